@@ -1,0 +1,256 @@
+// The Database object: opening with versioned creation and upgrade, statements with bound
+// arguments, the keyed-map helpers and scoped transactions.
+#include "data/sqlite/database.h"
+
+#include "data/sqlite/statement.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <map>
+
+namespace sqlite {
+
+DatabaseError::DatabaseError(const QString& message, int code)
+    : std::runtime_error(message.toStdString()), m_code(code) {}
+
+namespace {
+
+// One Database per file: a second open of a path yields the object that is already open.
+std::map<QString, std::weak_ptr<Database>>& registry() {
+    static std::map<QString, std::weak_ptr<Database>> r;
+    return r;
+}
+
+QString registryKey(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+// Statement cache, kept per connection so repeated postings do not re-prepare their SQL.
+struct Cache {
+    QHash<QString, std::shared_ptr<Statement>> statements;
+};
+std::map<const Database*, Cache>& caches() {
+    static std::map<const Database*, Cache> c;
+    return c;
+}
+
+std::shared_ptr<Statement> cached(Database& db, const QString& sql) {
+    auto& cache = caches()[&db].statements;
+    auto it = cache.find(sql);
+    if (it != cache.end() && it.value().use_count() == 1)
+        return it.value();
+    auto stmt = std::make_shared<Statement>(db, sql);
+    if (it == cache.end()) {
+        if (cache.size() > 512)
+            cache.clear();
+        cache.insert(sql, stmt);
+    }
+    return stmt;
+}
+
+QString quoted(const QString& name) {
+    if (!isIdentifier(name))
+        throw DatabaseError(QStringLiteral("not a plain SQL name: \"%1\"").arg(name));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+} // namespace
+
+bool isIdentifier(const QString& name) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
+}
+
+Database::Database(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
+
+Database::~Database() {
+    caches().erase(this);
+    sqlite3_close_v2(m_db);
+}
+
+std::shared_ptr<Database> Database::openRaw(const QString& path) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw DatabaseError(QStringLiteral("cannot open %1: %2").arg(path, msg), rc);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    return std::shared_ptr<Database>(new Database(db, path));
+}
+
+std::shared_ptr<Database> Database::openPlain(const QString& path) { return openRaw(path); }
+
+std::shared_ptr<Database> Database::open(const QString& path, int version, const CreateFn& onCreate,
+                                         const UpgradeFn& onUpgrade) {
+    auto& reg = registry();
+    const QString key = registryKey(path);
+    if (auto it = reg.find(key); it != reg.end()) {
+        if (auto existing = it->second.lock())
+            return existing;
+        reg.erase(it);
+    }
+
+    auto db = openRaw(path);
+    {
+        // Creation or upgrade and the new version land together or not at all; on failure the
+        // Database is dropped here, which closes the file.
+        Transaction tx(*db, Transaction::Mode::Exclusive);
+        const int current = db->userVersion();
+        if (current != version) {
+            if (current == 0) {
+                if (onCreate)
+                    onCreate(*db, version);
+            } else if (current < version) {
+                if (onUpgrade)
+                    onUpgrade(*db, current, version);
+            }
+            db->execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+        }
+        tx.commit();
+    }
+    reg[registryKey(path)] = db;
+    return db;
+}
+
+void Database::closeAllForTests() { registry().clear(); }
+
+void Database::execute(const QString& sql, const Args& args) {
+    if (args.isEmpty()) {
+        char* err = nullptr;
+        const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) {
+            const QString msg = err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errstr(rc));
+            sqlite3_free(err);
+            throw DatabaseError(QStringLiteral("%1 (code %2) while running: %3").arg(msg).arg(rc).arg(sql), rc);
+        }
+        return;
+    }
+    cached(*this, sql)->run(args);
+}
+
+Rows Database::rawQuery(const QString& sql, const Args& args) { return cached(*this, sql)->all(args); }
+
+Row Database::rawQueryFirst(const QString& sql, const Args& args) {
+    auto stmt = cached(*this, sql);
+    stmt->bind(args);
+    Row r;
+    if (stmt->step())
+        r = stmt->row();
+    stmt->reset();
+    return r;
+}
+
+int Database::rawUpdate(const QString& sql, const Args& args) { return cached(*this, sql)->run(args); }
+
+Rows Database::query(const QString& table, const QStringList& columns, const QString& where,
+                     const Args& whereArgs, const QString& orderBy, int limit) {
+    QStringList cols;
+    for (const QString& c : columns)
+        cols << quoted(c);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.isEmpty() ? QStringLiteral("*") : cols.join(", "),
+                                                          quoted(table));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    if (limit >= 0)
+        sql += QStringLiteral(" LIMIT %1").arg(limit);
+    return rawQuery(sql, whereArgs);
+}
+
+qint64 Database::insert(const QString& table, const QVariantMap& values, Conflict conflict) {
+    QStringList cols, marks;
+    Args args;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        cols << quoted(it.key());
+        marks << QStringLiteral("?");
+        args << it.value();
+    }
+    const QString verb =
+        conflict == Conflict::Replace ? QStringLiteral("INSERT OR REPLACE INTO") : QStringLiteral("INSERT INTO");
+    const QString sql = cols.isEmpty()
+                            ? QStringLiteral("%1 %2 DEFAULT VALUES").arg(verb, quoted(table))
+                            : QStringLiteral("%1 %2 (%3) VALUES (%4)")
+                                  .arg(verb, quoted(table), cols.join(", "), marks.join(", "));
+    cached(*this, sql)->run(args);
+    return lastInsertRowId();
+}
+
+int Database::update(const QString& table, const QVariantMap& values, const QString& where,
+                     const Args& whereArgs) {
+    if (values.isEmpty())
+        return 0;
+    QStringList sets;
+    Args args;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        sets << quoted(it.key()) + QStringLiteral(" = ?");
+        args << it.value();
+    }
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(quoted(table), sets.join(", "));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return rawUpdate(sql, args + whereArgs);
+}
+
+int Database::remove(const QString& table, const QString& where, const Args& whereArgs) {
+    QString sql = QStringLiteral("DELETE FROM %1").arg(quoted(table));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return rawUpdate(sql, whereArgs);
+}
+
+qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
+
+int Database::changes() const { return sqlite3_changes(m_db); }
+
+int Database::userVersion() {
+    return int(rawQueryFirst(QStringLiteral("PRAGMA user_version")).value(QStringLiteral("user_version")).toLongLong());
+}
+
+bool Database::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+
+Transaction::Transaction(Database& db, Mode mode) : m_db(db) {
+    if (db.m_depth > 0 || db.inTransaction()) {
+        m_nested = true;
+        m_savepoint = QStringLiteral("sp%1").arg(db.m_depth);
+        db.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } else {
+        db.execute(mode == Mode::Exclusive ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ++db.m_depth;
+}
+
+Transaction::~Transaction() {
+    if (m_done)
+        return;
+    --m_db.m_depth;
+    // Never throw from here: a failed rollback leaves SQLite to roll back on close.
+    if (m_nested) {
+        sqlite3_exec(m_db.handle(), ("ROLLBACK TO " + m_savepoint + "; RELEASE " + m_savepoint).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+    } else if (m_db.inTransaction()) {
+        sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Transaction::commit() {
+    if (m_done)
+        throw DatabaseError(QStringLiteral("transaction already finished"));
+    if (m_nested)
+        m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
+    else
+        m_db.execute(QStringLiteral("COMMIT"));
+    m_done = true;
+    --m_db.m_depth;
+}
+
+} // namespace sqlite

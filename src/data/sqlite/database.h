@@ -1,0 +1,128 @@
+// Our thin, synchronous layer over the SQLite C API: one Database per open file, prepared
+// statements with positional arguments, rows as keyed maps, and scoped transactions.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+struct sqlite3;
+
+namespace sqlite {
+
+// Every failure of the layer: carries SQLite's message (and its result code when there is one).
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& message, int code = 0);
+    QString message() const { return QString::fromUtf8(what()); }
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+using Row = QVariantMap;
+using Rows = QList<QVariantMap>;
+using Args = QVariantList;
+
+enum class Conflict { Abort, Replace };
+
+class Database {
+public:
+    using CreateFn = std::function<void(Database&, int version)>;
+    using UpgradeFn = std::function<void(Database&, int oldVersion, int newVersion)>;
+
+    // Opens `path` read-write (creating the file when missing). When the file's user version
+    // differs from `version`, runs `onCreate` (version 0) or `onUpgrade` (older versions), or
+    // nothing (newer versions), then sets the user version, all in one exclusive transaction.
+    // Any error rolls all of it back, closes the file and is thrown. A path that is already
+    // open yields the same Database.
+    static std::shared_ptr<Database> open(const QString& path, int version, const CreateFn& onCreate,
+                                          const UpgradeFn& onUpgrade);
+
+    // Plain open without versioning (tests, tools).
+    static std::shared_ptr<Database> openPlain(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString path() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+
+    // Runs one statement (or several without arguments) and discards any result.
+    void execute(const QString& sql, const Args& args = {});
+    Rows rawQuery(const QString& sql, const Args& args = {});
+    // First row of rawQuery, or an empty map when there is none.
+    Row rawQueryFirst(const QString& sql, const Args& args = {});
+    // Runs an INSERT/UPDATE/DELETE and yields the number of rows it changed.
+    int rawUpdate(const QString& sql, const Args& args = {});
+
+    Rows query(const QString& table, const QStringList& columns = {}, const QString& where = {},
+               const Args& whereArgs = {}, const QString& orderBy = {}, int limit = -1);
+    // Yields the new row id. Keys of `values` are column names and must be plain identifiers.
+    qint64 insert(const QString& table, const QVariantMap& values, Conflict conflict = Conflict::Abort);
+    int update(const QString& table, const QVariantMap& values, const QString& where = {},
+               const Args& whereArgs = {});
+    int remove(const QString& table, const QString& where = {}, const Args& whereArgs = {});
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    int userVersion();
+    bool inTransaction() const;
+
+    // Forgets every open database (tests only: the next open of a path opens the file anew).
+    static void closeAllForTests();
+
+private:
+    Database(sqlite3* db, QString path);
+    static std::shared_ptr<Database> openRaw(const QString& path);
+
+    sqlite3* m_db;
+    QString m_path;
+    friend class Transaction;
+    int m_depth = 0;
+};
+
+// Scoped transaction: BEGIN at construction (a SAVEPOINT when one is already open), COMMIT by
+// commit(), ROLLBACK when destroyed without commit (an exception left the scope).
+class Transaction {
+public:
+    enum class Mode { Immediate, Exclusive };
+    explicit Transaction(Database& db, Mode mode = Mode::Immediate);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& m_db;
+    bool m_done = false;
+    bool m_nested = false;
+    QString m_savepoint;
+};
+
+// Runs `fn` inside one transaction: all of its writes or none of them.
+template <class F>
+auto inTransaction(Database& db, F&& fn) -> decltype(fn()) {
+    Transaction tx(db);
+    if constexpr (std::is_void_v<decltype(fn())>) {
+        fn();
+        tx.commit();
+    } else {
+        auto result = fn();
+        tx.commit();
+        return result;
+    }
+}
+
+// True when `name` is a plain SQL identifier (letters, digits, underscore; not starting with a digit).
+bool isIdentifier(const QString& name);
+
+} // namespace sqlite

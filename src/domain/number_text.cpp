@@ -1,0 +1,32 @@
+// Number texts. QString::number rounds ties away from zero on the decimal text, which is what a
+// reader of the amount expects (printf rounds the binary value instead).
+#include "domain/number_text.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace numtext {
+
+QString real(double value) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? QStringLiteral("NaN") : (value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
+    if (value == 0.0)
+        return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
+    QString s = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (!s.contains(QLatin1Char('.')))
+        s += QStringLiteral(".0");
+    return s;
+}
+
+QString fixed(double value, int decimals) {
+    QString s = QString::number(value, 'f', decimals);
+    // A value that rounds to zero shows no sign.
+    if (s.startsWith(QLatin1Char('-')) && s.toDouble() == 0.0)
+        s.remove(0, 1);
+    return s;
+}
+
+double round(double value, int decimals) { return fixed(value, decimals).toDouble(); }
+
+} // namespace numtext

@@ -1,0 +1,125 @@
+// The SQLite access layer: storage classes, the keyed-map helpers, transactions, one open per path.
+#include "data/sqlite/database.h"
+#include "support/schema_probe.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+class SqliteLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_db = sqlite::Database::openPlain(m_dir.filePath("t.db"));
+        m_db->execute("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, k TEXT UNIQUE, i INTEGER, r REAL, b BLOB)");
+    }
+    sqlite::Database& db() { return *m_db; }
+    QTemporaryDir m_dir;
+    std::shared_ptr<sqlite::Database> m_db;
+};
+
+TEST_F(SqliteLayerTest, RowsKeepTheStorageClass) {
+    db().execute("INSERT INTO t (k, i, r, b) VALUES (?, ?, ?, ?)", {"a", 42, 2.5, QByteArray("\x01\x02", 2)});
+    db().execute("INSERT INTO t (k) VALUES (?)", {QVariant()});
+    const sqlite::Rows rows = db().rawQuery("SELECT k, i, r, b FROM t ORDER BY id");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("k").typeId(), QMetaType::QString);
+    EXPECT_EQ(rows[0].value("i").typeId(), QMetaType::LongLong);
+    EXPECT_EQ(rows[0].value("r").typeId(), QMetaType::Double);
+    EXPECT_EQ(rows[0].value("b").toByteArray(), QByteArray("\x01\x02", 2));
+    EXPECT_FALSE(rows[1].value("k").isValid());
+    EXPECT_FALSE(rows[1].value("i").isValid());
+    // A whole number stored in a REAL column reads back as a real.
+    db().execute("INSERT INTO t (r) VALUES (?)", {3});
+    EXPECT_EQ(db().rawQueryFirst("SELECT r FROM t WHERE id = 3").value("r").typeId(), QMetaType::Double);
+}
+
+TEST_F(SqliteLayerTest, KeyedInsertUpdateAndDelete) {
+    const qint64 id = db().insert("t", {{"k", "a"}, {"i", 1}});
+    EXPECT_EQ(id, 1);
+    EXPECT_THROW(db().insert("t", {{"k", "a"}, {"i", 2}}), sqlite::DatabaseError);
+    db().insert("t", {{"k", "a"}, {"i", 3}}, sqlite::Conflict::Replace);
+    EXPECT_EQ(rowsAsText(db(), "SELECT k, i FROM t"), QStringList({"a|3"}));
+    EXPECT_EQ(db().update("t", {{"i", 9}}, "k = ?", {"a"}), 1);
+    EXPECT_EQ(db().update("t", {{"i", 9}}, "k = ?", {"zzz"}), 0);
+    EXPECT_EQ(db().query("t", {"i"}, "k = ?", {"a"}).value(0).value("i").toLongLong(), 9);
+    EXPECT_EQ(db().remove("t", "k = ?", {"a"}), 1);
+    EXPECT_EQ(countRows(db(), "t"), 0);
+}
+
+TEST_F(SqliteLayerTest, NamesThatAreNotPlainIdentifiersAreRefused) {
+    EXPECT_THROW(db().insert("t", {{"k) VALUES ('x'); DROP TABLE t; --", "a"}}), sqlite::DatabaseError);
+    EXPECT_THROW(db().update("t; DROP TABLE t", {{"i", 1}}), sqlite::DatabaseError);
+    EXPECT_EQ(tablesOf(db()).contains("t"), true);
+}
+
+TEST_F(SqliteLayerTest, ArgumentCountMustMatch) {
+    EXPECT_THROW(db().rawQuery("SELECT * FROM t WHERE k = ?", {}), sqlite::DatabaseError);
+    EXPECT_THROW(db().rawQuery("SELECT * FROM t WHERE k = ?", {"a", "b"}), sqlite::DatabaseError);
+}
+
+TEST_F(SqliteLayerTest, TransactionRollsBackWhenAnExceptionLeavesIt) {
+    EXPECT_THROW(sqlite::inTransaction(db(),
+                                       [&] {
+                                           db().insert("t", {{"k", "a"}});
+                                           db().insert("t", {{"k", "a"}}); // unique violation
+                                       }),
+                 sqlite::DatabaseError);
+    EXPECT_EQ(countRows(db(), "t"), 0);
+    EXPECT_FALSE(db().inTransaction());
+
+    const qint64 n = sqlite::inTransaction(db(), [&] {
+        db().insert("t", {{"k", "a"}});
+        db().insert("t", {{"k", "b"}});
+        return countRows(db(), "t");
+    });
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(countRows(db(), "t"), 2);
+}
+
+TEST_F(SqliteLayerTest, NestedTransactionRollsBackOnlyItsOwnPart) {
+    sqlite::Transaction outer(db());
+    db().insert("t", {{"k", "outer"}});
+    try {
+        sqlite::Transaction inner(db());
+        db().insert("t", {{"k", "inner"}});
+        throw std::runtime_error("inner fails");
+    } catch (const std::runtime_error&) {
+    }
+    outer.commit();
+    EXPECT_EQ(rowsAsText(db(), "SELECT k FROM t"), QStringList({"outer"}));
+}
+
+TEST(SqliteOpen, OnePathIsOpenedOnceAndAFailedOpenClosesTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("v.db");
+    int creations = 0;
+    auto create = [&](sqlite::Database& d, int) {
+        ++creations;
+        d.execute("CREATE TABLE a (x)");
+    };
+    auto first = sqlite::Database::open(path, 3, create, {});
+    auto second = sqlite::Database::open(path, 3, create, {});
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(creations, 1);
+    EXPECT_EQ(first->userVersion(), 3);
+    first.reset();
+    second.reset();
+
+    const QString other = dir.filePath("w.db");
+    auto failing = [](sqlite::Database& d, int) {
+        d.execute("CREATE TABLE a (x)");
+        throw sqlite::DatabaseError("creation failed");
+    };
+    EXPECT_THROW(sqlite::Database::open(other, 3, failing, {}), sqlite::DatabaseError);
+    auto reopened = sqlite::Database::open(other, 3, create, {});
+    EXPECT_EQ(reopened->userVersion(), 3);
+    EXPECT_EQ(tablesOf(*reopened), QStringList({"a"}));
+    sqlite::Database::closeAllForTests();
+}
+
+} // namespace

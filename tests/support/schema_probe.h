@@ -1,0 +1,22 @@
+// Reading a database file back for tests: its tables, its columns as PRAGMA table_info gives them,
+// and rows as compact text ("a|b|NULL"), plus the file format every file must end up with.
+#pragma once
+
+#include "data/sqlite/database.h"
+
+#include <QMap>
+#include <QStringList>
+
+namespace testing_support {
+
+// Table name -> columns in order, each "name|declared type|notnull|default|pk".
+const QMap<QString, QStringList>& expectedSchema();
+
+QStringList tablesOf(sqlite::Database& db);
+QStringList columnsOf(sqlite::Database& db, const QString& table);
+// Every row of `sql` as its values joined with "|"; reals in real-number form, NULL as "NULL".
+QStringList rowsAsText(sqlite::Database& db, const QString& sql, const sqlite::Args& args = {});
+qint64 countRows(sqlite::Database& db, const QString& table);
+QString valueText(const QVariant& v);
+
+} // namespace testing_support
