@@ -4,8 +4,12 @@
 #pragma once
 
 #include "data/sqlite/database.h"
+#include "domain/tax_accounting_engine.h"
 
 #include <optional>
+
+// Keyed rows handed in by screens (cart lines, return lines).
+using KeyedRows = QList<QVariantMap>;
 
 class DatabaseHelper {
 public:
@@ -34,6 +38,45 @@ public:
     // --- profile (database_helper/profile.cpp)
     // The first company_profile row keyed by column, or nothing before setup.
     std::optional<QVariantMap> getCompanyProfile();
+
+    // --- profile store and factory wipe (database_helper/profile.cpp, database_helper/wipe.cpp)
+    // Writes the profile row, accounts 1001, 1002 and 3001 and the opening journal in one transaction.
+    void saveCompanyProfile(const QString& bankName, const QVariantMap& profile, double bankOpening,
+                            double cashOpening);
+    // Updates the given columns of profile row 1; yields the number of rows changed.
+    int updateCompanyProfileFields(const QVariantMap& fields);
+    sqlite::Rows getRegionMasterList();
+    sqlite::Rows getCurrencyMasterList();
+    sqlite::Rows getTaxComponentsByRegion(qint64 regionId);
+    void wipeAndReinitializeDatabase();
+
+    // --- numbering (database_helper/numbering.cpp)
+    // The number the next purchase bill would get; writes nothing.
+    QString getNextVoucherNumberPlaceholder();
+    // Draws the next number of `voucherType` and advances its counter, on `txn`, which must be
+    // inside the caller's open transaction.
+    QString getAndIncrementNextVoucherSerialNumber(sqlite::Database& txn, const QString& voucherType);
+
+    // --- postings (database_helper/postings_*.cpp); each is one transaction
+    void executePurchaseAndAddStock(const QString& paymentMode, const KeyedRows& items,
+                                    std::optional<qint64> paymentAccountCode, std::optional<qint64> partyCode,
+                                    const QString& billDate, double subtotal, const QString& supplierInvoiceNo,
+                                    bool taxEnabled, const QString& voucherDate);
+    QString executePurchaseReturnAndSubtractStock(qint64 parentVoucherId, const QString& paymentMode,
+                                                  const QString& notes, const KeyedRows& lines,
+                                                  qint64 refundAccountCode, double grandTotal, double taxTotal,
+                                                  std::optional<qint64> partyCode,
+                                                  const TaxBreakdownResult& breakdown);
+    QString executeSalesReturnAndAddStock(qint64 parentVoucherId, const QString& paymentMode,
+                                          const QString& narration, const KeyedRows& lines, qint64 refundAccountCode,
+                                          double grandTotal, double taxTotal, std::optional<qint64> partyCode,
+                                          const TaxBreakdownResult& breakdown);
+    // Without a voucher date the voucher is dated at the moment of posting.
+    QString executeExpensePayment(qint64 expenseAccountCode, const QString& narration, qint64 paymentAccountCode,
+                                  double amount, const std::optional<QString>& voucherDate = std::nullopt);
+
+    // --- lookup and report queries (database_helper/queries_*.cpp)
+    // (declared with their implementation)
 
     // Tests only: forget the open handle so the next use opens the current path afresh.
     void resetForTests();
