@@ -6,9 +6,14 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+// The resources live in a static library: nothing references them, so the linker would drop
+// them unless they are initialised by name (which must happen outside any namespace).
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
 namespace theme {
 
 void apply(QApplication& app) {
+    initResources();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette p;
     p.setColor(QPalette::Window, kSurface);
