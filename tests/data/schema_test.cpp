@@ -31,37 +31,40 @@ TEST_F(SchemaTest, NewFileHasTheFifteenTablesWithTheirColumnsInOrder) {
 TEST_F(SchemaTest, NewFileHoldsExactlyTheSeedRows) {
     sqlite::Database& d = db();
     EXPECT_EQ(rowsAsText(d, "SELECT * FROM currency_master ORDER BY rowid"),
-              QStringList({"INR|Indian Rupee|₹|Paise|2", "AED|UAE Dirham|AED|Fils|2", "USD|US Dollar|$|Cent|2",
-                           "OMR|Omani Rial|RO|Baisa|3"}));
-    EXPECT_EQ(rowsAsText(d, "SELECT * FROM region_master ORDER BY id"),
-              QStringList({"1|IN-TN|India|INDIAN_GST|GST|18.0", "2|AE-DXB|United Arab Emirates|UAE_VAT|VAT|5.0",
-                           "3|US-DE|United States|US_SALES_TAX|Sales Tax|0.0"}));
+              QStringList({"INR|Indian Rupee|₹|Paise|2", "AED|UAE Dirham|AED|Fils|2",
+                           "USD|US Dollar|$|Cent|2", "OMR|Omani Rial|RO|Baisa|3"}));
+    EXPECT_EQ(
+        rowsAsText(d, "SELECT * FROM region_master ORDER BY id"),
+        QStringList({"1|IN-TN|India|INDIAN_GST|GST|18.0", "2|AE-DXB|United Arab Emirates|UAE_VAT|VAT|5.0",
+                     "3|US-DE|United States|US_SALES_TAX|Sales Tax|0.0"}));
     EXPECT_EQ(rowsAsText(d, "SELECT region_id, component_name, rate FROM tax_component_master ORDER BY id"),
               QStringList({"1|CGST|9.0", "1|SGST|9.0", "1|IGST|18.0", "2|VAT|5.0", "3|State Tax|6.25",
                            "3|Local Tax|3.75"}));
-    EXPECT_EQ(rowsAsText(d, "SELECT * FROM chart_of_accounts ORDER BY rowid"),
-              QStringList({
-                  "1001|Cash-in-Hand|ASSETS|CASH|0.0|0.0|NULL|NULL|NULL|NULL|0.0|TAMIL NADU",
-                  "1003|Stock Inventory Asset|ASSETS|INVENTORY|0.0|0.0|NULL|NULL|NULL|NULL|0.0|TAMIL NADU",
-                  "2001|Central GST (CGST) Output A/c|LIABILITIES|DUTIES_AND_TAXES|0.0|0.0|NULL|NULL|NULL|NULL|0.0|"
-                  "TAMIL NADU",
-                  "2002|State GST (SGST) Output A/c|LIABILITIES|DUTIES_AND_TAXES|0.0|0.0|NULL|NULL|NULL|NULL|0.0|"
-                  "TAMIL NADU",
-                  "2003|Integrated GST (IGST) Output A/c|LIABILITIES|DUTIES_AND_TAXES|0.0|0.0|NULL|NULL|NULL|NULL|"
-                  "0.0|TAMIL NADU",
-                  "2004|UAE VAT Output Ledger A/c|LIABILITIES|DUTIES_AND_TAXES|0.0|0.0|NULL|NULL|NULL|NULL|0.0|"
-                  "TAMIL NADU",
-                  "3001|Owner's Capital Account|EQUITY|EQUITY|0.0|0.0|NULL|NULL|NULL|NULL|0.0|TAMIL NADU",
-                  "4001|Direct Sales Revenue Head|INCOME|REVENUE|0.0|0.0|NULL|NULL|NULL|NULL|0.0|TAMIL NADU",
-                  "5001|Cost of Goods Sold (COGS)|EXPENSES|COST_OF_SALES|0.0|0.0|NULL|NULL|NULL|NULL|0.0|TAMIL NADU",
-              }));
+    EXPECT_EQ(
+        rowsAsText(d, "SELECT * FROM chart_of_accounts ORDER BY rowid"),
+        QStringList({
+            "1001|Cash-in-Hand|ASSETS|CASH|0.0|0.0|NULL|NULL|NULL|NULL|0.0|TAMIL NADU",
+            "1003|Stock Inventory Asset|ASSETS|INVENTORY|0.0|0.0|NULL|NULL|NULL|NULL|0.0|TAMIL NADU",
+            "2001|Central GST (CGST) Output A/c|LIABILITIES|DUTIES_AND_TAXES|0.0|0.0|NULL|NULL|NULL|NULL|0.0|"
+            "TAMIL NADU",
+            "2002|State GST (SGST) Output A/c|LIABILITIES|DUTIES_AND_TAXES|0.0|0.0|NULL|NULL|NULL|NULL|0.0|"
+            "TAMIL NADU",
+            "2003|Integrated GST (IGST) Output A/c|LIABILITIES|DUTIES_AND_TAXES|0.0|0.0|NULL|NULL|NULL|NULL|"
+            "0.0|TAMIL NADU",
+            "2004|UAE VAT Output Ledger A/c|LIABILITIES|DUTIES_AND_TAXES|0.0|0.0|NULL|NULL|NULL|NULL|0.0|"
+            "TAMIL NADU",
+            "3001|Owner's Capital Account|EQUITY|EQUITY|0.0|0.0|NULL|NULL|NULL|NULL|0.0|TAMIL NADU",
+            "4001|Direct Sales Revenue Head|INCOME|REVENUE|0.0|0.0|NULL|NULL|NULL|NULL|0.0|TAMIL NADU",
+            "5001|Cost of Goods Sold (COGS)|EXPENSES|COST_OF_SALES|0.0|0.0|NULL|NULL|NULL|NULL|0.0|TAMIL "
+            "NADU",
+        }));
     EXPECT_EQ(rowsAsText(d, "SELECT * FROM voucher_sequences ORDER BY rowid"),
               QStringList({"SALES_INVOICE|INV|0|4", "PURCHASE_BILL|PUR|0|4", "CASH_RECEIPT|REC|0|4",
                            "CASH_PAYMENT|PAY|0|4", "SALES_RETURN|SRN|0|4", "JOURNAL_ENTRY|JRN|0|4",
                            "PURCHASE_RETURN|PRN|0|4", "EXPENSES|EXP|0|4", "QUOTATION|QUO|0|4"}));
-    for (const char* empty : {"company_profile", "products", "voucher_headers", "voucher_lines", "inventory_vouchers",
-                              "inventory_voucher_items", "document_vouchers", "document_voucher_items",
-                              "party_outstanding_ledger", "transaction_tax"})
+    for (const char* empty : {"company_profile", "products", "voucher_headers", "voucher_lines",
+                              "inventory_vouchers", "inventory_voucher_items", "document_vouchers",
+                              "document_voucher_items", "party_outstanding_ledger", "transaction_tax"})
         EXPECT_EQ(countRows(d, empty), 0) << empty;
     EXPECT_FALSE(DatabaseHelper::instance().getCompanyProfile().has_value());
 }
@@ -98,9 +101,12 @@ TEST_F(SchemaTest, ProductCodesAreUnique) {
 
 TEST_F(SchemaTest, DeletingAHeaderLeavesItsLines) {
     sqlite::Database& d = db();
-    d.execute("INSERT INTO voucher_headers (voucher_number, voucher_date, voucher_type) VALUES ('J1', '2026', 'JOURNAL')");
-    d.execute("INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) VALUES (1, 1001, 5.0, 1)");
-    d.execute("INSERT INTO inventory_vouchers (voucher_date, total_amount, payment_mode, voucher_direction, tax_regime) "
+    d.execute("INSERT INTO voucher_headers (voucher_number, voucher_date, voucher_type) VALUES ('J1', "
+              "'2026', 'JOURNAL')");
+    d.execute(
+        "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) VALUES (1, 1001, 5.0, 1)");
+    d.execute("INSERT INTO inventory_vouchers (voucher_date, total_amount, payment_mode, voucher_direction, "
+              "tax_regime) "
               "VALUES ('2026', 1.0, 'CASH', 'INWARD', 'INDIAN_GST')");
     d.execute("INSERT INTO inventory_voucher_items (voucher_id, product_id, item_name, quantity, rate, "
               "stock_multiplier) VALUES (1, 1, 'X', 1.0, 1.0, 1)");

@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_db = sqlite::Database::openPlain(m_dir.filePath("t.db"));
-        m_db->execute("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, k TEXT UNIQUE, i INTEGER, r REAL, b BLOB)");
+        m_db->execute("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, k TEXT UNIQUE, i INTEGER, r "
+                      "REAL, b BLOB)");
     }
     sqlite::Database& db() { return *m_db; }
     QTemporaryDir m_dir;

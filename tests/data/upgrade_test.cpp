@@ -18,49 +18,78 @@ public:
     // The tables of a version 18 file (before the v19 profile columns and the v22 columns).
     LegacyFile& version18Tables(bool withMarkup = false) {
         auto& d = *m_db;
-        d.execute("CREATE TABLE currency_master (currency_code TEXT PRIMARY KEY, name TEXT NOT NULL, symbol TEXT "
-                  "NOT NULL, sub_unit TEXT, decimal_places INTEGER DEFAULT 2)");
-        d.execute("CREATE TABLE region_master (id INTEGER PRIMARY KEY AUTOINCREMENT, region_code TEXT, country_name "
-                  "TEXT NOT NULL, tax_regime TEXT NOT NULL, tax_label TEXT NOT NULL, standard_rate REAL DEFAULT 18.0)");
-        d.execute("CREATE TABLE tax_component_master (id INTEGER PRIMARY KEY AUTOINCREMENT, region_id INTEGER, "
-                  "component_name TEXT, rate REAL)");
-        d.execute("CREATE TABLE transaction_tax (id INTEGER PRIMARY KEY AUTOINCREMENT, invoice_id TEXT, region_id "
-                  "INTEGER, tax_amount REAL, tax_breakup TEXT, created_at TEXT DEFAULT CURRENT_TIMESTAMP)");
-        d.execute("CREATE TABLE chart_of_accounts (code INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
-                  "parent_header TEXT NOT NULL, account_type TEXT NOT NULL, opening_balance REAL DEFAULT 0.0, "
-                  "current_balance REAL DEFAULT 0.0, phone TEXT, address TEXT, gstin TEXT, email TEXT, credit_limit "
-                  "REAL DEFAULT 0.0, state_region TEXT DEFAULT 'TAMIL NADU')");
+        d.execute(
+            "CREATE TABLE currency_master (currency_code TEXT PRIMARY KEY, name TEXT NOT NULL, symbol TEXT "
+            "NOT NULL, sub_unit TEXT, decimal_places INTEGER DEFAULT 2)");
+        d.execute("CREATE TABLE region_master (id INTEGER PRIMARY KEY AUTOINCREMENT, region_code TEXT, "
+                  "country_name "
+                  "TEXT NOT NULL, tax_regime TEXT NOT NULL, tax_label TEXT NOT NULL, standard_rate REAL "
+                  "DEFAULT 18.0)");
+        d.execute(
+            "CREATE TABLE tax_component_master (id INTEGER PRIMARY KEY AUTOINCREMENT, region_id INTEGER, "
+            "component_name TEXT, rate REAL)");
+        d.execute(
+            "CREATE TABLE transaction_tax (id INTEGER PRIMARY KEY AUTOINCREMENT, invoice_id TEXT, region_id "
+            "INTEGER, tax_amount REAL, tax_breakup TEXT, created_at TEXT DEFAULT CURRENT_TIMESTAMP)");
+        d.execute(
+            "CREATE TABLE chart_of_accounts (code INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+            "parent_header TEXT NOT NULL, account_type TEXT NOT NULL, opening_balance REAL DEFAULT 0.0, "
+            "current_balance REAL DEFAULT 0.0, phone TEXT, address TEXT, gstin TEXT, email TEXT, "
+            "credit_limit "
+            "REAL DEFAULT 0.0, state_region TEXT DEFAULT 'TAMIL NADU')");
         d.execute("CREATE TABLE voucher_headers (id INTEGER PRIMARY KEY AUTOINCREMENT, voucher_number TEXT, "
                   "voucher_date TEXT NOT NULL, voucher_type TEXT NOT NULL, narration TEXT)");
-        d.execute("CREATE TABLE voucher_lines (id INTEGER PRIMARY KEY AUTOINCREMENT, header_id INTEGER NOT NULL, "
-                  "account_code INTEGER NOT NULL, amount REAL NOT NULL, account_sign INTEGER NOT NULL, quantity REAL "
-                  "DEFAULT 0.0, party_link_code INTEGER)");
-        d.execute("CREATE TABLE inventory_vouchers (id INTEGER PRIMARY KEY AUTOINCREMENT, parent_voucher_id INTEGER, "
-                  "voucher_number TEXT, party_code INTEGER, voucher_date TEXT NOT NULL, total_amount REAL NOT NULL, "
-                  "payment_mode TEXT NOT NULL, voucher_direction TEXT NOT NULL, tax_regime TEXT NOT NULL, cgst_total "
-                  "REAL DEFAULT 0.0, sgst_total REAL DEFAULT 0.0, igst_total REAL DEFAULT 0.0, vat_total REAL "
-                  "DEFAULT 0.0)");
-        d.execute("CREATE TABLE inventory_voucher_items (id INTEGER PRIMARY KEY AUTOINCREMENT, voucher_id INTEGER NOT "
-                  "NULL, product_id INTEGER NOT NULL, item_name TEXT NOT NULL, quantity REAL NOT NULL, rate REAL NOT "
-                  "NULL, stock_multiplier INTEGER NOT NULL, tax_rate REAL DEFAULT 0.0, tax_amount REAL DEFAULT 0.0, "
+        d.execute(
+            "CREATE TABLE voucher_lines (id INTEGER PRIMARY KEY AUTOINCREMENT, header_id INTEGER NOT NULL, "
+            "account_code INTEGER NOT NULL, amount REAL NOT NULL, account_sign INTEGER NOT NULL, quantity "
+            "REAL "
+            "DEFAULT 0.0, party_link_code INTEGER)");
+        d.execute(
+            "CREATE TABLE inventory_vouchers (id INTEGER PRIMARY KEY AUTOINCREMENT, parent_voucher_id "
+            "INTEGER, "
+            "voucher_number TEXT, party_code INTEGER, voucher_date TEXT NOT NULL, total_amount REAL NOT "
+            "NULL, "
+            "payment_mode TEXT NOT NULL, voucher_direction TEXT NOT NULL, tax_regime TEXT NOT NULL, "
+            "cgst_total "
+            "REAL DEFAULT 0.0, sgst_total REAL DEFAULT 0.0, igst_total REAL DEFAULT 0.0, vat_total REAL "
+            "DEFAULT 0.0)");
+        d.execute("CREATE TABLE inventory_voucher_items (id INTEGER PRIMARY KEY AUTOINCREMENT, voucher_id "
+                  "INTEGER NOT "
+                  "NULL, product_id INTEGER NOT NULL, item_name TEXT NOT NULL, quantity REAL NOT NULL, rate "
+                  "REAL NOT "
+                  "NULL, stock_multiplier INTEGER NOT NULL, tax_rate REAL DEFAULT 0.0, tax_amount REAL "
+                  "DEFAULT 0.0, "
                   "cost_rate REAL DEFAULT 0.0)");
-        d.execute("CREATE TABLE party_outstanding_ledger (id INTEGER PRIMARY KEY AUTOINCREMENT, voucher_number TEXT, "
-                  "party_code INTEGER NOT NULL, bill_no TEXT NOT NULL, bill_date TEXT NOT NULL, amount REAL NOT NULL, "
-                  "account_sign INTEGER NOT NULL, cleared_amount REAL DEFAULT 0.0, clearing_voucher_id INTEGER)");
-        d.execute(QStringLiteral("CREATE TABLE company_profile (id INTEGER PRIMARY KEY DEFAULT 1, company_name TEXT "
-                                 "NOT NULL, phone TEXT NOT NULL, address TEXT, gstin TEXT, email TEXT, currency_code "
-                                 "TEXT DEFAULT 'Rs.', decimal_places INTEGER DEFAULT 2, fy_start_date TEXT, "
-                                 "fy_end_date TEXT, tax_rate REAL DEFAULT 18.0, tax_regime TEXT DEFAULT "
-                                 "'INDIAN_GST', state_region TEXT DEFAULT 'TAMIL NADU'%1)")
+        d.execute(
+            "CREATE TABLE party_outstanding_ledger (id INTEGER PRIMARY KEY AUTOINCREMENT, voucher_number "
+            "TEXT, "
+            "party_code INTEGER NOT NULL, bill_no TEXT NOT NULL, bill_date TEXT NOT NULL, amount REAL NOT "
+            "NULL, "
+            "account_sign INTEGER NOT NULL, cleared_amount REAL DEFAULT 0.0, clearing_voucher_id INTEGER)");
+        d.execute(QStringLiteral(
+                      "CREATE TABLE company_profile (id INTEGER PRIMARY KEY DEFAULT 1, company_name TEXT "
+                      "NOT NULL, phone TEXT NOT NULL, address TEXT, gstin TEXT, email TEXT, currency_code "
+                      "TEXT DEFAULT 'Rs.', decimal_places INTEGER DEFAULT 2, fy_start_date TEXT, "
+                      "fy_end_date TEXT, tax_rate REAL DEFAULT 18.0, tax_regime TEXT DEFAULT "
+                      "'INDIAN_GST', state_region TEXT DEFAULT 'TAMIL NADU'%1)")
                       .arg(withMarkup ? ", default_markup_percent REAL DEFAULT 20.0" : ""));
-        d.execute("CREATE TABLE products (id INTEGER PRIMARY KEY AUTOINCREMENT, barcode TEXT UNIQUE, item_code TEXT "
-                  "UNIQUE, alternate_code TEXT, name TEXT NOT NULL, purchase_price REAL NOT NULL, selling_price REAL "
+        d.execute("CREATE TABLE products (id INTEGER PRIMARY KEY AUTOINCREMENT, barcode TEXT UNIQUE, "
+                  "item_code TEXT "
+                  "UNIQUE, alternate_code TEXT, name TEXT NOT NULL, purchase_price REAL NOT NULL, "
+                  "selling_price REAL "
                   "NOT NULL, stock_quantity REAL NOT NULL, tax_percent REAL DEFAULT 18.0)");
-        d.execute("CREATE TABLE voucher_sequences (voucher_type TEXT PRIMARY KEY, prefix TEXT NOT NULL, last_counter "
+        d.execute("CREATE TABLE voucher_sequences (voucher_type TEXT PRIMARY KEY, prefix TEXT NOT NULL, "
+                  "last_counter "
                   "INTEGER NOT NULL, padding_length INTEGER NOT NULL)");
-        for (const auto& [type, prefix] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"SALES_INVOICE", "INV"}, {"PURCHASE_BILL", "PUR"}, {"CASH_RECEIPT", "REC"}, {"CASH_PAYMENT", "PAY"},
-                 {"SALES_RETURN", "SRN"}, {"JOURNAL_ENTRY", "JRN"}, {"PURCHASE_RETURN", "PRN"}, {"EXPENSES", "EXP"}})
+        for (const auto& [type, prefix] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"SALES_INVOICE", "INV"},
+                                                                        {"PURCHASE_BILL", "PUR"},
+                                                                        {"CASH_RECEIPT", "REC"},
+                                                                        {"CASH_PAYMENT", "PAY"},
+                                                                        {"SALES_RETURN", "SRN"},
+                                                                        {"JOURNAL_ENTRY", "JRN"},
+                                                                        {"PURCHASE_RETURN", "PRN"},
+                                                                        {"EXPENSES", "EXP"}})
             d.execute("INSERT INTO voucher_sequences VALUES (?, ?, 7, 4)", {type, prefix});
         return *this;
     }
@@ -81,23 +110,28 @@ public:
     LegacyFile& regionsWithAGap() {
         auto& d = *m_db;
         d.execute("INSERT INTO region_master VALUES (1, 'IN-TN', 'India', 'INDIAN_GST', 'GST', 18.0)");
-        d.execute("INSERT INTO region_master VALUES (2, 'AE-DXB', 'United Arab Emirates', 'UAE_VAT', 'VAT', 5.0)");
-        d.execute("INSERT INTO region_master VALUES (5, 'US-DE', 'United States', 'US_SALES_TAX', 'Sales Tax', 0.0)");
-        d.execute("INSERT INTO tax_component_master (region_id, component_name, rate) VALUES (5, 'Old Tax', 4.0)");
+        d.execute(
+            "INSERT INTO region_master VALUES (2, 'AE-DXB', 'United Arab Emirates', 'UAE_VAT', 'VAT', 5.0)");
+        d.execute("INSERT INTO region_master VALUES (5, 'US-DE', 'United States', 'US_SALES_TAX', 'Sales "
+                  "Tax', 0.0)");
+        d.execute(
+            "INSERT INTO tax_component_master (region_id, component_name, rate) VALUES (5, 'Old Tax', 4.0)");
         return *this;
     }
 
     LegacyFile& profile(const QString& extraColumns = {}, const QString& extraValues = {}) {
-        m_db->execute(QStringLiteral("INSERT INTO company_profile (company_name, phone%1) VALUES ('OLD CO', '99'%2)")
-                          .arg(extraColumns, extraValues));
+        m_db->execute(
+            QStringLiteral("INSERT INTO company_profile (company_name, phone%1) VALUES ('OLD CO', '99'%2)")
+                .arg(extraColumns, extraValues));
         return *this;
     }
 
     LegacyFile& document(const QString& number, const QString& direction) {
-        m_db->execute("INSERT INTO inventory_vouchers (voucher_number, voucher_date, total_amount, payment_mode, "
-                      "voucher_direction, tax_regime) VALUES (?, '2025-01-01T10:00:00.000', 100.0, 'CASH', ?, "
-                      "'INDIAN_GST')",
-                      {number, direction});
+        m_db->execute(
+            "INSERT INTO inventory_vouchers (voucher_number, voucher_date, total_amount, payment_mode, "
+            "voucher_direction, tax_regime) VALUES (?, '2025-01-01T10:00:00.000', 100.0, 'CASH', ?, "
+            "'INDIAN_GST')",
+            {number, direction});
         return *this;
     }
 
@@ -115,7 +149,8 @@ private:
 class UpgradeTest : public FreshDatabaseTest {
 protected:
     // Same columns as a new file, in any order (upgraded columns stand at the end of their table).
-    void expectSameColumnsAsNewFile(sqlite::Database& d, const QStringList& integerQuantity = {"document_voucher_items"}) {
+    void expectSameColumnsAsNewFile(sqlite::Database& d,
+                                    const QStringList& integerQuantity = {"document_voucher_items"}) {
         for (auto it = expectedSchema().cbegin(); it != expectedSchema().cend(); ++it) {
             QStringList expected = it.value();
             if (integerQuantity.contains(it.key()))
@@ -153,8 +188,9 @@ TEST_F(UpgradeTest, VersionBelow18StartsAfreshAndDropsLeftoverTables) {
     EXPECT_EQ(countRows(d, "inventory_vouchers"), 0);
     EXPECT_EQ(countRows(d, "tax_component_master"), 6);
     EXPECT_EQ(rowsAsText(d, "SELECT id FROM region_master ORDER BY id"), QStringList({"1", "2", "3"}));
-    EXPECT_EQ(rowsAsText(d, "SELECT last_counter FROM voucher_sequences WHERE voucher_type = 'SALES_INVOICE'"),
-              QStringList({"0"}));
+    EXPECT_EQ(
+        rowsAsText(d, "SELECT last_counter FROM voucher_sequences WHERE voucher_type = 'SALES_INVOICE'"),
+        QStringList({"0"}));
     EXPECT_EQ(countRows(d, "voucher_sequences"), 9);
 }
 
@@ -173,8 +209,9 @@ TEST_F(UpgradeTest, Version18GetsEveryColumnOfVersion23) {
     EXPECT_TRUE(printed("✅ Added products.unit"));
     EXPECT_FALSE(printedStartingWith("Database alteration exception bypassed: "));
     // The old profile keeps its values and gets the declared defaults of the new columns.
-    EXPECT_EQ(rowsAsText(d, "SELECT company_name, default_markup_percent, auto_backup_on_close, invoice_print_mode, "
-                            "tax_enabled, currency_symbol FROM company_profile"),
+    EXPECT_EQ(rowsAsText(
+                  d, "SELECT company_name, default_markup_percent, auto_backup_on_close, invoice_print_mode, "
+                     "tax_enabled, currency_symbol FROM company_profile"),
               QStringList({"OLD CO|20.0|1|PREVIEW|0|₹"}));
     EXPECT_EQ(rowsAsText(d, "SELECT voucher_number, voucher_type FROM inventory_vouchers"),
               QStringList({"PUR/24-25/0003|PURCHASE_BILL"}));
@@ -229,15 +266,18 @@ TEST_F(UpgradeTest, Version22BackfillsTypesRenumbersRegionsAndKeepsReferences) {
                            "IV-OP-123456|PURCHASE_BILL", "POS-9|SALES_INVOICE"}));
     EXPECT_EQ(rowsAsText(d, "SELECT * FROM voucher_sequences WHERE voucher_type = 'QUOTATION'"),
               QStringList({"QUOTATION|QUO|0|4"}));
-    EXPECT_EQ(rowsAsText(d, "SELECT last_counter FROM voucher_sequences WHERE voucher_type = 'PURCHASE_BILL'"),
-              QStringList({"7"}));
+    EXPECT_EQ(
+        rowsAsText(d, "SELECT last_counter FROM voucher_sequences WHERE voucher_type = 'PURCHASE_BILL'"),
+        QStringList({"7"}));
 
     // Regions 1, 2, 5 become 1, 2, 3, and what referred to 5 now refers to 3.
     EXPECT_EQ(rowsAsText(d, "SELECT id, region_code FROM region_master ORDER BY id"),
               QStringList({"1|IN-TN", "2|AE-DXB", "3|US-DE"}));
-    EXPECT_EQ(rowsAsText(d, "SELECT region_id, invoice_print_mode FROM company_profile"), QStringList({"3|DIRECT"}));
-    EXPECT_EQ(rowsAsText(d, "SELECT region_id, component_name FROM tax_component_master ORDER BY id"),
-              QStringList({"3|Old Tax", "1|CGST", "1|SGST", "1|IGST", "2|VAT", "3|State Tax", "3|Local Tax"}));
+    EXPECT_EQ(rowsAsText(d, "SELECT region_id, invoice_print_mode FROM company_profile"),
+              QStringList({"3|DIRECT"}));
+    EXPECT_EQ(
+        rowsAsText(d, "SELECT region_id, component_name FROM tax_component_master ORDER BY id"),
+        QStringList({"3|Old Tax", "1|CGST", "1|SGST", "1|IGST", "2|VAT", "3|State Tax", "3|Local Tax"}));
 }
 
 TEST_F(UpgradeTest, UpgradedQuotationQuantityIsAnInteger) {
@@ -260,7 +300,8 @@ TEST_F(UpgradeTest, Version23AndNewerFilesAreUsedAsTheyAre) {
         QFile::remove(dbPath());
         {
             LegacyFile f(dbPath());
-            f.db().execute("CREATE TABLE company_profile (id INTEGER PRIMARY KEY, company_name TEXT, phone TEXT)");
+            f.db().execute(
+                "CREATE TABLE company_profile (id INTEGER PRIMARY KEY, company_name TEXT, phone TEXT)");
             f.db().execute("CREATE TABLE something_else (x)");
             f.db().execute("INSERT INTO company_profile (company_name, phone) VALUES ('KEPT', '1')");
             f.version(version);

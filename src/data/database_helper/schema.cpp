@@ -196,13 +196,9 @@ const QString kVoucherSequences = QStringLiteral(R"(CREATE TABLE voucher_sequenc
 const QString kInsertSequence = QStringLiteral(
     "INSERT INTO voucher_sequences (voucher_type, prefix, last_counter, padding_length) VALUES (?, ?, 0, 4)");
 
-} // namespace schema_sql
-
-namespace {
-
 void seedCurrencies(Database& db) {
-    const QString sql = QStringLiteral(
-        "INSERT INTO currency_master (currency_code, name, symbol, sub_unit, decimal_places) VALUES (?, ?, ?, ?, ?)");
+    const QString sql = QStringLiteral("INSERT INTO currency_master (currency_code, name, symbol, sub_unit, "
+                                       "decimal_places) VALUES (?, ?, ?, ?, ?)");
     db.execute(sql, {"INR", "Indian Rupee", QStringLiteral("₹"), "Paise", 2});
     db.execute(sql, {"AED", "UAE Dirham", "AED", "Fils", 2});
     db.execute(sql, {"USD", "US Dollar", "$", "Cent", 2});
@@ -210,16 +206,18 @@ void seedCurrencies(Database& db) {
 }
 
 void seedRegions(Database& db) {
-    const QString sql = QStringLiteral("INSERT INTO region_master (region_code, country_name, tax_regime, tax_label, "
-                                       "standard_rate) VALUES (?, ?, ?, ?, ?)");
+    const QString sql =
+        QStringLiteral("INSERT INTO region_master (region_code, country_name, tax_regime, tax_label, "
+                       "standard_rate) VALUES (?, ?, ?, ?, ?)");
     db.execute(sql, {"IN-TN", "India", "INDIAN_GST", "GST", 18.0});
     db.execute(sql, {"AE-DXB", "United Arab Emirates", "UAE_VAT", "VAT", 5.0});
     db.execute(sql, {"US-DE", "United States", "US_SALES_TAX", "Sales Tax", 0.0});
 }
 
 void seedAccounts(Database& db) {
-    const QString sql = QStringLiteral("INSERT INTO chart_of_accounts (code, name, parent_header, account_type, "
-                                       "state_region) VALUES (?, ?, ?, ?, 'TAMIL NADU')");
+    const QString sql =
+        QStringLiteral("INSERT INTO chart_of_accounts (code, name, parent_header, account_type, "
+                       "state_region) VALUES (?, ?, ?, ?, 'TAMIL NADU')");
     db.execute(sql, {1001, "Cash-in-Hand", "ASSETS", "CASH"});
     db.execute(sql, {1003, "Stock Inventory Asset", "ASSETS", "INVENTORY"});
     db.execute(sql, {3001, "Owner's Capital Account", "EQUITY", "EQUITY"});
@@ -233,22 +231,22 @@ void seedAccounts(Database& db) {
 
 void seedSequences(Database& db) {
     const std::pair<const char*, const char*> rows[] = {
-        {"SALES_INVOICE", "INV"}, {"PURCHASE_BILL", "PUR"},   {"CASH_RECEIPT", "REC"},
-        {"CASH_PAYMENT", "PAY"},  {"SALES_RETURN", "SRN"},    {"JOURNAL_ENTRY", "JRN"},
+        {"SALES_INVOICE", "INV"},   {"PURCHASE_BILL", "PUR"}, {"CASH_RECEIPT", "REC"},
+        {"CASH_PAYMENT", "PAY"},    {"SALES_RETURN", "SRN"},  {"JOURNAL_ENTRY", "JRN"},
         {"PURCHASE_RETURN", "PRN"}, {"EXPENSES", "EXP"},      {"QUOTATION", "QUO"},
     };
     for (const auto& [type, prefix] : rows)
-        db.execute(schema_sql::kInsertSequence, {type, prefix});
+        db.execute(kInsertSequence, {type, prefix});
 }
 
-} // namespace
+} // namespace schema_sql
 
 const QStringList& DatabaseHelper::tableNames() {
     static const QStringList names = {
-        "currency_master",   "region_master",           "tax_component_master", "transaction_tax",
-        "chart_of_accounts", "voucher_headers",         "voucher_lines",        "inventory_vouchers",
+        "currency_master",         "region_master",     "tax_component_master",   "transaction_tax",
+        "chart_of_accounts",       "voucher_headers",   "voucher_lines",          "inventory_vouchers",
         "inventory_voucher_items", "document_vouchers", "document_voucher_items", "party_outstanding_ledger",
-        "company_profile",   "products",                "voucher_sequences",
+        "company_profile",         "products",          "voucher_sequences",
     };
     return names;
 }

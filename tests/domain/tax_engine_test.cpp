@@ -1,0 +1,221 @@
+// The tax split by regime, the cart totals, and the booking of a split to accounts 2001 to 2004.
+#include "domain/tax_accounting_engine.h"
+
+#include "support/fresh_database.h"
+#include "support/schema_probe.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace testing_support;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct SplitCase {
+    const char* label;
+    bool interState;
+    const char* regime;
+    double amount;
+    TaxBreakdownResult expected;
+};
+
+TEST(TaxSplitTest, SplitsByRegimeAndStateFlag) {
+    const SplitCase cases[] = {
+        {"GST within the state", false, "INDIAN_GST", 18.0, {9.0, 9.0, 0.0, 0.0}},
+        {"GST across states", true, "INDIAN_GST", 18.0, {0.0, 0.0, 18.0, 0.0}},
+        {"GST stored in lower case", false, "indian_gst", 18.0, {9.0, 9.0, 0.0, 0.0}},
+        {"GST lower case across states", true, "Indian_Gst", 18.0, {0.0, 0.0, 18.0, 0.0}},
+        {"halves are not rounded", false, "INDIAN_GST", 0.01, {0.005, 0.005, 0.0, 0.0}},
+        {"UAE VAT", false, "UAE_VAT", 18.0, {0.0, 0.0, 0.0, 18.0}},
+        {"UAE VAT ignores the state flag", true, "UAE_VAT", 18.0, {0.0, 0.0, 0.0, 18.0}},
+        {"US sales tax", false, "US_SALES_TAX", 18.0, {0.0, 0.0, 0.0, 18.0}},
+        {"US sales tax across states", true, "us_sales_tax", 7.5, {0.0, 0.0, 0.0, 7.5}},
+        {"unknown regime", false, "GST_OF_MARS", 18.0, {0.0, 0.0, 0.0, 18.0}},
+        {"empty regime", true, "", 18.0, {0.0, 0.0, 0.0, 18.0}},
+        {"zero GST", false, "INDIAN_GST", 0.0, {}},
+        {"zero GST across states", true, "INDIAN_GST", 0.0, {}},
+        {"negative GST", false, "INDIAN_GST", -18.0, {}},
+        {"negative GST across states", true, "INDIAN_GST", -0.01, {}},
+        {"zero VAT", false, "UAE_VAT", 0.0, {}},
+        {"negative VAT", true, "UAE_VAT", -5.0, {}},
+        {"negative unknown regime", false, "", -1.0, {}},
+    };
+    for (const SplitCase& c : cases) {
+        const TaxBreakdownResult r = TaxAccountingEngine::computeBreakdown(c.interState, c.regime, c.amount);
+        EXPECT_DOUBLE_EQ(r.cgst, c.expected.cgst) << c.label;
+        EXPECT_DOUBLE_EQ(r.sgst, c.expected.sgst) << c.label;
+        EXPECT_DOUBLE_EQ(r.igst, c.expected.igst) << c.label;
+        EXPECT_DOUBLE_EQ(r.vat, c.expected.vat) << c.label;
+    }
+}
+
+TEST(TaxSplitTest, NaNTotalIsNotTreatedAsZero) {
+    const TaxBreakdownResult within = TaxAccountingEngine::computeBreakdown(false, "INDIAN_GST", kNaN);
+    EXPECT_TRUE(std::isnan(within.cgst));
+    EXPECT_TRUE(std::isnan(within.sgst));
+    EXPECT_EQ(within.igst, 0.0);
+    EXPECT_EQ(within.vat, 0.0);
+    EXPECT_TRUE(std::isnan(TaxAccountingEngine::computeBreakdown(false, "UAE_VAT", kNaN).vat));
+}
+
+struct CartCase {
+    const char* label;
+    QList<QVariantMap> items;
+    bool taxEnabled;
+    double subtotal;
+    double tax;
+};
+
+QVariantMap line(const QVariant& price, const QVariant& qty, const QVariant& taxPercent = QVariant()) {
+    QVariantMap m;
+    if (price.isValid())
+        m["price"] = price;
+    if (qty.isValid())
+        m["qty"] = qty;
+    if (taxPercent.isValid())
+        m["tax_percent"] = taxPercent;
+    return m;
+}
+
+TEST(CartTotalsTest, TotalsFollowTheReadingRulesOfPriceQuantityAndRate) {
+    const QVariant none;
+    const CartCase cases[] = {
+        {"empty cart, tax on", {}, true, 0.0, 0.0},
+        {"empty cart, tax off", {}, false, 0.0, 0.0},
+        {"integer qty, real price", {line(100.0, 2, 18.0)}, true, 200.0, 36.0},
+        {"integer price", {line(qint64(50), qint64(3), 5.0)}, true, 150.0, 7.5},
+        {"qty held as real 2.0 counts nothing", {line(100.0, 2.0, 18.0)}, true, 0.0, 0.0},
+        {"qty as whole-number text", {line(10.0, QString("4"), 10.0)}, true, 40.0, 4.0},
+        {"qty as text with blanks", {line(10.0, QString(" 4 "), 10.0)}, true, 40.0, 4.0},
+        {"qty as decimal text counts nothing", {line(10.0, QString("2.5"), 10.0)}, true, 0.0, 0.0},
+        {"qty missing counts nothing", {line(10.0, none, 10.0)}, true, 0.0, 0.0},
+        {"price as decimal text", {line(QString("12.5"), 2, 0.0)}, true, 25.0, 0.0},
+        {"unreadable price adds nothing",
+         {line(QString("abc"), 2, 18.0), line(10.0, 1, 18.0)},
+         true,
+         10.0,
+         1.8},
+        {"missing price adds nothing", {line(none, 5, 18.0)}, true, 0.0, 0.0},
+        {"missing tax_percent is taxed at 18", {line(100.0, 1)}, true, 100.0, 18.0},
+        {"unreadable tax_percent is taxed at 18", {line(100.0, 1, QString("n/a"))}, true, 100.0, 18.0},
+        {"tax_percent as text", {line(100.0, 1, QString("5"))}, true, 100.0, 5.0},
+        {"tax_percent zero", {line(100.0, 1, 0.0)}, true, 100.0, 0.0},
+        {"tax off ignores every rate", {line(100.0, 1, 28.0), line(20.0, 2)}, false, 140.0, 0.0},
+        {"rates apply per line",
+         {line(100.0, 1, 5.0), line(200.0, 2, 12.0), line(50.0, 1)},
+         true,
+         550.0,
+         62.0},
+        {"negative qty reduces the totals", {line(100.0, 3, 10.0), line(100.0, -1, 10.0)}, true, 200.0, 20.0},
+    };
+    for (const CartCase& c : cases) {
+        const QVariantMap totals = TaxAccountingEngine::calculateTaxBreakdownMetrics(c.items, c.taxEnabled);
+        EXPECT_EQ(totals.keys(), QStringList({"grand_total", "subtotal", "tax"})) << c.label;
+        EXPECT_EQ(totals.value("tax").metaType().id(), QMetaType::Double) << c.label;
+        EXPECT_NEAR(totals.value("subtotal").toDouble(), c.subtotal, 1e-9) << c.label;
+        EXPECT_NEAR(totals.value("tax").toDouble(), c.tax, 1e-9) << c.label;
+        EXPECT_NEAR(totals.value("grand_total").toDouble(), c.subtotal + c.tax, 1e-9) << c.label;
+    }
+}
+
+TEST(CartTotalsTest, NothingIsRounded) {
+    const QVariantMap totals =
+        TaxAccountingEngine::calculateTaxBreakdownMetrics({line(0.333, 3, 18.0)}, true);
+    EXPECT_DOUBLE_EQ(totals.value("subtotal").toDouble(), 0.333 * 3);
+    EXPECT_DOUBLE_EQ(totals.value("tax").toDouble(), 0.333 * 3 * (18.0 / 100.0));
+}
+
+// Booking a split: lines and balances on the accounts the seed gives a new file.
+class TaxPostingTest : public FreshDatabaseTest {
+protected:
+    qint64 addHeader() {
+        db().execute(
+            "INSERT INTO voucher_headers (voucher_number, voucher_date, voucher_type) VALUES (?, ?, ?)",
+            {"T/1", "2026-12-15T10:30:00.000", "JOURNAL"});
+        return db().lastInsertRowId();
+    }
+    QStringList taxLines() {
+        return rowsAsText(db(),
+                          "SELECT header_id, account_code, amount, account_sign, quantity, party_link_code "
+                          "FROM voucher_lines ORDER BY id");
+    }
+    QStringList taxBalances() {
+        return rowsAsText(db(),
+                          "SELECT code, current_balance FROM chart_of_accounts WHERE code BETWEEN 2001 AND "
+                          "2004 ORDER BY code");
+    }
+    void post(int sign, qint64 header, const TaxBreakdownResult& b, double total) {
+        sqlite::inTransaction(
+            db(), [&] { TaxAccountingEngine::postTaxLiabilityBalances(sign, header, b, db(), total); });
+    }
+};
+
+TEST_F(TaxPostingTest, IntraStateSplitPostsTwoCreditLines) {
+    const qint64 header = addHeader();
+    post(-1, header, TaxAccountingEngine::computeBreakdown(false, "INDIAN_GST", 18.0), 18.0);
+    const QString h = QString::number(header);
+    EXPECT_EQ(taxLines(), QStringList({h + "|2001|9.0|-1|0.0|NULL", h + "|2002|9.0|-1|0.0|NULL"}));
+    EXPECT_EQ(taxBalances(), QStringList({"2001|-9.0", "2002|-9.0", "2003|0.0", "2004|0.0"}));
+}
+
+TEST_F(TaxPostingTest, EveryPartAboveZeroPostsInAccountOrderAndMovesItsBalance) {
+    const qint64 header = addHeader();
+    post(+1, header, TaxBreakdownResult{1.5, 2.5, 3.0, 4.25}, 11.25);
+    post(-1, header, TaxBreakdownResult{0.0, 0.0, 1.0, 0.0}, 1.0);
+    const QString h = QString::number(header);
+    EXPECT_EQ(taxLines(),
+              QStringList({h + "|2001|1.5|1|0.0|NULL", h + "|2002|2.5|1|0.0|NULL", h + "|2003|3.0|1|0.0|NULL",
+                           h + "|2004|4.25|1|0.0|NULL", h + "|2003|1.0|-1|0.0|NULL"}));
+    EXPECT_EQ(taxBalances(), QStringList({"2001|1.5", "2002|2.5", "2003|2.0", "2004|4.25"}));
+}
+
+TEST_F(TaxPostingTest, TotalOfZeroOrLessPostsNothingWhateverTheParts) {
+    const qint64 header = addHeader();
+    for (double total : {0.0, -18.0}) {
+        post(-1, header, TaxBreakdownResult{9.0, 9.0, 0.0, 0.0}, total);
+        EXPECT_TRUE(taxLines().isEmpty()) << total;
+        EXPECT_EQ(taxBalances(), QStringList({"2001|0.0", "2002|0.0", "2003|0.0", "2004|0.0"})) << total;
+    }
+}
+
+TEST_F(TaxPostingTest, PartsOfZeroLessOrNaNAreSkipped) {
+    const qint64 header = addHeader();
+    post(+1, header, TaxBreakdownResult{kNaN, -2.0, 0.0, 5.0}, kNaN);
+    EXPECT_EQ(taxLines(), QStringList({QString::number(header) + "|2004|5.0|1|0.0|NULL"}));
+    EXPECT_EQ(taxBalances(), QStringList({"2001|0.0", "2002|0.0", "2003|0.0", "2004|5.0"}));
+}
+
+TEST_F(TaxPostingTest, MissingTaxAccountIsAnErrorAndLeavesNoLineOfTheSplit) {
+    const qint64 header = addHeader();
+    db().execute("DELETE FROM chart_of_accounts WHERE code = ?", {2003});
+    // The caller catches and goes on inside its transaction: the split's earlier lines must not stay.
+    sqlite::inTransaction(db(), [&] {
+        try {
+            TaxAccountingEngine::postTaxLiabilityBalances(+1, header, TaxBreakdownResult{5.0, 0.0, 3.0, 0.0},
+                                                          db(), 8.0);
+            ADD_FAILURE() << "posting to a missing account succeeded";
+        } catch (const sqlite::DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains("2003")) << e.what();
+        }
+    });
+    EXPECT_TRUE(taxLines().isEmpty());
+    EXPECT_EQ(taxBalances(), QStringList({"2001|0.0", "2002|0.0", "2004|0.0"}));
+}
+
+TEST_F(TaxPostingTest, CallerRollbackUndoesTheLinesAndBalances) {
+    const qint64 header = addHeader();
+    try {
+        sqlite::inTransaction(db(), [&] {
+            TaxAccountingEngine::postTaxLiabilityBalances(-1, header, TaxBreakdownResult{9.0, 9.0, 0.0, 0.0},
+                                                          db(), 18.0);
+            throw std::runtime_error("posting failed later");
+        });
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(taxLines().isEmpty());
+    EXPECT_EQ(taxBalances(), QStringList({"2001|0.0", "2002|0.0", "2003|0.0", "2004|0.0"}));
+}
+
+} // namespace
