@@ -1,0 +1,70 @@
+// Steps every posting of the data store shares: reading line values, stamping "now", writing a
+// journal line together with its running balance, and moving a product's stock. Each step runs on
+// the caller's open transaction and throws when it cannot do its whole job, so the caller's
+// transaction undoes everything written before it.
+#pragma once
+
+#include "data/sqlite/database.h"
+#include "domain/tax_accounting_engine.h"
+
+#include <optional>
+
+namespace posting {
+
+// Money agrees when it differs by at most half a minor unit. NaN never agrees.
+constexpr double kMoneyTolerance = 0.005;
+bool sameMoney(double a, double b);
+
+// The local date-time of the moment, as ISO-8601 text with milliseconds.
+QString nowText();
+
+// A line's key read as an integer; anything else (missing, text, real) is an error naming the key.
+qint64 integerOf(const QVariantMap& line, const QString& key);
+// A line's key read as a finite number; `fallback` when the key is missing or NULL, or an error
+// when there is no fallback. Text, flags and non-finite values are errors.
+double numberOf(const QVariantMap& line, const QString& key, std::optional<double> fallback);
+// A line's key as text; `fallback` when the key is missing or NULL.
+QString textOf(const QVariantMap& line, const QString& key, const QString& fallback);
+
+// The company settings a posting's tax treatment reads (defaults when there is no profile row).
+struct CompanyTaxSettings {
+    QString regime;       // as stored: the inter-state test compares it exactly
+    QString companyState; // upper-cased and trimmed
+};
+CompanyTaxSettings companyTaxSettings(sqlite::Database& db);
+// The party's state_region, upper-cased and trimmed; `fallback` when there is no party, no such
+// account, or the account has no state.
+QString partyState(sqlite::Database& db, std::optional<qint64> partyCode, const QString& fallback);
+bool isInterState(const CompanyTaxSettings& company, const QString& partyState);
+
+// Journal header; yields its id.
+qint64 insertHeader(sqlite::Database& db, const QString& number, const QString& date, const QString& type,
+                    const QString& narration);
+// One journal line (quantity 0.0, no party link) and its account's balance moved by amount x sign.
+// Throws, naming the code, when no account has that code.
+void insertLineAndMoveBalance(sqlite::Database& db, qint64 headerId, qint64 accountCode, double amount,
+                              int accountSign);
+// Adds `delta` to an account's balance; throws, naming the code, when no account has it.
+void moveBalance(sqlite::Database& db, qint64 accountCode, double delta);
+// Throws, naming the product, when a product update changed no row.
+void requireProductUpdated(int changedRows, qint64 productId);
+
+// The split's parts added up, and the part of it the tax engine books (parts above 0, and only
+// when the tax total is above 0).
+double sumOf(const TaxBreakdownResult& split);
+double bookedTaxOf(const TaxBreakdownResult& split, double taxTotal);
+QString textOf(const TaxBreakdownResult& split);
+
+// A return note is stored only when what the caller hands in agrees with its lines: the split adds
+// up to the tax total, the lines' value plus the tax total is the grand total, and the lines that
+// will be booked (`bookedValue` for the value line, the booked tax) balance the settlement line.
+// `noteName` opens the error ("Debit note", "Credit note").
+void requireReturnTotalsAgree(const QString& noteName, double lineValue, double bookedValue,
+                              double grandTotal, double taxTotal, const TaxBreakdownResult& split);
+
+// How much of a product the reference document still holds for a return: every line of the
+// product on the document, less what the documents filed under it (earlier notes, and lines of
+// this note already written) took back.
+double returnableQuantity(sqlite::Database& db, qint64 referenceId, qint64 productId);
+
+} // namespace posting

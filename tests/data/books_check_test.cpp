@@ -1,0 +1,63 @@
+// The books check itself: it passes on sound books and names each kind of damage it is there to see.
+#include "support/books_check.h"
+#include "support/company_fixture.h"
+#include "support/fresh_database.h"
+
+using namespace testing_support;
+
+namespace {
+
+class BooksCheckTest : public FreshDatabaseTest {};
+
+TEST_F(BooksCheckTest, SoundBooksPass) {
+    setUpCompany({.cash = 5000, .bank = 2500});
+    addProduct("WIDGET", 10.0, 12.0, 4.0);
+    // A head typed with an opening amount carries it without a voucher.
+    db().execute("INSERT INTO chart_of_accounts (code, name, parent_header, account_type, opening_balance, "
+                 "current_balance) VALUES (1004, 'Petty Cash', 'ASSETS', 'CASH', 500.0, 500.0)");
+    EXPECT_EQ(booksProblems(db(), takeStockBaseline(db())), QStringList{});
+}
+
+TEST_F(BooksCheckTest, EachKindOfDamageIsNamed) {
+    struct Case {
+        const char* label;
+        QString damage;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"one-sided voucher",
+         "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) VALUES (1, 1001, 10.0, "
+         "1); "
+         "UPDATE chart_of_accounts SET current_balance = current_balance + 10.0 WHERE code = 1001",
+         "does not balance"},
+        {"balance without a line",
+         "UPDATE chart_of_accounts SET current_balance = current_balance + 0.01 WHERE code = 1002",
+         "account 1002"},
+        {"line to a missing account",
+         "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) VALUES (1, 7777, 0.0, 1)",
+         "missing account 7777"},
+        {"line without its voucher",
+         "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) VALUES (99, 1001, 0.0, "
+         "1)",
+         "missing voucher 99"},
+        {"stock without a movement", "UPDATE products SET stock_quantity = stock_quantity + 1", "product 1"},
+        {"party opening kept outside the journal",
+         "UPDATE chart_of_accounts SET opening_balance = 300.0, current_balance = 300.0 WHERE code = 100001",
+         "account 100001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        reopen();
+        QFile::remove(dbPath());
+        setUpCompany({.cash = 5000, .bank = 2500});
+        addCustomer("MEENA STORES");
+        addProduct("WIDGET", 10.0, 12.0, 4.0);
+        const StockBaseline baseline = takeStockBaseline(db());
+        ASSERT_EQ(booksProblems(db(), baseline), QStringList{});
+        db().execute(c.damage);
+        const QStringList problems = booksProblems(db(), baseline);
+        EXPECT_EQ(problems.filter(c.problem).size(), 1) << problems.join('\n').toStdString();
+    }
+}
+
+} // namespace

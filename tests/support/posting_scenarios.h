@@ -1,0 +1,27 @@
+// Documents that the posting tests return goods against but that this part of the program does not
+// post itself: a counter sale, booked the way the sale commit books one (stock out at the moment's
+// cost, revenue, output tax, cost of goods, the customer's open bill), in one transaction.
+#pragma once
+
+#include "data/sqlite/database.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace testing_support {
+
+struct SaleLine {
+    qint64 productId = 0;
+    double qty = 0.0;
+    double price = 0.0;
+    double taxPercent = 0.0;
+};
+
+// Yields the sale's stock document id; its number comes from the "SALES_INVOICE" sequence. Tax is
+// split within the state under the company's regime.
+qint64 recordSale(sqlite::Database& db, const QList<SaleLine>& lines,
+                  std::optional<qint64> customer = std::nullopt,
+                  const QString& paymentMode = QStringLiteral("CASH"));
+
+} // namespace testing_support
