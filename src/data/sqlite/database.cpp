@@ -30,17 +30,22 @@ QString registryKey(const QString& path) {
     return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
-// Statement cache, kept per connection so repeated postings do not re-prepare their SQL.
-struct Cache {
-    QHash<QString, std::shared_ptr<Statement>> statements;
-};
-std::map<const Database*, Cache>& caches() {
-    static std::map<const Database*, Cache> c;
-    return c;
+QString quoted(const QString& name) {
+    if (!isIdentifier(name))
+        throw DatabaseError(QStringLiteral("not a plain SQL name: \"%1\"").arg(name));
+    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-std::shared_ptr<Statement> cached(Database& db, const QString& sql) {
-    auto& cache = caches()[&db].statements;
+} // namespace
+
+struct Database::Cache {
+    QHash<QString, std::shared_ptr<Statement>> statements;
+};
+
+// A cached statement is reused only when nobody else holds it (a statement still being stepped
+// further up the stack gets a fresh copy instead).
+std::shared_ptr<Statement> cachedStatement(Database& db, const QString& sql) {
+    auto& cache = db.m_cache->statements;
     auto it = cache.find(sql);
     if (it != cache.end() && it.value().use_count() == 1)
         return it.value();
@@ -53,23 +58,16 @@ std::shared_ptr<Statement> cached(Database& db, const QString& sql) {
     return stmt;
 }
 
-QString quoted(const QString& name) {
-    if (!isIdentifier(name))
-        throw DatabaseError(QStringLiteral("not a plain SQL name: \"%1\"").arg(name));
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
-} // namespace
-
 bool isIdentifier(const QString& name) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return re.match(name).hasMatch();
 }
 
-Database::Database(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
+Database::Database(sqlite3* db, QString path)
+    : m_db(db), m_path(std::move(path)), m_cache(std::make_unique<Cache>()) {}
 
 Database::~Database() {
-    caches().erase(this);
+    m_cache.reset(); // finalize every statement before the connection closes
     sqlite3_close_v2(m_db);
 }
 
@@ -134,13 +132,13 @@ void Database::execute(const QString& sql, const Args& args) {
         }
         return;
     }
-    cached(*this, sql)->run(args);
+    cachedStatement(*this, sql)->run(args);
 }
 
-Rows Database::rawQuery(const QString& sql, const Args& args) { return cached(*this, sql)->all(args); }
+Rows Database::rawQuery(const QString& sql, const Args& args) { return cachedStatement(*this, sql)->all(args); }
 
 Row Database::rawQueryFirst(const QString& sql, const Args& args) {
-    auto stmt = cached(*this, sql);
+    auto stmt = cachedStatement(*this, sql);
     stmt->bind(args);
     Row r;
     if (stmt->step())
@@ -149,7 +147,7 @@ Row Database::rawQueryFirst(const QString& sql, const Args& args) {
     return r;
 }
 
-int Database::rawUpdate(const QString& sql, const Args& args) { return cached(*this, sql)->run(args); }
+int Database::rawUpdate(const QString& sql, const Args& args) { return cachedStatement(*this, sql)->run(args); }
 
 Rows Database::query(const QString& table, const QStringList& columns, const QString& where,
                      const Args& whereArgs, const QString& orderBy, int limit) {
@@ -181,7 +179,7 @@ qint64 Database::insert(const QString& table, const QVariantMap& values, Conflic
                             ? QStringLiteral("%1 %2 DEFAULT VALUES").arg(verb, quoted(table))
                             : QStringLiteral("%1 %2 (%3) VALUES (%4)")
                                   .arg(verb, quoted(table), cols.join(", "), marks.join(", "));
-    cached(*this, sql)->run(args);
+    cachedStatement(*this, sql)->run(args);
     return lastInsertRowId();
 }
 

@@ -84,10 +84,15 @@ private:
     Database(sqlite3* db, QString path);
     static std::shared_ptr<Database> openRaw(const QString& path);
 
+    friend class Transaction;
+    friend std::shared_ptr<class Statement> cachedStatement(Database& db, const QString& sql);
+    struct Cache;
+
     sqlite3* m_db;
     QString m_path;
-    friend class Transaction;
     int m_depth = 0;
+    // Prepared statements by SQL text; owned by the connection so they die with it.
+    std::unique_ptr<Cache> m_cache;
 };
 
 // Scoped transaction: BEGIN at construction (a SAVEPOINT when one is already open), COMMIT by
