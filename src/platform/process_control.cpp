@@ -1,0 +1,58 @@
+// The real process control over QProcess, and the slot that holds whichever one is installed.
+#include "platform/process_control.h"
+
+#include <QProcess>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+class SystemProcessControl final : public ProcessControl {
+public:
+    bool startDetached(const QString& program, const QStringList& args) override {
+        return QProcess::startDetached(program, args);
+    }
+
+    int runAndWait(const QString& program, const QStringList& args, int timeoutMs) override {
+        QProcess process;
+        process.start(program, args);
+        if (!process.waitForStarted(timeoutMs))
+            return -1;
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished(1000);
+            return -1;
+        }
+        if (process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return process.exitCode();
+    }
+
+    void exitProcess(int code) override {
+        // "At once": no event loop to drain and no static destructors to run while windows are
+        // still alive (tearing those down out of order is what crashes on the way out). The
+        // database needs no close: every write was a committed transaction.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+};
+
+std::unique_ptr<ProcessControl>& slot() {
+    static std::unique_ptr<ProcessControl> impl = std::make_unique<SystemProcessControl>();
+    return impl;
+}
+
+} // namespace
+
+ProcessControl& processControl() {
+    return *slot();
+}
+
+void setProcessControl(std::unique_ptr<ProcessControl> impl) {
+    slot() = impl ? std::move(impl) : std::make_unique<SystemProcessControl>();
+}
+
+} // namespace platform

@@ -1,0 +1,146 @@
+// The dashboard's launchers as widgets: the grid of cards, the collapsible section of chips and
+// the exit chip.
+#include "presentation/dashboard_screen.h"
+
+#include "presentation/dashboard_widgets.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using dashboard::Glyph;
+using dashboard::ScreenFactory;
+
+namespace {
+
+const QColor kChipNavy{0x0D, 0x1B, 0x3E};
+const QColor kExitRed{0xB7, 0x1C, 0x1C};
+const QColor kChevronGrey{0x9A, 0x9F, 0xA8};
+constexpr int kCardMaxHeight = 104;
+
+} // namespace
+
+QWidget* DashboardScreen::buildLauncherGrid() {
+    auto* grid = new QWidget;
+    grid->setObjectName(QStringLiteral("launcherGrid"));
+    auto* layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(12);
+    const QList<dashboard::LauncherCardSpec>& cards = dashboard::launcherCards();
+    for (int i = 0; i < cards.size(); ++i) {
+        const dashboard::LauncherCardSpec& spec = cards.at(i);
+        layout->addWidget(
+            buildModuleLauncherCard(spec.color, spec.open, spec.glyph, spec.subtitle, spec.title),
+            i / dashboard::kLauncherColumns, i % dashboard::kLauncherColumns);
+    }
+    for (int c = 0; c < dashboard::kLauncherColumns; ++c)
+        layout->setColumnStretch(c, 1);
+    for (int r = 0; r < layout->rowCount(); ++r)
+        layout->setRowStretch(r, 1);
+    // The cards stop growing together, so the section below stays right under them.
+    const int rows = layout->rowCount();
+    grid->setMaximumHeight(rows * kCardMaxHeight + (rows - 1) * layout->verticalSpacing());
+    return grid;
+}
+
+QWidget* DashboardScreen::buildModuleLauncherCard(const QColor& color, ScreenFactory open, Glyph glyph,
+                                                  const QString& subtitle, const QString& title) {
+    auto* card = new dashboard::LauncherCard;
+    card->setObjectName(QStringLiteral("launcherCard"));
+    card->setProperty("dashRole", "launcherCard");
+    card->setProperty("launcherTitle", title);
+    card->setToolTip(title + QLatin1Char('\n') + subtitle);
+    // Taller windows give the cards more height, up to a point; the chips below may take it back.
+    card->setMinimumHeight(64);
+    card->setMaximumHeight(kCardMaxHeight);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(12, 8, 8, 8);
+    row->setSpacing(10);
+    row->addWidget(
+        new dashboard::TintedGlyph(glyph, color, 38, dashboard::TintedGlyph::Shape::RoundedSquare));
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleLabel = new dashboard::ElidedLabel(title);
+    titleLabel->setObjectName(QStringLiteral("launcherCardTitle"));
+    titleLabel->setProperty("dashRole", "launcherTitle");
+    auto* subtitleLabel = new dashboard::ElidedLabel(subtitle);
+    subtitleLabel->setObjectName(QStringLiteral("launcherCardSubtitle"));
+    subtitleLabel->setProperty("dashRole", "launcherSubtitle");
+    texts->addStretch(1);
+    texts->addWidget(titleLabel);
+    texts->addWidget(subtitleLabel);
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+
+    auto* chevron = new QLabel;
+    chevron->setPixmap(dashboard::glyphPixmap(Glyph::ChevronRight, kChevronGrey, 16));
+    row->addWidget(chevron);
+    connect(card, &dashboard::LauncherCard::clicked, this, [this, open] { launch(open); });
+    return card;
+}
+
+QWidget* DashboardScreen::buildAdvancedSection() {
+    auto* section = new QFrame;
+    section->setObjectName(QStringLiteral("advancedSection"));
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_advancedToggle = new QToolButton;
+    m_advancedToggle->setObjectName(QStringLiteral("advancedSectionToggle"));
+    m_advancedToggle->setText(QStringLiteral("ADVANCED REPORTS AND CONFIGURATION"));
+    m_advancedToggle->setCheckable(true);
+    m_advancedToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_advancedToggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_advancedToggle->setIconSize({20, 20});
+    connect(m_advancedToggle, &QToolButton::toggled, this, &DashboardScreen::setAdvancedExpanded);
+    column->addWidget(m_advancedToggle);
+
+    m_advancedBody = new QWidget;
+    m_advancedBody->setObjectName(QStringLiteral("advancedSectionBody"));
+    auto* chips = new dashboard::FlowLayout(m_advancedBody, 8);
+    chips->setContentsMargins(14, 4, 14, 14);
+    chips->addWidget(buildExitLauncher());
+    for (const dashboard::LauncherChipSpec& spec : dashboard::launcherChips())
+        chips->addWidget(buildMiniLauncher(spec.open, spec.glyph, spec.label));
+    column->addWidget(m_advancedBody);
+    setAdvancedExpanded(false);
+    return section;
+}
+
+QWidget* DashboardScreen::buildMiniLauncher(ScreenFactory open, Glyph glyph, const QString& label) {
+    auto* chip = new QPushButton(dashboard::glyphIcon(glyph, kChipNavy, 16), label);
+    chip->setObjectName(QStringLiteral("launcherChip"));
+    chip->setProperty("dashRole", "chip");
+    chip->setIconSize({16, 16});
+    chip->setCursor(Qt::PointingHandCursor);
+    connect(chip, &QPushButton::clicked, this, [this, open] { launch(open); });
+    return chip;
+}
+
+QWidget* DashboardScreen::buildExitLauncher() {
+    auto* chip =
+        new QPushButton(dashboard::glyphIcon(Glyph::Power, kExitRed, 16), QStringLiteral("Exit Application"));
+    chip->setObjectName(QStringLiteral("exitApplicationChip"));
+    chip->setProperty("dashRole", "exitChip");
+    chip->setIconSize({16, 16});
+    chip->setCursor(Qt::PointingHandCursor);
+    connect(chip, &QPushButton::clicked, this, &DashboardScreen::exitApplication);
+    return chip;
+}
+
+void DashboardScreen::setAdvancedExpanded(bool expanded) {
+    {
+        const QSignalBlocker quiet(m_advancedToggle);
+        m_advancedToggle->setChecked(expanded);
+    }
+    m_advancedToggle->setIcon(
+        dashboard::glyphIcon(expanded ? Glyph::ExpandLess : Glyph::ExpandMore, kChipNavy, 20));
+    m_advancedBody->setVisible(expanded);
+}
