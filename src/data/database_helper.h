@@ -3,6 +3,7 @@
 // operations on the books. Its member functions live in database_helper/, one file per concern.
 #pragma once
 
+#include "data/report_types.h"
 #include "data/sqlite/database.h"
 #include "domain/tax_accounting_engine.h"
 
@@ -76,7 +77,49 @@ public:
                                   double amount, const std::optional<QString>& voucherDate = std::nullopt);
 
     // --- lookup and report queries (database_helper/queries_*.cpp)
-    // (declared with their implementation)
+    // Reads run outside any transaction and see what the last commit left. Rows are keyed by
+    // column or alias.
+    // Lookups (queries_lookups.cpp).
+    sqlite::Rows getAllChartOfAccounts();      // every account, by parent_header, then name
+    sqlite::Rows getAccountsForLedgerLookup(); // the same rows and order
+    sqlite::Rows getCashAndBankAccounts();     // "CASH" and "BANK" accounts, by name
+    sqlite::Rows getAllProducts();             // every product, by name
+    // Documents a return may refer to: those that are not returns themselves, newest first.
+    sqlite::Rows getPurchaseInvoicesForReturns(); // "INWARD": purchases and opening stock
+    sqlite::Rows getSalesInvoicesForReturns();    // "OUTWARD": sales
+    // Lines of one stock document in stored order: every column, or (purchase form) product_id,
+    // the product's current name as item_name, quantity, rate, tax_rate of lines whose product exists.
+    sqlite::Rows getSaleItemsForInvoice(qint64 voucherId);
+    sqlite::Rows getPurchaseItemsForInvoice(qint64 voucherId);
+
+    // Stock and registers (queries_stock.cpp).
+    // Signed stock of a product over the documents dated up to and including `moment`.
+    double getHistoricalStockCumulative(qint64 productId, const QString& moment);
+    // Lines of the product's id or of its item name, oldest first, keyed product_id, item_name,
+    // stock, rate, cost_rate, voucher_number, voucher_date, running_total.
+    sqlite::Rows getProductMovementLedger(qint64 productId, const QString& itemName);
+    // "OUTWARD" documents dated within [from, to] (both texts included), newest first.
+    sqlite::Rows getInventorySalesReport(const QString& from, const QString& to);
+    // The same over whole days, up to the midnight after `lastDay`.
+    sqlite::Rows getInventorySalesReport(const QDate& firstDay, const QDate& lastDay);
+    // Sets every product with a cost above 0 to that cost raised by `markupPercent`, to the
+    // nearest hundredth; yields the number of products changed.
+    int executeGlobalRetailPriceRecalculation(double markupPercent);
+
+    // GST returns (queries_gst.cpp): [from, to] both included, or whole days.
+    sqlite::Rows getGstr1Report(const QString& from, const QString& to);
+    sqlite::Rows getGstr1Report(const QDate& firstDay, const QDate& lastDay);
+    Gstr3bSummary getGstr3bSummary(const QString& from, const QString& to);
+    Gstr3bSummary getGstr3bSummary(const QDate& firstDay, const QDate& lastDay);
+
+    // General ledger (queries_ledger.cpp): only the calendar days of the two moments count.
+    // Throws "Target ledger chart profile not found." for a code no account has.
+    LedgerStatementReport generateGeneralLedgerReport(qint64 accountCode, const QDateTime& firstDay,
+                                                      const QDateTime& lastDay);
+
+    // The indexes the reads above rely on on a large book (indexes.cpp); run on every open,
+    // so new and upgraded files alike get them.
+    static void ensureIndexes(sqlite::Database& db);
 
     // Tests only: forget the open handle so the next use opens the current path afresh.
     void resetForTests();

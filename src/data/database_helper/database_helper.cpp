@@ -23,8 +23,10 @@ sqlite::Database& DatabaseHelper::database() {
 }
 
 std::shared_ptr<sqlite::Database> DatabaseHelper::initDB() {
-    return sqlite::Database::open(databasePath(), kSchemaVersion, &DatabaseHelper::createDB,
-                                  &DatabaseHelper::upgradeDB);
+    auto db = sqlite::Database::open(databasePath(), kSchemaVersion, &DatabaseHelper::createDB,
+                                     &DatabaseHelper::upgradeDB);
+    ensureIndexes(*db);
+    return db;
 }
 
 void DatabaseHelper::resetForTests() {

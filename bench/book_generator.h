@@ -1,0 +1,23 @@
+// The large book the benchmarks read and post into: a trading year of 100,000 vouchers over
+// 10,000 products and 2,000 parties, made through the data store's own postings (purchases,
+// returns, expenses) and, for the sales that the billing screen commits itself, through SQL of
+// the same shape. Generating it takes minutes, so the finished file is kept and reused.
+#pragma once
+
+#include <QString>
+
+namespace bench {
+
+struct BookShape {
+    int products = 10000;
+    int customers = 1000;
+    int suppliers = 1000;
+    int vouchers = 100000;
+    int year = 2025;
+};
+
+// The path of the finished book for `shape` under `folder`, generating it first when it is not
+// there yet. Prints its progress to stderr.
+QString ensureBook(const QString& folder, const BookShape& shape);
+
+} // namespace bench

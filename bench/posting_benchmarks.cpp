@@ -1,0 +1,190 @@
+// The four postings of the data store on the large book, each beside its floor: a bare
+// transaction that writes as many rows of the same tables. Both run on the program's own
+// connection with its own durability settings, so the file's syncs weigh on both alike.
+#include "bench_context.h"
+#include "floors.h"
+#include "results_table.h"
+
+#include "data/database_helper.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+constexpr qint64 kSupplier = 200002;
+constexpr qint64 kCustomer = 100002;
+constexpr double kHuge = 1e9; // the reference documents never run out of returnable stock
+
+struct Posting {
+    std::string name;
+    RowPlan plan;
+    std::function<void()> post;
+};
+
+KeyedRows purchaseCart(const BenchContext& ctx) {
+    KeyedRows cart;
+    for (int i = 0; i < 6; ++i) {
+        const int id = 1 + (ctx.products / 7 * i) % ctx.products;
+        cart << QVariantMap{
+            {"id", id}, {"qty", 10}, {"cost", 100.0}, {"name", QStringLiteral("PRODUCT %1").arg(id)}};
+    }
+    return cart;
+}
+
+KeyedRows returnLines(const QString& priceKey) {
+    KeyedRows lines;
+    for (int id : {11, 12})
+        lines << QVariantMap{{"id", id},
+                             {"name", QStringLiteral("PRODUCT %1").arg(id)},
+                             {"qty", 1},
+                             {priceKey, 100.0},
+                             {"tax_percent", 18.0},
+                             {"max_qty", kHuge}};
+    return lines;
+}
+
+// A purchase and a sale with more of products 11 and 12 than any number of benchmark returns takes back.
+std::pair<qint64, qint64> referenceDocuments() {
+    DatabaseHelper& h = DatabaseHelper::instance();
+    sqlite::Database& db = h.database();
+    KeyedRows bulk;
+    for (int id : {11, 12})
+        bulk << QVariantMap{
+            {"id", id}, {"qty", kHuge}, {"cost", 100.0}, {"name", QStringLiteral("PRODUCT %1").arg(id)}};
+    h.executePurchaseAndAddStock("CREDIT", bulk, std::nullopt, kSupplier, "2025-12-31T10:00:00.000",
+                                 2 * kHuge * 100.0, "BENCH-BULK", true, "2025-12-31T10:00:00.000");
+    const qint64 purchase =
+        db.rawQueryFirst("SELECT MAX(id) AS id FROM inventory_vouchers").value("id").toLongLong();
+
+    const qint64 sale = sqlite::inTransaction(db, [&] {
+        db.execute(
+            "INSERT INTO inventory_vouchers (voucher_number, party_code, voucher_date, total_amount, "
+            "payment_mode, "
+            "voucher_direction, tax_regime) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {"INV/BENCH-BULK", kCustomer, "2025-12-31T11:00:00.000", 0.0, "CREDIT", "OUTWARD", "INDIAN_GST"});
+        const qint64 id = db.lastInsertRowId();
+        for (int product : {11, 12})
+            db.execute(
+                "INSERT INTO inventory_voucher_items (voucher_id, product_id, item_name, quantity, rate, "
+                "stock_multiplier, tax_rate) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                {id, product, QStringLiteral("PRODUCT %1").arg(product), kHuge, 100.0, -1, 18.0});
+        return id;
+    });
+    return {purchase, sale};
+}
+
+// The rows one call of `post` changes, as SQLite counts them.
+long long rowsWrittenBy(const std::function<void()>& post) {
+    sqlite3* handle = DatabaseHelper::instance().database().handle();
+    const long long before = sqlite3_total_changes64(handle);
+    post();
+    return sqlite3_total_changes64(handle) - before;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The posting and its floor run by turns, so that whatever else the machine's disk is doing
+// weighs on both alike; each is taken at its median. `synced` false runs both without waiting for
+// the disk (PRAGMA synchronous = OFF), which leaves what the posting itself reads and computes
+// beside what the floor writes.
+void addPair(const std::string& name, const std::string& floorName, const std::function<void()>& post,
+             const std::function<void()>& floor, bool synced) {
+    describe({name, 0.0, floorName});
+    describe({floorName, 0.0, {}});
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [post, floor, synced](benchmark::State& state) {
+            sqlite::Database& db = DatabaseHelper::instance().database();
+            const qint64 before = db.rawQueryFirst("PRAGMA synchronous").value("synchronous").toLongLong();
+            if (!synced)
+                db.execute("PRAGMA synchronous = OFF");
+            std::vector<double> posting, bare;
+            for (auto _ : state) {
+                const auto t0 = std::chrono::steady_clock::now();
+                post();
+                const auto t1 = std::chrono::steady_clock::now();
+                floor();
+                const auto t2 = std::chrono::steady_clock::now();
+                const double postMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+                posting.push_back(postMs);
+                bare.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+                state.SetIterationTime(postMs / 1000.0);
+            }
+            db.execute(QStringLiteral("PRAGMA synchronous = %1").arg(before));
+            state.counters["posting_ms"] = median(posting);
+            state.counters["floor_ms"] = median(bare);
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(120);
+}
+
+} // namespace
+
+void registerPostingBenchmarks(const BenchContext& ctx) {
+    DatabaseHelper& h = DatabaseHelper::instance();
+    const auto [purchase, sale] = referenceDocuments();
+    const KeyedRows cart = purchaseCart(ctx);
+    const KeyedRows debitLines = returnLines("purchase_price");
+    const KeyedRows creditLines = returnLines("selling_price");
+    const TaxBreakdownResult split = TaxAccountingEngine::computeBreakdown(false, "INDIAN_GST", 36.0);
+
+    const std::vector<Posting> postings = {
+        {"executePurchaseAndAddStock (6 lines, on credit)",
+         {1, 6, 1, 4, 4, 6, 1, 1},
+         [&h, cart] {
+             h.executePurchaseAndAddStock("CREDIT", cart, std::nullopt, kSupplier, "2025-12-31T10:00:00.000",
+                                          6000.0, "BENCH-BILL", true, "2025-12-31T10:00:00.000");
+         }},
+        {"executePurchaseReturnAndSubtractStock (2 lines, on credit)",
+         {1, 2, 1, 4, 4, 2, 1, 1},
+         [&h, purchase = purchase, debitLines, split] {
+             h.executePurchaseReturnAndSubtractStock(purchase, "CREDIT", "bench", debitLines, 1001, 236.0,
+                                                     36.0, kSupplier, split);
+         }},
+        {"executeSalesReturnAndAddStock (2 lines, on credit)",
+         {1, 2, 1, 6, 6, 2, 1, 1},
+         [&h, sale = sale, creditLines, split] {
+             h.executeSalesReturnAndAddStock(sale, "CREDIT", "bench", creditLines, 1001, 236.0, 36.0,
+                                             kCustomer, split);
+         }},
+        {"executeExpensePayment",
+         {0, 0, 1, 2, 2, 0, 0, 1},
+         [&h] {
+             h.executeExpensePayment(5002, "bench", 1001, 250.0, QStringLiteral("2025-12-31T12:00:00.000"));
+         }},
+    };
+
+    auto floor = std::make_shared<Floor>(h.database().handle(), ctx.products);
+    for (const Posting& p : postings) {
+        // The floor must write exactly what the posting writes, or the ratio means nothing.
+        const long long posted = rowsWrittenBy(p.post);
+        const long long floored = rowsWrittenBy([&] { floor->write(p.plan); });
+        if (posted != p.plan.total() || floored != p.plan.total())
+            throw std::runtime_error(p.name + ": rows written " + std::to_string(posted) + ", floor " +
+                                     std::to_string(floored) + ", plan " + std::to_string(p.plan.total()));
+        const std::string rows = std::to_string(p.plan.total());
+        addPair(
+            p.name, "  floor: one bare transaction of the same " + rows + " rows", p.post,
+            [floor, plan = p.plan] { floor->write(plan); }, true);
+        addPair(
+            p.name + ", without syncing", "  floor without syncing: the same " + rows + " rows", p.post,
+            [floor, plan = p.plan] { floor->write(plan); }, false);
+    }
+}
+
+} // namespace bench

@@ -1,0 +1,86 @@
+// Benchmarks over a generated large book: every report query of the data store and its four
+// postings, each posting beside its floor, ending with one table of times against their targets.
+//   quenlo_bench [--book-scale=N] [benchmark flags]   N > 1 makes a book N times smaller
+#include "bench_context.h"
+#include "bench_platform.h"
+#include "book_generator.h"
+#include "results_table.h"
+
+#include "data/database_helper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    int scale = 1;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--book-scale=", 13) == 0)
+            scale = qMax(1, std::atoi(argv[i] + 13));
+
+    try {
+        bench::silenceConsole();
+        bench::BookShape shape;
+        shape.products /= scale;
+        shape.customers /= scale;
+        shape.suppliers /= scale;
+        shape.vouchers /= scale;
+        const QString data = QStringLiteral(QUENLO_BENCH_DATA_DIR);
+        QDir().mkpath(data);
+        const QString book = bench::ensureBook(data, shape);
+
+        // Postings write into a copy, so the kept book stays as generated.
+        const QString work = QDir(data).filePath(QStringLiteral("work"));
+        QDir(work).removeRecursively();
+        QDir().mkpath(work);
+        const QString copy = QDir(work).filePath(DatabaseHelper::kFileName);
+        if (!QFile::copy(book, copy))
+            throw std::runtime_error("cannot copy the book to " + copy.toStdString());
+        bench::useDataFolder(work);
+        DatabaseHelper::instance().resetForTests();
+
+        sqlite::Database& db = DatabaseHelper::instance().database();
+        auto count = [&db](const char* table) {
+            return db.rawQueryFirst(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(table)))
+                .value("n")
+                .toLongLong();
+        };
+        std::printf(
+            "Book: %lld products, %lld accounts, %lld stock documents with %lld lines, %lld journal vouchers "
+            "with %lld lines, %lld open-bill rows\n",
+            count("products"), count("chart_of_accounts"), count("inventory_vouchers"),
+            count("inventory_voucher_items"), count("voucher_headers"), count("voucher_lines"),
+            count("party_outstanding_ledger"));
+
+        const bench::BenchContext ctx = bench::pickContext(shape.year);
+        std::printf("Keys: busiest account %lld, busiest customer %lld, busiest product %lld (%s), day %s, "
+                    "month %s\n\n",
+                    ctx.busiestAccount, ctx.busiestCustomer, ctx.busiestProduct,
+                    qPrintable(ctx.busiestProductName), qPrintable(ctx.day.toString(Qt::ISODate)),
+                    qPrintable(ctx.monthStart.toString("yyyy-MM")));
+        std::fflush(stdout);
+        bench::registerQueryBenchmarks(ctx);
+        bench::registerPostingBenchmarks(ctx);
+
+        bench::ResultsTable table;
+        benchmark::RunSpecifiedBenchmarks(&table);
+        table.print();
+        std::fflush(stdout);
+        // Close the book while the data store's statics are all still alive: the benchmarks'
+        // statements go first, then the handle.
+        benchmark::ClearRegisteredBenchmarks();
+        benchmark::Shutdown();
+        DatabaseHelper::instance().resetForTests();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "benchmark setup failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

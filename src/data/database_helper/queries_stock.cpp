@@ -1,0 +1,90 @@
+// Stock at a moment, the item movement ledger, the sales register and the bulk re-price.
+#include "data/database_helper.h"
+#include "data/database_helper/queries_rows.h"
+
+double DatabaseHelper::getHistoricalStockCumulative(qint64 productId, const QString& moment) {
+    // TOTAL, unlike SUM, is 0.0 over no lines.
+    const sqlite::Row row = database().rawQueryFirst(
+        QStringLiteral(
+            "SELECT TOTAL(i.quantity * i.stock_multiplier) AS stock_balance "
+            "FROM inventory_voucher_items i INNER JOIN inventory_vouchers v ON i.voucher_id = v.id "
+            "WHERE i.product_id = ? AND v.voucher_date <= ?"),
+        {productId, moment});
+    return row.value(QStringLiteral("stock_balance")).toDouble();
+}
+
+namespace {
+double realOrZero(const QVariant& v) {
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+QVariant textOr(const QVariant& v, const QString& fallback) {
+    return v.isNull() ? QVariant(fallback) : v;
+}
+} // namespace
+
+sqlite::Rows DatabaseHelper::getProductMovementLedger(qint64 productId, const QString& itemName) {
+    // Matching by name as well finds the movements of a product that was re-created under a new
+    // id. Lines of one date keep their stored order.
+    const sqlite::Rows lines = report_rows::read(
+        database(),
+        QStringLiteral(
+            "SELECT i.product_id, i.item_name, i.quantity * i.stock_multiplier AS stock, i.rate, "
+            "i.cost_rate, v.voucher_number, v.voucher_date "
+            "FROM inventory_voucher_items i INNER JOIN inventory_vouchers v ON i.voucher_id = v.id "
+            "WHERE i.product_id = ? OR i.item_name = ? ORDER BY v.voucher_date ASC, i.id ASC"),
+        {productId, itemName});
+
+    sqlite::Rows ledger;
+    ledger.reserve(lines.size());
+    double runningTotal = 0.0;
+    for (const sqlite::Row& line : lines) {
+        const double stock = realOrZero(line.value(QStringLiteral("stock")));
+        runningTotal += stock;
+        ledger.append({
+            {QStringLiteral("product_id"), line.value(QStringLiteral("product_id"))},
+            {QStringLiteral("item_name"), line.value(QStringLiteral("item_name"))},
+            {QStringLiteral("stock"), stock},
+            {QStringLiteral("rate"), realOrZero(line.value(QStringLiteral("rate")))},
+            {QStringLiteral("cost_rate"), realOrZero(line.value(QStringLiteral("cost_rate")))},
+            {QStringLiteral("voucher_number"),
+             textOr(line.value(QStringLiteral("voucher_number")), "SYS-TRK")},
+            {QStringLiteral("voucher_date"), textOr(line.value(QStringLiteral("voucher_date")), "-")},
+            {QStringLiteral("running_total"), runningTotal},
+        });
+    }
+    return ledger;
+}
+
+namespace {
+const QString kSalesRegisterSelect = QStringLiteral(
+    "SELECT v.id, v.voucher_number, v.voucher_date, v.total_amount, v.payment_mode, v.party_code, "
+    "a.name AS party_name "
+    "FROM inventory_vouchers v LEFT JOIN chart_of_accounts a ON v.party_code = a.code "
+    "WHERE v.voucher_direction = ? AND ");
+const QString kSalesRegisterOrder = QStringLiteral(" ORDER BY v.voucher_date DESC, v.id DESC");
+} // namespace
+
+sqlite::Rows DatabaseHelper::getInventorySalesReport(const QString& from, const QString& to) {
+    return report_rows::read(database(),
+                             kSalesRegisterSelect +
+                                 QStringLiteral("v.voucher_date >= ? AND v.voucher_date <= ?") +
+                                 kSalesRegisterOrder,
+                             {QStringLiteral("OUTWARD"), from, to});
+}
+
+sqlite::Rows DatabaseHelper::getInventorySalesReport(const QDate& firstDay, const QDate& lastDay) {
+    const DayRange days = DayRange::ofDays(firstDay, lastDay);
+    return report_rows::read(database(),
+                             kSalesRegisterSelect +
+                                 QStringLiteral("v.voucher_date >= ? AND v.voucher_date < ?") +
+                                 kSalesRegisterOrder,
+                             {QStringLiteral("OUTWARD"), days.from, days.until});
+}
+
+int DatabaseHelper::executeGlobalRetailPriceRecalculation(double markupPercent) {
+    // One statement, so the re-price is all or nothing on its own.
+    return database().rawUpdate(
+        QStringLiteral("UPDATE products SET selling_price = ROUND(purchase_price * (1 + (? / 100.0)), 2) "
+                       "WHERE purchase_price IS NOT NULL AND purchase_price > 0"),
+        {markupPercent});
+}

@@ -1,0 +1,32 @@
+// The debit note (purchase return) the debit note screen prints, with the bill it returns against.
+// A plain record: every field is given when it is made; it carries no behaviour.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct PurchaseReturnItem {
+    std::optional<qint64> productId;
+    QString name;
+    double price = 0.0;
+    int qty = 0; // a whole number of units
+    QString unit;
+    double taxPercent = 0.0;
+};
+
+struct PurchaseReturnVoucher {
+    QString voucherNumber;
+    QString originalBillRef; // number of the document returned against
+    QDateTime voucherDate;
+    std::optional<qint64> partyCode; // none: no party account is linked
+    QString partyName;
+    QString partyAddress;
+    QString partyPhone;
+    QString partyGstin;
+    QString paymentMode; // "CASH", "UPI" or "CREDIT"
+    QList<PurchaseReturnItem> items;
+    bool taxEnabled = false; // false: every line prints with tax percent 0
+};
