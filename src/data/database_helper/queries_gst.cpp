@@ -2,7 +2,6 @@
 // by direction alone, so a purchase return counts as outward supply and a sales return or an
 // opening-stock document as inward.
 #include "data/database_helper.h"
-#include "data/database_helper/queries_rows.h"
 
 namespace {
 
@@ -11,8 +10,7 @@ const QString kInclusive = QStringLiteral("v.voucher_date >= ? AND v.voucher_dat
 const QString kUntilExclusive = QStringLiteral("v.voucher_date >= ? AND v.voucher_date < ?");
 
 sqlite::Rows gstr1(sqlite::Database& db, const QString& dateFilter, const QString& from, const QString& to) {
-    return report_rows::read(
-        db,
+    return db.rawQuery(
         QStringLiteral(
             "SELECT v.voucher_number AS invoice_no, v.voucher_date AS invoice_date, "
             "v.total_amount AS invoice_value, v.cgst_total, v.sgst_total, v.igst_total, v.party_code, "

@@ -7,7 +7,6 @@
 // instead, and finds the earlier movement from the account's lines by header id, which follows
 // the date closely (see earlierMovement()).
 #include "data/database_helper.h"
-#include "data/database_helper/queries_rows.h"
 
 #include <stdexcept>
 
@@ -112,7 +111,7 @@ sqlite::Rows linesInRange(sqlite::Database& db, qint64 account, const DayRange& 
     const QString from =
         fewLines ? QStringLiteral("FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id ")
                  : QStringLiteral("FROM voucher_headers h CROSS JOIN voucher_lines l ON l.header_id = h.id ");
-    return report_rows::read(db, select + from + where, {account, days.from, days.until});
+    return db.rawQuery(select + from + where, {account, days.from, days.until});
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The lookups that fill the screens' pick lists: accounts, products, the documents a return may
 // refer to, and the lines of one stock document.
 #include "data/database_helper.h"
-#include "data/database_helper/queries_rows.h"
 
 namespace {
 const QString kInward = QStringLiteral("INWARD");
@@ -9,8 +8,8 @@ const QString kOutward = QStringLiteral("OUTWARD");
 } // namespace
 
 sqlite::Rows DatabaseHelper::getAllChartOfAccounts() {
-    return report_rows::read(
-        database(), QStringLiteral("SELECT * FROM chart_of_accounts ORDER BY parent_header ASC, name ASC"));
+    return database().rawQuery(
+        QStringLiteral("SELECT * FROM chart_of_accounts ORDER BY parent_header ASC, name ASC"));
 }
 
 sqlite::Rows DatabaseHelper::getAccountsForLedgerLookup() {
@@ -18,24 +17,21 @@ sqlite::Rows DatabaseHelper::getAccountsForLedgerLookup() {
 }
 
 sqlite::Rows DatabaseHelper::getCashAndBankAccounts() {
-    return report_rows::read(
-        database(),
+    return database().rawQuery(
         QStringLiteral("SELECT * FROM chart_of_accounts WHERE account_type IN (?, ?) ORDER BY name ASC"),
         {QStringLiteral("CASH"), QStringLiteral("BANK")});
 }
 
 sqlite::Rows DatabaseHelper::getAllProducts() {
-    return report_rows::read(database(), QStringLiteral("SELECT * FROM products ORDER BY name ASC"));
+    return database().rawQuery(QStringLiteral("SELECT * FROM products ORDER BY name ASC"));
 }
 
 namespace {
 // A return refers to an original document, never to another return (those carry a parent).
 sqlite::Rows documentsOpenToReturn(sqlite::Database& db, const QString& direction) {
-    return report_rows::read(
-        db,
-        QStringLiteral("SELECT * FROM inventory_vouchers WHERE voucher_direction = ? AND "
-                       "parent_voucher_id IS NULL ORDER BY voucher_date DESC, id DESC"),
-        {direction});
+    return db.rawQuery(QStringLiteral("SELECT * FROM inventory_vouchers WHERE voucher_direction = ? AND "
+                                      "parent_voucher_id IS NULL ORDER BY voucher_date DESC, id DESC"),
+                       {direction});
 }
 } // namespace
 
@@ -48,8 +44,7 @@ sqlite::Rows DatabaseHelper::getSalesInvoicesForReturns() {
 }
 
 sqlite::Rows DatabaseHelper::getSaleItemsForInvoice(qint64 voucherId) {
-    return report_rows::read(
-        database(),
+    return database().rawQuery(
         QStringLiteral("SELECT * FROM inventory_voucher_items WHERE voucher_id = ? ORDER BY id ASC"),
         {voucherId});
 }
@@ -57,8 +52,7 @@ sqlite::Rows DatabaseHelper::getSaleItemsForInvoice(qint64 voucherId) {
 sqlite::Rows DatabaseHelper::getPurchaseItemsForInvoice(qint64 voucherId) {
     // The product's current name, not the one stored on the line; the inner join drops lines
     // whose product has gone.
-    return report_rows::read(
-        database(),
+    return database().rawQuery(
         QStringLiteral("SELECT i.product_id, p.name AS item_name, i.quantity, i.rate, i.tax_rate "
                        "FROM inventory_voucher_items i INNER JOIN products p ON i.product_id = p.id "
                        "WHERE i.voucher_id = ? ORDER BY i.id ASC"),

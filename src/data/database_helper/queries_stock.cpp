@@ -1,6 +1,5 @@
 // Stock at a moment, the item movement ledger, the sales register and the bulk re-price.
 #include "data/database_helper.h"
-#include "data/database_helper/queries_rows.h"
 
 double DatabaseHelper::getHistoricalStockCumulative(qint64 productId, const QString& moment) {
     // TOTAL, unlike SUM, is 0.0 over no lines.
@@ -25,8 +24,7 @@ QVariant textOr(const QVariant& v, const QString& fallback) {
 sqlite::Rows DatabaseHelper::getProductMovementLedger(qint64 productId, const QString& itemName) {
     // Matching by name as well finds the movements of a product that was re-created under a new
     // id. Lines of one date keep their stored order.
-    const sqlite::Rows lines = report_rows::read(
-        database(),
+    const sqlite::Rows lines = database().rawQuery(
         QStringLiteral(
             "SELECT i.product_id, i.item_name, i.quantity * i.stock_multiplier AS stock, i.rate, "
             "i.cost_rate, v.voucher_number, v.voucher_date "
@@ -65,20 +63,18 @@ const QString kSalesRegisterOrder = QStringLiteral(" ORDER BY v.voucher_date DES
 } // namespace
 
 sqlite::Rows DatabaseHelper::getInventorySalesReport(const QString& from, const QString& to) {
-    return report_rows::read(database(),
-                             kSalesRegisterSelect +
-                                 QStringLiteral("v.voucher_date >= ? AND v.voucher_date <= ?") +
-                                 kSalesRegisterOrder,
-                             {QStringLiteral("OUTWARD"), from, to});
+    return database().rawQuery(kSalesRegisterSelect +
+                                   QStringLiteral("v.voucher_date >= ? AND v.voucher_date <= ?") +
+                                   kSalesRegisterOrder,
+                               {QStringLiteral("OUTWARD"), from, to});
 }
 
 sqlite::Rows DatabaseHelper::getInventorySalesReport(const QDate& firstDay, const QDate& lastDay) {
     const DayRange days = DayRange::ofDays(firstDay, lastDay);
-    return report_rows::read(database(),
-                             kSalesRegisterSelect +
-                                 QStringLiteral("v.voucher_date >= ? AND v.voucher_date < ?") +
-                                 kSalesRegisterOrder,
-                             {QStringLiteral("OUTWARD"), days.from, days.until});
+    return database().rawQuery(kSalesRegisterSelect +
+                                   QStringLiteral("v.voucher_date >= ? AND v.voucher_date < ?") +
+                                   kSalesRegisterOrder,
+                               {QStringLiteral("OUTWARD"), days.from, days.until});
 }
 
 int DatabaseHelper::executeGlobalRetailPriceRecalculation(double markupPercent) {

@@ -3,6 +3,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
 namespace sqlite {
 
 namespace {
@@ -21,7 +26,9 @@ Statement::Statement(Database& db, const QString& sql) : m_db(db), m_sql(sql) {
         throw DatabaseError(QStringLiteral("empty statement: %1").arg(sql));
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement() {
+    sqlite3_finalize(m_stmt);
+}
 
 void Statement::bind(const Args& args) {
     sqlite3_clear_bindings(m_stmt);
@@ -88,11 +95,17 @@ bool Statement::step() {
     throw DatabaseError(QStringLiteral("%1 (code %2) while running: %3").arg(msg).arg(rc).arg(m_sql), rc);
 }
 
-void Statement::reset() { sqlite3_reset(m_stmt); }
+void Statement::reset() {
+    sqlite3_reset(m_stmt);
+}
 
-int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
 
-QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(m_stmt, i)); }
+QString Statement::columnName(int i) const {
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+}
 
 QVariant Statement::value(int i) const {
     switch (sqlite3_column_type(m_stmt, i)) {
@@ -121,11 +134,63 @@ Row Statement::row() const {
     return r;
 }
 
+namespace {
+
+// One column's last text, kept so that an equal text in the next row shares the same string
+// (directions, modes, regimes repeat down a long list). A column whose texts keep changing
+// (numbers, dates) stops being remembered: comparing each text would cost more than sharing saves.
+struct TextMemo {
+    QByteArray bytes;
+    QString text;
+    int misses = 0;
+    bool set = false;
+};
+constexpr int kMissesBeforeGivingUp = 16;
+
+QVariant sharedText(sqlite3_stmt* stmt, int i, TextMemo& memo) {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    const int size = sqlite3_column_bytes(stmt, i);
+    if (memo.misses >= kMissesBeforeGivingUp)
+        return QVariant(QString::fromUtf8(data, size));
+    if (memo.set && size == memo.bytes.size() && std::memcmp(data, memo.bytes.constData(), size_t(size)) == 0)
+        return QVariant(memo.text);
+    ++memo.misses;
+    memo.bytes = QByteArray(data, size);
+    memo.text = QString::fromUtf8(data, size);
+    memo.set = true;
+    return QVariant(memo.text);
+}
+
+} // namespace
+
+// A report can return tens of thousands of rows: the keys are made once per statement and go in
+// in sorted order (each lands at the end of the map without a search), and repeated texts are shared.
 Rows Statement::all(const Args& args) {
     bind(args);
+    const int n = columnCount();
+    QStringList names;
+    for (int i = 0; i < n; ++i)
+        names << columnName(i);
+    std::vector<int> order(size_t(n), 0);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return names[a] < names[b]; });
+    std::vector<TextMemo> memos(static_cast<size_t>(n));
+
     Rows rows;
-    while (step())
-        rows.append(row());
+    try {
+        while (step()) {
+            Row r;
+            for (int i : order)
+                r.insert(r.cend(), names[i],
+                         sqlite3_column_type(m_stmt, i) == SQLITE_TEXT
+                             ? sharedText(m_stmt, i, memos[size_t(i)])
+                             : value(i));
+            rows.append(std::move(r));
+        }
+    } catch (...) {
+        reset();
+        throw;
+    }
     reset();
     return rows;
 }
