@@ -2,20 +2,15 @@
 // A plain record: every field is given when it is made; it carries no behaviour.
 #pragma once
 
+#include "model/document_line.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include <optional>
 
-struct PurchaseItem {
-    std::optional<qint64> productId;
-    QString name;
-    double price = 0.0;
-    int qty = 0; // a whole number of units
-    QString unit;
-    double taxPercent = 0.0;
-};
+using PurchaseItem = DocumentLine;
 
 struct PurchaseInvoice {
     QString voucherNumber;

@@ -185,4 +185,14 @@ double returnableQuantity(Database& db, qint64 referenceId, qint64 productId) {
     return onDocument - returnedBefore;
 }
 
+ReturnLine readReturnLine(const QVariantMap& row, const QString& rateKey) {
+    ReturnLine line;
+    line.productId = integerOf(row, QStringLiteral("id"));
+    line.name = textOf(row, QStringLiteral("name"), QStringLiteral("Returned Item"));
+    line.qty = numberOf(row, QStringLiteral("qty"), 0.0);
+    line.rate = numberOf(row, rateKey, 0.0);
+    line.taxRate = numberOf(row, QStringLiteral("tax_percent"), 18.0);
+    return line;
+}
+
 } // namespace posting

@@ -67,4 +67,18 @@ void requireReturnTotalsAgree(const QString& noteName, double lineValue, double 
 // this note already written) took back.
 double returnableQuantity(sqlite::Database& db, qint64 referenceId, qint64 productId);
 
+// One line of a debit or credit note as the screen hands it in; the tax and cost are worked out
+// by each note in its own way.
+struct ReturnLine {
+    qint64 productId = 0;
+    QString name;
+    double qty = 0.0;
+    double rate = 0.0;
+    double taxRate = 0.0;
+    double taxAmount = 0.0;
+    double costRate = 0.0;
+};
+// Reads id, name ("Returned Item"), qty (0), the rate under `rateKey` (0) and tax_percent (18).
+ReturnLine readReturnLine(const QVariantMap& row, const QString& rateKey);
+
 } // namespace posting

@@ -12,25 +12,13 @@ using sqlite::Database;
 
 namespace {
 
-struct ReturnLine {
-    qint64 productId = 0;
-    QString name;
-    double qty = 0.0;
-    double rate = 0.0;
-    double taxRate = 0.0;
-    double taxAmount = 0.0;
-};
+using posting::ReturnLine;
 
 QList<ReturnLine> readLines(const KeyedRows& lines, double& netValue) {
     QList<ReturnLine> out;
     netValue = 0.0;
     for (const QVariantMap& row : lines) {
-        ReturnLine line;
-        line.productId = posting::integerOf(row, QStringLiteral("id"));
-        line.name = posting::textOf(row, QStringLiteral("name"), QStringLiteral("Returned Item"));
-        line.qty = posting::numberOf(row, QStringLiteral("qty"), 0.0);
-        line.rate = posting::numberOf(row, QStringLiteral("purchase_price"), 0.0);
-        line.taxRate = posting::numberOf(row, QStringLiteral("tax_percent"), 18.0);
+        ReturnLine line = posting::readReturnLine(row, QStringLiteral("purchase_price"));
         line.taxAmount = (line.taxRate / 100) * (line.qty * line.rate);
         netValue += line.qty * line.rate;
         platform::log(QStringLiteral("absolute : ") + numtext::real(netValue));

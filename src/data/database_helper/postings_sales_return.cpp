@@ -9,15 +9,7 @@ using sqlite::Database;
 
 namespace {
 
-struct ReturnLine {
-    qint64 productId = 0;
-    QString name;
-    double qty = 0.0;
-    double rate = 0.0;
-    double taxRate = 0.0;
-    double taxAmount = 0.0;
-    double costRate = 0.0;
-};
+using posting::ReturnLine;
 
 struct ReturnValues {
     QList<ReturnLine> lines;
@@ -29,12 +21,7 @@ struct ReturnValues {
 ReturnValues readLines(Database& db, const KeyedRows& lines) {
     ReturnValues values;
     for (const QVariantMap& row : lines) {
-        ReturnLine line;
-        line.productId = posting::integerOf(row, QStringLiteral("id"));
-        line.name = posting::textOf(row, QStringLiteral("name"), QStringLiteral("Returned Item"));
-        line.qty = posting::numberOf(row, QStringLiteral("qty"), 0.0);
-        line.rate = posting::numberOf(row, QStringLiteral("selling_price"), 0.0);
-        line.taxRate = posting::numberOf(row, QStringLiteral("tax_percent"), 18.0);
+        ReturnLine line = posting::readReturnLine(row, QStringLiteral("selling_price"));
         line.taxAmount = line.qty * line.rate * (line.taxRate / 100);
         line.costRate = db.rawQueryFirst(QStringLiteral("SELECT purchase_price FROM products WHERE id = ?"),
                                          {line.productId})
