@@ -68,7 +68,8 @@ const QString kVoucherLines = QStringLiteral(R"(CREATE TABLE voucher_lines (
   FOREIGN KEY (header_id) REFERENCES voucher_headers(id) ON DELETE CASCADE,
   FOREIGN KEY (account_code) REFERENCES chart_of_accounts(code)))");
 
-const QString kInventoryVouchers = QStringLiteral(R"(CREATE TABLE inventory_vouchers (
+// The columns every stock-like document starts with; the quotation table repeats them exactly.
+const QString kDocumentHeadColumns = QStringLiteral(R"(
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   parent_voucher_id INTEGER,
   voucher_number TEXT,
@@ -85,7 +86,10 @@ const QString kInventoryVouchers = QStringLiteral(R"(CREATE TABLE inventory_vouc
   sgst_total REAL DEFAULT 0.0,
   igst_total REAL DEFAULT 0.0,
   vat_total REAL DEFAULT 0.0,
-  narration TEXT))");
+)");
+
+const QString kInventoryVouchers = QStringLiteral("CREATE TABLE inventory_vouchers (") +
+                                   kDocumentHeadColumns + QStringLiteral("  narration TEXT)");
 
 const QString kInventoryVoucherItems = QStringLiteral(R"(CREATE TABLE inventory_voucher_items (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -102,26 +106,10 @@ const QString kInventoryVoucherItems = QStringLiteral(R"(CREATE TABLE inventory_
   FOREIGN KEY (voucher_id) REFERENCES inventory_vouchers(id) ON DELETE CASCADE,
   FOREIGN KEY (product_id) REFERENCES products(id)))");
 
-const QString kDocumentVouchers = QStringLiteral(R"(CREATE TABLE document_vouchers (
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
-  parent_voucher_id INTEGER,
-  voucher_number TEXT,
-  voucher_type TEXT,
-  party_code INTEGER,
-  voucher_date TEXT NOT NULL,
-  total_amount REAL NOT NULL,
-  payment_mode TEXT NOT NULL,
-  voucher_direction TEXT NOT NULL,
-  bill_no TEXT,
-  bill_date TEXT,
-  tax_regime TEXT NOT NULL,
-  cgst_total REAL DEFAULT 0.0,
-  sgst_total REAL DEFAULT 0.0,
-  igst_total REAL DEFAULT 0.0,
-  vat_total REAL DEFAULT 0.0,
-  valid_until TEXT,
-  document_status TEXT DEFAULT 'OPEN',
-  narration TEXT))");
+const QString kDocumentVouchers =
+    QStringLiteral("CREATE TABLE document_vouchers (") + kDocumentHeadColumns +
+    QStringLiteral("  valid_until TEXT,\n  document_status TEXT DEFAULT 'OPEN',\n"
+                   "  narration TEXT)");
 
 // %1 is the declared type of quantity: REAL in a new file, INTEGER in an upgraded one.
 const QString kDocumentVoucherItems = QStringLiteral(R"(CREATE TABLE document_voucher_items (
