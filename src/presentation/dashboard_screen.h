@@ -35,8 +35,6 @@ public:
     QString currencySymbol() const { return m_currencySymbol; }
     QString appVersion() const { return m_appVersion; }
 
-    // The rows whose stock (a missing one read as 0) is at most the warning level, in the order given.
-    static sqlite::Rows honestLowStockFilter(const sqlite::Rows& products);
     // The amount as the snapshot cards show it: the mark, then two decimals, no grouping.
     static QString moneyText(const QString& symbol, double amount);
 

@@ -8,6 +8,7 @@
 #include "presentation/dashboard_screen.h"
 
 #include "data/database_helper.h"
+#include "domain/number_text.h"
 #include "platform/platform.h"
 #include "presentation/dashboard_low_stock.h"
 
@@ -26,7 +27,7 @@ const QString kCashAndBankSql = QStringLiteral(
     "SELECT SUM(current_balance) AS total FROM chart_of_accounts WHERE account_type IN (?, ?)");
 const QString kAccountTypeSumSql =
     QStringLiteral("SELECT SUM(current_balance) AS total FROM chart_of_accounts WHERE account_type = ?");
-// The same test as honestLowStockFilter, so that only the few rows it keeps are read.
+// A product is low when 5 or fewer are on hand; a missing stock counts as none.
 const QString kLowStockSql =
     QStringLiteral("SELECT * FROM products WHERE COALESCE(stock_quantity, 0) <= ? ORDER BY name ASC");
 
@@ -42,22 +43,9 @@ double sumOf(sqlite::Database& db, const QString& sql, const sqlite::Args& args)
 
 } // namespace
 
-sqlite::Rows DashboardScreen::honestLowStockFilter(const sqlite::Rows& products) {
-    sqlite::Rows kept;
-    for (const QVariantMap& product : products) {
-        const QVariant stock = product.value(QStringLiteral("stock_quantity"));
-        if ((stock.isNull() ? 0.0 : stock.toDouble()) <= kLowStockLevel)
-            kept.append(product);
-    }
-    return kept;
-}
-
 QString DashboardScreen::moneyText(const QString& symbol, double amount) {
-    QString digits = QString::number(amount, 'f', 2);
-    // A tiny negative remainder of floating-point sums would otherwise show as "-0.00".
-    if (digits == QStringLiteral("-0.00"))
-        digits = QStringLiteral("0.00");
-    return symbol + digits;
+    // numtext::fixed drops the sign of a tiny negative remainder of floating-point sums ("0.00").
+    return symbol + numtext::fixed(amount, 2);
 }
 
 void DashboardScreen::calculateBusinessMetrics() {
@@ -86,7 +74,7 @@ void DashboardScreen::queryBusinessMetrics() {
     m_cashAndBankBalance = sumOf(db, kCashAndBankSql, {QStringLiteral("CASH"), QStringLiteral("BANK")});
     m_receivablesTotal = sumOf(db, kAccountTypeSumSql, {QStringLiteral("CUSTOMER")});
     m_payablesTotal = sumOf(db, kAccountTypeSumSql, {QStringLiteral("SUPPLIER")});
-    m_lowStockProducts = honestLowStockFilter(db.rawQuery(kLowStockSql, {kLowStockLevel}));
+    m_lowStockProducts = db.rawQuery(kLowStockSql, {kLowStockLevel});
 }
 
 void DashboardScreen::showFigures() {

@@ -210,6 +210,7 @@ TEST_F(DashboardTest, LowStockListsFiveOrFewerOnHandByName) {
     const Product products[] = {
         {"Toor Dal", QStringLiteral("DAL-1"), 5, "ONLY 5 LEFT"},
         {"basmati rice", QStringLiteral("RICE-5"), 6, nullptr},
+        {"Ghee", QStringLiteral("GHEE-1"), 5.000001, nullptr},
         {"Sunflower Oil", QVariant(), 0, "OUT OF STOCK"},
         {"Coffee", QStringLiteral("COF-2"), -2, "OUT OF STOCK"},
     };
@@ -258,31 +259,6 @@ TEST_F(DashboardTest, NoLowStockShowsTheHealthyLineAndAZeroBadge) {
     EXPECT_EQ(healthy->text(), "✓ All inventory stocks are healthy.");
     EXPECT_TRUE(healthy->isVisible());
     EXPECT_FALSE(dash.findChild<QListView*>("lowStockList")->isVisible());
-}
-
-TEST_F(DashboardTest, LowStockFilterReadsAMissingStockAsNothingOnHand) {
-    // A row without the column at all, and one whose value is NULL, both read as 0.
-    auto row = [](const char* name, const QVariant& stock, bool hasColumn = true) {
-        QVariantMap r{{"name", name}};
-        if (hasColumn)
-            r.insert("stock_quantity", stock);
-        return r;
-    };
-    const sqlite::Rows rows = {
-        row("b-six", 6.0),
-        row("a-five", 5.0),
-        row("c-just-over", 5.000001),
-        row("d-no-column", {}, false),
-        row("e-negative", -2.0),
-        row("f-zero", 0.0),
-        row("g-whole", qint64(3)),
-        row("h-null", QVariant()),
-    };
-    QStringList kept;
-    for (const QVariantMap& r : DashboardScreen::honestLowStockFilter(rows))
-        kept << r.value("name").toString();
-    // In the order given, not re-sorted.
-    EXPECT_EQ(kept, QStringList({"a-five", "d-no-column", "e-negative", "f-zero", "g-whole", "h-null"}));
 }
 
 TEST_F(DashboardTest, LowStockLineTexts) {

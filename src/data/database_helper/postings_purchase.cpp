@@ -83,7 +83,7 @@ double averageCost(double stock, double oldCost, const PurchaseLine& line, bool 
     return line.rate;
 }
 
-void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line) {
+void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line, double markup) {
     const sqlite::Rows rows = db.rawQuery(
         QStringLiteral("SELECT stock_quantity, purchase_price FROM products WHERE id = ?"), {line.productId});
     const double stock =
@@ -91,7 +91,6 @@ void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line) {
     const double oldCost =
         rows.isEmpty() ? 0.0 : rows.first().value(QStringLiteral("purchase_price")).toDouble();
     const double cost = averageCost(stock, oldCost, line, !rows.isEmpty());
-    const double markup = markupPercent(db);
 
     db.execute(
         QStringLiteral(
@@ -170,7 +169,8 @@ void DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, cons
                 {number, *partyCode, billNo, billDate, total});
         }
 
+        const double markup = markupPercent(db);
         for (const PurchaseLine& line : lines)
-            receiveLine(db, documentId, line);
+            receiveLine(db, documentId, line, markup);
     });
 }
