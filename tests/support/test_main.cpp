@@ -1,18 +1,23 @@
-// Shared main of every test executable: an offscreen QApplication in QStandardPaths test mode.
-#include <QApplication>
+// Shared main of every test executable, offscreen and in QStandardPaths test mode: a QApplication
+// for the screens' tests, a QGuiApplication (fonts and PDF painting, no Widgets) for the core's.
 #include <QStandardPaths>
+#ifdef QUENLO_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 int main(int argc, char** argv) {
     // ctest may run a binary with no display at all.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QApplication::setApplicationName(QStringLiteral("Velquor"));
-    QApplication app(argc, argv);
+    TestApplication::setApplicationName(QStringLiteral("Velquor"));
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
