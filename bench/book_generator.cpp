@@ -232,10 +232,13 @@ private:
         const TaxBreakdownResult split = TaxAccountingEngine::computeBreakdown(interState, kRegime, tax);
         const QString date = iso(moment);
         const qint64 counter = ++m_saleCounter;
-        const QString number = QStringLiteral("INV/%1-%2/%3")
-                                   .arg(moment.date().year() % 100, 2, 10, QLatin1Char('0'))
-                                   .arg((moment.date().year() + 1) % 100, 2, 10, QLatin1Char('0'))
-                                   .arg(counter, 4, 10, QLatin1Char('0'));
+        const auto padded = [](qint64 n, int width) {
+            return QString::number(n).rightJustified(width, QLatin1Char('0'));
+        };
+        const int year = moment.date().year();
+        const QString number =
+            QStringLiteral("INV/%1-%2/%3")
+                .arg(padded(year % 100, 2), padded((year + 1) % 100, 2), padded(counter, 4));
 
         db.execute(QStringLiteral(
                        "INSERT INTO inventory_vouchers (voucher_number, party_code, voucher_date, "
@@ -257,8 +260,8 @@ private:
                        "VALUES (?, ?, ?, ?)"),
                    {number, date, "SALES_INVOICE",
                     QStringLiteral("Aggregated POS Counter checkout sale to %1 (Inv Ref ID: #%2)")
-                        .arg(linked ? QStringLiteral("CUSTOMER") : QStringLiteral("Walk-in"))
-                        .arg(doc)});
+                        .arg(linked ? QStringLiteral("CUSTOMER") : QStringLiteral("Walk-in"),
+                             QString::number(doc))});
         const qint64 header = db.lastInsertRowId();
         const qint64 settlement = mode == "UPI" ? 1002 : mode == "CREDIT" ? party : 1001;
         journalLine(db, header, settlement, total, +1);
@@ -385,11 +388,9 @@ private:
 
 QString ensureBook(const QString& folder, const BookShape& shape) {
     const QString name = QStringLiteral("book-v%1-p%2-c%3-s%4-v%5.db")
-                             .arg(kGeneratorVersion)
-                             .arg(shape.products)
-                             .arg(shape.customers)
-                             .arg(shape.suppliers)
-                             .arg(shape.vouchers);
+                             .arg(QString::number(kGeneratorVersion), QString::number(shape.products),
+                                  QString::number(shape.customers), QString::number(shape.suppliers),
+                                  QString::number(shape.vouchers));
     const QString finished = QDir(folder).filePath(name);
     if (QFile::exists(finished))
         return finished;

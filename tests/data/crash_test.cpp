@@ -43,24 +43,23 @@ QStringList partialPostings(sqlite::Database& db) {
         const qint64 headers =
             scalar(db, "SELECT COUNT(*) AS n FROM voucher_headers WHERE voucher_number LIKE ?", {like});
         if (headers != counter)
-            problems
-                << QStringLiteral("%1: %2 journals but counter %3").arg(k.prefix).arg(headers).arg(counter);
+            problems << QStringLiteral("%1: %2 journals but counter %3")
+                            .arg(k.prefix, QString::number(headers), QString::number(counter));
         const qint64 thin =
             scalar(db,
                    "SELECT COUNT(*) AS n FROM voucher_headers h WHERE h.voucher_number LIKE ? AND "
                    "(SELECT COUNT(*) FROM voucher_lines l WHERE l.header_id = h.id) < 2",
                    {like});
         if (thin != 0)
-            problems << QStringLiteral("%1: %2 journals with fewer than two lines").arg(k.prefix).arg(thin);
+            problems << QStringLiteral("%1: %2 journals with fewer than two lines")
+                            .arg(k.prefix, QString::number(thin));
         if (k.stockLines == 0)
             continue;
         const qint64 documents =
             scalar(db, "SELECT COUNT(*) AS n FROM inventory_vouchers WHERE voucher_number LIKE ?", {like});
         if (documents != counter)
             problems << QStringLiteral("%1: %2 stock documents but counter %3")
-                            .arg(k.prefix)
-                            .arg(documents)
-                            .arg(counter);
+                            .arg(k.prefix, QString::number(documents), QString::number(counter));
         const qint64 misshapen =
             scalar(db,
                    "SELECT COUNT(*) AS n FROM inventory_vouchers v WHERE v.voucher_number LIKE ? "
@@ -68,8 +67,8 @@ QStringList partialPostings(sqlite::Database& db) {
                    "<> ?",
                    {like, k.stockLines});
         if (misshapen != 0)
-            problems
-                << QStringLiteral("%1: %2 documents without all their lines").arg(k.prefix).arg(misshapen);
+            problems << QStringLiteral("%1: %2 documents without all their lines")
+                            .arg(k.prefix, QString::number(misshapen));
     }
     const qint64 unbilled =
         scalar(db, "SELECT COUNT(*) AS n FROM inventory_vouchers v WHERE v.voucher_number LIKE "

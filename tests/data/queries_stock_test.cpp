@@ -65,16 +65,13 @@ TEST_F(StockQueryTest, MovementLedgerRunsTheTotalOverIdAndName) {
                            "voucher_date", "running_total"}),
               (std::vector<std::string>{
                   QStringLiteral("%1|%2|10.0|40.0|0.0|IV-OP-123456|2026-12-01T08:00:00.000|10.0")
-                      .arg(tea)
-                      .arg(name)
+                      .arg(QString::number(tea), name)
                       .toStdString(),
                   QStringLiteral("%1|%2|-3.0|50.0|40.0|SYS-TRK|2026-12-03T16:00:00.000|7.0")
-                      .arg(oldTea)
-                      .arg(name)
+                      .arg(QString::number(oldTea), name)
                       .toStdString(),
                   QStringLiteral("%1|%2|5.0|50.0|41.0|PUR/26-27/0002|2026-12-09T11:00:00.000|12.0")
-                      .arg(tea)
-                      .arg(name)
+                      .arg(QString::number(tea), name)
                       .toStdString(),
               }));
     ASSERT_EQ(rows.size(), 3);
@@ -107,7 +104,7 @@ TEST_F(StockQueryTest, SalesRegisterListsOutwardDocumentsNewestFirst) {
     const QStringList keys = {"id",           "voucher_number", "voucher_date", "total_amount",
                               "payment_mode", "party_code",     "party_name"};
     auto row = [](qint64 id, const char* rest) {
-        return QStringLiteral("%1|%2").arg(id).arg(rest).toStdString();
+        return QStringLiteral("%1|%2").arg(QString::number(id), rest).toStdString();
     };
     const std::vector<std::string> december = {
         row(debitNote, "PRN/1|2026-12-15T10:00:00.000|118.0|CREDIT|NULL|NULL"),

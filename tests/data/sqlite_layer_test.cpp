@@ -1,4 +1,5 @@
 // The SQLite access layer: storage classes, the keyed-map helpers, transactions, one open per path.
+#include "data/errors.h"
 #include "data/sqlite/database.h"
 #include "support/schema_probe.h"
 
@@ -62,6 +63,63 @@ TEST_F(SqliteLayerTest, ArgumentCountMustMatch) {
     EXPECT_THROW(db().rawQuery("SELECT * FROM t WHERE k = ?", {}), sqlite::DatabaseError);
     EXPECT_THROW(db().rawQuery("SELECT * FROM t WHERE k = ?", {"a", "b"}), sqlite::DatabaseError);
 }
+
+// Every entry point checks the count, a script too: a placeholder left unbound must never run as NULL.
+TEST_F(SqliteLayerTest, APlaceholderWithoutItsArgumentNeverRunsAsNull) {
+    db().execute("INSERT INTO t (k, r) VALUES ('a', 10.0), ('b', 20.0)");
+    const QStringList before = rowsAsText(db(), "SELECT k, r FROM t ORDER BY id");
+    for (const QString& sql : {QString("UPDATE t SET r = ?"), QString("UPDATE t SET r = ? WHERE k = ?")}) {
+        EXPECT_THROW(db().execute(sql), sqlite::DatabaseError) << sql.toStdString();
+        EXPECT_THROW(db().rawUpdate(sql), sqlite::DatabaseError) << sql.toStdString();
+    }
+    // A script is checked statement by statement; inside a transaction the refusal of the second
+    // undoes the first.
+    EXPECT_THROW(
+        sqlite::inTransaction(db(), [&] { db().execute("UPDATE t SET r = r + 1; UPDATE t SET r = ?"); }),
+        sqlite::DatabaseError);
+    EXPECT_EQ(rowsAsText(db(), "SELECT k, r FROM t ORDER BY id"), before);
+}
+
+// SQLite's message is kept as it was said ("%1" inside it is not a place for the code), and the
+// statement travels beside it for the console, never inside the text an operator reads.
+TEST_F(SqliteLayerTest, AStorageErrorKeepsSqliteMessageAndCarriesTheStatementApart) {
+    struct Case {
+        const char* sql;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM \"50%1 OFF\"", "no such table: 50%1 OFF"},
+        {"INSERT INTO \"t\" (k) VALUES ('a'); INSERT INTO t (k) VALUES ('a')",
+         "UNIQUE constraint failed: t.k"},
+        {"SELECT %2 FROM t", "near \"%\": syntax error"},
+    };
+    for (const Case& c : cases) {
+        try {
+            db().execute(c.sql);
+            ADD_FAILURE() << "accepted: " << c.sql;
+        } catch (const sqlite::DatabaseError& e) {
+            EXPECT_EQ(e.message(), QString(c.message)) << c.sql;
+            EXPECT_FALSE(e.message().contains("INSERT") || e.message().contains("SELECT")) << c.sql;
+            EXPECT_FALSE(e.statement().isEmpty()) << c.sql;
+            EXPECT_EQ(errors::operatorText(e), QString(c.message)) << c.sql;
+            EXPECT_TRUE(errors::consoleText(e).contains(e.statement())) << c.sql;
+        }
+        db().execute("DELETE FROM t");
+    }
+}
+
+TEST_F(SqliteLayerTest, ARefusalReadsAsTheSystemsOwnException) {
+    const Refusal refusal("Credit Note Guard Constraint Breach: 50%1 OFF");
+    EXPECT_EQ(errors::operatorText(refusal),
+              QString("Exception: Credit Note Guard Constraint Breach: 50%1 OFF"));
+    EXPECT_EQ(errors::consoleText(refusal), errors::operatorText(refusal));
+}
+
+// WHERE and ORDER BY texts of the keyed helpers are written in the source: outside text cannot
+// even be handed in.
+static_assert(std::is_constructible_v<sqlite::SqlText, const char (&)[6]>);
+static_assert(!std::is_constructible_v<sqlite::SqlText, QString>);
+static_assert(!std::is_constructible_v<sqlite::SqlText, const char*>);
 
 TEST_F(SqliteLayerTest, TransactionRollsBackWhenAnExceptionLeavesIt) {
     EXPECT_THROW(sqlite::inTransaction(db(),

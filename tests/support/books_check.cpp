@@ -90,8 +90,8 @@ void driftingStock(sqlite::Database& db, const StockBaseline& baseline, QStringL
         const double expected = baseline.stockWithoutMovements.value(it.key(), 0.0) + it->second;
         if (!agrees(it->first, expected, kQuantityTolerance))
             problems << QStringLiteral("product %1: stock %2, but baseline and movements give %3")
-                            .arg(it.key())
-                            .arg(numtext::real(it->first), numtext::real(expected));
+                            .arg(QString::number(it.key()), numtext::real(it->first),
+                                 numtext::real(expected));
     }
 }
 

@@ -12,9 +12,8 @@ constexpr int kDefaultPadding = 4;
 // April-to-March financial year.
 QString yearPair() {
     const int year = platform::clock().now().date().year();
-    return QStringLiteral("%1-%2")
-        .arg(year % 100, 2, 10, QLatin1Char('0'))
-        .arg((year + 1) % 100, 2, 10, QLatin1Char('0'));
+    const auto twoDigits = [](int n) { return QString::number(n % 100).rightJustified(2, QLatin1Char('0')); };
+    return QStringLiteral("%1-%2").arg(twoDigits(year), twoDigits(year + 1));
 }
 
 QString formatNumber(const QString& prefix, qint64 counter, int padding) {

@@ -35,8 +35,7 @@ double productTaxRate(Database& db, qint64 productId) {
     const double rate = stored.toString().toDouble(&ok);
     if (!ok || !std::isfinite(rate))
         throw sqlite::DatabaseError(QStringLiteral("Product %1 has a tax rate that is not a number: \"%2\"")
-                                        .arg(productId)
-                                        .arg(stored.toString()));
+                                        .arg(QString::number(productId), stored.toString()));
     return rate;
 }
 

@@ -101,7 +101,7 @@ void DatabaseHelper::saveCompanyProfile(const QString& bankName, const QVariantM
 int DatabaseHelper::updateCompanyProfileFields(const QVariantMap& fields) {
     sqlite::Database& db = database();
     requireProfileColumns(db, fields);
-    return db.update(QStringLiteral("company_profile"), fields, QStringLiteral("id = ?"), {1});
+    return db.update(QStringLiteral("company_profile"), fields, "id = ?", {1});
 }
 
 sqlite::Rows DatabaseHelper::getRegionMasterList() {

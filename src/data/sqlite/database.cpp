@@ -10,12 +10,13 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <map>
 
 namespace sqlite {
 
-DatabaseError::DatabaseError(const QString& message, int code)
-    : std::runtime_error(message.toStdString()), m_code(code) {}
+DatabaseError::DatabaseError(const QString& message, int code, const QString& statement)
+    : std::runtime_error(message.toStdString()), m_code(code), m_statement(statement) {}
 
 namespace {
 
@@ -73,10 +74,11 @@ Database::~Database() {
 
 std::shared_ptr<Database> Database::openRaw(const QString& path) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString msg =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         throw DatabaseError(QStringLiteral("cannot open %1: %2").arg(path, msg), rc);
     }
@@ -85,7 +87,9 @@ std::shared_ptr<Database> Database::openRaw(const QString& path) {
     return std::shared_ptr<Database>(new Database(db, path));
 }
 
-std::shared_ptr<Database> Database::openPlain(const QString& path) { return openRaw(path); }
+std::shared_ptr<Database> Database::openPlain(const QString& path) {
+    return openRaw(path);
+}
 
 std::shared_ptr<Database> Database::open(const QString& path, int version, const CreateFn& onCreate,
                                          const UpgradeFn& onUpgrade) {
@@ -111,7 +115,7 @@ std::shared_ptr<Database> Database::open(const QString& path, int version, const
                 if (onUpgrade)
                     onUpgrade(*db, current, version);
             }
-            db->execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+            db->execute(QStringLiteral("PRAGMA user_version = ") + QString::number(version));
         }
         tx.commit();
     }
@@ -119,23 +123,45 @@ std::shared_ptr<Database> Database::open(const QString& path, int version, const
     return db;
 }
 
-void Database::closeAllForTests() { registry().clear(); }
-
-void Database::execute(const QString& sql, const Args& args) {
-    if (args.isEmpty()) {
-        char* err = nullptr;
-        const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
-        if (rc != SQLITE_OK) {
-            const QString msg = err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errstr(rc));
-            sqlite3_free(err);
-            throw DatabaseError(QStringLiteral("%1 (code %2) while running: %3").arg(msg).arg(rc).arg(sql), rc);
-        }
-        return;
-    }
-    cachedStatement(*this, sql)->run(args);
+void Database::closeAllForTests() {
+    registry().clear();
 }
 
-Rows Database::rawQuery(const QString& sql, const Args& args) { return cachedStatement(*this, sql)->all(args); }
+void Database::execute(const QString& sql, const Args& args) {
+    if (!args.isEmpty()) {
+        cachedStatement(*this, sql)->run(args);
+        return;
+    }
+    // A script runs statement by statement, each checked for placeholders like any other: one
+    // left unbound would run as NULL (an "UPDATE ... SET balance = ?" would null every balance).
+    const QByteArray text = sql.toUtf8();
+    const char* next = text.constData();
+    while (*next) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        const char* start = next;
+        int rc = sqlite3_prepare_v2(m_db, start, -1, &stmt, &tail);
+        next = tail ? tail : start + std::strlen(start);
+        const QString statement = QString::fromUtf8(start, int(next - start)).trimmed();
+        if (rc != SQLITE_OK)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)), rc, statement);
+        if (!stmt)
+            continue; // white space or a comment
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+        if (const int expected = sqlite3_bind_parameter_count(stmt); expected != 0)
+            throw DatabaseError(
+                QStringLiteral("statement takes %1 arguments, 0 given").arg(QString::number(expected)),
+                SQLITE_MISUSE, statement);
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)), rc, statement);
+    }
+}
+
+Rows Database::rawQuery(const QString& sql, const Args& args) {
+    return cachedStatement(*this, sql)->all(args);
+}
 
 Row Database::rawQueryFirst(const QString& sql, const Args& args) {
     auto stmt = cachedStatement(*this, sql);
@@ -147,21 +173,23 @@ Row Database::rawQueryFirst(const QString& sql, const Args& args) {
     return r;
 }
 
-int Database::rawUpdate(const QString& sql, const Args& args) { return cachedStatement(*this, sql)->run(args); }
+int Database::rawUpdate(const QString& sql, const Args& args) {
+    return cachedStatement(*this, sql)->run(args);
+}
 
-Rows Database::query(const QString& table, const QStringList& columns, const QString& where,
-                     const Args& whereArgs, const QString& orderBy, int limit) {
+Rows Database::query(const QString& table, const QStringList& columns, SqlText where, const Args& whereArgs,
+                     SqlText orderBy, int limit) {
     QStringList cols;
     for (const QString& c : columns)
         cols << quoted(c);
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.isEmpty() ? QStringLiteral("*") : cols.join(", "),
-                                                          quoted(table));
+    QString sql = QStringLiteral("SELECT %1 FROM %2")
+                      .arg(cols.isEmpty() ? QStringLiteral("*") : cols.join(", "), quoted(table));
     if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
+        sql += QStringLiteral(" WHERE ") + where.toString();
     if (!orderBy.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + orderBy;
+        sql += QStringLiteral(" ORDER BY ") + orderBy.toString();
     if (limit >= 0)
-        sql += QStringLiteral(" LIMIT %1").arg(limit);
+        sql += QStringLiteral(" LIMIT ") + QString::number(limit);
     return rawQuery(sql, whereArgs);
 }
 
@@ -173,18 +201,16 @@ qint64 Database::insert(const QString& table, const QVariantMap& values, Conflic
         marks << QStringLiteral("?");
         args << it.value();
     }
-    const QString verb =
-        conflict == Conflict::Replace ? QStringLiteral("INSERT OR REPLACE INTO") : QStringLiteral("INSERT INTO");
-    const QString sql = cols.isEmpty()
-                            ? QStringLiteral("%1 %2 DEFAULT VALUES").arg(verb, quoted(table))
-                            : QStringLiteral("%1 %2 (%3) VALUES (%4)")
-                                  .arg(verb, quoted(table), cols.join(", "), marks.join(", "));
+    const QString verb = conflict == Conflict::Replace ? QStringLiteral("INSERT OR REPLACE INTO")
+                                                       : QStringLiteral("INSERT INTO");
+    const QString sql = cols.isEmpty() ? QStringLiteral("%1 %2 DEFAULT VALUES").arg(verb, quoted(table))
+                                       : QStringLiteral("%1 %2 (%3) VALUES (%4)")
+                                             .arg(verb, quoted(table), cols.join(", "), marks.join(", "));
     cachedStatement(*this, sql)->run(args);
     return lastInsertRowId();
 }
 
-int Database::update(const QString& table, const QVariantMap& values, const QString& where,
-                     const Args& whereArgs) {
+int Database::update(const QString& table, const QVariantMap& values, SqlText where, const Args& whereArgs) {
     if (values.isEmpty())
         return 0;
     QStringList sets;
@@ -195,34 +221,44 @@ int Database::update(const QString& table, const QVariantMap& values, const QStr
     }
     QString sql = QStringLiteral("UPDATE %1 SET %2").arg(quoted(table), sets.join(", "));
     if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
+        sql += QStringLiteral(" WHERE ") + where.toString();
     return rawUpdate(sql, args + whereArgs);
 }
 
-int Database::remove(const QString& table, const QString& where, const Args& whereArgs) {
+int Database::remove(const QString& table, SqlText where, const Args& whereArgs) {
     QString sql = QStringLiteral("DELETE FROM %1").arg(quoted(table));
     if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
+        sql += QStringLiteral(" WHERE ") + where.toString();
     return rawUpdate(sql, whereArgs);
 }
 
-qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
-
-int Database::changes() const { return sqlite3_changes(m_db); }
-
-int Database::userVersion() {
-    return int(rawQueryFirst(QStringLiteral("PRAGMA user_version")).value(QStringLiteral("user_version")).toLongLong());
+qint64 Database::lastInsertRowId() const {
+    return sqlite3_last_insert_rowid(m_db);
 }
 
-bool Database::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+int Database::changes() const {
+    return sqlite3_changes(m_db);
+}
+
+int Database::userVersion() {
+    return int(rawQueryFirst(QStringLiteral("PRAGMA user_version"))
+                   .value(QStringLiteral("user_version"))
+                   .toLongLong());
+}
+
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(m_db) == 0;
+}
 
 Transaction::Transaction(Database& db, Mode mode) : m_db(db) {
     if (db.m_depth > 0 || db.inTransaction()) {
         m_nested = true;
-        m_savepoint = QStringLiteral("sp%1").arg(db.m_depth);
-        db.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
+        m_savepoint = QStringLiteral("sp") + QString::number(db.m_depth);
+        cachedStatement(db, QStringLiteral("SAVEPOINT ") + m_savepoint)->run();
     } else {
-        db.execute(mode == Mode::Exclusive ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE"));
+        cachedStatement(db, mode == Mode::Exclusive ? QStringLiteral("BEGIN EXCLUSIVE")
+                                                    : QStringLiteral("BEGIN IMMEDIATE"))
+            ->run();
     }
     ++db.m_depth;
 }
@@ -233,7 +269,8 @@ Transaction::~Transaction() {
     --m_db.m_depth;
     // Never throw from here: a failed rollback leaves SQLite to roll back on close.
     if (m_nested) {
-        sqlite3_exec(m_db.handle(), ("ROLLBACK TO " + m_savepoint + "; RELEASE " + m_savepoint).toUtf8().constData(),
+        sqlite3_exec(m_db.handle(),
+                     ("ROLLBACK TO " + m_savepoint + "; RELEASE " + m_savepoint).toUtf8().constData(),
                      nullptr, nullptr, nullptr);
     } else if (m_db.inTransaction()) {
         sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -244,9 +281,9 @@ void Transaction::commit() {
     if (m_done)
         throw DatabaseError(QStringLiteral("transaction already finished"));
     if (m_nested)
-        m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
+        cachedStatement(m_db, QStringLiteral("RELEASE ") + m_savepoint)->run();
     else
-        m_db.execute(QStringLiteral("COMMIT"));
+        cachedStatement(m_db, QStringLiteral("COMMIT"))->run();
     m_done = true;
     --m_db.m_depth;
 }

@@ -16,15 +16,31 @@ struct sqlite3;
 
 namespace sqlite {
 
-// Every failure of the layer: carries SQLite's message (and its result code when there is one).
+// Every failure of the layer: SQLite's message (the text an operator may read), its result code
+// when there is one, and the statement it was running, which is for the console only.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString& message, int code = 0);
+    explicit DatabaseError(const QString& message, int code = 0, const QString& statement = {});
     QString message() const { return QString::fromUtf8(what()); }
     int code() const { return m_code; }
+    QString statement() const { return m_statement; }
 
 private:
     int m_code;
+    QString m_statement;
+};
+
+// A piece of SQL that must be written in the source: a WHERE or ORDER BY text handed to the keyed
+// helpers. Only a string literal converts, so no outside text can become part of a statement.
+class SqlText {
+public:
+    template <std::size_t N> consteval SqlText(const char (&text)[N]) : m_text(text) {}
+    SqlText() = default;
+    QString toString() const { return QString::fromUtf8(m_text); }
+    bool isEmpty() const { return m_text[0] == '\0'; }
+
+private:
+    const char* m_text = "";
 };
 
 using Row = QVariantMap;
@@ -56,7 +72,8 @@ public:
     QString path() const { return m_path; }
     sqlite3* handle() const { return m_db; }
 
-    // Runs one statement (or several without arguments) and discards any result.
+    // Runs one statement with its arguments, or a script of several that take none, and
+    // discards any result. A placeholder left without an argument is an error, never a NULL.
     void execute(const QString& sql, const Args& args = {});
     Rows rawQuery(const QString& sql, const Args& args = {});
     // First row of rawQuery, or an empty map when there is none.
@@ -64,13 +81,13 @@ public:
     // Runs an INSERT/UPDATE/DELETE and yields the number of rows it changed.
     int rawUpdate(const QString& sql, const Args& args = {});
 
-    Rows query(const QString& table, const QStringList& columns = {}, const QString& where = {},
-               const Args& whereArgs = {}, const QString& orderBy = {}, int limit = -1);
+    Rows query(const QString& table, const QStringList& columns = {}, SqlText where = {},
+               const Args& whereArgs = {}, SqlText orderBy = {}, int limit = -1);
     // Yields the new row id. Keys of `values` are column names and must be plain identifiers.
     qint64 insert(const QString& table, const QVariantMap& values, Conflict conflict = Conflict::Abort);
-    int update(const QString& table, const QVariantMap& values, const QString& where = {},
+    int update(const QString& table, const QVariantMap& values, SqlText where = {},
                const Args& whereArgs = {});
-    int remove(const QString& table, const QString& where = {}, const Args& whereArgs = {});
+    int remove(const QString& table, SqlText where = {}, const Args& whereArgs = {});
 
     qint64 lastInsertRowId() const;
     int changes() const;
@@ -114,8 +131,7 @@ private:
 };
 
 // Runs `fn` inside one transaction: all of its writes or none of them.
-template <class F>
-auto inTransaction(Database& db, F&& fn) -> decltype(fn()) {
+template <class F> auto inTransaction(Database& db, F&& fn) -> decltype(fn()) {
     Transaction tx(db);
     if constexpr (std::is_void_v<decltype(fn())>) {
         fn();

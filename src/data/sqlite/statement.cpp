@@ -11,9 +11,8 @@
 namespace sqlite {
 
 namespace {
-[[noreturn]] void fail(sqlite3* db, const QString& context, int rc) {
-    const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
-    throw DatabaseError(QStringLiteral("%1 (code %2) while running: %3").arg(msg).arg(rc).arg(context), rc);
+[[noreturn]] void fail(sqlite3* db, const QString& statement, int rc) {
+    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)), rc, statement);
 }
 } // namespace
 
@@ -23,7 +22,7 @@ Statement::Statement(Database& db, const QString& sql) : m_db(db), m_sql(sql) {
     if (rc != SQLITE_OK)
         fail(db.handle(), sql, rc);
     if (!m_stmt)
-        throw DatabaseError(QStringLiteral("empty statement: %1").arg(sql));
+        throw DatabaseError(QStringLiteral("empty statement"), SQLITE_MISUSE, sql);
 }
 
 Statement::~Statement() {
@@ -34,10 +33,9 @@ void Statement::bind(const Args& args) {
     sqlite3_clear_bindings(m_stmt);
     const int expected = sqlite3_bind_parameter_count(m_stmt);
     if (args.size() != expected)
-        throw DatabaseError(QStringLiteral("statement takes %1 arguments, %2 given: %3")
-                                .arg(expected)
-                                .arg(args.size())
-                                .arg(m_sql));
+        throw DatabaseError(QStringLiteral("statement takes %1 arguments, %2 given")
+                                .arg(QString::number(expected), QString::number(args.size())),
+                            SQLITE_MISUSE, m_sql);
     for (int i = 0; i < args.size(); ++i)
         bind(i + 1, args.at(i));
 }
@@ -73,7 +71,9 @@ void Statement::bind(int index, const QVariant& value) {
         }
         default: {
             if (!value.canConvert<QString>())
-                throw DatabaseError(QStringLiteral("cannot bind a value of type %1").arg(value.typeName()));
+                throw DatabaseError(QStringLiteral("cannot bind a value of type %1")
+                                        .arg(QString::fromLatin1(value.typeName())),
+                                    SQLITE_MISUSE, m_sql);
             const QByteArray text = value.toString().toUtf8();
             rc = sqlite3_bind_text64(m_stmt, index, text.constData(), sqlite3_uint64(text.size()),
                                      SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -92,7 +92,7 @@ bool Statement::step() {
         return false;
     const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db.handle()));
     sqlite3_reset(m_stmt);
-    throw DatabaseError(QStringLiteral("%1 (code %2) while running: %3").arg(msg).arg(rc).arg(m_sql), rc);
+    throw DatabaseError(msg, rc, m_sql);
 }
 
 void Statement::reset() {
