@@ -1,5 +1,5 @@
 # Fails when a file of the core (src/data, src/domain, src/model, src/platform) includes a header of
-# Qt Widgets or Qt PrintSupport. The screens' toast helper in src/domain/app_utils is the one file
+# Qt Widgets or Qt PrintSupport, or a file of the domain includes the data store's SQL side. The screens' toast helper in src/domain/app_utils is the one file
 # there that belongs to the screens.
 set(forbidden "")
 foreach(dir ${FORBIDDEN_DIRS})
@@ -33,7 +33,17 @@ foreach(f ${files})
         endif()
     endforeach()
 endforeach()
+# The domain holds pure rules and the print services: it runs no SQL, so it reaches neither the
+# SQLite layer nor the data store, the books writer or a screen's store.
+file(GLOB_RECURSE domain_files "${ROOT}/src/domain/*.h" "${ROOT}/src/domain/*.cpp")
+foreach(f ${domain_files})
+    file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"data/(sqlite/|books/|stores/|database_helper)")
+    foreach(line ${includes})
+        list(APPEND offenders "${f}: ${line} (the domain runs no SQL)")
+    endforeach()
+endforeach()
+
 if(offenders)
     string(REPLACE ";" "\n  " text "${offenders}")
-    message(FATAL_ERROR "The core includes Widgets headers:\n  ${text}")
+    message(FATAL_ERROR "Layering broken:\n  ${text}")
 endif()

@@ -1,8 +1,7 @@
-// The tax split by regime, the cart totals and the booking of the split to the four tax accounts.
-// The engine never decides whether a supply is inter-state: each caller passes that in.
+// The tax split by regime and the cart totals; the booking of a split is defined beside the books
+// writer (src/data/books/tax_posting.cpp). The engine never decides whether a supply is
+// inter-state: each caller passes that in.
 #include "domain/tax_accounting_engine.h"
-
-#include "data/sqlite/database.h"
 
 #include <QMetaType>
 
@@ -11,10 +10,6 @@
 
 namespace {
 
-constexpr qint64 kCgstAccount = 2001;
-constexpr qint64 kSgstAccount = 2002;
-constexpr qint64 kIgstAccount = 2003;
-constexpr qint64 kVatAccount = 2004;
 constexpr double kDefaultTaxPercent = 18.0;
 
 bool isIntegerType(int typeId) {
@@ -66,20 +61,6 @@ double readQuantity(const QVariant& value) {
     return 0.0;
 }
 
-// Writes one line of the split and moves its account by the same signed amount. A line must never
-// point at an account that is not there, so a balance update that finds no account is an error.
-void insertLineAndAdjustLedger(sqlite::Database& txn, qint64 headerId, int accountSign, qint64 accountCode,
-                               double amount) {
-    txn.execute(QStringLiteral("INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) "
-                               "VALUES (?, ?, ?, ?)"),
-                {headerId, accountCode, amount, accountSign});
-    const int changed = txn.rawUpdate(
-        QStringLiteral("UPDATE chart_of_accounts SET current_balance = current_balance + ? WHERE code = ?"),
-        {amount * accountSign, accountCode});
-    if (changed == 0)
-        throw sqlite::DatabaseError(QStringLiteral("tax account %1 does not exist").arg(accountCode));
-}
-
 } // namespace
 
 TaxBreakdownResult TaxAccountingEngine::computeBreakdown(bool isInterState, const QString& regime,
@@ -123,25 +104,4 @@ QVariantMap TaxAccountingEngine::calculateTaxBreakdownMetrics(const QList<QVaria
     return {{QStringLiteral("subtotal"), subtotal},
             {QStringLiteral("tax"), tax},
             {QStringLiteral("grand_total"), subtotal + tax}};
-}
-
-void TaxAccountingEngine::postTaxLiabilityBalances(int accountSign, qint64 headerId,
-                                                   const TaxBreakdownResult& breakdown, sqlite::Database& txn,
-                                                   double taxTotal) {
-    if (taxTotal <= 0.0)
-        return;
-    const std::pair<qint64, double> parts[] = {
-        {kCgstAccount, breakdown.cgst},
-        {kSgstAccount, breakdown.sgst},
-        {kIgstAccount, breakdown.igst},
-        {kVatAccount, breakdown.vat},
-    };
-    // A savepoint inside the caller's transaction: the lines land together or not at all, even
-    // when a caller catches the error and carries on.
-    sqlite::Transaction tx(txn);
-    for (const auto& [account, part] : parts) {
-        if (part > 0.0) // NaN parts are skipped
-            insertLineAndAdjustLedger(txn, headerId, accountSign, account, part);
-    }
-    tx.commit();
 }

@@ -26,7 +26,9 @@ public:
     // Keys read from each item: price, qty, tax_percent. Yields "subtotal", "tax", "grand_total".
     static QVariantMap calculateTaxBreakdownMetrics(const QList<QVariantMap>& items, bool taxEnabled);
     // One journal line per part above zero, on `txn` (inside the caller's transaction), each
-    // moving its account's running balance by part x accountSign.
-    static void postTaxLiabilityBalances(int accountSign, qint64 headerId, const TaxBreakdownResult& breakdown,
-                                         sqlite::Database& txn, double taxTotal);
+    // moving its account's running balance by part x accountSign; the lines land together or not
+    // at all. Defined with the books writer, since it writes.
+    static void postTaxLiabilityBalances(int accountSign, qint64 headerId,
+                                         const TaxBreakdownResult& breakdown, sqlite::Database& txn,
+                                         double taxTotal);
 };

@@ -2,6 +2,7 @@
 #include "presentation/app_boot_router.h"
 
 #include "data/database_helper.h"
+#include "data/errors.h"
 #include "platform/platform.h"
 #include "presentation/dashboard_screen.h"
 #include "presentation/setup_screen.h"
@@ -56,7 +57,9 @@ AppBootRouter::AppBootRouter(QWidget* parent) : QWidget(parent), m_stack(new QSt
     QTimer::singleShot(0, this, &AppBootRouter::resolveStartupRoute);
 }
 
-QWidget* AppBootRouter::content() const { return m_stack->currentWidget(); }
+QWidget* AppBootRouter::content() const {
+    return m_stack->currentWidget();
+}
 
 void AppBootRouter::resolveStartupRoute() {
     try {
@@ -64,7 +67,8 @@ void AppBootRouter::resolveStartupRoute() {
         m_hasCompanyProfile = hasProfile;
         m_isLoading = false;
     } catch (const std::exception& e) {
-        showFailure(QString::fromUtf8(e.what()));
+        platform::log(QStringLiteral("Company profile read failed: ") + errors::consoleText(e));
+        showFailure(errors::operatorText(e));
         return;
     }
     showRoute();
@@ -78,7 +82,6 @@ void AppBootRouter::showRoute() {
 }
 
 void AppBootRouter::showFailure(const QString& error) {
-    platform::log(QStringLiteral("Company profile read failed: ") + error);
     m_errorText->setText(error);
     m_stack->setCurrentWidget(m_errorPage);
 }

@@ -1,13 +1,12 @@
-// The dashboard's snapshot: four sums and the low-stock list, read straight from what the
-// postings keep. Each figure is stored the moment its query answers, so a failure part way
-// leaves the earlier figures new and the later ones as they were.
-//
-// The statements are written for indexes: today's sales for one on
-// inventory_vouchers(voucher_direction, voucher_date), the balances for one on
-// chart_of_accounts(account_type); the product scan is a single pass over a small table.
+// The dashboard's snapshot: four sums and the low-stock list from the dashboard's store. Each
+// figure is stored the moment its query answers, so a failure part way leaves the earlier figures
+// new and the later ones as they were.
 #include "presentation/dashboard_screen.h"
 
+#include "data/books/codes.h"
 #include "data/database_helper.h"
+#include "data/errors.h"
+#include "data/stores/dashboard_store.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 #include "presentation/dashboard_low_stock.h"
@@ -17,31 +16,6 @@
 #include <QStackedWidget>
 
 #include <cmath>
-
-namespace {
-
-const QString kTodaySalesSql =
-    QStringLiteral("SELECT SUM(total_amount) AS total FROM inventory_vouchers "
-                   "WHERE voucher_direction = ? AND voucher_date >= ? AND voucher_date < ?");
-const QString kCashAndBankSql = QStringLiteral(
-    "SELECT SUM(current_balance) AS total FROM chart_of_accounts WHERE account_type IN (?, ?)");
-const QString kAccountTypeSumSql =
-    QStringLiteral("SELECT SUM(current_balance) AS total FROM chart_of_accounts WHERE account_type = ?");
-// A product is low when 5 or fewer are on hand; a missing stock counts as none.
-const QString kLowStockSql =
-    QStringLiteral("SELECT * FROM products WHERE COALESCE(stock_quantity, 0) <= ? ORDER BY name ASC");
-
-// A day runs from its midnight up to, not including, the next midnight.
-QString midnightOf(const QDate& day) {
-    return day.toString(Qt::ISODate) + QStringLiteral("T00:00:00.000");
-}
-
-double sumOf(sqlite::Database& db, const QString& sql, const sqlite::Args& args) {
-    // SUM over no rows is NULL, which reads as 0.0.
-    return db.rawQueryFirst(sql, args).value(QStringLiteral("total")).toDouble();
-}
-
-} // namespace
 
 QString DashboardScreen::moneyText(const QString& symbol, double amount) {
     // numtext::fixed drops the sign of a tiny negative remainder of floating-point sums ("0.00").
@@ -54,7 +28,7 @@ void DashboardScreen::calculateBusinessMetrics() {
     try {
         queryBusinessMetrics();
     } catch (const std::exception& e) {
-        platform::log(QStringLiteral("Metrics Calculation Error: ") + QString::fromUtf8(e.what()));
+        platform::log(QStringLiteral("Metrics Calculation Error: ") + errors::consoleText(e));
     }
     m_isLoading = false;
     showFigures();
@@ -62,19 +36,17 @@ void DashboardScreen::calculateBusinessMetrics() {
 
 void DashboardScreen::queryBusinessMetrics() {
     DatabaseHelper& helper = DatabaseHelper::instance();
-    sqlite::Database& db = helper.database();
+    DashboardStore store(helper.database());
     if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
         const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
         m_currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
     }
 
-    const QDate today = platform::clock().now().date();
-    m_todaySales = sumOf(db, kTodaySalesSql,
-                         {QStringLiteral("OUTWARD"), midnightOf(today), midnightOf(today.addDays(1))});
-    m_cashAndBankBalance = sumOf(db, kCashAndBankSql, {QStringLiteral("CASH"), QStringLiteral("BANK")});
-    m_receivablesTotal = sumOf(db, kAccountTypeSumSql, {QStringLiteral("CUSTOMER")});
-    m_payablesTotal = sumOf(db, kAccountTypeSumSql, {QStringLiteral("SUPPLIER")});
-    m_lowStockProducts = db.rawQuery(kLowStockSql, {kLowStockLevel});
+    m_todaySales = store.todaySales(platform::clock().now().date());
+    m_cashAndBankBalance = store.cashAndBankBalance();
+    m_receivablesTotal = store.accountTypeBalance(books::account_types::kCustomer);
+    m_payablesTotal = store.accountTypeBalance(books::account_types::kSupplier);
+    m_lowStockProducts = store.lowStockProducts(kLowStockLevel);
 }
 
 void DashboardScreen::showFigures() {

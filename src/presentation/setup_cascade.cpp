@@ -3,6 +3,7 @@
 #include "presentation/setup_screen.h"
 
 #include "data/database_helper.h"
+#include "data/errors.h"
 #include "platform/platform.h"
 #include "presentation/setup_fields.h"
 
@@ -52,7 +53,7 @@ void SetupScreen::fetchLocalizationMastersFromDb() {
         }
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Failed to load setup parameter masters lookup: ") +
-                      QString::fromUtf8(e.what()));
+                      errors::consoleText(e));
     }
 
     {
@@ -118,7 +119,7 @@ void SetupScreen::handleRegionCascadeUpdates(const QString& regionCode) {
     try {
         m_taxComponents = DatabaseHelper::instance().getTaxComponentsByRegion(row->value("id").toLongLong());
     } catch (const std::exception& e) {
-        platform::log(QStringLiteral("Error fetching layout components: ") + QString::fromUtf8(e.what()));
+        platform::log(QStringLiteral("Error fetching layout components: ") + errors::consoleText(e));
     }
     refreshLocalization();
 }

@@ -5,6 +5,7 @@
 #include "presentation/setup_screen.h"
 
 #include "data/database_helper.h"
+#include "data/errors.h"
 #include "platform/platform.h"
 #include "presentation/dashboard_screen.h"
 #include "presentation/widgets/navigator.h"
@@ -46,7 +47,10 @@ void SetupScreen::commitSetupWizardData() {
             return;
         }
     } catch (const std::exception& e) {
-        showError(QStringLiteral("System Setup Error: ") + QString::fromUtf8(e.what()));
+        // The operator reads the error alone; the statement a storage error was running goes to the console.
+        if (dynamic_cast<const sqlite::DatabaseError*>(&e))
+            platform::log(QStringLiteral("System Setup Error: ") + errors::consoleText(e));
+        showError(QStringLiteral("System Setup Error: ") + errors::operatorText(e));
     }
     m_isCommitting = false;
     refreshChrome();

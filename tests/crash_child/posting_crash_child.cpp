@@ -3,6 +3,7 @@
 // is open, so the killer knows the stream has begun.
 //   posting_crash_child <root folder> <seed>
 #include "data/database_helper.h"
+#include "data/errors.h"
 #include "domain/number_text.h"
 #include "support/fakes.h"
 #include "support/posting_scenarios.h"
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
     for (int n = 0; n < 1000000; ++n) {
         try {
             stream.postOne();
-        } catch (const sqlite::DatabaseError&) {
+        } catch (const Refusal&) {
             // A refused note (the guard) is rolled back whole; the stream goes on.
         }
     }

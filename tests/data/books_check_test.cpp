@@ -23,27 +23,29 @@ TEST_F(BooksCheckTest, EachKindOfDamageIsNamed) {
         const char* label;
         QString damage;
         QString problem;
+        QString statement; // of books.h
     };
     const Case cases[] = {
         {"one-sided voucher",
          "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) VALUES (1, 1001, 10.0, "
          "1); "
          "UPDATE chart_of_accounts SET current_balance = current_balance + 10.0 WHERE code = 1001",
-         "does not balance"},
+         "does not balance", "B1"},
         {"balance without a line",
          "UPDATE chart_of_accounts SET current_balance = current_balance + 0.01 WHERE code = 1002",
-         "account 1002"},
+         "account 1002", "B2"},
         {"line to a missing account",
          "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) VALUES (1, 7777, 0.0, 1)",
-         "missing account 7777"},
+         "missing account 7777", "B2"},
         {"line without its voucher",
          "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) VALUES (99, 1001, 0.0, "
          "1)",
-         "missing voucher 99"},
-        {"stock without a movement", "UPDATE products SET stock_quantity = stock_quantity + 1", "product 1"},
+         "missing voucher 99", "B2"},
+        {"stock without a movement", "UPDATE products SET stock_quantity = stock_quantity + 1", "product 1",
+         "B3"},
         {"party opening kept outside the journal",
          "UPDATE chart_of_accounts SET opening_balance = 300.0, current_balance = 300.0 WHERE code = 100001",
-         "account 100001"},
+         "account 100001", "B2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -56,7 +58,9 @@ TEST_F(BooksCheckTest, EachKindOfDamageIsNamed) {
         ASSERT_EQ(booksProblems(db(), baseline), QStringList{});
         db().execute(c.damage);
         const QStringList problems = booksProblems(db(), baseline);
-        EXPECT_EQ(problems.filter(c.problem).size(), 1) << problems.join('\n').toStdString();
+        const QStringList found = problems.filter(c.problem);
+        ASSERT_EQ(found.size(), 1) << problems.join('\n').toStdString();
+        EXPECT_TRUE(found.first().startsWith(c.statement + ": ")) << found.first().toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 // Voucher numbers of the data store's postings: form, counters inside the caller's transaction,
 // the calendar year pair, and the fallbacks for missing rows and values.
+#include "data/errors.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
 
@@ -71,8 +72,7 @@ TEST_F(NumberingTest, RolledBackPostingGivesItsNumberBack) {
 }
 
 TEST_F(NumberingTest, DrawingOutsideATransactionIsRefused) {
-    EXPECT_THROW(helper().getAndIncrementNextVoucherSerialNumber(db(), "PURCHASE_BILL"),
-                 sqlite::DatabaseError);
+    EXPECT_THROW(helper().getAndIncrementNextVoucherSerialNumber(db(), "PURCHASE_BILL"), Refusal);
     EXPECT_EQ(counterOf("PURCHASE_BILL"), 0);
 }
 
@@ -155,7 +155,7 @@ TEST_F(NumberingTest, NullPrefixAndPaddingFallBackAndNullCounterIsAnError) {
     EXPECT_EQ(draw("EXPENSES"), "DOC/26-27/0007");
     EXPECT_EQ(counterOf("EXPENSES"), 7);
     EXPECT_EQ(helper().getNextVoucherNumberPlaceholder(), "PUR/26-27/0001");
-    EXPECT_THROW(draw("PURCHASE_BILL"), sqlite::DatabaseError);
+    EXPECT_THROW(draw("PURCHASE_BILL"), Refusal);
     EXPECT_TRUE(db().rawQueryFirst("SELECT last_counter FROM voucher_sequences WHERE voucher_type = ?",
                                    {"PURCHASE_BILL"})
                     .value("last_counter")

@@ -3,6 +3,7 @@
 // posting wrote nothing), and the books check run after every test.
 #pragma once
 
+#include "data/errors.h"
 #include "support/books_check.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
@@ -86,15 +87,15 @@ protected:
     StockBaseline m_baseline;
 };
 
-// Runs `post`, which must fail with a DatabaseError whose text contains `expected`, and checks
-// that it left every table as it was.
+// Runs `post`, which must be refused (the system's own refusal, not a storage error) with a text
+// that contains `expected`, and checks that it left every table as it was.
 #define EXPECT_REFUSED_AND_NOTHING_WRITTEN(post, expected)                                                   \
     do {                                                                                                     \
         const QStringList before_ = everything();                                                            \
         try {                                                                                                \
             post;                                                                                            \
             ADD_FAILURE() << "the posting was accepted";                                                     \
-        } catch (const sqlite::DatabaseError& e_) {                                                          \
+        } catch (const Refusal& e_) {                                                                        \
             EXPECT_TRUE(e_.message().contains(expected)) << e_.message().toStdString();                      \
         }                                                                                                    \
         EXPECT_EQ(everything(), before_);                                                                    \

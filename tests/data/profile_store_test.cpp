@@ -1,5 +1,6 @@
 // The company profile store: the setup save with its opening accounts and journal, field updates,
 // the localisation masters, and the set-up company fixture that other tests build on.
+#include "data/errors.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
@@ -240,8 +241,8 @@ TEST_F(ProfileStoreTest, FailedSaveWritesNothing) {
         try {
             helper().saveCompanyProfile("CITY BANK", c.profile, c.bank, c.cash);
             ADD_FAILURE() << c.label << ": the save succeeded";
-        } catch (const sqlite::DatabaseError& e) {
-            EXPECT_TRUE(e.message().contains(c.messagePart)) << c.label << ": " << e.what();
+        } catch (const std::exception& e) { // a storage error (NOT NULL) or a refusal (the checks)
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(c.messagePart)) << c.label << ": " << e.what();
         }
         EXPECT_EQ(snapshot(), before) << c.label;
         EXPECT_FALSE(db().inTransaction()) << c.label;
@@ -277,7 +278,7 @@ TEST_F(ProfileStoreTest, FieldUpdateWithAKeyThatIsNotAColumnWritesNothing) {
         try {
             helper().updateCompanyProfileFields({{"company_name", "CHANGED"}, {key, 2}});
             ADD_FAILURE() << key << " was accepted";
-        } catch (const sqlite::DatabaseError& e) {
+        } catch (const Refusal& e) {
             EXPECT_TRUE(e.message().contains(key)) << e.what();
         }
         EXPECT_EQ(snapshot(), before) << key;

@@ -1,4 +1,5 @@
 // The tax split by regime, the cart totals, and the booking of a split to accounts 2001 to 2004.
+#include "data/errors.h"
 #include "domain/tax_accounting_engine.h"
 
 #include "support/fresh_database.h"
@@ -196,7 +197,7 @@ TEST_F(TaxPostingTest, MissingTaxAccountIsAnErrorAndLeavesNoLineOfTheSplit) {
             TaxAccountingEngine::postTaxLiabilityBalances(+1, header, TaxBreakdownResult{5.0, 0.0, 3.0, 0.0},
                                                           db(), 8.0);
             ADD_FAILURE() << "posting to a missing account succeeded";
-        } catch (const sqlite::DatabaseError& e) {
+        } catch (const Refusal& e) {
             EXPECT_TRUE(e.message().contains("2003")) << e.what();
         }
     });

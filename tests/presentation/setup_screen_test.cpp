@@ -649,8 +649,12 @@ TEST_F(SetupScreenTest, AFailedSaveWritesNothingAndLeavesStepThreeAsTyped) {
     auto* message = find<QLabel>("setupErrorMessage");
     ASSERT_TRUE(message->isVisible());
     EXPECT_TRUE(message->text().startsWith("System Setup Error: "));
-    EXPECT_TRUE(message->text().contains("journal is read-only")) << message->text().toStdString();
+    // The operator reads SQLite's message alone; the statement it was running goes to the console.
+    EXPECT_EQ(message->text(), "System Setup Error: journal is read-only");
     EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    ASSERT_FALSE(consoleLines().isEmpty());
+    EXPECT_TRUE(consoleLines().last().contains("INSERT INTO voucher_headers"))
+        << consoleLines().last().toStdString();
     expectNothingWritten();
 
     EXPECT_EQ(m_screen->currentStep(), 3);

@@ -1,4 +1,5 @@
-// The books check: each rule is one query over the whole file, so it also holds after a crash.
+// The books check: the statements of src/data/books/books.h, each one query over the whole file,
+// so they can be checked after a crash too. Every problem names the statement it breaks.
 #include "support/books_check.h"
 
 #include "domain/number_text.h"
@@ -22,36 +23,40 @@ QString num(const QVariant& v) {
     return numtext::real(v.toDouble());
 }
 
+// B1: every voucher's signed lines sum to zero.
 void unbalancedVouchers(sqlite::Database& db, QStringList& problems) {
     const sqlite::Rows rows = db.rawQuery(QStringLiteral(
         "SELECT h.id, h.voucher_number, TOTAL(l.amount * l.account_sign) AS net FROM voucher_headers h "
         "LEFT JOIN voucher_lines l ON l.header_id = h.id GROUP BY h.id ORDER BY h.id"));
     for (const sqlite::Row& r : rows) {
         if (!agrees(r.value("net").toDouble(), 0.0, kMoneyTolerance))
-            problems << QStringLiteral("voucher %1 (%2) does not balance: lines sum to %3")
+            problems << QStringLiteral("B1: voucher %1 (%2) does not balance: lines sum to %3")
                             .arg(r.value("id").toString(), r.value("voucher_number").toString(),
                                  num(r.value("net")));
     }
 }
 
+// B2 (a line's account exists), and the rows that belong to a voucher or document (B2, B3).
 void danglingRows(sqlite::Database& db, QStringList& problems) {
     for (const sqlite::Row& r : db.rawQuery(QStringLiteral(
              "SELECT l.id, l.account_code FROM voucher_lines l "
              "WHERE NOT EXISTS (SELECT 1 FROM chart_of_accounts a WHERE a.code = l.account_code)")))
-        problems << QStringLiteral("journal line %1 points at missing account %2")
+        problems << QStringLiteral("B2: journal line %1 points at missing account %2")
                         .arg(r.value("id").toString(), r.value("account_code").toString());
     for (const sqlite::Row& r : db.rawQuery(
              QStringLiteral("SELECT l.id, l.header_id FROM voucher_lines l "
                             "WHERE NOT EXISTS (SELECT 1 FROM voucher_headers h WHERE h.id = l.header_id)")))
-        problems << QStringLiteral("journal line %1 points at missing voucher %2")
+        problems << QStringLiteral("B2: journal line %1 points at missing voucher %2")
                         .arg(r.value("id").toString(), r.value("header_id").toString());
     for (const sqlite::Row& r : db.rawQuery(QStringLiteral(
              "SELECT i.id, i.voucher_id FROM inventory_voucher_items i "
              "WHERE NOT EXISTS (SELECT 1 FROM inventory_vouchers v WHERE v.id = i.voucher_id)")))
-        problems << QStringLiteral("stock line %1 points at missing document %2")
+        problems << QStringLiteral("B3: stock line %1 points at missing document %2")
                         .arg(r.value("id").toString(), r.value("voucher_id").toString());
 }
 
+// B2: each balance moved with its lines. A party keeps its opening in opening_balance and also
+// books it as a voucher, so only other accounts start from their opening_balance.
 void driftingBalances(sqlite::Database& db, QStringList& problems) {
     const sqlite::Rows rows = db.rawQuery(
         QStringLiteral("SELECT a.code, a.account_type, COALESCE(a.opening_balance, 0.0) AS opening, "
@@ -65,7 +70,7 @@ void driftingBalances(sqlite::Database& db, QStringList& problems) {
         const double base = party ? 0.0 : r.value("opening").toDouble();
         const double expected = base + r.value("lines").toDouble();
         if (!agrees(r.value("current").toDouble(), expected, kMoneyTolerance))
-            problems << QStringLiteral("account %1: balance %2, but base and lines give %3")
+            problems << QStringLiteral("B2: account %1: balance %2, but base and lines give %3")
                             .arg(r.value("code").toString(), num(r.value("current")),
                                  numtext::real(expected));
     }
@@ -84,12 +89,13 @@ QMap<qint64, std::pair<double, double>> stockAndMovements(sqlite::Database& db) 
     return out;
 }
 
+// B3: each product's stock equals its baseline plus its movements.
 void driftingStock(sqlite::Database& db, const StockBaseline& baseline, QStringList& problems) {
     const auto products = stockAndMovements(db);
     for (auto it = products.cbegin(); it != products.cend(); ++it) {
         const double expected = baseline.stockWithoutMovements.value(it.key(), 0.0) + it->second;
         if (!agrees(it->first, expected, kQuantityTolerance))
-            problems << QStringLiteral("product %1: stock %2, but baseline and movements give %3")
+            problems << QStringLiteral("B3: product %1: stock %2, but baseline and movements give %3")
                             .arg(QString::number(it.key()), numtext::real(it->first),
                                  numtext::real(expected));
     }

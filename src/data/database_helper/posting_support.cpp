@@ -1,21 +1,17 @@
-// The shared posting steps. A step that finds nothing to change throws instead of carrying on: a
-// balance or stock update that misses its row would otherwise leave a voucher whose lines point at
-// nothing while the books believe it was booked.
+// The shared posting steps: reading what a screen hands in and checking a note's totals, each
+// refusing rather than guessing.
 #include "data/database_helper/posting_support.h"
 
+#include "data/errors.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 
 #include <cmath>
 
+using books::sameMoney;
 using sqlite::Database;
-using sqlite::DatabaseError;
 
 namespace posting {
-
-bool sameMoney(double a, double b) {
-    return std::fabs(a - b) <= kMoneyTolerance;
-}
 
 QString nowText() {
     return platform::clock().now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
@@ -52,7 +48,7 @@ bool isNumberType(int typeId) {
 qint64 integerOf(const QVariantMap& line, const QString& key) {
     const QVariant v = line.value(key);
     if (isMissing(v) || !isIntegerType(v.typeId()))
-        throw DatabaseError(QStringLiteral("A line's %1 is not an integer: \"%2\"").arg(key, v.toString()));
+        throw Refusal(QStringLiteral("A line's %1 is not an integer: \"%2\"").arg(key, v.toString()));
     return v.toLongLong();
 }
 
@@ -61,10 +57,10 @@ double numberOf(const QVariantMap& line, const QString& key, std::optional<doubl
     if (isMissing(v)) {
         if (fallback)
             return *fallback;
-        throw DatabaseError(QStringLiteral("A line has no %1").arg(key));
+        throw Refusal(QStringLiteral("A line has no %1").arg(key));
     }
     if (!isNumberType(v.typeId()) || !std::isfinite(v.toDouble()))
-        throw DatabaseError(QStringLiteral("A line's %1 is not a number: \"%2\"").arg(key, v.toString()));
+        throw Refusal(QStringLiteral("A line's %1 is not a number: \"%2\"").arg(key, v.toString()));
     return v.toDouble();
 }
 
@@ -95,38 +91,6 @@ bool isInterState(const CompanyTaxSettings& company, const QString& partyState) 
     return company.regime == QStringLiteral("INDIAN_GST") && company.companyState != partyState;
 }
 
-qint64 insertHeader(Database& db, const QString& number, const QString& date, const QString& type,
-                    const QString& narration) {
-    db.execute(
-        QStringLiteral("INSERT INTO voucher_headers (voucher_number, voucher_date, voucher_type, narration) "
-                       "VALUES (?, ?, ?, ?)"),
-        {number, date, type, narration});
-    return db.lastInsertRowId();
-}
-
-void insertLineAndMoveBalance(Database& db, qint64 headerId, qint64 accountCode, double amount,
-                              int accountSign) {
-    db.execute(
-        QStringLiteral("INSERT INTO voucher_lines (header_id, account_code, amount, account_sign, quantity) "
-                       "VALUES (?, ?, ?, ?, 0.0)"),
-        {headerId, accountCode, amount, accountSign});
-    moveBalance(db, accountCode, amount * accountSign);
-}
-
-void moveBalance(Database& db, qint64 accountCode, double delta) {
-    const int changed = db.rawUpdate(
-        QStringLiteral("UPDATE chart_of_accounts SET current_balance = current_balance + ? WHERE code = ?"),
-        {delta, accountCode});
-    if (changed == 0)
-        throw DatabaseError(
-            QStringLiteral("No account has the code %1; nothing was posted.").arg(accountCode));
-}
-
-void requireProductUpdated(int changedRows, qint64 productId) {
-    if (changedRows == 0)
-        throw DatabaseError(QStringLiteral("No product has the id %1; nothing was posted.").arg(productId));
-}
-
 double sumOf(const TaxBreakdownResult& split) {
     return split.cgst + split.sgst + split.igst + split.vat;
 }
@@ -152,47 +116,38 @@ void requireReturnTotalsAgree(const QString& noteName, double lineValue, double 
                               double grandTotal, double taxTotal, const TaxBreakdownResult& split) {
     using numtext::real;
     if (!sameMoney(sumOf(split), taxTotal))
-        throw DatabaseError(QStringLiteral("%1 tax split (%2) does not add up to its tax total (%3); nothing "
-                                           "was posted.")
-                                .arg(noteName, real(sumOf(split)), real(taxTotal)));
+        throw Refusal(QStringLiteral("%1 tax split (%2) does not add up to its tax total (%3); nothing "
+                                     "was posted.")
+                          .arg(noteName, real(sumOf(split)), real(taxTotal)));
     if (!sameMoney(lineValue + taxTotal, grandTotal))
-        throw DatabaseError(QStringLiteral("%1 total (%2) is not its lines (%3) plus tax (%4); nothing was "
-                                           "posted.")
-                                .arg(noteName, real(grandTotal), real(lineValue), real(taxTotal)));
+        throw Refusal(QStringLiteral("%1 total (%2) is not its lines (%3) plus tax (%4); nothing was "
+                                     "posted.")
+                          .arg(noteName, real(grandTotal), real(lineValue), real(taxTotal)));
     const double booked = bookedValue + bookedTaxOf(split, taxTotal);
     if (!sameMoney(booked, grandTotal))
-        throw DatabaseError(
-            QStringLiteral("%1 lines (%2) would not balance its total (%3); nothing was posted.")
-                .arg(noteName, real(booked), real(grandTotal)));
+        throw Refusal(QStringLiteral("%1 lines (%2) would not balance its total (%3); nothing was posted.")
+                          .arg(noteName, real(booked), real(grandTotal)));
 }
 
-double returnableQuantity(Database& db, qint64 referenceId, qint64 productId) {
-    const double onDocument =
-        db.rawQueryFirst(
-              QStringLiteral("SELECT TOTAL(ABS(quantity)) AS total_bought FROM inventory_voucher_items "
-                             "WHERE voucher_id = ? AND product_id = ?"),
-              {referenceId, productId})
-            .value(QStringLiteral("total_bought"))
-            .toDouble();
-    const double returnedBefore =
-        db.rawQueryFirst(QStringLiteral("SELECT ABS(TOTAL(vi.quantity)) AS total_returned "
-                                        "FROM inventory_voucher_items vi "
-                                        "JOIN inventory_vouchers v ON vi.voucher_id = v.id "
-                                        "WHERE v.parent_voucher_id = ? AND vi.product_id = ?"),
-                         {referenceId, productId})
-            .value(QStringLiteral("total_returned"))
-            .toDouble();
-    return onDocument - returnedBefore;
-}
-
-ReturnLine readReturnLine(const QVariantMap& row, const QString& rateKey) {
-    ReturnLine line;
+ItemLine readReturnLine(const QVariantMap& row, const QString& rateKey) {
+    ItemLine line;
     line.productId = integerOf(row, QStringLiteral("id"));
     line.name = textOf(row, QStringLiteral("name"), QStringLiteral("Returned Item"));
     line.qty = numberOf(row, QStringLiteral("qty"), 0.0);
     line.rate = numberOf(row, rateKey, 0.0);
     line.taxRate = numberOf(row, QStringLiteral("tax_percent"), 18.0);
     return line;
+}
+
+books::StockLine stockLineOf(const ItemLine& line, int multiplier, double costRate) {
+    return {.productId = line.productId,
+            .name = line.name,
+            .quantity = line.qty,
+            .rate = line.rate,
+            .multiplier = multiplier,
+            .taxRate = line.taxRate,
+            .taxAmount = line.taxAmount,
+            .costRate = costRate};
 }
 
 } // namespace posting

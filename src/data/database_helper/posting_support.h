@@ -1,19 +1,16 @@
-// Steps every posting of the data store shares: reading line values, stamping "now", writing a
-// journal line together with its running balance, and moving a product's stock. Each step runs on
-// the caller's open transaction and throws when it cannot do its whole job, so the caller's
-// transaction undoes everything written before it.
+// What the data store's postings share before they write through the books writer: reading the
+// lines a screen hands in, stamping "now", the company's tax settings and the checks of a return
+// note's totals. A line that cannot be read is refused before anything is written.
 #pragma once
 
+#include "data/books/journal.h"
+#include "data/books/stock.h"
 #include "data/sqlite/database.h"
 #include "domain/tax_accounting_engine.h"
 
 #include <optional>
 
 namespace posting {
-
-// Money agrees when it differs by at most half a minor unit. NaN never agrees.
-constexpr double kMoneyTolerance = 0.005;
-bool sameMoney(double a, double b);
 
 // The local date-time of the moment, as ISO-8601 text with milliseconds.
 QString nowText();
@@ -37,18 +34,6 @@ CompanyTaxSettings companyTaxSettings(sqlite::Database& db);
 QString partyState(sqlite::Database& db, std::optional<qint64> partyCode, const QString& fallback);
 bool isInterState(const CompanyTaxSettings& company, const QString& partyState);
 
-// Journal header; yields its id.
-qint64 insertHeader(sqlite::Database& db, const QString& number, const QString& date, const QString& type,
-                    const QString& narration);
-// One journal line (quantity 0.0, no party link) and its account's balance moved by amount x sign.
-// Throws, naming the code, when no account has that code.
-void insertLineAndMoveBalance(sqlite::Database& db, qint64 headerId, qint64 accountCode, double amount,
-                              int accountSign);
-// Adds `delta` to an account's balance; throws, naming the code, when no account has it.
-void moveBalance(sqlite::Database& db, qint64 accountCode, double delta);
-// Throws, naming the product, when a product update changed no row.
-void requireProductUpdated(int changedRows, qint64 productId);
-
 // The split's parts added up, and the part of it the tax engine books (parts above 0, and only
 // when the tax total is above 0).
 double sumOf(const TaxBreakdownResult& split);
@@ -62,14 +47,9 @@ QString textOf(const TaxBreakdownResult& split);
 void requireReturnTotalsAgree(const QString& noteName, double lineValue, double bookedValue,
                               double grandTotal, double taxTotal, const TaxBreakdownResult& split);
 
-// How much of a product the reference document still holds for a return: every line of the
-// product on the document, less what the documents filed under it (earlier notes, and lines of
-// this note already written) took back.
-double returnableQuantity(sqlite::Database& db, qint64 referenceId, qint64 productId);
-
-// One line of a debit or credit note as the screen hands it in; the tax and cost are worked out
-// by each note in its own way.
-struct ReturnLine {
+// One line of a purchase or of a debit or credit note as the screen hands it in; the tax and cost
+// are worked out by each posting in its own way.
+struct ItemLine {
     qint64 productId = 0;
     QString name;
     double qty = 0.0;
@@ -79,6 +59,8 @@ struct ReturnLine {
     double costRate = 0.0;
 };
 // Reads id, name ("Returned Item"), qty (0), the rate under `rateKey` (0) and tax_percent (18).
-ReturnLine readReturnLine(const QVariantMap& row, const QString& rateKey);
+ItemLine readReturnLine(const QVariantMap& row, const QString& rateKey);
+// The stock line the item writes, moving stock by `multiplier`, at `costRate`.
+books::StockLine stockLineOf(const ItemLine& line, int multiplier, double costRate);
 
 } // namespace posting

@@ -1,5 +1,6 @@
 // The expense posting: an "EXPENSES" voucher that debits the expense head and credits the cash or
 // bank account that paid, with both running balances, in one transaction.
+#include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
 
@@ -10,16 +11,16 @@ QString DatabaseHelper::executeExpensePayment(qint64 expenseAccountCode, const Q
                                               const std::optional<QString>& voucherDate) {
     Database& db = database();
     return sqlite::inTransaction(db, [&] {
-        const QString number = getAndIncrementNextVoucherSerialNumber(db, QStringLiteral("EXPENSES"));
+        const QString number = books::drawNumber(db, books::sequences::kExpenses);
         // A blank date is no date: the voucher would drop out of every dated report.
         const QString date =
             voucherDate && !voucherDate->trimmed().isEmpty() ? *voucherDate : posting::nowText();
         const QString text = narration.trimmed();
-        const qint64 headerId =
-            posting::insertHeader(db, number, date, QStringLiteral("EXPENSES"),
-                                  text.isEmpty() ? QStringLiteral("General Overhead Expense Payment") : text);
-        posting::insertLineAndMoveBalance(db, headerId, expenseAccountCode, amount, +1);
-        posting::insertLineAndMoveBalance(db, headerId, paymentAccountCode, amount, -1);
+        books::Voucher(number, date, books::voucher_types::kExpenses,
+                       text.isEmpty() ? QStringLiteral("General Overhead Expense Payment") : text)
+            .debit(expenseAccountCode, amount)
+            .credit(paymentAccountCode, amount)
+            .post(db);
         return number;
     });
 }

@@ -1,8 +1,10 @@
 // The purchase posting: a supplier's bill raises stock, re-averages each product's cost and
 // re-prices it by the company's markup, and books stock and input tax against the supplier or the
 // paying account, all in one transaction.
+#include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
+#include "data/errors.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 
@@ -12,14 +14,7 @@ using sqlite::Database;
 
 namespace {
 
-struct PurchaseLine {
-    qint64 productId = 0;
-    QString name;
-    double qty = 0.0;
-    double rate = 0.0;
-    double taxRate = 0.0;
-    double taxAmount = 0.0;
-};
+using PurchaseLine = posting::ItemLine;
 
 // The product's tax_percent read through its text, as it may have been stored as text by an
 // import; a value that does not read as a number stops the posting rather than booking no tax.
@@ -34,8 +29,8 @@ double productTaxRate(Database& db, qint64 productId) {
     bool ok = false;
     const double rate = stored.toString().toDouble(&ok);
     if (!ok || !std::isfinite(rate))
-        throw sqlite::DatabaseError(QStringLiteral("Product %1 has a tax rate that is not a number: \"%2\"")
-                                        .arg(QString::number(productId), stored.toString()));
+        throw Refusal(QStringLiteral("Product %1 has a tax rate that is not a number: \"%2\"")
+                          .arg(QString::number(productId), stored.toString()));
     return rate;
 }
 
@@ -83,28 +78,12 @@ double averageCost(double stock, double oldCost, const PurchaseLine& line, bool 
 }
 
 void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line, double markup) {
-    const sqlite::Rows rows = db.rawQuery(
-        QStringLiteral("SELECT stock_quantity, purchase_price FROM products WHERE id = ?"), {line.productId});
-    const double stock =
-        rows.isEmpty() ? 0.0 : rows.first().value(QStringLiteral("stock_quantity")).toDouble();
-    const double oldCost =
-        rows.isEmpty() ? 0.0 : rows.first().value(QStringLiteral("purchase_price")).toDouble();
-    const double cost = averageCost(stock, oldCost, line, !rows.isEmpty());
-
-    db.execute(
-        QStringLiteral(
-            "INSERT INTO inventory_voucher_items (voucher_id, product_id, item_name, quantity, rate, "
-            "stock_multiplier, tax_rate, tax_amount, cost_rate) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?)"),
-        {documentId, line.productId, line.name, line.qty, line.rate, line.taxRate, line.taxAmount, cost});
-
+    const books::ProductStock product = books::productStock(db, line.productId);
+    const double cost = averageCost(product.stock, product.purchasePrice, line, product.exists);
     // The selling price follows the unrounded average, so a cost that rounds down still prices up.
-    const double purchasePrice = numtext::round(cost, 2);
-    const double sellingPrice = numtext::round((markup / 100 + 1) * cost, 2);
-    const int changed =
-        db.rawUpdate(QStringLiteral("UPDATE products SET stock_quantity = stock_quantity + ?, "
-                                    "purchase_price = ?, selling_price = ? WHERE id = ?"),
-                     {line.qty, purchasePrice, sellingPrice, line.productId});
-    posting::requireProductUpdated(changed, line.productId);
+    books::insertStockLine(db, documentId, posting::stockLineOf(line, +1, cost),
+                           {.purchasePrice = numtext::round(cost, 2),
+                            .sellingPrice = numtext::round((markup / 100 + 1) * cost, 2)});
 }
 
 } // namespace
@@ -116,7 +95,7 @@ void DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, cons
                                                 bool taxEnabled, const QString& voucherDate) {
     Database& db = database();
     sqlite::inTransaction(db, [&] {
-        const QString number = getAndIncrementNextVoucherSerialNumber(db, QStringLiteral("PURCHASE_BILL"));
+        const QString number = books::drawNumber(db, books::sequences::kPurchaseBill);
         const QString trimmedBillNo = supplierInvoiceNo.trimmed();
         const QString billNo = trimmedBillNo.isEmpty() ? number : trimmedBillNo;
 
@@ -140,33 +119,30 @@ void DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, cons
                       numtext::real(subtotal));
         platform::log(QStringLiteral("Total purchase value + tax  - db method : ") + numtext::real(total));
 
-        db.execute(
-            QStringLiteral("INSERT INTO inventory_vouchers (voucher_number, party_code, bill_no, bill_date, "
-                           "voucher_date, total_amount, payment_mode, voucher_direction, tax_regime, "
-                           "cgst_total, sgst_total, igst_total, vat_total) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, 'INWARD', ?, ?, ?, ?, ?)"),
-            {number, partyCode ? QVariant(*partyCode) : QVariant(), billNo, billDate, voucherDate, total,
-             paymentMode, company.regime, split.cgst, split.sgst, split.igst, split.vat});
-        const qint64 documentId = db.lastInsertRowId();
+        const qint64 documentId = books::insertStockDocument(db, {.number = number,
+                                                                  .partyCode = partyCode,
+                                                                  .date = voucherDate,
+                                                                  .total = total,
+                                                                  .paymentMode = paymentMode,
+                                                                  .direction = books::directions::kInward,
+                                                                  .billNo = billNo,
+                                                                  .billDate = billDate,
+                                                                  .regime = company.regime,
+                                                                  .taxes = split});
 
         // The journal is dated by the supplier's bill, the stock document by the day of entry.
-        const qint64 headerId = posting::insertHeader(db, number, billDate, QStringLiteral("JOURNAL"),
-                                                      QStringLiteral("Inward Purchase Ref ") + number +
-                                                          QStringLiteral(" | Invoice: ") + supplierInvoiceNo);
-        posting::insertLineAndMoveBalance(db, headerId, 1003, subtotal, +1);
+        const bool onCredit = paymentMode == books::payment_modes::kCredit && partyCode.has_value();
+        books::Voucher voucher(number, billDate, books::voucher_types::kJournal,
+                               QStringLiteral("Inward Purchase Ref ") + number +
+                                   QStringLiteral(" | Invoice: ") + supplierInvoiceNo);
+        voucher.debit(books::accounts::kStockInventory, subtotal);
         if (taxEnabled && taxTotal > 0)
-            TaxAccountingEngine::postTaxLiabilityBalances(+1, headerId, split, db, taxTotal);
-
-        const bool onCredit = paymentMode == QStringLiteral("CREDIT") && partyCode.has_value();
-        posting::insertLineAndMoveBalance(
-            db, headerId, onCredit ? *partyCode : paymentAccountCode.value_or(1001), total, -1);
-        if (onCredit) {
-            db.execute(
-                QStringLiteral("INSERT INTO party_outstanding_ledger (voucher_number, party_code, bill_no, "
-                               "bill_date, amount, account_sign, cleared_amount) "
-                               "VALUES (?, ?, ?, ?, ?, -1, 0.0)"),
-                {number, *partyCode, billNo, billDate, total});
-        }
+            voucher.add(books::taxLines(+1, split, taxTotal));
+        voucher.credit(onCredit ? *partyCode : paymentAccountCode.value_or(books::accounts::kCashInHand),
+                       total);
+        voucher.post(db);
+        if (onCredit)
+            books::fileOpenBill(db, {number, *partyCode, billNo, billDate, total, -1, 0.0});
 
         const double markup = markupPercent(db);
         for (const PurchaseLine& line : lines)

@@ -1,8 +1,10 @@
 // The purchase-return posting (debit note): goods of an earlier purchase go back to the supplier.
 // Stock falls, the returned goods leave the average cost, and the supplier or the refunding account
 // is debited against stock and input tax, all in one transaction.
+#include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
+#include "data/errors.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 
@@ -12,7 +14,7 @@ using sqlite::Database;
 
 namespace {
 
-using posting::ReturnLine;
+using ReturnLine = posting::ItemLine;
 
 QList<ReturnLine> readLines(const KeyedRows& lines, double& netValue) {
     QList<ReturnLine> out;
@@ -30,9 +32,9 @@ QList<ReturnLine> readLines(const KeyedRows& lines, double& netValue) {
 // The guard counts the whole purchase of the product and every earlier note filed under it, so two
 // notes (or two lines of one note) can never send back more than came in.
 void guardQuantity(Database& db, qint64 purchaseId, const ReturnLine& line) {
-    const double remaining = posting::returnableQuantity(db, purchaseId, line.productId);
+    const double remaining = books::returnableQuantity(db, purchaseId, line.productId);
     if (line.qty > remaining)
-        throw sqlite::DatabaseError(
+        throw Refusal(
             QStringLiteral("Debit Note Guard Constraint Breach: Attempted to return more than purchased (") +
             numtext::real(remaining) + QStringLiteral(" max)."));
 }
@@ -40,30 +42,17 @@ void guardQuantity(Database& db, qint64 purchaseId, const ReturnLine& line) {
 // The average cost without the returned goods; never below 0, and the return's rate when no
 // stock remains to carry an average.
 double averageCostAfter(Database& db, const ReturnLine& line) {
-    const sqlite::Rows rows = db.rawQuery(
-        QStringLiteral("SELECT stock_quantity, purchase_price FROM products WHERE id = ?"), {line.productId});
-    const double stock =
-        rows.isEmpty() ? 0.0 : rows.first().value(QStringLiteral("stock_quantity")).toDouble();
-    const double cost =
-        rows.isEmpty() ? 0.0 : rows.first().value(QStringLiteral("purchase_price")).toDouble();
-    if (stock - line.qty > 0)
-        return std::max(0.0, (stock * cost - line.qty * line.rate) / (stock - line.qty));
+    const books::ProductStock product = books::productStock(db, line.productId);
+    if (product.stock - line.qty > 0)
+        return std::max(0.0, (product.stock * product.purchasePrice - line.qty * line.rate) /
+                                 (product.stock - line.qty));
     return line.rate;
 }
 
 void sendBackLine(Database& db, qint64 purchaseId, qint64 documentId, const ReturnLine& line) {
     guardQuantity(db, purchaseId, line);
     const double cost = averageCostAfter(db, line);
-    db.execute(
-        QStringLiteral(
-            "INSERT INTO inventory_voucher_items (voucher_id, product_id, item_name, quantity, rate, "
-            "stock_multiplier, tax_rate, tax_amount, cost_rate) VALUES (?, ?, ?, ?, ?, -1, ?, ?, ?)"),
-        {documentId, line.productId, line.name, line.qty, line.rate, line.taxRate, line.taxAmount, cost});
-    const int changed = db.rawUpdate(
-        QStringLiteral(
-            "UPDATE products SET stock_quantity = stock_quantity - ?, purchase_price = ? WHERE id = ?"),
-        {line.qty, cost, line.productId});
-    posting::requireProductUpdated(changed, line.productId);
+    books::insertStockLine(db, documentId, posting::stockLineOf(line, -1, cost), {.purchasePrice = cost});
 }
 
 } // namespace
@@ -75,7 +64,7 @@ QString DatabaseHelper::executePurchaseReturnAndSubtractStock(
     platform::log(QStringLiteral("entered db operations"));
     Database& db = database();
     return sqlite::inTransaction(db, [&] {
-        const QString number = getAndIncrementNextVoucherSerialNumber(db, QStringLiteral("PURCHASE_RETURN"));
+        const QString number = books::drawNumber(db, books::sequences::kPurchaseReturn);
         const QString regime = posting::companyTaxSettings(db).regime;
 
         double netValue = 0.0;
@@ -87,40 +76,38 @@ QString DatabaseHelper::executePurchaseReturnAndSubtractStock(
                                           netValue > 0 ? netValue : 0.0, grandTotal, taxTotal, breakdown);
 
         const QString now = posting::nowText();
-        db.execute(
-            QStringLiteral("INSERT INTO inventory_vouchers (parent_voucher_id, voucher_number, party_code, "
-                           "voucher_date, total_amount, payment_mode, voucher_direction, tax_regime, "
-                           "cgst_total, sgst_total, igst_total, vat_total) "
-                           "VALUES (?, ?, ?, ?, ?, ?, 'OUTWARD', ?, ?, ?, ?, ?)"),
-            {parentVoucherId, number, partyCode ? QVariant(*partyCode) : QVariant(), now, grandTotal,
-             paymentMode, regime, breakdown.cgst, breakdown.sgst, breakdown.igst, breakdown.vat});
-        const qint64 documentId = db.lastInsertRowId();
+        const qint64 documentId = books::insertStockDocument(db, {.parentId = parentVoucherId,
+                                                                  .number = number,
+                                                                  .partyCode = partyCode,
+                                                                  .date = now,
+                                                                  .total = grandTotal,
+                                                                  .paymentMode = paymentMode,
+                                                                  .direction = books::directions::kOutward,
+                                                                  .regime = regime,
+                                                                  .taxes = breakdown});
         platform::log(QStringLiteral("entered ledger entry section"));
 
-        const qint64 headerId =
-            posting::insertHeader(db, number, posting::nowText(), QStringLiteral("PURCHASE_RETURN"),
-                                  QStringLiteral("Purchase Return Debit Note Ref ") + number +
-                                      QStringLiteral(" | Notes: ") + notes);
-        const bool onCredit = paymentMode == QStringLiteral("CREDIT") && partyCode.has_value();
-        posting::insertLineAndMoveBalance(db, headerId, onCredit ? *partyCode : refundAccountCode, grandTotal,
-                                          +1);
+        const bool onCredit = paymentMode == books::payment_modes::kCredit && partyCode.has_value();
+        books::Voucher voucher(number, posting::nowText(), books::voucher_types::kPurchaseReturn,
+                               QStringLiteral("Purchase Return Debit Note Ref ") + number +
+                                   QStringLiteral(" | Notes: ") + notes);
+        voucher.debit(onCredit ? *partyCode : refundAccountCode, grandTotal);
+        platform::log(QStringLiteral("entering stock area : ") + numtext::real(netValue));
+        if (netValue > 0)
+            voucher.credit(books::accounts::kStockInventory, netValue);
+        if (taxTotal > 0)
+            voucher.add(books::taxLines(-1, breakdown, taxTotal));
+        voucher.post(db);
         if (onCredit) {
             // Filed under the purchase's own bill number, the row knocks the note's value off that bill.
             const QVariant billNo =
                 db.rawQueryFirst(QStringLiteral("SELECT bill_no FROM inventory_vouchers WHERE id = ?"),
                                  {parentVoucherId})
                     .value(QStringLiteral("bill_no"));
-            db.execute(QStringLiteral(
-                           "INSERT INTO party_outstanding_ledger (voucher_number, party_code, bill_no, "
-                           "bill_date, amount, account_sign, cleared_amount) VALUES (?, ?, ?, ?, ?, 1, ?)"),
-                       {number, *partyCode, billNo.isNull() ? QStringLiteral("") : billNo.toString(),
-                        posting::nowText(), grandTotal, grandTotal});
+            books::fileOpenBill(db,
+                                {number, *partyCode, billNo.isNull() ? QStringLiteral("") : billNo.toString(),
+                                 posting::nowText(), grandTotal, +1, grandTotal});
         }
-        platform::log(QStringLiteral("entering stock area : ") + numtext::real(netValue));
-        if (netValue > 0)
-            posting::insertLineAndMoveBalance(db, headerId, 1003, netValue, -1);
-        if (taxTotal > 0)
-            TaxAccountingEngine::postTaxLiabilityBalances(-1, headerId, breakdown, db, taxTotal);
 
         for (const ReturnLine& line : returned)
             sendBackLine(db, parentVoucherId, documentId, line);

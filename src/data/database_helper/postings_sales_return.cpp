@@ -1,15 +1,17 @@
 // The sales-return posting (credit note): goods of an earlier sale come back from the customer.
 // Stock rises, revenue and output tax are reversed against the customer or the refunding account,
 // and the goods' cost moves from cost of sales back to stock, all in one transaction.
+#include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
+#include "data/errors.h"
 #include "domain/number_text.h"
 
 using sqlite::Database;
 
 namespace {
 
-using posting::ReturnLine;
+using ReturnLine = posting::ItemLine;
 
 struct ReturnValues {
     QList<ReturnLine> lines;
@@ -37,24 +39,16 @@ ReturnValues readLines(Database& db, const KeyedRows& lines) {
 // Nothing comes back that the invoice did not sell, counting every earlier note against it and
 // the lines of this note already written.
 void guardQuantity(Database& db, qint64 saleId, const ReturnLine& line) {
-    const double remaining = posting::returnableQuantity(db, saleId, line.productId);
+    const double remaining = books::returnableQuantity(db, saleId, line.productId);
     if (line.qty > remaining)
-        throw sqlite::DatabaseError(
+        throw Refusal(
             QStringLiteral("Credit Note Guard Constraint Breach: Attempted to return more than sold (") +
             numtext::real(remaining) + QStringLiteral(" max)."));
 }
 
 void takeBackLine(Database& db, qint64 saleId, qint64 documentId, const ReturnLine& line) {
     guardQuantity(db, saleId, line);
-    db.execute(QStringLiteral(
-                   "INSERT INTO inventory_voucher_items (voucher_id, product_id, item_name, quantity, rate, "
-                   "stock_multiplier, tax_rate, tax_amount, cost_rate) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?)"),
-               {documentId, line.productId, line.name, line.qty, line.rate, line.taxRate, line.taxAmount,
-                line.costRate});
-    const int changed =
-        db.rawUpdate(QStringLiteral("UPDATE products SET stock_quantity = stock_quantity + ? WHERE id = ?"),
-                     {line.qty, line.productId});
-    posting::requireProductUpdated(changed, line.productId);
+    books::insertStockLine(db, documentId, posting::stockLineOf(line, +1, line.costRate));
 }
 
 } // namespace
@@ -66,7 +60,7 @@ QString DatabaseHelper::executeSalesReturnAndAddStock(qint64 parentVoucherId, co
                                                       const TaxBreakdownResult& breakdown) {
     Database& db = database();
     return sqlite::inTransaction(db, [&] {
-        const QString number = getAndIncrementNextVoucherSerialNumber(db, QStringLiteral("SALES_RETURN"));
+        const QString number = books::drawNumber(db, books::sequences::kSalesReturn);
         const QString regime = posting::companyTaxSettings(db).regime;
 
         const ReturnValues values = readLines(db, lines);
@@ -74,43 +68,40 @@ QString DatabaseHelper::executeSalesReturnAndAddStock(qint64 parentVoucherId, co
         posting::requireReturnTotalsAgree(QStringLiteral("Credit note"), values.netValue, values.netValue,
                                           grandTotal, taxTotal, breakdown);
 
-        db.execute(
-            QStringLiteral("INSERT INTO inventory_vouchers (parent_voucher_id, voucher_number, party_code, "
-                           "voucher_date, total_amount, payment_mode, voucher_direction, tax_regime, "
-                           "cgst_total, sgst_total, igst_total, vat_total, narration) "
-                           "VALUES (?, ?, ?, ?, ?, ?, 'INWARD', ?, ?, ?, ?, ?, ?)"),
-            {parentVoucherId, number, partyCode ? QVariant(*partyCode) : QVariant(), posting::nowText(),
-             grandTotal, paymentMode, regime, breakdown.cgst, breakdown.sgst, breakdown.igst, breakdown.vat,
-             narration});
-        const qint64 documentId = db.lastInsertRowId();
+        const qint64 documentId = books::insertStockDocument(db, {.parentId = parentVoucherId,
+                                                                  .number = number,
+                                                                  .partyCode = partyCode,
+                                                                  .date = posting::nowText(),
+                                                                  .total = grandTotal,
+                                                                  .paymentMode = paymentMode,
+                                                                  .direction = books::directions::kInward,
+                                                                  .regime = regime,
+                                                                  .taxes = breakdown,
+                                                                  .narration = narration});
 
-        const qint64 headerId = posting::insertHeader(
-            db, number, posting::nowText(), QStringLiteral("JOURNAL"),
-            QStringLiteral("Sales Return Ref ") + number + QStringLiteral(" | Linked Inv ID: #") +
-                QString::number(parentVoucherId));
-        posting::insertLineAndMoveBalance(db, headerId, 4001, values.netValue, +1);
+        const bool onCredit = paymentMode == books::payment_modes::kCredit && partyCode.has_value();
+        books::Voucher voucher(number, posting::nowText(), books::voucher_types::kJournal,
+                               QStringLiteral("Sales Return Ref ") + number +
+                                   QStringLiteral(" | Linked Inv ID: #") + QString::number(parentVoucherId));
+        voucher.debit(books::accounts::kSalesRevenue, values.netValue);
         if (taxTotal > 0)
-            TaxAccountingEngine::postTaxLiabilityBalances(+1, headerId, breakdown, db, taxTotal);
-        const bool onCredit = paymentMode == QStringLiteral("CREDIT") && partyCode.has_value();
-        posting::insertLineAndMoveBalance(db, headerId, onCredit ? *partyCode : refundAccountCode, grandTotal,
-                                          -1);
+            voucher.add(books::taxLines(+1, breakdown, taxTotal));
+        voucher.credit(onCredit ? *partyCode : refundAccountCode, grandTotal);
+        if (values.costOfGoods > 0) {
+            voucher.debit(books::accounts::kStockInventory, values.costOfGoods);
+            voucher.credit(books::accounts::kCostOfGoodsSold, values.costOfGoods);
+        }
+        voucher.post(db);
 
         // A sale's open bill is filed under its invoice number; the note's row lowers that bill.
-        const QVariant saleNumber =
-            db.rawQueryFirst(QStringLiteral("SELECT voucher_number FROM inventory_vouchers WHERE id = ?"),
-                             {parentVoucherId})
-                .value(QStringLiteral("voucher_number"));
         if (onCredit) {
-            db.execute(
-                QStringLiteral(
-                    "INSERT INTO party_outstanding_ledger (voucher_number, party_code, bill_no, "
-                    "bill_date, amount, account_sign, cleared_amount) VALUES (?, ?, ?, ?, ?, -1, 0.0)"),
-                {number, *partyCode, saleNumber.isNull() ? QStringLiteral("") : saleNumber.toString(),
-                 posting::nowText(), grandTotal});
-        }
-        if (values.costOfGoods > 0) {
-            posting::insertLineAndMoveBalance(db, headerId, 1003, values.costOfGoods, +1);
-            posting::insertLineAndMoveBalance(db, headerId, 5001, values.costOfGoods, -1);
+            const QVariant saleNumber =
+                db.rawQueryFirst(QStringLiteral("SELECT voucher_number FROM inventory_vouchers WHERE id = ?"),
+                                 {parentVoucherId})
+                    .value(QStringLiteral("voucher_number"));
+            books::fileOpenBill(db, {number, *partyCode,
+                                     saleNumber.isNull() ? QStringLiteral("") : saleNumber.toString(),
+                                     posting::nowText(), grandTotal, -1, 0.0});
         }
 
         for (const ReturnLine& line : values.lines)

@@ -1,7 +1,8 @@
 // The company profile: the one row of settings the whole program reads, its first save together
 // with the opening cash and bank balances, its field updates, and the localisation masters.
+#include "data/books/books.h"
 #include "data/database_helper.h"
-
+#include "data/errors.h"
 #include "platform/platform.h"
 
 #include <QSet>
@@ -10,9 +11,7 @@
 
 namespace {
 
-constexpr qint64 kCashAccount = 1001;
-constexpr qint64 kBankAccount = 1002;
-constexpr qint64 kCapitalAccount = 3001;
+using namespace books::accounts;
 
 // Keys of a profile map become column names, so only columns the table really has may pass;
 // anything else would fail half way through a write or, worse, name something else.
@@ -22,31 +21,30 @@ void requireProfileColumns(sqlite::Database& db, const QVariantMap& values) {
         columns.insert(column.value(QStringLiteral("name")).toString());
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (!columns.contains(it.key()))
-            throw sqlite::DatabaseError(QStringLiteral("company_profile has no column \"%1\"").arg(it.key()));
+            throw Refusal(QStringLiteral("company_profile has no column \"%1\"").arg(it.key()));
     }
 }
 
 void requireFinite(double amount, const char* what) {
     if (!std::isfinite(amount))
-        throw sqlite::DatabaseError(
-            QStringLiteral("the %1 opening is not a number").arg(QLatin1String(what)));
+        throw Refusal(QStringLiteral("the %1 opening is not a number").arg(QLatin1String(what)));
 }
 
+// The accounts start at nothing; the opening journal moves them to their openings.
 void insertAccount(sqlite::Database& db, qint64 code, const QString& name, const QString& header,
-                   const QString& type, double balance, const QString& state) {
-    db.execute(QStringLiteral("INSERT INTO chart_of_accounts (code, name, parent_header, account_type, "
-                              "current_balance, credit_limit, state_region) VALUES (?, ?, ?, ?, ?, 0.0, ?)"),
-               {code, name, header, type, balance, state});
+                   const QString& type, const QString& state) {
+    db.execute(
+        QStringLiteral("INSERT INTO chart_of_accounts (code, name, parent_header, account_type, "
+                       "current_balance, credit_limit, state_region) VALUES (?, ?, ?, ?, 0.0, 0.0, ?)"),
+        {code, name, header, type, state});
 }
 
 // An opening below zero sits on the other side of the journal, so every line keeps a positive
 // amount; a zero opening writes no line.
-void insertOpeningLine(sqlite::Database& db, qint64 headerId, qint64 account, double debitPositive) {
+void addOpeningLine(books::Voucher& voucher, qint64 account, double debitPositive) {
     if (debitPositive == 0.0)
         return;
-    db.execute(QStringLiteral("INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) "
-                              "VALUES (?, ?, ?, ?)"),
-               {headerId, account, std::abs(debitPositive), debitPositive > 0 ? 1 : -1});
+    voucher.add(books::JournalLine{account, std::abs(debitPositive), debitPositive > 0 ? 1 : -1});
 }
 
 } // namespace
@@ -78,23 +76,21 @@ void DatabaseHelper::saveCompanyProfile(const QString& bankName, const QVariantM
     sqlite::inTransaction(db, [&] {
         db.insert(QStringLiteral("company_profile"), profile, sqlite::Conflict::Replace);
         db.execute(QStringLiteral("DELETE FROM chart_of_accounts WHERE code IN (?, ?, ?)"),
-                   {kCashAccount, kBankAccount, kCapitalAccount});
-        insertAccount(db, kCashAccount, QStringLiteral("Cash-in-Hand"), QStringLiteral("ASSETS"),
-                      QStringLiteral("CASH"), cashOpening, state);
-        insertAccount(db, kBankAccount, bankAccountName, QStringLiteral("ASSETS"), QStringLiteral("BANK"),
-                      bankOpening, state);
-        insertAccount(db, kCapitalAccount, QStringLiteral("OWNER'S CAPITAL EQUITY"), QStringLiteral("EQUITY"),
-                      QStringLiteral("CAPITAL"), capital, state);
+                   {kCashInHand, kBank, kOwnersCapital});
+        using namespace books;
+        insertAccount(db, kCashInHand, QStringLiteral("Cash-in-Hand"), parent_headers::kAssets,
+                      account_types::kCash, state);
+        insertAccount(db, kBank, bankAccountName, parent_headers::kAssets, account_types::kBank, state);
+        insertAccount(db, kOwnersCapital, QStringLiteral("OWNER'S CAPITAL EQUITY"), parent_headers::kEquity,
+                      account_types::kCapital, state);
 
-        db.execute(
-            QStringLiteral("INSERT INTO voucher_headers (voucher_number, voucher_date, voucher_type, "
-                           "narration) VALUES (?, ?, ?, ?)"),
-            {QStringLiteral("JV/OP-BAL/0001"), voucherDate, QStringLiteral("JOURNAL"),
-             QStringLiteral("Opening balances injected via System Initialization Wizard configuration.")});
-        const qint64 headerId = db.lastInsertRowId();
-        insertOpeningLine(db, headerId, kCashAccount, cashOpening);
-        insertOpeningLine(db, headerId, kBankAccount, bankOpening);
-        insertOpeningLine(db, headerId, kCapitalAccount, capital);
+        Voucher voucher(
+            QStringLiteral("JV/OP-BAL/0001"), voucherDate, voucher_types::kJournal,
+            QStringLiteral("Opening balances injected via System Initialization Wizard configuration."));
+        addOpeningLine(voucher, kCashInHand, cashOpening);
+        addOpeningLine(voucher, kBank, bankOpening);
+        addOpeningLine(voucher, kOwnersCapital, capital);
+        voucher.post(db);
     });
 }
 

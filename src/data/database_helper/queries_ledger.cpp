@@ -7,6 +7,7 @@
 // instead, and finds the earlier movement from the account's lines by header id, which follows
 // the date closely (see earlierMovement()).
 #include "data/database_helper.h"
+#include "data/errors.h"
 
 #include <stdexcept>
 
@@ -128,7 +129,7 @@ LedgerStatementReport DatabaseHelper::generateGeneralLedgerReport(qint64 account
         QStringLiteral("SELECT opening_balance, name, account_type FROM chart_of_accounts WHERE code = ?"),
         {accountCode});
     if (head.isEmpty())
-        throw std::runtime_error("Target ledger chart profile not found.");
+        throw Refusal(QStringLiteral("Target ledger chart profile not found."));
 
     LedgerStatementReport report;
     report.accountName = textOr(head.value(QStringLiteral("name")), QStringLiteral("Unknown Account"));

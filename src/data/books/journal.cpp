@@ -1,0 +1,145 @@
+// The journal writer. Every check runs before the first write, so a refusal leaves the file as it
+// was even when the caller catches it and carries on inside its own transaction.
+#include "data/books/journal.h"
+
+#include "data/books/codes.h"
+#include "data/errors.h"
+#include "domain/number_text.h"
+
+#include <QSet>
+
+#include <cmath>
+
+using sqlite::Database;
+
+namespace books {
+
+bool sameMoney(double a, double b) {
+    return std::fabs(a - b) <= kMoneyTolerance;
+}
+
+namespace {
+
+const QString kInsertHeaderSql =
+    QStringLiteral("INSERT INTO voucher_headers (voucher_number, voucher_date, voucher_type, narration) "
+                   "VALUES (?, ?, ?, ?)");
+const QString kInsertLineSql = QStringLiteral(
+    "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign, quantity, party_link_code) "
+    "VALUES (?, ?, ?, ?, ?, ?)");
+const QString kMoveBalanceSql =
+    QStringLiteral("UPDATE chart_of_accounts SET current_balance = current_balance + ? WHERE code = ?");
+const QString kAccountExistsSql = QStringLiteral("SELECT 1 AS found FROM chart_of_accounts WHERE code = ?");
+
+Refusal missingAccount(qint64 code) {
+    return Refusal(
+        QStringLiteral("No account has the code %1; nothing was posted.").arg(QString::number(code)));
+}
+
+// B2: every account a line names must be there before anything is written.
+void requireLinesSound(Database& db, const QString& number, const QList<JournalLine>& lines) {
+    QSet<qint64> checked;
+    for (const JournalLine& line : lines) {
+        if (!std::isfinite(line.amount) || !std::isfinite(line.quantity))
+            throw Refusal(QStringLiteral("Voucher %1 has a line on account %2 whose amount is not a number; "
+                                         "nothing was posted.")
+                              .arg(number, QString::number(line.account)));
+        if (line.sign != 1 && line.sign != -1)
+            throw Refusal(
+                QStringLiteral("Voucher %1 has a line on account %2 with the sign %3 (only +1 or -1); "
+                               "nothing was posted.")
+                    .arg(number, QString::number(line.account), QString::number(line.sign)));
+        if (checked.contains(line.account))
+            continue;
+        if (db.rawQueryFirst(kAccountExistsSql, {line.account}).isEmpty())
+            throw missingAccount(line.account);
+        checked.insert(line.account);
+    }
+}
+
+void writeLine(Database& db, qint64 headerId, const JournalLine& line) {
+    db.execute(kInsertLineSql, {headerId, line.account, line.amount, line.sign, line.quantity,
+                                line.partyLink ? QVariant(*line.partyLink) : QVariant()});
+    // Checked above; a row that still went missing must not leave a line without its balance.
+    if (db.rawUpdate(kMoveBalanceSql, {line.amount * line.sign, line.account}) == 0)
+        throw missingAccount(line.account);
+}
+
+} // namespace
+
+Voucher::Voucher(QString number, QString date, QString type, QString narration)
+    : m_number(std::move(number)), m_date(std::move(date)), m_type(std::move(type)),
+      m_narration(std::move(narration)) {}
+
+Voucher& Voucher::debit(qint64 account, double amount) {
+    return add(JournalLine{account, amount, +1});
+}
+
+Voucher& Voucher::credit(qint64 account, double amount) {
+    return add(JournalLine{account, amount, -1});
+}
+
+Voucher& Voucher::add(const JournalLine& line) {
+    m_lines << line;
+    return *this;
+}
+
+Voucher& Voucher::add(const QList<JournalLine>& lines) {
+    m_lines << lines;
+    return *this;
+}
+
+double Voucher::net() const {
+    double net = 0.0;
+    for (const JournalLine& line : m_lines)
+        net += line.amount * line.sign;
+    return net;
+}
+
+qint64 Voucher::post(Database& db) const {
+    requireLinesSound(db, m_number, m_lines);
+    // B1
+    const double balance = net();
+    if (!sameMoney(balance, 0.0)) {
+        double debits = 0.0;
+        double credits = 0.0;
+        for (const JournalLine& line : m_lines)
+            (line.sign > 0 ? debits : credits) += line.amount;
+        throw Refusal(
+            QStringLiteral("Voucher %1 does not balance: debits %2, credits %3; nothing was posted.")
+                .arg(m_number, numtext::real(debits), numtext::real(credits)));
+    }
+    sqlite::Transaction tx(db);
+    db.execute(kInsertHeaderSql, {m_number, m_date, m_type, m_narration});
+    const qint64 headerId = db.lastInsertRowId();
+    for (const JournalLine& line : m_lines)
+        writeLine(db, headerId, line);
+    tx.commit();
+    return headerId;
+}
+
+void appendLines(Database& db, qint64 headerId, const QList<JournalLine>& lines) {
+    requireLinesSound(db, QStringLiteral("#") + QString::number(headerId), lines);
+    sqlite::Transaction tx(db);
+    for (const JournalLine& line : lines)
+        writeLine(db, headerId, line);
+    tx.commit();
+}
+
+QList<JournalLine> taxLines(int sign, const TaxBreakdownResult& split, double taxTotal) {
+    QList<JournalLine> lines;
+    if (taxTotal <= 0.0) // a NaN total goes on, so that a bad total stays visible in the balance check
+        return lines;
+    const std::pair<qint64, double> parts[] = {
+        {accounts::kCgstOutput, split.cgst},
+        {accounts::kSgstOutput, split.sgst},
+        {accounts::kIgstOutput, split.igst},
+        {accounts::kVatOutput, split.vat},
+    };
+    for (const auto& [account, part] : parts) {
+        if (part > 0.0)
+            lines << JournalLine{account, part, sign};
+    }
+    return lines;
+}
+
+} // namespace books

@@ -1,0 +1,27 @@
+// Open bills and their knock-offs.
+#include "data/books/open_bills.h"
+
+#include "data/errors.h"
+
+namespace books {
+
+qint64 fileOpenBill(sqlite::Database& db, const OpenBill& bill) {
+    db.execute(
+        QStringLiteral("INSERT INTO party_outstanding_ledger (voucher_number, party_code, bill_no, "
+                       "bill_date, amount, account_sign, cleared_amount) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {bill.voucherNumber, bill.partyCode, bill.billNo, bill.billDate, bill.amount, bill.sign,
+         bill.clearedAmount});
+    return db.lastInsertRowId();
+}
+
+void knockOff(sqlite::Database& db, qint64 billId, double amount) {
+    const int changed = db.rawUpdate(
+        QStringLiteral(
+            "UPDATE party_outstanding_ledger SET cleared_amount = cleared_amount + ? WHERE id = ?"),
+        {amount, billId});
+    if (changed == 0)
+        throw Refusal(
+            QStringLiteral("No open bill has the id %1; nothing was posted.").arg(QString::number(billId)));
+}
+
+} // namespace books

@@ -1,0 +1,66 @@
+// The stock writer: stock documents and their lines, each line moving its product's stock
+// (B3 of books.h), and the quantity of a document still open to a return.
+#pragma once
+
+#include "data/sqlite/database.h"
+#include "domain/tax_accounting_engine.h"
+
+#include <optional>
+
+namespace books {
+
+// The head of a stock document. Columns left unset keep their defaults (NULL, or 0.0 for the taxes).
+struct StockDocument {
+    std::optional<qint64> parentId; // the document a return refers to
+    QString number;
+    std::optional<qint64> partyCode;
+    QString date;
+    double total = 0.0;
+    QString paymentMode;
+    QString direction; // "INWARD" or "OUTWARD"
+    std::optional<QString> billNo;
+    std::optional<QString> billDate;
+    QString regime;
+    TaxBreakdownResult taxes;
+    std::optional<QString> narration;
+};
+
+// One line of a stock document; quantity is positive and the direction is in the multiplier.
+struct StockLine {
+    qint64 productId = 0;
+    QString name;
+    double quantity = 0.0;
+    double rate = 0.0;
+    int multiplier = +1;
+    std::optional<QString> reference; // item_reference (sales)
+    double taxRate = 0.0;
+    double taxAmount = 0.0;
+    double costRate = 0.0;
+};
+
+// What a line writes to its product besides the stock move.
+struct ProductPrices {
+    std::optional<double> purchasePrice;
+    std::optional<double> sellingPrice;
+};
+
+// A product's stock and cost as they stand; `exists` is false for an id no product has.
+struct ProductStock {
+    bool exists = false;
+    double stock = 0.0;
+    double purchasePrice = 0.0;
+};
+
+qint64 insertStockDocument(sqlite::Database& db, const StockDocument& document);
+// Writes the line and moves the product's stock by quantity x multiplier, setting `prices` too.
+// Refuses a product that does not exist.
+void insertStockLine(sqlite::Database& db, qint64 documentId, const StockLine& line,
+                     const ProductPrices& prices = {});
+ProductStock productStock(sqlite::Database& db, qint64 productId);
+
+// How much of a product a document still holds for a return: every line of the product on the
+// document, less what the documents filed under it (earlier notes, and lines of the note being
+// written) took back.
+double returnableQuantity(sqlite::Database& db, qint64 documentId, qint64 productId);
+
+} // namespace books
