@@ -1,0 +1,131 @@
+// The product master's statements. A product with opening stock is written at stock 0 and raised
+// by its stock line, so that its stock always equals its movements (B3 of books.h); a product
+// without opening stock keeps the stock as typed.
+#include "data/stores/product_store.h"
+
+#include "data/books/books.h"
+
+using products::ProductEntry;
+
+namespace {
+
+QVariant orNull(const std::optional<QString>& text) {
+    return text ? QVariant(*text) : QVariant();
+}
+
+books::StockDocument openingDocument(const QString& number, const QString& now, double total) {
+    return {.number = number,
+            .date = now,
+            .total = total,
+            .paymentMode = books::payment_modes::kCash,
+            .direction = books::directions::kInward,
+            .regime = books::regimes::kIndianGst};
+}
+
+books::StockLine openingLine(qint64 productId, const ProductEntry& entry) {
+    return {.productId = productId,
+            .name = entry.name,
+            .quantity = double(entry.stock),
+            .rate = entry.costRate,
+            .multiplier = +1,
+            .costRate = entry.costRate};
+}
+
+// Stock at its value moves from the owner's capital into the stock account.
+books::Voucher openingVoucher(const QString& number, const QString& now, const QString& narration,
+                              double value, double units) {
+    books::Voucher voucher(number, now, books::voucher_types::kJournal, narration);
+    voucher.add(books::JournalLine{books::accounts::kStockInventory, value, +1, units});
+    voucher.credit(books::accounts::kOwnersCapital, value);
+    return voucher;
+}
+
+} // namespace
+
+sqlite::Rows ProductStore::allProducts() {
+    return m_db.rawQuery(QStringLiteral("SELECT * FROM products ORDER BY id DESC"));
+}
+
+std::optional<QVariantMap> ProductStore::taxSettings() {
+    const sqlite::Row row = m_db.rawQueryFirst(QStringLiteral("SELECT * FROM company_profile LIMIT 1"));
+    if (row.isEmpty())
+        return std::nullopt;
+    return row;
+}
+
+std::optional<QVariantMap> ProductStore::findClash(const QString& itemCode, const QString& barcode,
+                                                   std::optional<qint64> exceptId) {
+    const sqlite::Row row =
+        exceptId
+            ? m_db.rawQueryFirst(QStringLiteral("SELECT * FROM products WHERE (item_code = ? OR barcode = ?) "
+                                                "AND id != ? ORDER BY id LIMIT 1"),
+                                 {itemCode, barcode, *exceptId})
+            : m_db.rawQueryFirst(
+                  QStringLiteral(
+                      "SELECT * FROM products WHERE item_code = ? OR barcode = ? ORDER BY id LIMIT 1"),
+                  {itemCode, barcode});
+    if (row.isEmpty())
+        return std::nullopt;
+    return row;
+}
+
+qint64 ProductStore::insertProduct(const ProductEntry& entry, double storedStock) {
+    // A plain insert: a clash fails the whole transaction instead of replacing (and orphaning) a product.
+    m_db.execute(
+        QStringLiteral("INSERT INTO products (name, item_code, barcode, alternate_code, selling_price, "
+                       "purchase_price, stock_quantity, tax_percent, unit) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {entry.name, entry.itemCode, entry.barcode, orNull(entry.alternateCode), entry.sellingPrice,
+         entry.costRate, storedStock, entry.taxPercent, entry.unit});
+    return m_db.lastInsertRowId();
+}
+
+qint64 ProductStore::createProduct(const ProductEntry& entry, const QString& suffix, const QString& now) {
+    return sqlite::inTransaction(m_db, [&] {
+        if (entry.stock <= 0)
+            return insertProduct(entry, double(entry.stock));
+        const qint64 id = insertProduct(entry, 0.0);
+        const double value = entry.costRate * double(entry.stock);
+        const qint64 document =
+            books::insertStockDocument(m_db, openingDocument(QStringLiteral("IV-OP-") + suffix, now, value));
+        books::insertStockLine(m_db, document, openingLine(id, entry));
+        openingVoucher(QStringLiteral("JV/OP-") + suffix, now,
+                       QStringLiteral("Opening stock valuation assigned for new single catalog listing: ") +
+                           entry.name,
+                       value, double(entry.stock))
+            .post(m_db);
+        return id;
+    });
+}
+
+void ProductStore::updateProduct(qint64 id, const ProductEntry& entry) {
+    m_db.execute(
+        QStringLiteral("UPDATE products SET name = ?, item_code = ?, barcode = ?, alternate_code = ?, "
+                       "selling_price = ?, tax_percent = ?, unit = ? WHERE id = ?"),
+        {entry.name, entry.itemCode, entry.barcode, orNull(entry.alternateCode), entry.sellingPrice,
+         entry.taxPercent, entry.unit, id});
+}
+
+void ProductStore::importProducts(const products::CsvImport& import, const QString& suffix,
+                                  const QString& now) {
+    sqlite::inTransaction(m_db, [&] {
+        const qint64 document = books::insertStockDocument(
+            m_db, openingDocument(QStringLiteral("IV-BLK-") + suffix, now, import.valuation));
+        for (const ProductEntry& row : import.rows) {
+            if (row.stock <= 0) {
+                insertProduct(row, double(row.stock));
+                continue;
+            }
+            const qint64 id = insertProduct(row, 0.0);
+            books::insertStockLine(m_db, document, openingLine(id, row));
+        }
+        if (import.valuation > 0)
+            openingVoucher(
+                QStringLiteral("JV/BLK-STOCK/") + suffix, now,
+                QStringLiteral("Consolidated valuation of stock items processed via bulk CSV import. "
+                               "Total items: ") +
+                    QString::number(import.rows.size()),
+                import.valuation, double(import.units))
+                .post(m_db);
+    });
+}

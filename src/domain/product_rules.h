@@ -1,0 +1,71 @@
+// The product master's rules: how the entry form's texts become a product, the default tax, the
+// clash messages, the search and the suffix of opening-stock numbers. No SQL, no Widgets.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace products {
+
+// The units the form offers, in order; "PCS" is the default.
+const QStringList& units();
+// 18 under "INDIAN_GST", 5 under "UAE_VAT", 0 under any other regime or with tax off.
+double defaultTaxPercent(bool taxEnabled, const QString& regime);
+// The count of milliseconds since the epoch less its first seven characters.
+QString postingSuffix(qint64 msecsSinceEpoch);
+
+// A number typed into a price, cost or tax field.
+struct RealReading {
+    enum Kind { Number, Invalid, NotANumber } kind = NotANumber;
+    double value = 0.0;
+};
+// A finite number of zero or more reads as Number; a negative number, "nan", "inf", "infinity"
+// (any case and sign) or a numeral a double cannot hold is Invalid; anything else is NotANumber.
+RealReading readReal(const QString& text);
+// A signed decimal integer ("12", "-3", "+4"); nothing for "12.5", "3.0" or words.
+std::optional<qint64> readWhole(const QString& text);
+
+// What the operator typed, as typed.
+struct EntryText {
+    QString name;
+    QString itemCode;
+    QString barcode;
+    QString alternateCode;
+    QString sellingPrice;
+    QString costRate;
+    QString stock;
+    QString taxPercent;
+    QString unit;
+};
+
+// A product as it is stored.
+struct ProductEntry {
+    QString name;
+    QString itemCode;
+    QString barcode;
+    std::optional<QString> alternateCode;
+    double sellingPrice = 0.0;
+    double costRate = 0.0;
+    qint64 stock = 0;
+    double taxPercent = 0.0;
+    QString unit = QStringLiteral("PCS");
+};
+
+// Applies the capture rules: names upper-cased, codes trimmed, an empty barcode takes the item
+// code, numbers that do not read take their fallback. Refuses (Refusal) a price, cost or tax that
+// is negative or not finite: "INVALID VALUE: Selling Price must be a finite number of zero or more."
+ProductEntry captureEntry(const EntryText& text, double defaultTax);
+
+// The clash messages of a new product and of an update, naming the first clashing row.
+QString creationClashMessage(const QVariantMap& clash, const QString& itemCode, const QString& barcode);
+QString updateClashMessage(const QVariantMap& clash, const QString& itemCode, const QString& barcode);
+
+// True when the row's name, item_code or barcode contains the query (trimmed, any case).
+bool matchesSearch(const QVariantMap& row, const QString& query);
+// The unit a stored value selects: one of the eight (upper-cased and trimmed), else "PCS".
+QString unitOf(const QVariant& stored);
+
+} // namespace products

@@ -1,0 +1,143 @@
+// The product import file's reader: line endings, the header, the byte-order mark, short lines,
+// quotes, whole-number stock, and the four refusals plus the invalid price.
+#include "data/errors.h"
+#include "domain/product_csv.h"
+
+#include <gtest/gtest.h>
+
+using namespace products;
+
+namespace {
+
+CsvImport read(
+    const QByteArray& bytes,
+    const BookClash& clash = [](const QString&, const QString&) { return std::optional<QString>(); }) {
+    return readProductCsv(bytes, "items.csv", 18.0, clash);
+}
+
+QStringList describe(const CsvImport& r) {
+    QStringList out;
+    for (const ProductEntry& e : r.rows)
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                   .arg(e.name, e.itemCode, e.barcode, e.alternateCode.value_or("NULL"),
+                        QString::number(e.sellingPrice), QString::number(e.costRate),
+                        QString::number(e.stock), QString::number(e.taxPercent));
+    return out;
+}
+
+TEST(ProductCsv, LinesAreReadByTheirRules) {
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        QStringList rows;
+        int skipped;
+    };
+    const Case cases[] = {
+        {"a header and a product",
+         "Name,SKU,Barcode,Alternate,Selling,Cost,Stock\nPen,P1,,,10,5,3\n",
+         {"PEN|P1|P1|NULL|10|5|3|18"},
+         0},
+        {"an empty first line makes the header a product",
+         "\nName,SKU,Barcode\n",
+         {"NAME|SKU|Barcode|NULL|0|0|0|18"},
+         0},
+        {"a product that looks like a header on the first line",
+         "Price Tag,T1,B1\nPen,P1,B2\n",
+         {"PEN|P1|B2|NULL|0|0|0|18"},
+         0},
+        {"CR LF, lone CR and no final terminator",
+         "Pen,P1,B1\r\nInk,I1,B2\rCap,C1,B3",
+         {"PEN|P1|B1|NULL|0|0|0|18", "INK|I1|B2|NULL|0|0|0|18", "CAP|C1|B3|NULL|0|0|0|18"},
+         0},
+        {"a byte-order mark and blanks are trimmed",
+         "\xEF\xBB\xBF  pen , P1 , B1 ,ALT, 2.5 ,1,4 \n",
+         {"PEN|P1|B1|ALT|2.5|1|4|18"},
+         0},
+        {"short lines and empty names are skipped and counted",
+         "a,b\n,P2,B2\nPen,,B3\n\n\nInk,I1,B1\n",
+         {"INK|I1|B1|NULL|0|0|0|18"},
+         3},
+        {"quotes are removed from the text fields; a quoted price does not read",
+         "\"Ball\",\"B1\",\"X\",\"Y\",\"5\",3,2\n",
+         {"BALL|B1|X|Y|0|3|2|18"},
+         0},
+        {"a quoted name with a comma shifts the columns",
+         "\"Pen, blue\",P1,B1,5,2,1\n",
+         {"PEN|blue|P1|B1|5|2|1|18"},
+         0},
+        {"a stock of 3.0 reads as 0; extra fields are ignored",
+         "Pen,P1,B1,,10,5,3.0,x,y\n",
+         {"PEN|P1|B1|NULL|10|5|0|18"},
+         0},
+    };
+    for (const Case& c : cases) {
+        const CsvImport r = read(c.bytes);
+        EXPECT_EQ(describe(r), c.rows) << c.label;
+        EXPECT_EQ(r.skipped, c.skipped) << c.label;
+    }
+}
+
+TEST(ProductCsv, ValuationAndUnitsCountEveryRowANegativeStockIncluded) {
+    const CsvImport a = read("A,A1,A1,,1,5.0,3\nB,B1,B1,,1,10.0,2\n");
+    EXPECT_EQ(a.valuation, 35.0);
+    EXPECT_EQ(a.units, 5);
+    const CsvImport b = read("A,A1,A1,,1,10.0,-2\nB,B1,B1,,1,10.0,3\n");
+    EXPECT_EQ(b.valuation, 10.0);
+    EXPECT_EQ(b.units, 1);
+}
+
+TEST(ProductCsv, TheFirstOffendingLineDecidesTheRefusal) {
+    const BookClash inBooks = [](const QString& code, const QString& barcode) {
+        return code == "OLD" || barcode == "OLDBC" ? std::optional<QString>("OLD ITEM") : std::nullopt;
+    };
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no lines at all", "", "Selected CSV inventory sheet contains zero rows."},
+        {"blank lines and a header only", "name,sku\n\n  \n",
+         "No valid inventory items could be extracted from the selected file."},
+        {"a repeated item code", "A,X1,B1\nB,X1,B2\n",
+         "CSV FILE ERROR: Duplicate SKU or Barcode entry encountered within the file (X1 / B2). Please clean "
+         "file "
+         "and re-import."},
+        {"a repeated barcode", "A,X1,B1\nB,X2,B1\n",
+         "CSV FILE ERROR: Duplicate SKU or Barcode entry encountered within the file (X2 / B1). Please clean "
+         "file "
+         "and re-import."},
+        {"a code already in the books, before a later repeat", "A,OLD,B1\nB,X2,B2\nC,X2,B3\n",
+         "DATABASE CONFLICT: SKU or Barcode inside spreadsheet (OLD / B1) already exists under product \"OLD "
+         "ITEM\". Process Interrupted."},
+        {"a negative price", "A,X1,B1,,-1,2,3\n",
+         "CSV FILE ERROR: Negative or invalid price on the line of item code (X1). Please clean file and "
+         "re-import."},
+        {"an infinite cost", "A,X1,B1,,1,inf,3\n",
+         "CSV FILE ERROR: Negative or invalid price on the line of item code (X1). Please clean file and "
+         "re-import."},
+    };
+    for (const Case& c : cases) {
+        try {
+            read(c.bytes, inBooks);
+            ADD_FAILURE() << c.label;
+        } catch (const Refusal& e) {
+            EXPECT_EQ(e.message(), c.message) << c.label;
+            EXPECT_EQ(errors::operatorText(e), "Exception: " + c.message) << c.label;
+        }
+    }
+}
+
+TEST(ProductCsv, AFileThatIsNotUtf8FailsNamingTheFile) {
+    try {
+        read("Pen,P1,\xff\xfe\n");
+        ADD_FAILURE() << "accepted";
+    } catch (const Refusal&) {
+        ADD_FAILURE() << "a reading failure is not a refusal";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("items.csv")) << e.what();
+        EXPECT_FALSE(errors::operatorText(e).startsWith("Exception: "));
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The product master's rules: capture of the form, the default tax, number reading, clash
+// messages, the search and the unit shown in edit mode.
+#include "data/errors.h"
+#include "domain/product_rules.h"
+
+#include <gtest/gtest.h>
+
+using namespace products;
+
+namespace {
+
+TEST(ProductRules, DefaultTaxFollowsTheRegimeOnlyWithTaxOn) {
+    EXPECT_EQ(defaultTaxPercent(true, "INDIAN_GST"), 18.0);
+    EXPECT_EQ(defaultTaxPercent(true, "UAE_VAT"), 5.0);
+    EXPECT_EQ(defaultTaxPercent(true, "US_SALES_TAX"), 0.0);
+    EXPECT_EQ(defaultTaxPercent(false, "INDIAN_GST"), 0.0);
+}
+
+TEST(ProductRules, TheSuffixDropsTheFirstSevenCharacters) {
+    EXPECT_EQ(postingSuffix(1765794600123), "600123");
+    EXPECT_EQ(postingSuffix(12345678901234), "8901234");
+}
+
+TEST(ProductRules, NumbersReadAsNumbersInvalidOrNothing) {
+    struct Case {
+        const char* text;
+        RealReading::Kind kind;
+        double value;
+    };
+    const Case cases[] = {
+        {"12.5", RealReading::Number, 12.5},    {" 7 ", RealReading::Number, 7.0},
+        {"0", RealReading::Number, 0.0},        {"1e3", RealReading::Number, 1000.0},
+        {".5", RealReading::Number, 0.5},       {"-1", RealReading::Invalid, 0.0},
+        {"nan", RealReading::Invalid, 0.0},     {"-Infinity", RealReading::Invalid, 0.0},
+        {"INF", RealReading::Invalid, 0.0},     {"1e999", RealReading::Invalid, 0.0},
+        {"abc", RealReading::NotANumber, 0},    {"", RealReading::NotANumber, 0},
+        {"\"10\"", RealReading::NotANumber, 0}, {"1,000", RealReading::NotANumber, 0},
+    };
+    for (const Case& c : cases) {
+        const RealReading r = readReal(c.text);
+        EXPECT_EQ(r.kind, c.kind) << c.text;
+        EXPECT_EQ(r.value, c.value) << c.text;
+    }
+    EXPECT_EQ(readWhole("12"), 12);
+    EXPECT_EQ(readWhole("-3"), -3);
+    EXPECT_EQ(readWhole(" +4 "), 4);
+    EXPECT_EQ(readWhole("12.5"), std::nullopt);
+    EXPECT_EQ(readWhole("3.0"), std::nullopt);
+    EXPECT_EQ(readWhole("99999999999999999999"), std::nullopt);
+}
+
+TEST(ProductRules, CaptureTrimsUpperCasesAndFallsBack) {
+    const ProductEntry e = captureEntry({.name = "  blue pen ",
+                                         .itemCode = " P1 ",
+                                         .barcode = "  ",
+                                         .alternateCode = " ",
+                                         .sellingPrice = "abc",
+                                         .costRate = "4.5",
+                                         .stock = "12.5",
+                                         .taxPercent = "",
+                                         .unit = "BOX"},
+                                        18.0);
+    EXPECT_EQ(e.name, "BLUE PEN");
+    EXPECT_EQ(e.itemCode, "P1");
+    EXPECT_EQ(e.barcode, "P1");
+    EXPECT_EQ(e.alternateCode, std::nullopt);
+    EXPECT_EQ(e.sellingPrice, 0.0);
+    EXPECT_EQ(e.costRate, 4.5);
+    EXPECT_EQ(e.stock, 0);
+    EXPECT_EQ(e.taxPercent, 18.0);
+    EXPECT_EQ(e.unit, "BOX");
+}
+
+TEST(ProductRules, APriceCostOrTaxThatCannotBeKeptIsRefused) {
+    struct Case {
+        EntryText text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{.sellingPrice = "-5"}, "INVALID VALUE: Selling Price must be a finite number of zero or more."},
+        {{.costRate = "inf"}, "INVALID VALUE: Cost Rate must be a finite number of zero or more."},
+        {{.taxPercent = "nan"}, "INVALID VALUE: Tax(%) must be a finite number of zero or more."},
+        {{.sellingPrice = "1e999"}, "INVALID VALUE: Selling Price must be a finite number of zero or more."},
+    };
+    for (const Case& c : cases) {
+        try {
+            captureEntry(c.text, 18.0);
+            ADD_FAILURE() << c.message;
+        } catch (const Refusal& e) {
+            EXPECT_EQ(e.message(), QString(c.message));
+        }
+    }
+}
+
+TEST(ProductRules, ClashMessagesNameTheCodeOrTheBarcodeAndTheProduct) {
+    const QVariantMap byCode{{"item_code", "P1"}, {"barcode", "890"}, {"name", "PEN"}};
+    const QVariantMap byBarcode{{"item_code", "Q9"}, {"barcode", "P1"}, {"name", "QUILL"}};
+    EXPECT_EQ(creationClashMessage(byCode, "P1", "111"),
+              "DUPLICATE DETECTED: Item Code / SKU \"P1\" is already linked to \"PEN\". Process Aborted.");
+    EXPECT_EQ(creationClashMessage(byBarcode, "P2", "P1"),
+              "DUPLICATE DETECTED: Barcode \"P1\" is already linked to \"QUILL\". Process Aborted.");
+    EXPECT_EQ(updateClashMessage(byCode, "P1", "111"),
+              "CONFLICT DETECTED: SKU \"P1\" is already used by \"PEN\".");
+    EXPECT_EQ(updateClashMessage(byBarcode, "P2", "P1"),
+              "CONFLICT DETECTED: Barcode \"P1\" is already used by \"QUILL\".");
+}
+
+TEST(ProductRules, SearchAndUnits) {
+    const QVariantMap row{{"name", "ABACUS"}, {"item_code", "X-1"}, {"barcode", QVariant()}};
+    EXPECT_TRUE(matchesSearch(row, "  Ab "));
+    EXPECT_TRUE(matchesSearch(row, "x-1"));
+    EXPECT_TRUE(matchesSearch(row, ""));
+    EXPECT_FALSE(matchesSearch(row, "zz"));
+    EXPECT_EQ(unitOf(QVariant("kgs ")), "KGS");
+    EXPECT_EQ(unitOf(QVariant("DOZEN")), "PCS");
+    EXPECT_EQ(unitOf(QVariant()), "PCS");
+}
+
+} // namespace
