@@ -1,5 +1,5 @@
 // The setup wizard's answers turned into the company profile row.
-#include "presentation/setup_profile.h"
+#include "presentation/setup/setup_profile.h"
 
 #include "platform/platform.h"
 

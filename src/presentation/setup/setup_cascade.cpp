@@ -1,10 +1,10 @@
 // The setup wizard's reads of the localisation masters, and what a region choice or the tax
 // switch brings with it: the regime's currency and state, and the region's tax components.
-#include "presentation/setup_screen.h"
+#include "presentation/setup/setup_screen.h"
 
 #include "data/database_helper.h"
 #include "platform/platform.h"
-#include "presentation/setup_fields.h"
+#include "presentation/setup/setup_fields.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 // The boot router: the spinner first, then the setup wizard or the dashboard; a failed read shows
 // the error and a retry.
-#include "presentation/app_boot_router.h"
-#include "presentation/velquor_app.h"
+#include "presentation/shell/app_boot_router.h"
+#include "presentation/shell/velquor_app.h"
 #include "presentation/widgets/navigator.h"
 #include "support/fresh_database.h"
 
@@ -18,7 +18,8 @@ namespace {
 class BootRouterTest : public FreshDatabaseTest {};
 
 QWidget* routedScreen(AppBootRouter& router) {
-    (void)QTest::qWaitFor([&] { return !router.isLoading() || router.content()->objectName() == "bootErrorPage"; }, 5000);
+    (void)QTest::qWaitFor(
+        [&] { return !router.isLoading() || router.content()->objectName() == "bootErrorPage"; }, 5000);
     return router.content();
 }
 

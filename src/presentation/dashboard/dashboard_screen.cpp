@@ -1,10 +1,10 @@
 // The dashboard page: title bar, body (a spinner while the snapshot is taken, then the snapshot
 // cards, the launchers and the low-stock panel) and footer; and what its controls do.
-#include "presentation/dashboard_screen.h"
+#include "presentation/dashboard/dashboard_screen.h"
 
 #include "platform/process_control.h"
-#include "presentation/dashboard_low_stock.h"
-#include "presentation/dashboard_widgets.h"
+#include "presentation/dashboard/dashboard_low_stock.h"
+#include "presentation/dashboard/dashboard_widgets.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"

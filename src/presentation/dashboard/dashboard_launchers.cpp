@@ -1,8 +1,8 @@
 // The dashboard's launchers as widgets: the grid of cards, the collapsible section of chips and
 // the exit chip.
-#include "presentation/dashboard_screen.h"
+#include "presentation/dashboard/dashboard_screen.h"
 
-#include "presentation/dashboard_widgets.h"
+#include "presentation/dashboard/dashboard_widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 // The setup wizard's three steps: the company's identity, its localisation and tax context, and
 // the opening balances; with the checks a step button runs over the fields shown.
-#include "presentation/setup_fields.h"
-#include "presentation/setup_profile.h"
-#include "presentation/setup_screen.h"
+#include "presentation/setup/setup_fields.h"
+#include "presentation/setup/setup_profile.h"
+#include "presentation/setup/setup_screen.h"
 
 #include "domain/number_text.h"
 #include "presentation/widgets/theme.h"

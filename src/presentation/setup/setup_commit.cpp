@@ -1,12 +1,12 @@
 // The end of the setup wizard: the profile and the opening balances go to the data store in one
 // save, and the dashboard takes over the whole window.
-#include "presentation/setup_fields.h"
-#include "presentation/setup_profile.h"
-#include "presentation/setup_screen.h"
+#include "presentation/setup/setup_fields.h"
+#include "presentation/setup/setup_profile.h"
+#include "presentation/setup/setup_screen.h"
 
 #include "data/database_helper.h"
 #include "platform/platform.h"
-#include "presentation/dashboard_screen.h"
+#include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/widgets/navigator.h"
 
 #include <stdexcept>

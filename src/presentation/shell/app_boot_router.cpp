@@ -1,10 +1,10 @@
 // Boot routing.
-#include "presentation/app_boot_router.h"
+#include "presentation/shell/app_boot_router.h"
 
 #include "data/database_helper.h"
 #include "platform/platform.h"
-#include "presentation/dashboard_screen.h"
-#include "presentation/setup_screen.h"
+#include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/setup/setup_screen.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
 
@@ -56,7 +56,9 @@ AppBootRouter::AppBootRouter(QWidget* parent) : QWidget(parent), m_stack(new QSt
     QTimer::singleShot(0, this, &AppBootRouter::resolveStartupRoute);
 }
 
-QWidget* AppBootRouter::content() const { return m_stack->currentWidget(); }
+QWidget* AppBootRouter::content() const {
+    return m_stack->currentWidget();
+}
 
 void AppBootRouter::resolveStartupRoute() {
     try {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "data/sqlite/database.h"
-#include "presentation/dashboard_launchers.h"
+#include "presentation/dashboard/dashboard_launchers.h"
 
 #include <QWidget>
 

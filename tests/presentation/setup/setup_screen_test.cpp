@@ -1,6 +1,6 @@
 // The setup wizard driven as an operator would: keys, clicks and drop-down choices from a fresh
 // database to the dashboard, and each check refusing its bad input with nothing written.
-#include "presentation/setup_screen.h"
+#include "presentation/setup/setup_screen.h"
 #include "presentation/widgets/navigator.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"

@@ -2,7 +2,7 @@
 // launcher card, a label that cuts its text with an ellipsis, and a row layout that wraps.
 #pragma once
 
-#include "presentation/dashboard_icons.h"
+#include "presentation/dashboard/dashboard_icons.h"
 
 #include <QFrame>
 #include <QLabel>

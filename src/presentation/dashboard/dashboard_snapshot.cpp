@@ -5,12 +5,12 @@
 // The statements are written for indexes: today's sales for one on
 // inventory_vouchers(voucher_direction, voucher_date), the balances for one on
 // chart_of_accounts(account_type); the product scan is a single pass over a small table.
-#include "presentation/dashboard_screen.h"
+#include "presentation/dashboard/dashboard_screen.h"
 
 #include "data/database_helper.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
-#include "presentation/dashboard_low_stock.h"
+#include "presentation/dashboard/dashboard_low_stock.h"
 
 #include <QDate>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The root application.
-#include "presentation/velquor_app.h"
+#include "presentation/shell/velquor_app.h"
 
 #include "platform/fonts.h"
-#include "presentation/app_boot_router.h"
+#include "presentation/shell/app_boot_router.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/theme.h"
 

@@ -1,6 +1,6 @@
 // The launcher tables. Each line names the screen it opens in its comment; wiring a finished
 // screen is one changed line here (and its include).
-#include "presentation/dashboard_launchers.h"
+#include "presentation/dashboard/dashboard_launchers.h"
 
 namespace dashboard {
 

@@ -1,5 +1,5 @@
 // The dashboard's building-block widgets.
-#include "presentation/dashboard_widgets.h"
+#include "presentation/dashboard/dashboard_widgets.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

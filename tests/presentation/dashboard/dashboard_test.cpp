@@ -1,9 +1,9 @@
 // The dashboard on small books written straight into the file: the four snapshot figures, the
 // day that counts as today, the low-stock panel, recalculation when a page it opened closes, the
 // launchers and their texts, and the exit through the process control.
-#include "presentation/dashboard_launchers.h"
-#include "presentation/dashboard_low_stock.h"
-#include "presentation/dashboard_screen.h"
+#include "presentation/dashboard/dashboard_launchers.h"
+#include "presentation/dashboard/dashboard_low_stock.h"
+#include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/widgets/navigator.h"
 #include "support/fake_process_control.h"
 #include "support/fresh_database.h"

@@ -1,9 +1,9 @@
 // The setup wizard's frame: the brand panel, the step indicator, the step area with its buttons,
 // and the red floating message that reports a failed commit.
-#include "presentation/setup_screen.h"
+#include "presentation/setup/setup_screen.h"
 
 #include "data/database_helper.h"
-#include "presentation/setup_fields.h"
+#include "presentation/setup/setup_fields.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
 

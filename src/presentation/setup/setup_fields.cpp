@@ -1,5 +1,5 @@
 // The setup wizard's labelled fields, drop-downs and switch.
-#include "presentation/setup_fields.h"
+#include "presentation/setup/setup_fields.h"
 
 #include "presentation/widgets/theme.h"
 

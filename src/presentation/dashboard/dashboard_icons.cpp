@@ -1,6 +1,6 @@
 // Pictograms drawn on a 24 x 24 grid: strokes 2 units wide with round ends, solids filled; holes
 // are cleared out of the solid so the card behind shows through.
-#include "presentation/dashboard_icons.h"
+#include "presentation/dashboard/dashboard_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
