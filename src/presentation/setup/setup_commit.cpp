@@ -5,6 +5,7 @@
 #include "presentation/setup/setup_screen.h"
 
 #include "data/database_helper.h"
+#include "domain/number_readers.h"
 #include "platform/platform.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/widgets/navigator.h"
@@ -26,8 +27,8 @@ void SetupScreen::commitSetupWizardData() {
         answers.taxId = m_taxId->text();
         answers.taxEnabled = m_taxEnabled;
         const QDateTime now = platform::clock().now();
-        const double cashOpening = setup::readDecimal(m_cashOpening->text()).value_or(0.0);
-        const double bankOpening = setup::readDecimal(m_bankOpening->text()).value_or(0.0);
+        const double cashOpening = numread::readDecimal(m_cashOpening->text()).value.value_or(0.0);
+        const double bankOpening = numread::readDecimal(m_bankOpening->text()).value.value_or(0.0);
 
         const QVariantMap* region = regionRow(m_selectedRegionCode);
         if (!region)

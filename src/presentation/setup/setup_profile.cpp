@@ -4,9 +4,6 @@
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QRegularExpression>
-
-#include <cmath>
 
 namespace setup {
 
@@ -57,19 +54,6 @@ const QStringList& emirates() {
         "ABU DHABI", "AJMAN", "DUBAI", "FUJAIRAH", "RAS AL KHAIMAH", "SHARJAH", "UMM AL QUWAIN",
     };
     return list;
-}
-
-std::optional<double> readDecimal(const QString& text) {
-    // QString::toDouble alone would also take "inf" and "nan"; the pattern keeps to plain numbers.
-    static const QRegularExpression pattern(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-    const QString trimmed = text.trimmed();
-    if (!pattern.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 QString defaultBackupFolder() {

@@ -1,22 +1,16 @@
-// What the setup wizard hands to the profile store: the answers read back as numbers, the
-// company profile row they make, and the fixed lists of states and emirates it offers.
+// What the setup wizard hands to the profile store: the company profile row its answers make,
+// and the fixed lists of states and emirates it offers.
 #pragma once
 
 #include <QDateTime>
 #include <QStringList>
 #include <QVariantMap>
 
-#include <optional>
-
 namespace setup {
 
 // The 36 states and union territories offered under Indian GST, and the 7 emirates under UAE VAT.
 const QStringList& indianStates();
 const QStringList& emirates();
-
-// An amount as typed: optional sign, digits with an optional point and exponent, blanks around
-// it ignored. Grouping commas, words and anything that overflows to infinity do not read.
-std::optional<double> readDecimal(const QString& text);
 
 // Where backups go until the operator picks a folder: the drive root on Windows, the home
 // folder elsewhere, under the same folder name.

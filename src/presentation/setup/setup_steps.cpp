@@ -4,6 +4,7 @@
 #include "presentation/setup/setup_profile.h"
 #include "presentation/setup/setup_screen.h"
 
+#include "domain/number_readers.h"
 #include "domain/number_text.h"
 #include "presentation/widgets/theme.h"
 
@@ -25,8 +26,9 @@ SetupField::Check required(const QString& message) {
     return [message](const QString& text) { return text.trimmed().isEmpty() ? message : QString(); };
 }
 
+// An opening too large to keep exactly is refused rather than stored as some other amount.
 QString amountCheck(const QString& text) {
-    return setup::readDecimal(text) ? QString() : QStringLiteral("Provide a valid decimal entry.");
+    return numread::readDecimal(text).message(QStringLiteral("Provide a valid decimal entry."));
 }
 
 // A small round badge with a glyph ("i" for information, "!" for a warning).

@@ -429,6 +429,18 @@ TEST_F(SetupScreenTest, ANegativeBankOpeningStillGivesABalancedOpeningJournal) {
               QStringList({"1000.0", "-750.0", "-250.0"}));
 }
 
+TEST_F(SetupScreenTest, TheLargestOpeningKeptIsStoredAsTyped) {
+    openWizard();
+    fillProfileStep();
+    press("CONTINUE STEP");
+    press("CONTINUE STEP");
+    replaceText("setupCashOpening", "9999999999999.99");
+    press("FINALIZE & DEPLOY");
+    ASSERT_EQ(m_navigator->top()->objectName(), "dashboardScreen");
+    EXPECT_EQ(rowsAsText(db(), "SELECT current_balance FROM chart_of_accounts WHERE code = 1001"),
+              QStringList({"9999999999999.99"}));
+}
+
 TEST_F(SetupScreenTest, AWizardFinishedInFebruaryOpensTheYearThatBeginsThatApril) {
     setNow(QDateTime(QDate(2027, 2, 15), QTime(9, 0)));
     openWizard();
@@ -540,7 +552,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"CashInfinity", 3, "India (INDIAN_GST)", false, "setupCashOpening", "Infinity",
                  "Provide a valid decimal entry."},
         BadInput{"BankWord", 3, "India (INDIAN_GST)", false, "setupBankOpening", "12abc",
-                 "Provide a valid decimal entry."}),
+                 "Provide a valid decimal entry."},
+        BadInput{"CashNotANumber", 3, "India (INDIAN_GST)", false, "setupCashOpening", "-NaN",
+                 "Provide a valid decimal entry."},
+        // Too large to keep exactly: refused rather than stored as 12345678901234567168.
+        BadInput{"CashTooLarge", 3, "India (INDIAN_GST)", false, "setupCashOpening", "12345678901234567890",
+                 "Amount is too large."},
+        BadInput{"BankTooLarge", 3, "India (INDIAN_GST)", false, "setupBankOpening", "-1e13",
+                 "Amount is too large."}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });
 
 TEST_F(SetupScreenTest, EveryFailedCheckOfAStepShowsAtOnceAndAnEmptyEmailPasses) {
