@@ -2,7 +2,9 @@
 // the exit chip.
 #include "presentation/dashboard/dashboard_screen.h"
 
-#include "presentation/dashboard/dashboard_widgets.h"
+#include "presentation/widgets/cards.h"
+#include "presentation/widgets/elided_label.h"
+#include "presentation/widgets/flow_layout.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using dashboard::Glyph;
 using dashboard::ScreenFactory;
 
 namespace {
@@ -49,7 +50,7 @@ QWidget* DashboardScreen::buildLauncherGrid() {
 
 QWidget* DashboardScreen::buildModuleLauncherCard(const QColor& color, ScreenFactory open, Glyph glyph,
                                                   const QString& subtitle, const QString& title) {
-    auto* card = new dashboard::LauncherCard;
+    auto* card = new ClickableCard;
     card->setObjectName(QStringLiteral("launcherCard"));
     card->setProperty("dashRole", "launcherCard");
     card->setProperty("launcherTitle", title);
@@ -61,15 +62,14 @@ QWidget* DashboardScreen::buildModuleLauncherCard(const QColor& color, ScreenFac
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 8, 8, 8);
     row->setSpacing(10);
-    row->addWidget(
-        new dashboard::TintedGlyph(glyph, color, 38, dashboard::TintedGlyph::Shape::RoundedSquare));
+    row->addWidget(new TintedGlyph(glyph, color, 38, TintedGlyph::Shape::RoundedSquare));
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* titleLabel = new dashboard::ElidedLabel(title);
+    auto* titleLabel = new ElidedLabel(title);
     titleLabel->setObjectName(QStringLiteral("launcherCardTitle"));
     titleLabel->setProperty("dashRole", "launcherTitle");
-    auto* subtitleLabel = new dashboard::ElidedLabel(subtitle);
+    auto* subtitleLabel = new ElidedLabel(subtitle);
     subtitleLabel->setObjectName(QStringLiteral("launcherCardSubtitle"));
     subtitleLabel->setProperty("dashRole", "launcherSubtitle");
     texts->addStretch(1);
@@ -79,9 +79,9 @@ QWidget* DashboardScreen::buildModuleLauncherCard(const QColor& color, ScreenFac
     row->addLayout(texts, 1);
 
     auto* chevron = new QLabel;
-    chevron->setPixmap(dashboard::glyphPixmap(Glyph::ChevronRight, kChevronGrey, 16));
+    chevron->setPixmap(glyphPixmap(Glyph::ChevronRight, kChevronGrey, 16));
     row->addWidget(chevron);
-    connect(card, &dashboard::LauncherCard::clicked, this, [this, open] { launch(open); });
+    connect(card, &ClickableCard::clicked, this, [this, open] { launch(open); });
     return card;
 }
 
@@ -104,7 +104,7 @@ QWidget* DashboardScreen::buildAdvancedSection() {
 
     m_advancedBody = new QWidget;
     m_advancedBody->setObjectName(QStringLiteral("advancedSectionBody"));
-    auto* chips = new dashboard::FlowLayout(m_advancedBody, 8);
+    auto* chips = new FlowLayout(m_advancedBody, 8);
     chips->setContentsMargins(14, 4, 14, 14);
     chips->addWidget(buildExitLauncher());
     for (const dashboard::LauncherChipSpec& spec : dashboard::launcherChips())
@@ -115,7 +115,7 @@ QWidget* DashboardScreen::buildAdvancedSection() {
 }
 
 QWidget* DashboardScreen::buildMiniLauncher(ScreenFactory open, Glyph glyph, const QString& label) {
-    auto* chip = new QPushButton(dashboard::glyphIcon(glyph, kChipNavy, 16), label);
+    auto* chip = new QPushButton(glyphIcon(glyph, kChipNavy, 16), label);
     chip->setObjectName(QStringLiteral("launcherChip"));
     chip->setProperty("dashRole", "chip");
     chip->setIconSize({16, 16});
@@ -125,8 +125,7 @@ QWidget* DashboardScreen::buildMiniLauncher(ScreenFactory open, Glyph glyph, con
 }
 
 QWidget* DashboardScreen::buildExitLauncher() {
-    auto* chip =
-        new QPushButton(dashboard::glyphIcon(Glyph::Power, kExitRed, 16), QStringLiteral("Exit Application"));
+    auto* chip = new QPushButton(glyphIcon(Glyph::Power, kExitRed, 16), QStringLiteral("Exit Application"));
     chip->setObjectName(QStringLiteral("exitApplicationChip"));
     chip->setProperty("dashRole", "exitChip");
     chip->setIconSize({16, 16});
@@ -140,7 +139,6 @@ void DashboardScreen::setAdvancedExpanded(bool expanded) {
         const QSignalBlocker quiet(m_advancedToggle);
         m_advancedToggle->setChecked(expanded);
     }
-    m_advancedToggle->setIcon(
-        dashboard::glyphIcon(expanded ? Glyph::ExpandLess : Glyph::ExpandMore, kChipNavy, 20));
+    m_advancedToggle->setIcon(glyphIcon(expanded ? Glyph::ExpandLess : Glyph::ExpandMore, kChipNavy, 20));
     m_advancedBody->setVisible(expanded);
 }

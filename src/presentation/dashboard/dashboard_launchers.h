@@ -3,7 +3,7 @@
 // `makeScreen<TheScreen>` in dashboard_launcher_table.cpp.
 #pragma once
 
-#include "presentation/dashboard/dashboard_icons.h"
+#include "presentation/widgets/glyphs.h"
 
 #include <QColor>
 #include <QList>

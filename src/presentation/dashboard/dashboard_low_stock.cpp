@@ -1,7 +1,7 @@
 // The low-stock panel, its model and its row painter.
 #include "presentation/dashboard/dashboard_low_stock.h"
 
-#include "presentation/dashboard/dashboard_icons.h"
+#include "presentation/widgets/glyphs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,7 +4,8 @@
 
 #include "platform/process_control.h"
 #include "presentation/dashboard/dashboard_low_stock.h"
-#include "presentation/dashboard/dashboard_widgets.h"
+#include "presentation/widgets/cards.h"
+#include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
@@ -19,7 +20,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using dashboard::Glyph;
 using dashboard::ScreenFactory;
 
 namespace {
@@ -36,7 +36,7 @@ QLabel* sectionHeading(const QString& text) {
 
 QLabel* glyphLabel(Glyph glyph, const QColor& color, int size) {
     auto* label = new QLabel;
-    label->setPixmap(dashboard::glyphPixmap(glyph, color, size));
+    label->setPixmap(glyphPixmap(glyph, color, size));
     label->setFixedSize(size, size);
     return label;
 }
@@ -82,7 +82,7 @@ QWidget* DashboardScreen::buildTitleBar() {
 
     m_backButton = new QToolButton;
     m_backButton->setObjectName(QStringLiteral("dashboardBackButton"));
-    m_backButton->setIcon(dashboard::glyphIcon(Glyph::ArrowBack, Qt::white, 22));
+    m_backButton->setIcon(glyphIcon(Glyph::ArrowBack, Qt::white, 22));
     m_backButton->setIconSize({22, 22});
     m_backButton->setToolTip(tr("Back"));
     m_backButton->setVisible(false);
@@ -105,13 +105,11 @@ QWidget* DashboardScreen::buildTitleBar() {
     row->addWidget(title);
     row->addStretch(1);
 
-    auto* refresh =
-        new QPushButton(dashboard::glyphIcon(Glyph::Refresh, Qt::white, 18), QStringLiteral("REFRESH"));
+    auto* refresh = new QPushButton(glyphIcon(Glyph::Refresh, Qt::white, 18), QStringLiteral("REFRESH"));
     refresh->setObjectName(QStringLiteral("dashboardRefreshButton"));
     refresh->setProperty("dashRole", "titleButton");
     connect(refresh, &QPushButton::clicked, this, &DashboardScreen::calculateBusinessMetrics);
-    auto* config =
-        new QPushButton(dashboard::glyphIcon(Glyph::Settings, kConfigOrange, 18), QStringLiteral("CONFIG"));
+    auto* config = new QPushButton(glyphIcon(Glyph::Settings, kConfigOrange, 18), QStringLiteral("CONFIG"));
     config->setObjectName(QStringLiteral("dashboardConfigButton"));
     config->setProperty("dashRole", "titleButton");
     connect(config, &QPushButton::clicked, this, &DashboardScreen::openConfigurationScreen);
@@ -177,7 +175,7 @@ QWidget* DashboardScreen::buildContent() {
 
 QWidget* DashboardScreen::buildSummaryScorecard(const QColor& color, Glyph glyph, const QString& caption,
                                                 const QString& title, const QString& name) {
-    auto* card = new dashboard::TintedCard(color);
+    auto* card = new TintedCard(color);
     card->setObjectName(QStringLiteral("snapshotCard_") + name);
     card->setMinimumHeight(96);
     auto* row = new QHBoxLayout(card);
@@ -186,21 +184,20 @@ QWidget* DashboardScreen::buildSummaryScorecard(const QColor& color, Glyph glyph
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* titleLabel = new dashboard::ElidedLabel(title);
+    auto* titleLabel = new ElidedLabel(title);
     titleLabel->setProperty("dashRole", "snapshotTitle");
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
     auto* value = new QLabel(moneyText(m_currencySymbol, 0.0));
     value->setObjectName(QStringLiteral("snapshotValue_") + name);
     value->setProperty("dashRole", "snapshotValue");
     value->setTextFormat(Qt::PlainText);
-    auto* captionLabel = new dashboard::ElidedLabel(caption);
+    auto* captionLabel = new ElidedLabel(caption);
     captionLabel->setProperty("dashRole", "snapshotCaption");
     texts->addWidget(titleLabel);
     texts->addWidget(value);
     texts->addWidget(captionLabel);
     row->addLayout(texts, 1);
-    row->addWidget(new dashboard::TintedGlyph(glyph, color, 48, dashboard::TintedGlyph::Shape::Circle), 0,
-                   Qt::AlignVCenter);
+    row->addWidget(new TintedGlyph(glyph, color, 48, TintedGlyph::Shape::Circle), 0, Qt::AlignVCenter);
 
     if (name == QLatin1String("todaySales"))
         m_todaySalesValue = value;

@@ -58,13 +58,13 @@ private:
     QWidget* buildTitleBar();
     QWidget* buildContent();
     QWidget* buildFooter();
-    QWidget* buildSummaryScorecard(const QColor& color, dashboard::Glyph glyph, const QString& caption,
+    QWidget* buildSummaryScorecard(const QColor& color, Glyph glyph, const QString& caption,
                                    const QString& title, const QString& name);
     QWidget* buildLauncherGrid();
-    QWidget* buildModuleLauncherCard(const QColor& color, dashboard::ScreenFactory open,
-                                     dashboard::Glyph glyph, const QString& subtitle, const QString& title);
+    QWidget* buildModuleLauncherCard(const QColor& color, dashboard::ScreenFactory open, Glyph glyph,
+                                     const QString& subtitle, const QString& title);
     QWidget* buildAdvancedSection();
-    QWidget* buildMiniLauncher(dashboard::ScreenFactory open, dashboard::Glyph glyph, const QString& label);
+    QWidget* buildMiniLauncher(dashboard::ScreenFactory open, Glyph glyph, const QString& label);
     QWidget* buildExitLauncher();
     void setAdvancedExpanded(bool expanded);
     void showFigures();

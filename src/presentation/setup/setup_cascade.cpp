@@ -4,7 +4,7 @@
 
 #include "data/database_helper.h"
 #include "platform/platform.h"
-#include "presentation/setup/setup_fields.h"
+#include "presentation/widgets/form_field.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,8 +1,8 @@
 // The end of the setup wizard: the profile and the opening balances go to the data store in one
 // save, and the dashboard takes over the whole window.
-#include "presentation/setup/setup_fields.h"
 #include "presentation/setup/setup_profile.h"
 #include "presentation/setup/setup_screen.h"
+#include "presentation/widgets/form_field.h"
 
 #include "data/database_helper.h"
 #include "domain/number_readers.h"

@@ -3,7 +3,6 @@
 #include "presentation/setup/setup_screen.h"
 
 #include "data/database_helper.h"
-#include "presentation/setup/setup_fields.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
 

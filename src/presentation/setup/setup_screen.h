@@ -13,8 +13,8 @@ class QStackedLayout;
 class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
-class SetupField;
-class SetupSwitch;
+class FormField;
+class Switch;
 
 class SetupScreen : public QWidget {
     Q_OBJECT
@@ -91,27 +91,27 @@ private:
     QTimer* m_errorTimer = nullptr;
 
     // Step 1
-    SetupField* m_companyName = nullptr;
-    SetupField* m_phone = nullptr;
-    SetupField* m_email = nullptr;
-    SetupField* m_address = nullptr;
+    FormField* m_companyName = nullptr;
+    FormField* m_phone = nullptr;
+    FormField* m_email = nullptr;
+    FormField* m_address = nullptr;
     // Step 2
-    SetupSwitch* m_taxSwitch = nullptr;
+    Switch* m_taxSwitch = nullptr;
     QComboBox* m_regionCombo = nullptr;
     QComboBox* m_currencyCombo = nullptr;
     QWidget* m_indianStateBox = nullptr;
     QComboBox* m_indianStateCombo = nullptr;
     QWidget* m_emirateBox = nullptr;
     QComboBox* m_emirateCombo = nullptr;
-    SetupField* m_stateField = nullptr;
-    SetupField* m_taxId = nullptr;
+    FormField* m_stateField = nullptr;
+    FormField* m_taxId = nullptr;
     QWidget* m_breakdownBlock = nullptr;
     QLabel* m_breakdownCaption = nullptr;
     QVBoxLayout* m_breakdownLines = nullptr;
     QWidget* m_suspendedBox = nullptr;
     // Step 3
     QLabel* m_openingLine = nullptr;
-    SetupField* m_cashOpening = nullptr;
-    SetupField* m_bankName = nullptr;
-    SetupField* m_bankOpening = nullptr;
+    FormField* m_cashOpening = nullptr;
+    FormField* m_bankName = nullptr;
+    FormField* m_bankOpening = nullptr;
 };

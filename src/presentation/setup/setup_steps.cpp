@@ -1,8 +1,10 @@
 // The setup wizard's three steps: the company's identity, its localisation and tax context, and
 // the opening balances; with the checks a step button runs over the fields shown.
-#include "presentation/setup/setup_fields.h"
 #include "presentation/setup/setup_profile.h"
 #include "presentation/setup/setup_screen.h"
+#include "presentation/widgets/drop_down.h"
+#include "presentation/widgets/form_field.h"
+#include "presentation/widgets/switch.h"
 
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
@@ -22,7 +24,7 @@ namespace {
 const QString kIndianGst = QStringLiteral("INDIAN_GST");
 const QString kUaeVat = QStringLiteral("UAE_VAT");
 
-SetupField::Check required(const QString& message) {
+FormField::Check required(const QString& message) {
     return [message](const QString& text) { return text.trimmed().isEmpty() ? message : QString(); };
 }
 
@@ -65,7 +67,7 @@ QLabel* plainLabel(const QString& text, const char* role = nullptr) {
 }
 
 QComboBox* listedDropdown(const QString& name, const QStringList& entries) {
-    auto* combo = new SetupCombo;
+    auto* combo = new DropDown;
     combo->setObjectName(name);
     QFont bold = combo->font();
     bold.setPointSize(12);
@@ -111,17 +113,17 @@ QWidget* SetupScreen::buildProfileStep() {
     layout->addWidget(buildStepHeading(QStringLiteral("BUSINESS PROFILE DEFINITION"), QString()));
 
     m_companyName =
-        new SetupField(QStringLiteral("setupCompanyName"), QStringLiteral("Legal Registered Company Name *"),
-                       QStringLiteral("e.g. Sunrise Traders Private Limited"),
-                       required(QStringLiteral("Company identity required.")));
-    m_phone = new SetupField(QStringLiteral("setupPhone"), QStringLiteral("Official Phone Number *"),
-                             QStringLiteral("e.g. +91 98400 12345"),
-                             required(QStringLiteral("Contact number required.")));
-    m_email = new SetupField(QStringLiteral("setupEmail"), QStringLiteral("Official Email Address"),
-                             QStringLiteral("e.g. accounts@sunrisetraders.in"));
-    m_address = new SetupField(QStringLiteral("setupAddress"), QStringLiteral("Location of the Business *"),
-                               QStringLiteral("Street details, Block location..."),
-                               required(QStringLiteral("Physical location data required.")), 2);
+        new FormField(QStringLiteral("setupCompanyName"), QStringLiteral("Legal Registered Company Name *"),
+                      QStringLiteral("e.g. Sunrise Traders Private Limited"),
+                      required(QStringLiteral("Company identity required.")));
+    m_phone = new FormField(QStringLiteral("setupPhone"), QStringLiteral("Official Phone Number *"),
+                            QStringLiteral("e.g. +91 98400 12345"),
+                            required(QStringLiteral("Contact number required.")));
+    m_email = new FormField(QStringLiteral("setupEmail"), QStringLiteral("Official Email Address"),
+                            QStringLiteral("e.g. accounts@sunrisetraders.in"));
+    m_address = new FormField(QStringLiteral("setupAddress"), QStringLiteral("Location of the Business *"),
+                              QStringLiteral("Street details, Block location..."),
+                              required(QStringLiteral("Physical location data required.")), 2);
 
     auto* pair = new QHBoxLayout;
     pair->setSpacing(16);
@@ -155,47 +157,47 @@ QWidget* SetupScreen::buildLocalizationStep() {
     switchTexts->addWidget(plainLabel(
         QStringLiteral("Toggle on if your company tracks invoices for statutory tax filing compliance."),
         "stepLine"));
-    m_taxSwitch = new SetupSwitch;
+    m_taxSwitch = new Switch;
     m_taxSwitch->setObjectName(QStringLiteral("setupTaxSwitch"));
     switchLayout->addLayout(switchTexts, 1);
     switchLayout->addWidget(m_taxSwitch, 0, Qt::AlignVCenter);
     layout->addWidget(switchRow);
     connect(m_taxSwitch, &QAbstractButton::clicked, this, &SetupScreen::setTaxSwitch);
 
-    m_regionCombo = new SetupCombo;
+    m_regionCombo = new DropDown;
     m_regionCombo->setObjectName(QStringLiteral("setupRegion"));
     connect(m_regionCombo, &QComboBox::activated, this,
             [this](int index) { handleRegionCascadeUpdates(m_regionCombo->itemData(index).toString()); });
-    m_currencyCombo = new SetupCombo;
+    m_currencyCombo = new DropDown;
     m_currencyCombo->setObjectName(QStringLiteral("setupCurrency"));
     connect(m_currencyCombo, &QComboBox::activated, this,
             [this](int index) { m_selectedCurrencyCode = m_currencyCombo->itemData(index).toString(); });
     auto* pair = new QHBoxLayout;
     pair->setSpacing(16);
-    pair->addWidget(labelledDropdown(QStringLiteral("Target Country Region / Jurisdiction *"), m_regionCombo),
+    pair->addWidget(labelledDropDown(QStringLiteral("Target Country Region / Jurisdiction *"), m_regionCombo),
                     1);
     pair->addWidget(
-        labelledDropdown(QStringLiteral("Operating System Base Currency Account *"), m_currencyCombo), 1);
+        labelledDropDown(QStringLiteral("Operating System Base Currency Account *"), m_currencyCombo), 1);
     layout->addLayout(pair);
 
     m_indianStateCombo = listedDropdown(QStringLiteral("setupIndianState"), setup::indianStates());
     m_indianStateBox =
-        labelledDropdown(QStringLiteral("STATE / UNION TERRITORY JURISDICTION *"), m_indianStateCombo);
+        labelledDropDown(QStringLiteral("STATE / UNION TERRITORY JURISDICTION *"), m_indianStateCombo);
     m_emirateCombo = listedDropdown(QStringLiteral("setupEmirate"), setup::emirates());
-    m_emirateBox = labelledDropdown(QStringLiteral("EMIRATE JURISDICTION *"), m_emirateCombo);
+    m_emirateBox = labelledDropDown(QStringLiteral("EMIRATE JURISDICTION *"), m_emirateCombo);
     for (QComboBox* combo : {m_indianStateCombo, m_emirateCombo})
         connect(combo, &QComboBox::activated, this,
                 [this, combo](int index) { m_stateText = combo->itemText(index); });
-    m_stateField = new SetupField(QStringLiteral("setupStateField"),
-                                  QStringLiteral("State / Province Jurisdiction Region *"),
-                                  QStringLiteral("e.g. Delaware, California, Ontario..."),
-                                  required(QStringLiteral("Regional jurisdiction identification required.")));
-    connect(m_stateField, &SetupField::edited, this, [this](const QString& text) { m_stateText = text; });
+    m_stateField = new FormField(QStringLiteral("setupStateField"),
+                                 QStringLiteral("State / Province Jurisdiction Region *"),
+                                 QStringLiteral("e.g. Delaware, California, Ontario..."),
+                                 required(QStringLiteral("Regional jurisdiction identification required.")));
+    connect(m_stateField, &FormField::edited, this, [this](const QString& text) { m_stateText = text; });
     layout->addWidget(m_indianStateBox);
     layout->addWidget(m_emirateBox);
     layout->addWidget(m_stateField);
 
-    m_taxId = new SetupField(QStringLiteral("setupTaxId"), QString(), QString(), [this](const QString& text) {
+    m_taxId = new FormField(QStringLiteral("setupTaxId"), QString(), QString(), [this](const QString& text) {
         return text.trimmed().isEmpty() ? QStringLiteral("Statutory ") + m_taxLabel +
                                               QStringLiteral(" identification number is strictly mandatory.")
                                         : QString();
@@ -244,17 +246,17 @@ QWidget* SetupScreen::buildOpeningStep() {
     layout->addWidget(
         buildStepHeading(QStringLiteral("FINANCIAL OPENING BALANCES"), QString(), &m_openingLine));
 
-    m_cashOpening = new SetupField(QStringLiteral("setupCashOpening"), QStringLiteral("Cash in Hand *"),
-                                   QString(), amountCheck);
+    m_cashOpening = new FormField(QStringLiteral("setupCashOpening"), QStringLiteral("Cash in Hand *"),
+                                  QString(), amountCheck);
     m_bankName =
-        new SetupField(QStringLiteral("setupBankName"), QStringLiteral("Bank Name (Primary Account) *"),
-                       QStringLiteral("e.g. HDFC Bank, Emirates NBD"));
-    m_bankOpening = new SetupField(QStringLiteral("setupBankOpening"),
-                                   QStringLiteral("Bank Opening Balance *"), QString(), amountCheck);
+        new FormField(QStringLiteral("setupBankName"), QStringLiteral("Bank Name (Primary Account) *"),
+                      QStringLiteral("e.g. HDFC Bank, Emirates NBD"));
+    m_bankOpening = new FormField(QStringLiteral("setupBankOpening"),
+                                  QStringLiteral("Bank Opening Balance *"), QString(), amountCheck);
     m_cashOpening->setText(QStringLiteral("0.00"));
     m_bankName->setText(QStringLiteral("STATE BANK OF INDIA"));
     m_bankOpening->setText(QStringLiteral("0.00"));
-    for (SetupField* amount : {m_cashOpening, m_bankOpening}) {
+    for (FormField* amount : {m_cashOpening, m_bankOpening}) {
         amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         amount->lineEdit()->installEventFilter(this);
     }
@@ -363,7 +365,7 @@ bool SetupScreen::validateShownStep() {
     bool ok = true;
     switch (m_currentStep) {
     case 1:
-        for (SetupField* f : {m_companyName, m_phone, m_email, m_address})
+        for (FormField* f : {m_companyName, m_phone, m_email, m_address})
             ok = f->validate() && ok;
         break;
     case 2:
@@ -373,7 +375,7 @@ bool SetupScreen::validateShownStep() {
             ok = m_taxId->validate() && ok;
         break;
     case 3:
-        for (SetupField* f : {m_cashOpening, m_bankName, m_bankOpening})
+        for (FormField* f : {m_cashOpening, m_bankName, m_bankOpening})
             ok = f->validate() && ok;
         break;
     }
@@ -381,8 +383,8 @@ bool SetupScreen::validateShownStep() {
 }
 
 void SetupScreen::clearStepErrors() {
-    for (SetupField* f : {m_companyName, m_phone, m_email, m_address, m_stateField, m_taxId, m_cashOpening,
-                          m_bankName, m_bankOpening})
+    for (FormField* f : {m_companyName, m_phone, m_email, m_address, m_stateField, m_taxId, m_cashOpening,
+                         m_bankName, m_bankOpening})
         f->clearError();
 }
 

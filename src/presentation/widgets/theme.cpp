@@ -8,7 +8,9 @@
 
 // The resources live in a static library: nothing references them, so the linker would drop
 // them unless they are initialised by name (which must happen outside any namespace).
-static void initResources() { Q_INIT_RESOURCE(resources); }
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace theme {
 

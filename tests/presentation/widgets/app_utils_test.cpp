@@ -1,6 +1,6 @@
 // The floating notices: their place against the window, their colours, icons and texts, one at
 // a time, and that they go away by themselves.
-#include "domain/app_utils.h"
+#include "presentation/widgets/app_utils.h"
 
 #include <QLabel>
 #include <QPointer>

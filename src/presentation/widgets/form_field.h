@@ -1,19 +1,18 @@
-// The inputs the setup wizard is drawn with: a labelled text field that shows its check
-// message beneath it when a step button asks, a labelled drop-down, and an on/off switch.
+// The form field every screen's forms are drawn with: a caption over a filled text input that
+// shows its check message beneath it when asked, and the same caption over a drop-down.
 #pragma once
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QWidget>
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
 // A caption in small bold capitals over a filled text field, with room for its check message.
-class SetupField : public QWidget {
+class FormField : public QWidget {
     Q_OBJECT
 public:
     // The message of a failed check, or empty text when the value passes.
@@ -21,8 +20,8 @@ public:
 
     // `name` becomes the objectName of the input; its message label is `name` + "Error".
     // More than one line gives a multi-line field of that height.
-    SetupField(const QString& name, const QString& label, const QString& hint, Check check = {},
-               int lines = 1, QWidget* parent = nullptr);
+    FormField(const QString& name, const QString& label, const QString& hint, Check check = {}, int lines = 1,
+              QWidget* parent = nullptr);
 
     void setLabel(const QString& label);
     void setHint(const QString& hint);
@@ -46,29 +45,8 @@ private:
     Check m_check;
 };
 
-// A filled drop-down with a chevron of its own (the stylesheet leaves the arrow blank).
-class SetupCombo : public QComboBox {
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 // A caption in small bold capitals over a drop-down.
-QWidget* labelledDropdown(const QString& label, QComboBox* combo, QWidget* parent = nullptr);
+QWidget* labelledDropDown(const QString& label, QComboBox* combo, QWidget* parent = nullptr);
 
-// A small bold upper-case caption, as every field of the wizard has.
+// A small bold upper-case caption, as every form field has.
 QLabel* fieldCaption(const QString& text, QWidget* parent = nullptr);
-
-// An on/off switch drawn as a track with a thumb; checkable, toggled by a click or the space bar.
-class SetupSwitch : public QAbstractButton {
-    Q_OBJECT
-public:
-    explicit SetupSwitch(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {52, 32}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};

@@ -1,14 +1,12 @@
 // Pictograms drawn on a 24 x 24 grid: strokes 2 units wide with round ends, solids filled; holes
 // are cleared out of the solid so the card behind shows through.
-#include "presentation/dashboard/dashboard_icons.h"
+#include "presentation/widgets/glyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include <cmath>
-
-namespace dashboard {
 
 namespace {
 
@@ -284,5 +282,3 @@ QPixmap glyphPixmap(Glyph glyph, const QColor& color, int size) {
 QIcon glyphIcon(Glyph glyph, const QColor& color, int size) {
     return QIcon(glyphPixmap(glyph, color, size));
 }
-
-} // namespace dashboard

@@ -1,10 +1,8 @@
-// The dashboard's pictograms, drawn as vector shapes so that any colour and size stay crisp.
+// The program's pictograms, drawn as vector shapes so that any colour and size stay crisp.
 #pragma once
 
 #include <QColor>
 #include <QIcon>
-
-namespace dashboard {
 
 enum class Glyph {
     Storefront,
@@ -41,5 +39,3 @@ enum class Glyph {
 // The glyph in `color`, square, `size` logical pixels (drawn at twice that for sharp screens).
 QIcon glyphIcon(Glyph glyph, const QColor& color, int size = 24);
 QPixmap glyphPixmap(Glyph glyph, const QColor& color, int size = 24);
-
-} // namespace dashboard

@@ -1,6 +1,6 @@
 // The toast overlay: one frameless child of the window, laid out against the window's size and
 // removed by its own timer.
-#include "domain/app_utils.h"
+#include "presentation/widgets/app_utils.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
