@@ -2,50 +2,38 @@
 // screen is one changed line here (and its include).
 #include "presentation/dashboard/dashboard_launchers.h"
 
+#include "presentation/widgets/theme.h"
+
 namespace dashboard {
-
-namespace {
-
-const QColor kGreen{0x2E, 0x7D, 0x32};
-const QColor kBlue{0x15, 0x65, 0xC0};
-const QColor kTeal{0x00, 0x89, 0x7B};
-const QColor kRedAccent{0xE5, 0x39, 0x35};
-const QColor kOrange{0xEF, 0x6C, 0x00};
-const QColor kIndigo{0x39, 0x49, 0xAB};
-const QColor kBlueGrey{0x54, 0x6E, 0x7A};
-const QColor kPurple{0x8E, 0x24, 0xAA};
-const QColor kBrown{0x6D, 0x4C, 0x41};
-
-} // namespace
 
 const QList<LauncherCardSpec>& launcherCards() {
     static const QList<LauncherCardSpec> cards = {
         // Row 1
-        {"SALES / INVOICE", "Invoice a Retail Customer", Glyph::PointOfSale, kGreen,
+        {"SALES / INVOICE", "Invoice a Retail Customer", Glyph::PointOfSale, theme::kAccentGreen,
          notBuiltYet}, // BillingScreen
-        {"PURCHASE INVENTORY", "Purchase from the Suppliers", Glyph::ShoppingBag, kBlue,
+        {"PURCHASE INVENTORY", "Purchase from the Suppliers", Glyph::ShoppingBag, theme::kAccentBlue,
          notBuiltYet}, // PurchaseScreen
-        {"RECEIPT", "Receive Payments from Customers", Glyph::ArrowDown, kTeal,
+        {"RECEIPT", "Receive Payments from Customers", Glyph::ArrowDown, theme::kAccentTeal,
          notBuiltYet}, // CashReceiptScreen
         // Row 2
-        {"PAYMENT", "Pay to a Supplier", Glyph::ArrowUp, kRedAccent, notBuiltYet}, // CashPaymentScreen
-        {"OUTSTANDING", "Outstanding and Ageing", Glyph::PendingActions, kOrange,
+        {"PAYMENT", "Pay to a Supplier", Glyph::ArrowUp, theme::kAccentRed, notBuiltYet}, // CashPaymentScreen
+        {"OUTSTANDING", "Outstanding and Ageing", Glyph::PendingActions, theme::kAccentOrange,
          notBuiltYet}, // OutstandingStatementScreen
-        {"PRODUCTS / ITEMS", "Product Master Entry", Glyph::InventoryBox, kIndigo,
+        {"PRODUCTS / ITEMS", "Product Master Entry", Glyph::InventoryBox, theme::kAccentIndigo,
          notBuiltYet}, // InventoryScreen
         // Row 3
-        {"CUSTOMERS / SUPPLIERS", "Create New Customer & Suppliers", Glyph::People, kBlueGrey,
+        {"CUSTOMERS / SUPPLIERS", "Create New Customer & Suppliers", Glyph::People, theme::kAccentBlueGrey,
          notBuiltYet}, // PartiesScreen
-        {"SALES REPORTS", "Sales report for a Period", Glyph::Analytics, kPurple,
+        {"SALES REPORTS", "Sales report for a Period", Glyph::Analytics, theme::kAccentPurple,
          notBuiltYet}, // DailySalesReportScreen
-        {"CREDIT NOTE / SALES RETURN", "Accept Return of Goods", Glyph::LongReceipt, kBrown,
+        {"CREDIT NOTE / SALES RETURN", "Accept Return of Goods", Glyph::LongReceipt, theme::kAccentBrown,
          notBuiltYet}, // SalesReturnScreen
         // Row 4
-        {"DEBIT NOTE / PURCHASE REUTRN", "Return the purchased goods", Glyph::People, kBlueGrey,
+        {"DEBIT NOTE / PURCHASE REUTRN", "Return the purchased goods", Glyph::People, theme::kAccentBlueGrey,
          notBuiltYet}, // PurchaseReturnScreen
-        {"EXPENSES BOOKING", "Book Expenses Paid from Cash or Bank", Glyph::Analytics, kPurple,
+        {"EXPENSES BOOKING", "Book Expenses Paid from Cash or Bank", Glyph::Analytics, theme::kAccentPurple,
          notBuiltYet}, // ExpensesPaymentScreen
-        {"EXPENSE HEADS (COA)", "Create Expense Heads, Assets", Glyph::LongReceipt, kBrown,
+        {"EXPENSE HEADS (COA)", "Create Expense Heads, Assets", Glyph::LongReceipt, theme::kAccentBrown,
          notBuiltYet}, // AccountsScreen
     };
     return cards;

@@ -5,6 +5,8 @@
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/flow_layout.h"
+#include "presentation/widgets/style_roles.h"
+#include "presentation/widgets/theme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,9 +19,6 @@ using dashboard::ScreenFactory;
 
 namespace {
 
-const QColor kChipNavy{0x0D, 0x1B, 0x3E};
-const QColor kExitRed{0xB7, 0x1C, 0x1C};
-const QColor kChevronGrey{0x9A, 0x9F, 0xA8};
 constexpr int kCardMaxHeight = 104;
 
 } // namespace
@@ -52,7 +51,7 @@ QWidget* DashboardScreen::buildModuleLauncherCard(const QColor& color, ScreenFac
                                                   const QString& subtitle, const QString& title) {
     auto* card = new ClickableCard;
     card->setObjectName(QStringLiteral("launcherCard"));
-    card->setProperty("dashRole", "launcherCard");
+    setStyleRole(card, StyleRole::ActionCard);
     card->setProperty("launcherTitle", title);
     card->setToolTip(title + QLatin1Char('\n') + subtitle);
     // Taller windows give the cards more height, up to a point; the chips below may take it back.
@@ -68,10 +67,10 @@ QWidget* DashboardScreen::buildModuleLauncherCard(const QColor& color, ScreenFac
     texts->setSpacing(2);
     auto* titleLabel = new ElidedLabel(title);
     titleLabel->setObjectName(QStringLiteral("launcherCardTitle"));
-    titleLabel->setProperty("dashRole", "launcherTitle");
+    setStyleRole(titleLabel, StyleRole::ActionCardTitle);
     auto* subtitleLabel = new ElidedLabel(subtitle);
     subtitleLabel->setObjectName(QStringLiteral("launcherCardSubtitle"));
-    subtitleLabel->setProperty("dashRole", "launcherSubtitle");
+    setStyleRole(subtitleLabel, StyleRole::ActionCardSubtitle);
     texts->addStretch(1);
     texts->addWidget(titleLabel);
     texts->addWidget(subtitleLabel);
@@ -79,7 +78,7 @@ QWidget* DashboardScreen::buildModuleLauncherCard(const QColor& color, ScreenFac
     row->addLayout(texts, 1);
 
     auto* chevron = new QLabel;
-    chevron->setPixmap(glyphPixmap(Glyph::ChevronRight, kChevronGrey, 16));
+    chevron->setPixmap(glyphPixmap(Glyph::ChevronRight, theme::kChevron, 16));
     row->addWidget(chevron);
     connect(card, &ClickableCard::clicked, this, [this, open] { launch(open); });
     return card;
@@ -115,9 +114,9 @@ QWidget* DashboardScreen::buildAdvancedSection() {
 }
 
 QWidget* DashboardScreen::buildMiniLauncher(ScreenFactory open, Glyph glyph, const QString& label) {
-    auto* chip = new QPushButton(glyphIcon(glyph, kChipNavy, 16), label);
+    auto* chip = new QPushButton(glyphIcon(glyph, theme::kNavy, 16), label);
     chip->setObjectName(QStringLiteral("launcherChip"));
-    chip->setProperty("dashRole", "chip");
+    setStyleRole(chip, StyleRole::Chip);
     chip->setIconSize({16, 16});
     chip->setCursor(Qt::PointingHandCursor);
     connect(chip, &QPushButton::clicked, this, [this, open] { launch(open); });
@@ -125,9 +124,10 @@ QWidget* DashboardScreen::buildMiniLauncher(ScreenFactory open, Glyph glyph, con
 }
 
 QWidget* DashboardScreen::buildExitLauncher() {
-    auto* chip = new QPushButton(glyphIcon(Glyph::Power, kExitRed, 16), QStringLiteral("Exit Application"));
+    auto* chip =
+        new QPushButton(glyphIcon(Glyph::Power, theme::kDanger, 16), QStringLiteral("Exit Application"));
     chip->setObjectName(QStringLiteral("exitApplicationChip"));
-    chip->setProperty("dashRole", "exitChip");
+    setStyleRole(chip, StyleRole::DangerChip);
     chip->setIconSize({16, 16});
     chip->setCursor(Qt::PointingHandCursor);
     connect(chip, &QPushButton::clicked, this, &DashboardScreen::exitApplication);
@@ -139,6 +139,6 @@ void DashboardScreen::setAdvancedExpanded(bool expanded) {
         const QSignalBlocker quiet(m_advancedToggle);
         m_advancedToggle->setChecked(expanded);
     }
-    m_advancedToggle->setIcon(glyphIcon(expanded ? Glyph::ExpandLess : Glyph::ExpandMore, kChipNavy, 20));
+    m_advancedToggle->setIcon(glyphIcon(expanded ? Glyph::ExpandLess : Glyph::ExpandMore, theme::kNavy, 20));
     m_advancedBody->setVisible(expanded);
 }

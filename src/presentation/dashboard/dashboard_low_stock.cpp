@@ -2,6 +2,7 @@
 #include "presentation/dashboard/dashboard_low_stock.h"
 
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,14 +14,6 @@
 namespace dashboard {
 
 namespace {
-
-const QColor kBadgeLowText{0xE6, 0x51, 0x00};
-const QColor kBadgeLowFill{0xFF, 0xEC, 0xB3};
-const QColor kBadgeOutText{0xB7, 0x1C, 0x1C};
-const QColor kBadgeOutFill{0xFF, 0xCD, 0xD2};
-const QColor kNameColor{0x0D, 0x1B, 0x3E};
-const QColor kCodeColor{0x6B, 0x70, 0x78};
-const QColor kDivider{0xE6, 0xE8, 0xEC};
 
 // A stock that is missing reads as nothing on hand.
 double stockOf(const QVariantMap& product) {
@@ -82,7 +75,7 @@ void LowStockDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect r = option.rect.adjusted(14, 0, -12, 0);
     if (option.state & QStyle::State_MouseOver)
-        painter->fillRect(option.rect, QColor(0xF3, 0xF6, 0xFB));
+        painter->fillRect(option.rect, theme::kRowHover);
 
     // The badge first: the name gets what width is left.
     QFont badgeFont = option.font;
@@ -95,10 +88,10 @@ void LowStockDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const int badgeHeight = badgeMetrics.height() + 6;
     const QRect badge(r.right() - badgeWidth, r.center().y() - badgeHeight / 2, badgeWidth, badgeHeight);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(out ? kBadgeOutFill : kBadgeLowFill);
+    painter->setBrush(out ? theme::kOutOfStockFill : theme::kLowStockFill);
     painter->drawRoundedRect(badge, badgeHeight / 2.0, badgeHeight / 2.0);
     painter->setFont(badgeFont);
-    painter->setPen(out ? kBadgeOutText : kBadgeLowText);
+    painter->setPen(out ? theme::kDanger : theme::kWarningStrong);
     painter->drawText(badge, Qt::AlignCenter, badgeText);
 
     const QRect textArea(r.left(), r.top() + 8, badge.left() - r.left() - 10, r.height() - 16);
@@ -106,7 +99,7 @@ void LowStockDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     nameFont.setBold(true);
     const QFontMetrics nameMetrics(nameFont);
     painter->setFont(nameFont);
-    painter->setPen(kNameColor);
+    painter->setPen(theme::kNavy);
     const QRect nameRect(textArea.left(), textArea.top(), textArea.width(), nameMetrics.height());
     painter->drawText(
         nameRect, Qt::AlignLeft | Qt::AlignVCenter,
@@ -115,13 +108,13 @@ void LowStockDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     codeFont.setPointSizeF(option.font.pointSizeF() * 0.85);
     const QFontMetrics codeMetrics(codeFont);
     painter->setFont(codeFont);
-    painter->setPen(kCodeColor);
+    painter->setPen(theme::kMutedText);
     const QRect codeRect(textArea.left(), nameRect.bottom() + 3, textArea.width(), codeMetrics.height());
     painter->drawText(codeRect, Qt::AlignLeft | Qt::AlignVCenter,
                       codeMetrics.elidedText(index.data(LowStockModel::CodeTextRole).toString(),
                                              Qt::ElideRight, codeRect.width()));
 
-    painter->setPen(QPen(kDivider, 1));
+    painter->setPen(QPen(theme::kDivider, 1));
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     painter->restore();
 }
@@ -146,7 +139,7 @@ LowStockPanel::LowStockPanel(QWidget* parent)
     headerLayout->setContentsMargins(16, 12, 14, 12);
     headerLayout->setSpacing(10);
     auto* warning = new QLabel;
-    warning->setPixmap(glyphPixmap(Glyph::Warning, QColor(0xFF, 0xC1, 0x07), 20));
+    warning->setPixmap(glyphPixmap(Glyph::Warning, theme::kAmber, 20));
     auto* title = new QLabel(QStringLiteral("LOW STOCK WARNINGS"));
     title->setObjectName(QStringLiteral("lowStockTitle"));
     m_badge->setObjectName(QStringLiteral("lowStockBadge"));

@@ -8,6 +8,7 @@
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/spinner.h"
+#include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
 #include <QGridLayout>
@@ -24,13 +25,9 @@ using dashboard::ScreenFactory;
 
 namespace {
 
-const QColor kAmber{0xFF, 0xC1, 0x07};
-const QColor kConfigOrange{0xFF, 0x98, 0x00};
-const QColor kGrey{0x6B, 0x70, 0x78};
-
 QLabel* sectionHeading(const QString& text) {
     auto* label = new QLabel(text);
-    label->setProperty("dashRole", "sectionHeading");
+    setStyleRole(label, StyleRole::SectionHeading);
     return label;
 }
 
@@ -82,7 +79,7 @@ QWidget* DashboardScreen::buildTitleBar() {
 
     m_backButton = new QToolButton;
     m_backButton->setObjectName(QStringLiteral("dashboardBackButton"));
-    m_backButton->setIcon(glyphIcon(Glyph::ArrowBack, Qt::white, 22));
+    m_backButton->setIcon(glyphIcon(Glyph::ArrowBack, theme::kWhite, 22));
     m_backButton->setIconSize({22, 22});
     m_backButton->setToolTip(tr("Back"));
     m_backButton->setVisible(false);
@@ -99,19 +96,20 @@ QWidget* DashboardScreen::buildTitleBar() {
     });
     row->addWidget(m_backButton);
 
-    row->addWidget(glyphLabel(Glyph::Storefront, kAmber, 26));
+    row->addWidget(glyphLabel(Glyph::Storefront, theme::kAmber, 26));
     auto* title = new QLabel(QStringLiteral("Velquor - Finance and Inventory Management System"));
     title->setObjectName(QStringLiteral("dashboardTitle"));
     row->addWidget(title);
     row->addStretch(1);
 
-    auto* refresh = new QPushButton(glyphIcon(Glyph::Refresh, Qt::white, 18), QStringLiteral("REFRESH"));
+    auto* refresh = new QPushButton(glyphIcon(Glyph::Refresh, theme::kWhite, 18), QStringLiteral("REFRESH"));
     refresh->setObjectName(QStringLiteral("dashboardRefreshButton"));
-    refresh->setProperty("dashRole", "titleButton");
+    setStyleRole(refresh, StyleRole::HeaderButton);
     connect(refresh, &QPushButton::clicked, this, &DashboardScreen::calculateBusinessMetrics);
-    auto* config = new QPushButton(glyphIcon(Glyph::Settings, kConfigOrange, 18), QStringLiteral("CONFIG"));
+    auto* config =
+        new QPushButton(glyphIcon(Glyph::Settings, theme::kConfigOrange, 18), QStringLiteral("CONFIG"));
     config->setObjectName(QStringLiteral("dashboardConfigButton"));
-    config->setProperty("dashRole", "titleButton");
+    setStyleRole(config, StyleRole::HeaderButton);
     connect(config, &QPushButton::clicked, this, &DashboardScreen::openConfigurationScreen);
     row->addWidget(refresh);
     row->addWidget(config);
@@ -128,8 +126,8 @@ QWidget* DashboardScreen::buildContent() {
     column->addWidget(sectionHeading(QStringLiteral("TODAY'S BUSINESS SNAPSHOT")));
     auto* cards = new QHBoxLayout;
     cards->setSpacing(14);
-    const QColor green(0x2E, 0x7D, 0x32), blue(0x15, 0x65, 0xC0), orange(0xEF, 0x6C, 0x00),
-        red(0xC6, 0x28, 0x28);
+    const QColor &green = theme::kAccentGreen, &blue = theme::kAccentBlue, &orange = theme::kAccentOrange,
+                 &red = theme::kAccentDeepRed;
     cards->addWidget(buildSummaryScorecard(green, Glyph::TrendUp, QStringLiteral("Sales closed today"),
                                            QStringLiteral("TODAY'S TOTAL SALES"),
                                            QStringLiteral("todaySales")),
@@ -185,14 +183,14 @@ QWidget* DashboardScreen::buildSummaryScorecard(const QColor& color, Glyph glyph
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* titleLabel = new ElidedLabel(title);
-    titleLabel->setProperty("dashRole", "snapshotTitle");
+    setStyleRole(titleLabel, StyleRole::FigureTitle);
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
     auto* value = new QLabel(moneyText(m_currencySymbol, 0.0));
     value->setObjectName(QStringLiteral("snapshotValue_") + name);
-    value->setProperty("dashRole", "snapshotValue");
+    setStyleRole(value, StyleRole::FigureValue);
     value->setTextFormat(Qt::PlainText);
     auto* captionLabel = new ElidedLabel(caption);
-    captionLabel->setProperty("dashRole", "snapshotCaption");
+    setStyleRole(captionLabel, StyleRole::FigureCaption);
     texts->addWidget(titleLabel);
     texts->addWidget(value);
     texts->addWidget(captionLabel);
@@ -218,7 +216,7 @@ QWidget* DashboardScreen::buildFooter() {
     row->setContentsMargins(12, 0, 14, 0);
     row->setSpacing(6);
     row->addStretch(1);
-    row->addWidget(glyphLabel(Glyph::Terminal, kGrey, 14));
+    row->addWidget(glyphLabel(Glyph::Terminal, theme::kMutedText, 14));
     auto* build = new QLabel(QStringLiteral("Build: v") + m_appVersion);
     build->setObjectName(QStringLiteral("dashboardBuildLabel"));
     QFont mono(QStringLiteral("DejaVu Sans Mono"));

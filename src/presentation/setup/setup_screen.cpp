@@ -4,6 +4,7 @@
 
 #include "data/database_helper.h"
 #include "presentation/widgets/spinner.h"
+#include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -125,11 +126,11 @@ QWidget* SetupScreen::buildStepIndicatorLine(int step, const QString& label) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     auto* caption = new QLabel(QStringLiteral("STEP 0%1").arg(step));
-    caption->setProperty("setupRole", "stepCaption");
+    setStyleRole(caption, StyleRole::StepCaption);
     auto* name = new QLabel(label);
-    name->setProperty("setupRole", "stepLabel");
+    setStyleRole(name, StyleRole::StepLabel);
     auto* bar = new QFrame;
-    bar->setProperty("setupRole", "stepBar");
+    setStyleRole(bar, StyleRole::StepBar);
     bar->setFixedHeight(4);
     layout->addWidget(caption);
     layout->addWidget(name);
@@ -158,7 +159,7 @@ QWidget* SetupScreen::buildWorkspacePanel() {
 
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("setupStepCard"));
-    card->setProperty("card", true);
+    setStyleRole(card, StyleRole::Card);
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(28, 24, 28, 24);
     m_stepPages << buildProfileStep() << buildLocalizationStep() << buildOpeningStep();
@@ -187,7 +188,7 @@ QWidget* SetupScreen::buildWorkspacePanel() {
     buttons->setContentsMargins(0, 0, 0, 0);
     m_backButton = new QPushButton(QStringLiteral("BACK STEP"));
     m_backButton->setObjectName(QStringLiteral("setupBackButton"));
-    m_backButton->setProperty("variant", "tonal");
+    setStyleRole(m_backButton, StyleRole::TonalButton);
     m_nextButton = new QPushButton(QStringLiteral("CONTINUE STEP"));
     m_nextButton->setObjectName(QStringLiteral("setupNextButton"));
     m_nextButton->setDefault(true);

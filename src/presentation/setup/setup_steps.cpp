@@ -8,6 +8,7 @@
 
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
+#include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -48,7 +51,7 @@ QLabel* badge(const QColor& colour, const QString& glyph) {
     f.setBold(true);
     f.setPixelSize(13);
     p.setFont(f);
-    p.setPen(Qt::white);
+    p.setPen(theme::kWhite);
     p.drawText(QRectF(1, 1, 20, 20), Qt::AlignCenter, glyph);
     p.end();
     auto* label = new QLabel;
@@ -57,12 +60,12 @@ QLabel* badge(const QColor& colour, const QString& glyph) {
     return label;
 }
 
-QLabel* plainLabel(const QString& text, const char* role = nullptr) {
+QLabel* plainLabel(const QString& text, std::optional<StyleRole> role = std::nullopt) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     if (role)
-        label->setProperty("setupRole", role);
+        setStyleRole(label, *role);
     return label;
 }
 
@@ -96,9 +99,9 @@ QWidget* SetupScreen::buildStepHeading(const QString& title, const QString& line
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->setSpacing(4);
-    layout->addWidget(plainLabel(title, "stepHeading"));
+    layout->addWidget(plainLabel(title, StyleRole::FormHeading));
     if (lineLabel) {
-        *lineLabel = plainLabel(line, "stepLine");
+        *lineLabel = plainLabel(line, StyleRole::FormLine);
         layout->addWidget(*lineLabel);
     }
     return box;
@@ -153,10 +156,10 @@ QWidget* SetupScreen::buildLocalizationStep() {
     auto* switchTexts = new QVBoxLayout;
     switchTexts->setSpacing(2);
     switchTexts->addWidget(
-        plainLabel(QStringLiteral("Do you want to enable tax for your business?"), "switchTitle"));
+        plainLabel(QStringLiteral("Do you want to enable tax for your business?"), StyleRole::OptionTitle));
     switchTexts->addWidget(plainLabel(
         QStringLiteral("Toggle on if your company tracks invoices for statutory tax filing compliance."),
-        "stepLine"));
+        StyleRole::FormLine));
     m_taxSwitch = new Switch;
     m_taxSwitch->setObjectName(QStringLiteral("setupTaxSwitch"));
     switchLayout->addLayout(switchTexts, 1);
@@ -226,11 +229,12 @@ QWidget* SetupScreen::buildLocalizationStep() {
     suspended->setSpacing(12);
     auto* suspendedTexts = new QVBoxLayout;
     suspendedTexts->setSpacing(2);
-    suspendedTexts->addWidget(plainLabel(QStringLiteral("Tax Accounting Modules Suspended"), "warningTitle"));
+    suspendedTexts->addWidget(
+        plainLabel(QStringLiteral("Tax Accounting Modules Suspended"), StyleRole::WarningTitle));
     suspendedTexts->addWidget(
         plainLabel(QStringLiteral("All transactional line vouchers created within Velquor will "
                                   "process with 0% tax lines applied automatically."),
-                   "warningText"));
+                   StyleRole::WarningText));
     suspended->addWidget(badge(theme::kWarning, QStringLiteral("!")), 0, Qt::AlignTop);
     suspended->addLayout(suspendedTexts, 1);
     layout->addWidget(m_suspendedBox);
@@ -339,8 +343,9 @@ void SetupScreen::refreshBreakdown(const QVariantMap* region) {
         row->setObjectName(QStringLiteral("setupComponentLine"));
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        QLabel* name = plainLabel(component.value("component_name").toString(), "componentName");
-        QLabel* rate = plainLabel(rateText(component.value("rate")) + QStringLiteral("%"), "componentRate");
+        QLabel* name = plainLabel(component.value("component_name").toString(), StyleRole::ListName);
+        QLabel* rate =
+            plainLabel(rateText(component.value("rate")) + QStringLiteral("%"), StyleRole::ListValue);
         name->setWordWrap(false);
         rate->setWordWrap(false);
         rowLayout->addWidget(name, 1);

@@ -21,7 +21,7 @@ AppBootRouter::AppBootRouter(QWidget* parent) : QWidget(parent), m_stack(new QSt
     m_bootPage->setObjectName(QStringLiteral("bootPage"));
     m_bootPage->setAttribute(Qt::WA_StyledBackground);
     auto* bootLayout = new QVBoxLayout(m_bootPage);
-    auto* spinner = new Spinner(Qt::white);
+    auto* spinner = new Spinner(theme::kWhite);
     spinner->setObjectName(QStringLiteral("bootSpinner"));
     bootLayout->addWidget(spinner, 0, Qt::AlignCenter);
     m_stack->addWidget(m_bootPage);

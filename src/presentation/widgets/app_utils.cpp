@@ -22,12 +22,12 @@ QPixmap drawIcon(ToastIcon icon, qreal ratio) {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(theme::kWhite, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     switch (icon) {
     case ToastIcon::checkCircleRounded: {
         // A filled disc with the tick cut out, so the notice's colour shows through it.
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
+        p.setBrush(theme::kWhite);
         p.drawEllipse(QRectF(1, 1, 14, 14));
         p.setCompositionMode(QPainter::CompositionMode_Clear);
         p.setPen(QPen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -95,7 +95,7 @@ public:
         font.setWeight(QFont::Bold);
         text->setFont(font);
         QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::WindowText, theme::kWhite);
         text->setPalette(palette);
         row->addWidget(text, 1, Qt::AlignVCenter);
 

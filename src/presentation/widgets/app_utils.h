@@ -2,6 +2,8 @@
 // A new notice replaces the one shown. Only the purchase entry screen uses them.
 #pragma once
 
+#include "presentation/widgets/theme.h"
+
 #include <QColor>
 #include <QString>
 
@@ -19,9 +21,9 @@ public:
     AppUtils() = delete;
 
     static constexpr int kToastDurationMs = 2400;
-    static inline const QColor kSuccessColor{0x38, 0x8E, 0x3C}; // green 700
-    static inline const QColor kErrorColor{0xD3, 0x2F, 0x2F};   // red 700
-    static inline const QColor kWarningColor{0xEF, 0x6C, 0x00}; // orange 800
+    static inline const QColor kSuccessColor = theme::kNoticeSuccess;
+    static inline const QColor kErrorColor = theme::kNoticeError;
+    static inline const QColor kWarningColor = theme::kNoticeWarning;
     static inline const QString kErrorText =
         QStringLiteral("Unexpected Error in purchase entry logic pipeline.");
     static inline const QString kWarningText = QStringLiteral("Please input a valid Supplier Invoice No.");

@@ -1,6 +1,8 @@
 // The shared cards.
 #include "presentation/widgets/cards.h"
 
+#include "presentation/widgets/theme.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,7 +39,7 @@ void TintedCard::paintEvent(QPaintEvent*) {
     edge.setAlphaF(0.28);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(theme::kWhite);
     p.drawRoundedRect(r, 12, 12);
     p.setPen(QPen(edge, 1));
     p.setBrush(fill);

@@ -1,5 +1,6 @@
 // The labelled form field.
 #include "presentation/widgets/form_field.h"
+#include "presentation/widgets/style_roles.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,7 +10,7 @@
 
 QLabel* fieldCaption(const QString& text, QWidget* parent) {
     auto* caption = new QLabel(text.toUpper(), parent);
-    caption->setProperty("setupRole", "caption");
+    setStyleRole(caption, StyleRole::FieldCaption);
     caption->setTextFormat(Qt::PlainText);
     return caption;
 }
@@ -39,11 +40,11 @@ FormField::FormField(const QString& name, const QString& label, const QString& h
         input = m_line;
     }
     input->setObjectName(name);
-    input->setProperty("setupFilled", true);
+    setStyleRole(input, StyleRole::FilledInput);
     layout->addWidget(input);
 
     m_error->setObjectName(name + QStringLiteral("Error"));
-    m_error->setProperty("setupRole", "error");
+    setStyleRole(m_error, StyleRole::FieldError);
     m_error->setTextFormat(Qt::PlainText);
     m_error->setWordWrap(true);
     m_error->hide();
@@ -92,7 +93,7 @@ QWidget* labelledDropDown(const QString& label, QComboBox* combo, QWidget* paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(fieldCaption(label));
-    combo->setProperty("setupFilled", true);
+    setStyleRole(combo, StyleRole::FilledInput);
     layout->addWidget(combo);
     return box;
 }

@@ -1,7 +1,9 @@
 // The navigation stack.
 #include "presentation/widgets/navigator.h"
 
-Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) { setObjectName(QStringLiteral("navigator")); }
+Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) {
+    setObjectName(QStringLiteral("navigator"));
+}
 
 Navigator* Navigator::of(const QWidget* w) {
     for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
@@ -40,4 +42,6 @@ void Navigator::replaceAll(QWidget* page) {
     push(page);
 }
 
-QWidget* Navigator::top() const { return count() ? widget(count() - 1) : nullptr; }
+QWidget* Navigator::top() const {
+    return count() ? widget(count() - 1) : nullptr;
+}

@@ -5,6 +5,7 @@
 #include "presentation/dashboard/dashboard_low_stock.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/style_roles.h"
 #include "support/fake_process_control.h"
 #include "support/fresh_database.h"
 
@@ -515,7 +516,7 @@ TEST_F(DashboardTest, TitleAndFooterTexts) {
     EXPECT_EQ(dash.findChild<QPushButton*>("dashboardConfigButton")->text(), "CONFIG");
     QStringList titles;
     for (QLabel* label : dash.findChildren<QLabel*>())
-        if (label->property("dashRole") == "snapshotTitle")
+        if (hasStyleRole(label, StyleRole::FigureTitle))
             titles << label->text();
     EXPECT_EQ(titles, QStringList({"TODAY'S TOTAL SALES", "AVAILABLE CASH & BANK", "DUE FROM CUSTOMERS",
                                    "OWE TO SUPPLIERS"}));
