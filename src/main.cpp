@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
 
     VelquorApp::configure(app);
     VelquorApp window;
-    window.show();
+    window.open();
     return app.exec();
 }

@@ -33,9 +33,11 @@ QWidget* DashboardScreen::buildLauncherGrid() {
     const QList<dashboard::LauncherCardSpec>& cards = dashboard::launcherCards();
     for (int i = 0; i < cards.size(); ++i) {
         const dashboard::LauncherCardSpec& spec = cards.at(i);
-        layout->addWidget(
-            buildModuleLauncherCard(spec.color, spec.open, spec.glyph, spec.subtitle, spec.title),
-            i / dashboard::kLauncherColumns, i % dashboard::kLauncherColumns);
+        QWidget* card = buildModuleLauncherCard(spec.color, spec.open, spec.glyph, spec.subtitle, spec.title);
+        layout->addWidget(card, i / dashboard::kLauncherColumns, i % dashboard::kLauncherColumns);
+        // The dashboard has no field to type into: it opens with the first station ready for Enter.
+        if (i == 0)
+            setFocusProxy(card);
     }
     for (int c = 0; c < dashboard::kLauncherColumns; ++c)
         layout->setColumnStretch(c, 1);

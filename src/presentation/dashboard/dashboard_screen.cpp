@@ -7,6 +7,7 @@
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_header.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using dashboard::ScreenFactory;
@@ -71,49 +71,17 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
 void DashboardScreen::checkRemotePatchAvailability() {}
 
 QWidget* DashboardScreen::buildTitleBar() {
-    auto* bar = new QFrame;
-    bar->setObjectName(QStringLiteral("dashboardTitleBar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 10, 16, 10);
-    row->setSpacing(10);
-
-    m_backButton = new QToolButton;
-    m_backButton->setObjectName(QStringLiteral("dashboardBackButton"));
-    m_backButton->setIcon(glyphIcon(Glyph::ArrowBack, theme::kWhite, 22));
-    m_backButton->setIconSize({22, 22});
-    m_backButton->setToolTip(tr("Back"));
-    m_backButton->setVisible(false);
-    connect(m_backButton, &QToolButton::clicked, this, [this] {
-        // Pop only when this dashboard's page is the one on top.
-        Navigator* nav = Navigator::of(this);
-        if (!nav)
-            return;
-        for (QWidget* page = this; page; page = page->parentWidget())
-            if (page->parentWidget() == nav && nav->top() == page) {
-                nav->pop();
-                return;
-            }
-    });
-    row->addWidget(m_backButton);
-
-    row->addWidget(glyphLabel(Glyph::Storefront, theme::kAmber, 26));
-    auto* title = new QLabel(QStringLiteral("Velquor - Finance and Inventory Management System"));
-    title->setObjectName(QStringLiteral("dashboardTitle"));
-    row->addWidget(title);
-    row->addStretch(1);
-
-    auto* refresh = new QPushButton(glyphIcon(Glyph::Refresh, theme::kWhite, 18), QStringLiteral("REFRESH"));
-    refresh->setObjectName(QStringLiteral("dashboardRefreshButton"));
-    setStyleRole(refresh, StyleRole::HeaderButton);
+    auto* header = new PageHeader(QStringLiteral("Velquor - Finance and Inventory Management System"));
+    header->addLeading(glyphLabel(Glyph::Storefront, theme::kAmber, 26));
+    QPushButton* refresh =
+        header->addAction(QStringLiteral("dashboardRefreshButton"),
+                          glyphIcon(Glyph::Refresh, theme::kWhite, 18), QStringLiteral("REFRESH"));
     connect(refresh, &QPushButton::clicked, this, &DashboardScreen::calculateBusinessMetrics);
-    auto* config =
-        new QPushButton(glyphIcon(Glyph::Settings, theme::kConfigOrange, 18), QStringLiteral("CONFIG"));
-    config->setObjectName(QStringLiteral("dashboardConfigButton"));
-    setStyleRole(config, StyleRole::HeaderButton);
+    QPushButton* config =
+        header->addAction(QStringLiteral("dashboardConfigButton"),
+                          glyphIcon(Glyph::Settings, theme::kConfigOrange, 18), QStringLiteral("CONFIG"));
     connect(config, &QPushButton::clicked, this, &DashboardScreen::openConfigurationScreen);
-    row->addWidget(refresh);
-    row->addWidget(config);
-    return bar;
+    return header;
 }
 
 QWidget* DashboardScreen::buildContent() {
@@ -225,24 +193,6 @@ QWidget* DashboardScreen::buildFooter() {
     build->setFont(mono);
     row->addWidget(build);
     return footer;
-}
-
-void DashboardScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    updateBackButton();
-}
-
-void DashboardScreen::updateBackButton() {
-    // The arrow shows only when there is a page under the dashboard's own to go back to.
-    Navigator* nav = Navigator::of(this);
-    bool pageUnder = false;
-    if (nav)
-        for (QWidget* page = this; page; page = page->parentWidget())
-            if (page->parentWidget() == nav) {
-                pageUnder = nav->indexOf(page) > 0;
-                break;
-            }
-    m_backButton->setVisible(pageUnder);
 }
 
 void DashboardScreen::openScreen(QWidget* page) {

@@ -42,9 +42,6 @@ public:
     // taken again. Without a navigator there is nowhere to show it, and it is discarded.
     void openScreen(QWidget* page);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void calculateBusinessMetrics();
     void queryBusinessMetrics();
@@ -68,7 +65,6 @@ private:
     QWidget* buildExitLauncher();
     void setAdvancedExpanded(bool expanded);
     void showFigures();
-    void updateBackButton();
 
     bool m_isLoading = true;
     double m_todaySales = 0.0;
@@ -79,7 +75,6 @@ private:
     QString m_currencySymbol = QStringLiteral("₹");
     QString m_appVersion = kAppVersion;
 
-    QToolButton* m_backButton = nullptr;
     QStackedWidget* m_body = nullptr;
     QWidget* m_spinnerPage = nullptr;
     QWidget* m_contentPage = nullptr;

@@ -73,6 +73,7 @@ void SetupScreen::fetchLocalizationMastersFromDb() {
     m_isLoading = false;
     refreshLocalization();
     refreshChrome();
+    focusStep();
 }
 
 const QVariantMap* SetupScreen::regionRow(const QString& code) const {

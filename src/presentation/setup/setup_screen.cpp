@@ -1,8 +1,10 @@
 // The setup wizard's frame: the brand panel, the step indicator, the step area with its buttons,
-// and the red floating message that reports a failed commit.
+// and the red snack bar that reports a failed commit.
 #include "presentation/setup/setup_screen.h"
 
 #include "data/database_helper.h"
+#include "presentation/widgets/keyboard.h"
+#include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -18,9 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-// How long the floating message stays up.
-constexpr int kErrorMessageMs = 4000;
 
 QPixmap chartIcon() {
     const qreal ratio = 2.0;
@@ -67,15 +66,6 @@ SetupScreen::SetupScreen(QWidget* parent) : QWidget(parent) {
     row->addWidget(buildBrandPanel(), 1);
     row->addWidget(buildWorkspacePanel(), 2);
     m_pageStack->addWidget(content);
-
-    m_errorMessage = new QLabel(this);
-    m_errorMessage->setObjectName(QStringLiteral("setupErrorMessage"));
-    m_errorMessage->setTextFormat(Qt::PlainText);
-    m_errorMessage->setWordWrap(true);
-    m_errorMessage->hide();
-    m_errorTimer = new QTimer(this);
-    m_errorTimer->setSingleShot(true);
-    connect(m_errorTimer, &QTimer::timeout, m_errorMessage, &QWidget::hide);
 
     m_pageStack->setCurrentIndex(0);
     refreshChrome();
@@ -233,6 +223,11 @@ void SetupScreen::goBack() {
     clearStepErrors();
     --m_currentStep;
     refreshChrome();
+    focusStep();
+}
+
+void SetupScreen::focusStep() {
+    keyboard::focusFirstField(m_stepPages.value(m_currentStep - 1));
 }
 
 void SetupScreen::goForward() {
@@ -249,28 +244,15 @@ void SetupScreen::goForward() {
     else
         refreshOpeningCaption();
     refreshChrome();
+    focusStep();
 }
 
 void SetupScreen::showError(const QString& message) {
-    m_errorMessage->setText(message);
-    m_errorMessage->show();
-    m_errorMessage->raise();
-    placeErrorMessage();
-    m_errorTimer->start(kErrorMessageMs);
+    SnackBar::showMessage(this, message, theme::kError);
 }
 
-void SetupScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    placeErrorMessage();
-}
-
-// The message floats over the foot of the step area, centred above the step buttons, which it
-// must not cover.
-void SetupScreen::placeErrorMessage() {
-    if (!m_errorMessage->isVisible())
-        return;
-    const QRect area(m_stepArea->mapTo(this, QPoint(0, 0)), m_stepArea->size());
-    const int width = qMax(200, qMin(560, area.width() - 32));
-    m_errorMessage->resize(width, m_errorMessage->heightForWidth(width));
-    m_errorMessage->move(area.center().x() - width / 2, area.bottom() - m_errorMessage->height() - 16);
+void SetupScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The step buttons sit at the foot of the window: messages float above them.
+    SnackBar::keepClearOfFoot(this, m_buttonBar->sizeHint().height() + 16);
 }

@@ -11,7 +11,6 @@ class QLabel;
 class QPushButton;
 class QStackedLayout;
 class QStackedWidget;
-class QTimer;
 class QVBoxLayout;
 class FormField;
 class Switch;
@@ -30,7 +29,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Frame (setup_screen.cpp)
@@ -40,8 +39,9 @@ private:
     void refreshChrome();
     void goBack();
     void goForward();
+    // Each step opens with the focus in its first field.
+    void focusStep();
     void showError(const QString& message);
-    void placeErrorMessage();
 
     // Loads and the region cascade (setup_cascade.cpp)
     void fetchLocalizationMastersFromDb();
@@ -87,8 +87,6 @@ private:
     QPushButton* m_backButton = nullptr;
     QPushButton* m_nextButton = nullptr;
     QWidget* m_buttonBar = nullptr;
-    QLabel* m_errorMessage = nullptr;
-    QTimer* m_errorTimer = nullptr;
 
     // Step 1
     FormField* m_companyName = nullptr;

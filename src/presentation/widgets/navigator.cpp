@@ -1,6 +1,8 @@
 // The navigation stack.
 #include "presentation/widgets/navigator.h"
 
+#include "presentation/widgets/keyboard.h"
+
 Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) {
     setObjectName(QStringLiteral("navigator"));
 }
@@ -16,7 +18,8 @@ void Navigator::push(QWidget* page, std::function<void()> onClosed) {
     addWidget(page);
     m_onClosed.push_back(std::move(onClosed));
     setCurrentWidget(page);
-    page->setFocus();
+    // A page opens ready for typing: its first field has the focus.
+    keyboard::focusFirstField(page);
 }
 
 void Navigator::pop() {
@@ -28,6 +31,7 @@ void Navigator::pop() {
     removeWidget(page);
     page->deleteLater();
     setCurrentIndex(count() - 1);
+    keyboard::focusFirstField(currentWidget());
     if (onClosed)
         onClosed();
 }

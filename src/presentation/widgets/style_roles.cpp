@@ -47,6 +47,10 @@ const char* styleRoleName(StyleRole role) {
         return "stepCaption";
     case StyleRole::StepLabel:
         return "stepLabel";
+    case StyleRole::DialogTitle:
+        return "dialogTitle";
+    case StyleRole::DialogText:
+        return "dialogText";
     case StyleRole::Card:
         return "card";
     case StyleRole::ActionCard:
@@ -74,18 +78,12 @@ const char* styleRoleName(StyleRole role) {
 }
 
 const QList<StyleRole>& allStyleRoles() {
-    static const QList<StyleRole> roles = {
-        StyleRole::SectionHeading, StyleRole::FormHeading,     StyleRole::FormLine,
-        StyleRole::FieldCaption,   StyleRole::FieldError,      StyleRole::OptionTitle,
-        StyleRole::ListName,       StyleRole::ListValue,       StyleRole::WarningTitle,
-        StyleRole::WarningText,    StyleRole::FigureTitle,     StyleRole::FigureValue,
-        StyleRole::FigureCaption,  StyleRole::ActionCardTitle, StyleRole::ActionCardSubtitle,
-        StyleRole::StepCaption,    StyleRole::StepLabel,       StyleRole::Card,
-        StyleRole::ActionCard,     StyleRole::StepBar,         StyleRole::FilledInput,
-        StyleRole::TonalButton,    StyleRole::TextButton,      StyleRole::OutlinedButton,
-        StyleRole::DangerButton,   StyleRole::HeaderButton,    StyleRole::Chip,
-        StyleRole::DangerChip,
-    };
+    static const QList<StyleRole> roles = [] {
+        QList<StyleRole> all;
+        for (int i = 0; i < kStyleRoleCount; ++i)
+            all.append(StyleRole(i));
+        return all;
+    }();
     return roles;
 }
 

@@ -25,6 +25,8 @@ enum class StyleRole {
     ActionCardSubtitle,
     StepCaption,
     StepLabel,
+    DialogTitle,
+    DialogText,
     // Surfaces
     Card,
     ActionCard,
@@ -39,6 +41,8 @@ enum class StyleRole {
     Chip,
     DangerChip,
 };
+// DangerChip stays the last role: a new one goes above it.
+inline constexpr int kStyleRoleCount = int(StyleRole::DangerChip) + 1;
 
 // The value the stylesheet matches.
 const char* styleRoleName(StyleRole role);

@@ -492,14 +492,14 @@ TEST_F(DashboardTest, BackArrowOnlyWithAPageUnderTheDashboard) {
         auto* dash = new DashboardScreen;
         nav.push(dash);
         nav.show();
-        EXPECT_FALSE(dash->findChild<QToolButton*>("dashboardBackButton")->isVisible());
+        EXPECT_FALSE(dash->findChild<QToolButton*>("pageHeaderBack")->isVisible());
     }
     Navigator nav;
     nav.push(new QWidget);
     auto* dash = new DashboardScreen;
     nav.push(dash);
     nav.show();
-    auto* back = dash->findChild<QToolButton*>("dashboardBackButton");
+    auto* back = dash->findChild<QToolButton*>("pageHeaderBack");
     ASSERT_TRUE(back->isVisible());
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(nav.depth(), 1);
@@ -508,7 +508,7 @@ TEST_F(DashboardTest, BackArrowOnlyWithAPageUnderTheDashboard) {
 TEST_F(DashboardTest, TitleAndFooterTexts) {
     insertProfile();
     DashboardScreen dash;
-    EXPECT_EQ(dash.findChild<QLabel*>("dashboardTitle")->text(),
+    EXPECT_EQ(dash.findChild<QLabel*>("pageHeaderTitle")->text(),
               "Velquor - Finance and Inventory Management System");
     EXPECT_EQ(dash.findChild<QLabel*>("dashboardBuildLabel")->text(), "Build: v1.1.0");
     EXPECT_EQ(dash.appVersion(), "1.1.0");

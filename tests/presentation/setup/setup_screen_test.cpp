@@ -2,6 +2,8 @@
 // database to the dashboard, and each check refusing its bad input with nothing written.
 #include "presentation/setup/setup_screen.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/snack_bar.h"
+#include "presentation/widgets/theme.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
 
@@ -633,9 +635,11 @@ TEST_F(SetupScreenTest, AFailedMastersLoadIsReportedAndTheCommitRefused) {
     ASSERT_TRUE(shown("setupStateField"));
     press("CONTINUE STEP");
     press("FINALIZE & DEPLOY");
-    auto* message = find<QLabel>("setupErrorMessage");
+    SnackBar* message = SnackBar::of(m_screen);
+    ASSERT_NE(message, nullptr);
     ASSERT_TRUE(message->isVisible());
     EXPECT_TRUE(message->text().startsWith("System Setup Error: ")) << message->text().toStdString();
+    EXPECT_EQ(message->colour(), theme::kError);
     EXPECT_EQ(m_screen->currentStep(), 3);
     EXPECT_EQ(countRows(db(), "company_profile"), 0);
 }
@@ -665,11 +669,18 @@ TEST_F(SetupScreenTest, AFailedSaveWritesNothingAndLeavesStepThreeAsTyped) {
     replaceText("setupBankName", "City Bank");
     press("FINALIZE & DEPLOY");
 
-    auto* message = find<QLabel>("setupErrorMessage");
+    SnackBar* message = SnackBar::of(m_screen);
+    ASSERT_NE(message, nullptr);
     ASSERT_TRUE(message->isVisible());
     EXPECT_TRUE(message->text().startsWith("System Setup Error: "));
     EXPECT_TRUE(message->text().contains("journal is read-only")) << message->text().toStdString();
-    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    EXPECT_EQ(message->colour(), theme::kError);
+    EXPECT_EQ(message->durationMs(), 4000);
+    EXPECT_EQ(message->findChild<QLabel*>("snackBarText")->textFormat(), Qt::PlainText);
+    // It floats above the step buttons rather than over them.
+    const QRect buttons(button("FINALIZE & DEPLOY")->mapTo(message->parentWidget(), QPoint(0, 0)),
+                        button("FINALIZE & DEPLOY")->size());
+    EXPECT_FALSE(message->geometry().intersects(buttons));
     expectNothingWritten();
 
     EXPECT_EQ(m_screen->currentStep(), 3);

@@ -27,8 +27,8 @@ TEST(ThemeTest, TheStyleSheetWritesNoColourOfItsOwn) {
     const QString qss = rawStyleSheet();
     ASSERT_FALSE(qss.isEmpty());
     static const QRegularExpression block(QStringLiteral(R"(\{([^}]*)\})"));
-    static const QRegularExpression literal(
-        QStringLiteral(R"(#[0-9A-Fa-f]{3,8}\b|rgba?\s*\(|(?<![@\w])(white|black|red|blue|green|grey|gray)\b)"));
+    static const QRegularExpression literal(QStringLiteral(
+        R"(#[0-9A-Fa-f]{3,8}\b|rgba?\s*\(|(?<![@\w])(white|black|red|blue|green|grey|gray)\b)"));
     int blocks = 0;
     for (const QRegularExpressionMatch& m : block.globalMatch(qss)) {
         ++blocks;
