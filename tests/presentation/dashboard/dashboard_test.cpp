@@ -8,6 +8,7 @@
 #include "presentation/widgets/style_roles.h"
 #include "support/fake_process_control.h"
 #include "support/fresh_database.h"
+#include "support/ui/screen_driver.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <algorithm>
 
 using namespace testing_support;
+using testing_support::ui::ScreenDriver;
 
 namespace {
 
@@ -57,23 +59,18 @@ protected:
     ScopedFakeProcessControl m_process;
 };
 
-QString valueText(const DashboardScreen& dash, const char* figure) {
-    auto* label = dash.findChild<QLabel*>(QStringLiteral("snapshotValue_") + QLatin1String(figure));
-    return label ? label->text() : QStringLiteral("<no label>");
+QString valueText(DashboardScreen& dash, const char* figure) {
+    return ScreenDriver(&dash).textOf(QStringLiteral("snapshotValue_") + QLatin1String(figure));
 }
 
-QPushButton* buttonWithText(const QWidget& root, const QString& text) {
-    for (QPushButton* b : root.findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
+QWidget* buttonWithText(QWidget& root, const QString& text) {
+    return ScreenDriver(&root).showing(text);
 }
 
 void clickRefresh(DashboardScreen& dash) {
-    auto* refresh = dash.findChild<QPushButton*>("dashboardRefreshButton");
-    ASSERT_NE(refresh, nullptr);
-    EXPECT_EQ(refresh->text(), "REFRESH");
-    QTest::mouseClick(refresh, Qt::LeftButton);
+    ScreenDriver driver(&dash);
+    EXPECT_EQ(driver.textOf("dashboardRefreshButton"), "REFRESH");
+    driver.click("dashboardRefreshButton");
 }
 
 // The chips of the advanced section, in layout order.
@@ -359,6 +356,7 @@ TEST_F(DashboardTest, AFailingQueryKeepsEarlierFiguresNewAndLaterOnesOld) {
     setSeededCashBalance(800);
     addProduct("Coffee", QStringLiteral("COF"), 2);
     DashboardScreen dash;
+    dash.show();
     ASSERT_EQ(valueText(dash, "cashAndBank"), kRupee + "800.00");
 
     addStockDocument("OUTWARD", "2026-12-15T10:00:00.000", 60);
@@ -386,7 +384,7 @@ TEST_F(DashboardTest, ExitApplicationEndsTheProcessWithCodeZero) {
     DashboardScreen dash;
     dash.show();
     QTest::mouseClick(dash.findChild<QToolButton*>("advancedSectionToggle"), Qt::LeftButton);
-    QPushButton* exitChip = buttonWithText(dash, "Exit Application");
+    QWidget* exitChip = buttonWithText(dash, "Exit Application");
     ASSERT_NE(exitChip, nullptr);
     ASSERT_TRUE(exitChip->isVisible());
     EXPECT_TRUE(m_process.log().exitCodes.isEmpty());

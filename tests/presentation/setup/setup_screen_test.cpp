@@ -6,6 +6,7 @@
 #include "presentation/widgets/theme.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
+#include "support/ui/screen_driver.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 using namespace testing_support;
+using testing_support::ui::ScreenDriver;
 
 namespace {
 
@@ -50,91 +52,34 @@ protected:
         m_navigator->push(m_screen);
         m_navigator->resize(1366, 768);
         m_navigator->show();
+        m_driver = ScreenDriver(m_screen);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !m_screen->isLoading(); }, 5000));
-    }
-
-    template <class T> T* find(const QString& name) const {
-        T* w = m_screen ? m_screen->findChild<T*>(name) : nullptr;
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-
-    bool shown(const QString& name) const {
-        auto* w = find<QWidget>(name);
-        return w && w->isVisible();
-    }
-
-    QString textOf(const QString& name) const {
-        QWidget* w = find<QWidget>(name);
-        if (auto* line = qobject_cast<QLineEdit*>(w))
-            return line->text();
-        if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
-            return multi->toPlainText();
-        return {};
-    }
-
-    // Selects what the field holds and types over it, as a user would with Ctrl+A.
-    void replaceText(const QString& name, const QString& text) {
-        QWidget* w = find<QWidget>(name);
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible()) << name.toStdString();
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(w, Qt::Key_Delete);
-        QTest::keyClicks(w, text);
-        ASSERT_EQ(textOf(name), text);
-    }
-
-    // Picks an entry of a drop-down with the keyboard (Home, then Down until it is reached).
-    void choose(const QString& comboName, const QString& entry) {
-        auto* combo = find<QComboBox>(comboName);
-        ASSERT_NE(combo, nullptr);
-        ASSERT_TRUE(combo->isVisible()) << comboName.toStdString();
-        const int index = combo->findText(entry);
-        ASSERT_GE(index, 0) << entry.toStdString();
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(combo, Qt::Key_Down);
-        ASSERT_EQ(combo->currentText(), entry);
     }
 
     QStringList entriesOf(const QString& comboName) const {
         QStringList out;
-        if (auto* combo = find<QComboBox>(comboName))
+        if (auto* combo = m_driver.named<QComboBox>(comboName))
             for (int i = 0; i < combo->count(); ++i)
                 out << combo->itemText(i);
         return out;
     }
 
-    // The visible button that reads `text` (a button's "&&" shows as one "&").
+    // The visible button that reads `text`, or nullptr.
     QPushButton* button(const QString& text) const {
-        for (QPushButton* b : m_screen->findChildren<QPushButton*>())
-            if (QString(b->text()).replace("&&", "&") == text && b->isVisible())
-                return b;
-        return nullptr;
+        return qobject_cast<QPushButton*>(m_driver.showing(text));
     }
 
-    void press(const QString& text) {
-        QPushButton* b = button(text);
-        ASSERT_NE(b, nullptr) << text.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-
-    void clickTaxSwitch() {
-        auto* sw = find<QAbstractButton>("setupTaxSwitch");
-        ASSERT_NE(sw, nullptr);
-        ASSERT_TRUE(sw->isVisible());
-        QTest::mouseClick(sw, Qt::LeftButton);
-    }
+    void clickTaxSwitch() { m_driver.click("setupTaxSwitch"); }
 
     // The check message under a field, or empty text when none shows.
     QString errorOf(const QString& fieldName) const {
-        auto* label = find<QLabel>(fieldName + "Error");
+        auto* label = m_driver.named<QLabel>(fieldName + "Error");
         return label && label->isVisible() ? label->text() : QString();
     }
 
     QStringList visibleLabelTexts(const QString& containerName) const {
         QStringList out;
-        if (auto* box = find<QWidget>(containerName))
+        if (auto* box = m_driver.named<QWidget>(containerName))
             for (QLabel* l : box->findChildren<QLabel*>())
                 if (l->isVisible() && !l->text().isEmpty())
                     out << l->text();
@@ -143,9 +88,9 @@ protected:
 
     void fillProfileStep(const QString& name = "Acme", const QString& phone = "12345",
                          const QString& address = "1 Road") {
-        replaceText("setupCompanyName", name);
-        replaceText("setupPhone", phone);
-        replaceText("setupAddress", address);
+        m_driver.type("setupCompanyName", name);
+        m_driver.type("setupPhone", phone);
+        m_driver.type("setupAddress", address);
     }
 
     void expectNothingWritten() {
@@ -160,6 +105,7 @@ protected:
 
     std::unique_ptr<Navigator> m_navigator;
     QPointer<SetupScreen> m_screen;
+    ScreenDriver m_driver{nullptr};
 };
 
 // --- Opening and the region cascade
@@ -167,93 +113,93 @@ protected:
 TEST_F(SetupScreenTest, OpensOnIndiaWithRupeeTamilNaduAndTaxOff) {
     openWizard();
     EXPECT_EQ(m_screen->currentStep(), 1);
-    EXPECT_TRUE(shown("setupStep1"));
+    EXPECT_TRUE(m_driver.isShown("setupStep1"));
     EXPECT_EQ(button("BACK STEP"), nullptr);
     EXPECT_NE(button("CONTINUE STEP"), nullptr);
-    EXPECT_TRUE(find<QWidget>("setupStepIndicator1")->property("highlighted").toBool());
-    EXPECT_FALSE(find<QWidget>("setupStepIndicator2")->property("highlighted").toBool());
-    const QString sync = find<QLabel>("setupSyncCode")->text();
+    EXPECT_TRUE(m_driver.named<QWidget>("setupStepIndicator1")->property("highlighted").toBool());
+    EXPECT_FALSE(m_driver.named<QWidget>("setupStepIndicator2")->property("highlighted").toBool());
+    const QString sync = m_driver.named<QLabel>("setupSyncCode")->text();
     EXPECT_TRUE(
         QRegularExpression("^Core Database Node Verified • Sync Code: \\d{1,3}$").match(sync).hasMatch())
         << sync.toStdString();
 
     fillProfileStep();
-    press("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
     ASSERT_EQ(m_screen->currentStep(), 2);
-    EXPECT_TRUE(find<QWidget>("setupStepIndicator2")->property("highlighted").toBool());
+    EXPECT_TRUE(m_driver.named<QWidget>("setupStepIndicator2")->property("highlighted").toBool());
     EXPECT_EQ(entriesOf("setupRegion"), QStringList({"India (INDIAN_GST)", "United Arab Emirates (UAE_VAT)",
                                                      "United States (US_SALES_TAX)"}));
     EXPECT_EQ(entriesOf("setupCurrency"), QStringList({"Indian Rupee (₹ - INR)", "Omani Rial (RO - OMR)",
                                                        "UAE Dirham (AED - AED)", "US Dollar ($ - USD)"}));
-    EXPECT_EQ(find<QComboBox>("setupRegion")->currentText(), "India (INDIAN_GST)");
-    EXPECT_EQ(find<QComboBox>("setupCurrency")->currentText(), "Indian Rupee (₹ - INR)");
-    EXPECT_TRUE(shown("setupIndianState"));
-    EXPECT_FALSE(shown("setupEmirate"));
-    EXPECT_FALSE(shown("setupStateField"));
-    EXPECT_EQ(find<QComboBox>("setupIndianState")->currentText(), "TAMIL NADU");
-    EXPECT_EQ(find<QComboBox>("setupIndianState")->count(), 36);
-    EXPECT_EQ(find<QComboBox>("setupEmirate")->count(), 7);
-    EXPECT_FALSE(find<QAbstractButton>("setupTaxSwitch")->isChecked());
-    EXPECT_FALSE(shown("setupTaxId"));
+    EXPECT_EQ(m_driver.named<QComboBox>("setupRegion")->currentText(), "India (INDIAN_GST)");
+    EXPECT_EQ(m_driver.named<QComboBox>("setupCurrency")->currentText(), "Indian Rupee (₹ - INR)");
+    EXPECT_TRUE(m_driver.isShown("setupIndianState"));
+    EXPECT_FALSE(m_driver.isShown("setupEmirate"));
+    EXPECT_FALSE(m_driver.isShown("setupStateField"));
+    EXPECT_EQ(m_driver.named<QComboBox>("setupIndianState")->currentText(), "TAMIL NADU");
+    EXPECT_EQ(m_driver.named<QComboBox>("setupIndianState")->count(), 36);
+    EXPECT_EQ(m_driver.named<QComboBox>("setupEmirate")->count(), 7);
+    EXPECT_FALSE(m_driver.named<QAbstractButton>("setupTaxSwitch")->isChecked());
+    EXPECT_FALSE(m_driver.isShown("setupTaxId"));
     EXPECT_TRUE(visibleLabelTexts("setupTaxSuspendedBox").contains("Tax Accounting Modules Suspended"));
 }
 
 TEST_F(SetupScreenTest, ARegionChoiceBringsItsCurrencyStateAndStateControl) {
     openWizard();
     fillProfileStep();
-    press("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
 
-    choose("setupRegion", "United Arab Emirates (UAE_VAT)");
+    m_driver.choose("setupRegion", "United Arab Emirates (UAE_VAT)");
     EXPECT_EQ(m_screen->selectedCurrencyCode(), "AED");
-    EXPECT_EQ(find<QComboBox>("setupCurrency")->currentText(), "UAE Dirham (AED - AED)");
-    EXPECT_TRUE(shown("setupEmirate"));
-    EXPECT_FALSE(shown("setupIndianState"));
-    EXPECT_EQ(find<QComboBox>("setupEmirate")->currentText(), "DUBAI");
+    EXPECT_EQ(m_driver.named<QComboBox>("setupCurrency")->currentText(), "UAE Dirham (AED - AED)");
+    EXPECT_TRUE(m_driver.isShown("setupEmirate"));
+    EXPECT_FALSE(m_driver.isShown("setupIndianState"));
+    EXPECT_EQ(m_driver.named<QComboBox>("setupEmirate")->currentText(), "DUBAI");
 
-    choose("setupRegion", "United States (US_SALES_TAX)");
+    m_driver.choose("setupRegion", "United States (US_SALES_TAX)");
     EXPECT_EQ(m_screen->selectedCurrencyCode(), "USD");
-    EXPECT_EQ(find<QComboBox>("setupCurrency")->currentText(), "US Dollar ($ - USD)");
-    EXPECT_FALSE(shown("setupEmirate"));
-    ASSERT_TRUE(shown("setupStateField"));
-    EXPECT_EQ(textOf("setupStateField"), "DELAWARE");
+    EXPECT_EQ(m_driver.named<QComboBox>("setupCurrency")->currentText(), "US Dollar ($ - USD)");
+    EXPECT_FALSE(m_driver.isShown("setupEmirate"));
+    ASSERT_TRUE(m_driver.isShown("setupStateField"));
+    EXPECT_EQ(m_driver.textOf("setupStateField"), "DELAWARE");
     EXPECT_EQ(m_screen->stateText(), "DELAWARE");
 }
 
 TEST_F(SetupScreenTest, TurningTaxOnPutsBackTheRegimeDefaultsAndListsTheComponents) {
     openWizard();
     fillProfileStep();
-    press("CONTINUE STEP");
-    choose("setupCurrency", "Omani Rial (RO - OMR)");
-    choose("setupIndianState", "KERALA");
+    m_driver.click("CONTINUE STEP");
+    m_driver.choose("setupCurrency", "Omani Rial (RO - OMR)");
+    m_driver.choose("setupIndianState", "KERALA");
     EXPECT_EQ(m_screen->selectedCurrencyCode(), "OMR");
     EXPECT_EQ(m_screen->stateText(), "KERALA");
 
     clickTaxSwitch();
     EXPECT_EQ(m_screen->selectedCurrencyCode(), "INR");
-    EXPECT_EQ(find<QComboBox>("setupCurrency")->currentText(), "Indian Rupee (₹ - INR)");
-    EXPECT_EQ(find<QComboBox>("setupIndianState")->currentText(), "TAMIL NADU");
+    EXPECT_EQ(m_driver.named<QComboBox>("setupCurrency")->currentText(), "Indian Rupee (₹ - INR)");
+    EXPECT_EQ(m_driver.named<QComboBox>("setupIndianState")->currentText(), "TAMIL NADU");
     EXPECT_EQ(m_screen->stateText(), "TAMIL NADU");
-    EXPECT_FALSE(shown("setupTaxSuspendedBox"));
-    EXPECT_EQ(find<QLabel>("setupBreakdownCaption")->text(), "AUTOMATIC GST BREAKDOWN SCHEME");
+    EXPECT_FALSE(m_driver.isShown("setupTaxSuspendedBox"));
+    EXPECT_EQ(m_driver.named<QLabel>("setupBreakdownCaption")->text(), "AUTOMATIC GST BREAKDOWN SCHEME");
     EXPECT_EQ(visibleLabelTexts("setupBreakdownBox"),
               QStringList({"CGST", "9.0%", "SGST", "9.0%", "IGST", "18.0%"}));
-    ASSERT_TRUE(shown("setupTaxId"));
-    EXPECT_EQ(find<QLineEdit>("setupTaxId")->placeholderText(), "e.g. 33AAAAA0000A1Z0");
+    ASSERT_TRUE(m_driver.isShown("setupTaxId"));
+    EXPECT_EQ(m_driver.named<QLineEdit>("setupTaxId")->placeholderText(), "e.g. 33AAAAA0000A1Z0");
     const QStringList taxIdTexts = visibleLabelTexts("setupStep2");
     EXPECT_TRUE(taxIdTexts.contains("STATUTORY IDENTITY REGISTRATION NUMBER (GST ID/NO) *"));
 
     // Off again: the typed number goes, and so does the breakdown.
-    QTest::keyClicks(find<QLineEdit>("setupTaxId"), "33AAAAA0000A1Z0");
+    QTest::keyClicks(m_driver.named<QLineEdit>("setupTaxId"), "33AAAAA0000A1Z0");
     clickTaxSwitch();
-    EXPECT_FALSE(shown("setupTaxId"));
-    EXPECT_TRUE(textOf("setupTaxId").isEmpty());
-    EXPECT_FALSE(shown("setupBreakdownBox"));
-    EXPECT_TRUE(shown("setupTaxSuspendedBox"));
+    EXPECT_FALSE(m_driver.isShown("setupTaxId"));
+    EXPECT_TRUE(m_driver.textOf("setupTaxId").isEmpty());
+    EXPECT_FALSE(m_driver.isShown("setupBreakdownBox"));
+    EXPECT_TRUE(m_driver.isShown("setupTaxSuspendedBox"));
 
     // Under the United States the hint changes with the regime, and the breakdown shows its own lines.
-    choose("setupRegion", "United States (US_SALES_TAX)");
+    m_driver.choose("setupRegion", "United States (US_SALES_TAX)");
     clickTaxSwitch();
-    EXPECT_EQ(find<QLineEdit>("setupTaxId")->placeholderText(), "e.g. 100XXXXXXXX0003");
+    EXPECT_EQ(m_driver.named<QLineEdit>("setupTaxId")->placeholderText(), "e.g. 100XXXXXXXX0003");
     EXPECT_EQ(visibleLabelTexts("setupBreakdownBox"),
               QStringList({"State Tax", "6.25%", "Local Tax", "3.75%"}));
 }
@@ -287,33 +233,33 @@ TEST_P(SetupScreenRegionRunTest, FinishesOnTheDashboardWithProfileAccountsAndOpe
     openWizard();
     QPointer<SetupScreen> wizard = m_screen;
 
-    replaceText("setupCompanyName", c.name);
-    replaceText("setupPhone", c.phone);
+    m_driver.type("setupCompanyName", c.name);
+    m_driver.type("setupPhone", c.phone);
     if (!c.email.isEmpty())
-        replaceText("setupEmail", c.email);
-    replaceText("setupAddress", c.address);
-    press("CONTINUE STEP");
+        m_driver.type("setupEmail", c.email);
+    m_driver.type("setupAddress", c.address);
+    m_driver.click("CONTINUE STEP");
     ASSERT_EQ(m_screen->currentStep(), 2);
 
-    choose("setupRegion", c.regionEntry);
+    m_driver.choose("setupRegion", c.regionEntry);
     clickTaxSwitch();
-    replaceText("setupTaxId", c.taxId);
+    m_driver.type("setupTaxId", c.taxId);
     if (!c.taxOn)
         clickTaxSwitch();
     if (!c.stateCombo.isEmpty())
-        choose(c.stateCombo, c.stateEntry);
+        m_driver.choose(c.stateCombo, c.stateEntry);
     if (!c.typedState.isEmpty())
-        replaceText("setupStateField", c.typedState);
-    press("CONTINUE STEP");
+        m_driver.type("setupStateField", c.typedState);
+    m_driver.click("CONTINUE STEP");
     ASSERT_EQ(m_screen->currentStep(), 3);
     EXPECT_NE(button("FINALIZE & DEPLOY"), nullptr);
 
     if (!c.cash.isEmpty())
-        replaceText("setupCashOpening", c.cash);
-    replaceText("setupBankName", c.bankName);
+        m_driver.type("setupCashOpening", c.cash);
+    m_driver.type("setupBankName", c.bankName);
     if (!c.bank.isEmpty())
-        replaceText("setupBankOpening", c.bank);
-    press("FINALIZE & DEPLOY");
+        m_driver.type("setupBankOpening", c.bank);
+    m_driver.click("FINALIZE & DEPLOY");
 
     // The dashboard is now the whole stack.
     EXPECT_EQ(m_navigator->depth(), 1);
@@ -408,11 +354,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SetupScreenTest, ANegativeBankOpeningStillGivesABalancedOpeningJournal) {
     openWizard();
     fillProfileStep();
-    press("CONTINUE STEP");
-    press("CONTINUE STEP");
-    replaceText("setupCashOpening", "1000");
-    replaceText("setupBankOpening", "-750");
-    press("FINALIZE & DEPLOY");
+    m_driver.click("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
+    m_driver.type("setupCashOpening", "1000");
+    m_driver.type("setupBankOpening", "-750");
+    m_driver.click("FINALIZE & DEPLOY");
     ASSERT_EQ(m_navigator->top()->objectName(), "dashboardScreen");
 
     // The overdrawn bank sits on the credit side; capital takes what balances the two.
@@ -434,10 +380,10 @@ TEST_F(SetupScreenTest, ANegativeBankOpeningStillGivesABalancedOpeningJournal) {
 TEST_F(SetupScreenTest, TheLargestOpeningKeptIsStoredAsTyped) {
     openWizard();
     fillProfileStep();
-    press("CONTINUE STEP");
-    press("CONTINUE STEP");
-    replaceText("setupCashOpening", "9999999999999.99");
-    press("FINALIZE & DEPLOY");
+    m_driver.click("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
+    m_driver.type("setupCashOpening", "9999999999999.99");
+    m_driver.click("FINALIZE & DEPLOY");
     ASSERT_EQ(m_navigator->top()->objectName(), "dashboardScreen");
     EXPECT_EQ(rowsAsText(db(), "SELECT current_balance FROM chart_of_accounts WHERE code = 1001"),
               QStringList({"9999999999999.99"}));
@@ -447,13 +393,13 @@ TEST_F(SetupScreenTest, AWizardFinishedInFebruaryOpensTheYearThatBeginsThatApril
     setNow(QDateTime(QDate(2027, 2, 15), QTime(9, 0)));
     openWizard();
     fillProfileStep();
-    press("CONTINUE STEP");
-    choose("setupCurrency", "Omani Rial (RO - OMR)");
-    press("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
+    m_driver.choose("setupCurrency", "Omani Rial (RO - OMR)");
+    m_driver.click("CONTINUE STEP");
     EXPECT_TRUE(
         visibleLabelTexts("setupStep3")
             .contains("Seed opening liquidity counts. Values scale using standard baseline currency: (RO)."));
-    press("FINALIZE & DEPLOY");
+    m_driver.click("FINALIZE & DEPLOY");
     EXPECT_EQ(rowsAsText(db(),
                          "SELECT fy_start_date, fy_end_date, currency_code, currency_symbol, decimal_places "
                          "FROM company_profile"),
@@ -467,11 +413,11 @@ TEST_F(SetupScreenTest, AStateOutsideTheListIsStoredAsTheEntryTheDropDownShows) 
     openWizard();
     EXPECT_EQ(m_screen->stateText(), "TAMIL NADU");
     fillProfileStep();
-    press("CONTINUE STEP");
-    EXPECT_EQ(find<QComboBox>("setupRegion")->currentText(), "Bharat (INDIAN_GST)");
-    EXPECT_EQ(find<QComboBox>("setupIndianState")->currentText(), "TAMIL NADU");
-    press("CONTINUE STEP");
-    press("FINALIZE & DEPLOY");
+    m_driver.click("CONTINUE STEP");
+    EXPECT_EQ(m_driver.named<QComboBox>("setupRegion")->currentText(), "Bharat (INDIAN_GST)");
+    EXPECT_EQ(m_driver.named<QComboBox>("setupIndianState")->currentText(), "TAMIL NADU");
+    m_driver.click("CONTINUE STEP");
+    m_driver.click("FINALIZE & DEPLOY");
     EXPECT_EQ(rowsAsText(db(), "SELECT state_region FROM company_profile"), QStringList({"TAMIL NADU"}));
 }
 
@@ -482,9 +428,9 @@ TEST_F(SetupScreenTest, WithoutAGstRegionTheFirstRegionOpensOnTheCapitalDistrict
     EXPECT_EQ(m_screen->selectedRegionCode(), "IN-TN");
     EXPECT_EQ(m_screen->stateText(), "Main Capital District");
     fillProfileStep();
-    press("CONTINUE STEP");
-    ASSERT_TRUE(shown("setupStateField"));
-    EXPECT_EQ(textOf("setupStateField"), "Main Capital District");
+    m_driver.click("CONTINUE STEP");
+    ASSERT_TRUE(m_driver.isShown("setupStateField"));
+    EXPECT_EQ(m_driver.textOf("setupStateField"), "Main Capital District");
 }
 
 // --- Checks
@@ -510,20 +456,20 @@ TEST_P(SetupScreenCheckTest, TheCheckShowsItsMessageAndNothingMovesOrIsWritten) 
     openWizard();
     fillProfileStep();
     if (c.step > 1) {
-        press("CONTINUE STEP");
-        choose("setupRegion", c.regionEntry);
+        m_driver.click("CONTINUE STEP");
+        m_driver.choose("setupRegion", c.regionEntry);
         if (c.taxOn) {
             clickTaxSwitch();
-            replaceText("setupTaxId", "ID-1");
+            m_driver.type("setupTaxId", "ID-1");
         }
     }
     if (c.step > 2)
-        press("CONTINUE STEP");
+        m_driver.click("CONTINUE STEP");
     ASSERT_EQ(m_screen->currentStep(), c.step);
     EXPECT_EQ(errorOf(c.field), QString());
 
-    replaceText(c.field, c.input);
-    press(c.step == 3 ? "FINALIZE & DEPLOY" : "CONTINUE STEP");
+    m_driver.type(c.field, c.input);
+    m_driver.click(c.step == 3 ? "FINALIZE & DEPLOY" : "CONTINUE STEP");
     EXPECT_EQ(errorOf(c.field), c.message);
     EXPECT_EQ(m_screen->currentStep(), c.step);
     EXPECT_EQ(m_navigator->top(), m_screen.data());
@@ -566,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SetupScreenTest, EveryFailedCheckOfAStepShowsAtOnceAndAnEmptyEmailPasses) {
     openWizard();
-    press("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
     EXPECT_EQ(m_screen->currentStep(), 1);
     EXPECT_EQ(errorOf("setupCompanyName"), "Company identity required.");
     EXPECT_EQ(errorOf("setupPhone"), "Contact number required.");
@@ -574,44 +520,44 @@ TEST_F(SetupScreenTest, EveryFailedCheckOfAStepShowsAtOnceAndAnEmptyEmailPasses)
     EXPECT_EQ(errorOf("setupEmail"), QString());
 
     fillProfileStep();
-    press("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
     EXPECT_EQ(m_screen->currentStep(), 2);
 }
 
 TEST_F(SetupScreenTest, BackStepKeepsWhatWasTypedAndRunsNoCheck) {
     openWizard();
     fillProfileStep("Back And Forth", "555", "Somewhere");
-    replaceText("setupEmail", "a@b.c");
-    press("CONTINUE STEP");
-    press("CONTINUE STEP");
+    m_driver.type("setupEmail", "a@b.c");
+    m_driver.click("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
     ASSERT_EQ(m_screen->currentStep(), 3);
-    replaceText("setupCashOpening", "not a number");
+    m_driver.type("setupCashOpening", "not a number");
 
-    press("BACK STEP");
+    m_driver.click("BACK STEP");
     EXPECT_EQ(m_screen->currentStep(), 2);
     EXPECT_EQ(errorOf("setupCashOpening"), QString());
-    press("BACK STEP");
+    m_driver.click("BACK STEP");
     EXPECT_EQ(m_screen->currentStep(), 1);
     EXPECT_EQ(button("BACK STEP"), nullptr);
-    EXPECT_EQ(textOf("setupCompanyName"), "Back And Forth");
-    EXPECT_EQ(textOf("setupPhone"), "555");
-    EXPECT_EQ(textOf("setupEmail"), "a@b.c");
-    EXPECT_EQ(textOf("setupAddress"), "Somewhere");
+    EXPECT_EQ(m_driver.textOf("setupCompanyName"), "Back And Forth");
+    EXPECT_EQ(m_driver.textOf("setupPhone"), "555");
+    EXPECT_EQ(m_driver.textOf("setupEmail"), "a@b.c");
+    EXPECT_EQ(m_driver.textOf("setupAddress"), "Somewhere");
 
-    press("CONTINUE STEP");
-    press("CONTINUE STEP");
-    EXPECT_EQ(textOf("setupCashOpening"), "not a number");
+    m_driver.click("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
+    EXPECT_EQ(m_driver.textOf("setupCashOpening"), "not a number");
     expectNothingWritten();
 }
 
 TEST_F(SetupScreenTest, FocusOnAnAmountSelectsItSoTypingReplacesIt) {
     openWizard();
     fillProfileStep();
-    press("CONTINUE STEP");
-    press("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
     m_navigator->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_navigator.get()));
-    auto* cash = find<QLineEdit>("setupCashOpening");
+    auto* cash = m_driver.named<QLineEdit>("setupCashOpening");
     QTest::mouseClick(cash, Qt::LeftButton, {}, QPoint(4, cash->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cash->selectedText() == "0.00"; }, 2000));
     QTest::keyClicks(cash, "1500");
@@ -629,12 +575,12 @@ TEST_F(SetupScreenTest, AFailedMastersLoadIsReportedAndTheCommitRefused) {
     EXPECT_TRUE(consoleLines().last().contains("region_master"));
 
     fillProfileStep();
-    press("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
     EXPECT_TRUE(entriesOf("setupRegion").isEmpty());
     EXPECT_TRUE(entriesOf("setupCurrency").isEmpty());
-    ASSERT_TRUE(shown("setupStateField"));
-    press("CONTINUE STEP");
-    press("FINALIZE & DEPLOY");
+    ASSERT_TRUE(m_driver.isShown("setupStateField"));
+    m_driver.click("CONTINUE STEP");
+    m_driver.click("FINALIZE & DEPLOY");
     SnackBar* message = SnackBar::of(m_screen);
     ASSERT_NE(message, nullptr);
     ASSERT_TRUE(message->isVisible());
@@ -648,7 +594,7 @@ TEST_F(SetupScreenTest, AFailedComponentReadIsReportedAndTheFlatRateShown) {
     openWizard();
     db().execute("DROP TABLE tax_component_master");
     fillProfileStep();
-    press("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
     clickTaxSwitch();
     ASSERT_FALSE(consoleLines().isEmpty());
     EXPECT_TRUE(consoleLines().last().startsWith("Error fetching layout components: "))
@@ -663,11 +609,11 @@ TEST_F(SetupScreenTest, AFailedSaveWritesNothingAndLeavesStepThreeAsTyped) {
     db().execute("CREATE TRIGGER refuse_vouchers BEFORE INSERT ON voucher_headers "
                  "BEGIN SELECT RAISE(ABORT, 'journal is read-only'); END");
     fillProfileStep();
-    press("CONTINUE STEP");
-    press("CONTINUE STEP");
-    replaceText("setupCashOpening", "5000");
-    replaceText("setupBankName", "City Bank");
-    press("FINALIZE & DEPLOY");
+    m_driver.click("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
+    m_driver.type("setupCashOpening", "5000");
+    m_driver.type("setupBankName", "City Bank");
+    m_driver.click("FINALIZE & DEPLOY");
 
     SnackBar* message = SnackBar::of(m_screen);
     ASSERT_NE(message, nullptr);
@@ -686,8 +632,8 @@ TEST_F(SetupScreenTest, AFailedSaveWritesNothingAndLeavesStepThreeAsTyped) {
     EXPECT_EQ(m_screen->currentStep(), 3);
     EXPECT_FALSE(m_screen->isCommitting());
     EXPECT_NE(button("FINALIZE & DEPLOY"), nullptr);
-    EXPECT_EQ(textOf("setupCashOpening"), "5000");
-    EXPECT_EQ(textOf("setupBankName"), "City Bank");
+    EXPECT_EQ(m_driver.textOf("setupCashOpening"), "5000");
+    EXPECT_EQ(m_driver.textOf("setupBankName"), "City Bank");
     EXPECT_EQ(m_navigator->top(), m_screen.data());
 }
 

@@ -145,7 +145,7 @@ TEST_F(AppUtilsTest, ANewNoticeReplacesTheOneShown) {
     EXPECT_NE(second, first.data());
     EXPECT_EQ(textOf(second), "Second");
     EXPECT_TRUE(!first || !first->isVisible());
-    QTRY_VERIFY(!first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 5000));
 }
 
 TEST_F(AppUtilsTest, ItGoesAwayByItselfAfterItsTime) {
@@ -157,7 +157,7 @@ TEST_F(AppUtilsTest, ItGoesAwayByItselfAfterItsTime) {
     EXPECT_TRUE(timer->isActive());
     EXPECT_TRUE(timer->isSingleShot());
     EXPECT_EQ(timer->interval(), 2400);
-    QTRY_VERIFY_WITH_TIMEOUT(!toast, 15000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast.isNull(); }, 15000));
     EXPECT_TRUE(shownToasts().isEmpty());
 }
 
