@@ -1,6 +1,5 @@
 # Fails when a file of the core (src/data, src/domain, src/model, src/platform) includes a header of
-# Qt Widgets or Qt PrintSupport, or a file of the domain includes the data store's SQL side. The screens' toast helper in src/domain/app_utils is the one file
-# there that belongs to the screens.
+# Qt Widgets or Qt PrintSupport, or a file of the domain includes the data store's SQL side.
 set(forbidden "")
 foreach(dir ${FORBIDDEN_DIRS})
     if(dir MATCHES "/(QtWidgets|QtPrintSupport)$" AND IS_DIRECTORY "${dir}")
@@ -15,7 +14,6 @@ list(REMOVE_DUPLICATES forbidden)
 file(GLOB_RECURSE files
     "${ROOT}/src/data/*.h" "${ROOT}/src/data/*.cpp" "${ROOT}/src/domain/*.h" "${ROOT}/src/domain/*.cpp"
     "${ROOT}/src/model/*.h" "${ROOT}/src/model/*.cpp" "${ROOT}/src/platform/*.h" "${ROOT}/src/platform/*.cpp")
-list(FILTER files EXCLUDE REGEX "/src/domain/app_utils\\.(h|cpp)$")
 
 set(offenders "")
 foreach(f ${files})

@@ -1,6 +1,6 @@
 // Program start: the toolkit, the SQLite library, then the root application. The database file
 // itself is opened by DatabaseHelper on first use (the boot router's profile read).
-#include "presentation/velquor_app.h"
+#include "presentation/shell/velquor_app.h"
 
 #include <QApplication>
 
@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
 
     VelquorApp::configure(app);
     VelquorApp window;
-    window.show();
+    window.open();
     return app.exec();
 }

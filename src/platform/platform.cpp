@@ -1,6 +1,8 @@
 // The real platform services and the slots that hold whichever implementation is installed.
 #include "platform/platform.h"
 
+#include "platform/slot.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -39,8 +41,7 @@ public:
     }
 };
 
-template <class Interface, class Real>
-struct Slot {
+template <class Interface, class Real> struct Slot {
     std::unique_ptr<Interface> impl = std::make_unique<Real>();
     void set(std::unique_ptr<Interface> next) { impl = next ? std::move(next) : std::make_unique<Real>(); }
 };
@@ -60,14 +61,28 @@ Slot<Console, StderrConsole>& consoleSlot() {
 
 } // namespace
 
-AppPaths& paths() { return *pathsSlot().impl; }
-Clock& clock() { return *clockSlot().impl; }
-Console& console() { return *consoleSlot().impl; }
+AppPaths& paths() {
+    return *pathsSlot().impl;
+}
+Clock& clock() {
+    return *clockSlot().impl;
+}
+Console& console() {
+    return *consoleSlot().impl;
+}
 
-void setPaths(std::unique_ptr<AppPaths> impl) { pathsSlot().set(std::move(impl)); }
-void setClock(std::unique_ptr<Clock> impl) { clockSlot().set(std::move(impl)); }
-void setConsole(std::unique_ptr<Console> impl) { consoleSlot().set(std::move(impl)); }
+void setPaths(std::unique_ptr<AppPaths> impl) {
+    pathsSlot().set(std::move(impl));
+}
+void setClock(std::unique_ptr<Clock> impl) {
+    clockSlot().set(std::move(impl));
+}
+void setConsole(std::unique_ptr<Console> impl) {
+    consoleSlot().set(std::move(impl));
+}
 
-void log(const QString& line) { console().printLine(line); }
+void log(const QString& line) {
+    console().printLine(line);
+}
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // The real process control over QProcess, and the slot that holds whichever one is installed.
 #include "platform/process_control.h"
 
+#include "platform/slot.h"
+
 #include <QProcess>
 
 #include <cstdio>
@@ -40,19 +42,19 @@ public:
     }
 };
 
-std::unique_ptr<ProcessControl>& slot() {
-    static std::unique_ptr<ProcessControl> impl = std::make_unique<SystemProcessControl>();
-    return impl;
+Slot<ProcessControl, SystemProcessControl>& slot() {
+    static Slot<ProcessControl, SystemProcessControl> s;
+    return s;
 }
 
 } // namespace
 
 ProcessControl& processControl() {
-    return *slot();
+    return *slot().impl;
 }
 
 void setProcessControl(std::unique_ptr<ProcessControl> impl) {
-    slot() = impl ? std::move(impl) : std::make_unique<SystemProcessControl>();
+    slot().set(std::move(impl));
 }
 
 } // namespace platform

@@ -2,6 +2,9 @@
 // for the screens' tests, a QGuiApplication (fonts and PDF painting, no Widgets) for the core's.
 #include <QStandardPaths>
 #ifdef QUENLO_TEST_WIDGETS
+#include "presentation/shell/velquor_app.h"
+#include "presentation/widgets/dialog_hook.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -18,6 +21,12 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     TestApplication::setApplicationName(QStringLiteral("Velquor"));
     TestApplication app(argc, argv);
+#ifdef QUENLO_TEST_WIDGETS
+    // The screens are tested as they look and behave in the program, and no dialog ever waits
+    // for a person: each takes the answer a test queued, or is dismissed.
+    VelquorApp::configureLook(app);
+    dialog_hooks::setAnswering(true);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

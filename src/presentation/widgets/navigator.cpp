@@ -1,7 +1,11 @@
 // The navigation stack.
 #include "presentation/widgets/navigator.h"
 
-Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) { setObjectName(QStringLiteral("navigator")); }
+#include "presentation/widgets/keyboard.h"
+
+Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) {
+    setObjectName(QStringLiteral("navigator"));
+}
 
 Navigator* Navigator::of(const QWidget* w) {
     for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
@@ -14,7 +18,8 @@ void Navigator::push(QWidget* page, std::function<void()> onClosed) {
     addWidget(page);
     m_onClosed.push_back(std::move(onClosed));
     setCurrentWidget(page);
-    page->setFocus();
+    // A page opens ready for typing: its first field has the focus.
+    keyboard::focusFirstField(page);
 }
 
 void Navigator::pop() {
@@ -26,6 +31,7 @@ void Navigator::pop() {
     removeWidget(page);
     page->deleteLater();
     setCurrentIndex(count() - 1);
+    keyboard::focusFirstField(currentWidget());
     if (onClosed)
         onClosed();
 }
@@ -40,4 +46,6 @@ void Navigator::replaceAll(QWidget* page) {
     push(page);
 }
 
-QWidget* Navigator::top() const { return count() ? widget(count() - 1) : nullptr; }
+QWidget* Navigator::top() const {
+    return count() ? widget(count() - 1) : nullptr;
+}

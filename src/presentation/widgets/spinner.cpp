@@ -26,5 +26,9 @@ void Spinner::paintEvent(QPaintEvent*) {
     p.drawArc(r, -m_angle * 16, 270 * 16);
 }
 
-void Spinner::showEvent(QShowEvent*) { m_animation->start(); }
-void Spinner::hideEvent(QHideEvent*) { m_animation->stop(); }
+void Spinner::showEvent(QShowEvent*) {
+    m_animation->start();
+}
+void Spinner::hideEvent(QHideEvent*) {
+    m_animation->stop();
+}

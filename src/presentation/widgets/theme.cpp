@@ -1,24 +1,140 @@
-// Applies the palette and the stylesheet.
+// Applies the palette and the stylesheet, whose @names are the colours of theme.h.
 #include "presentation/widgets/theme.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QStyleFactory>
 
 // The resources live in a static library: nothing references them, so the linker would drop
 // them unless they are initialised by name (which must happen outside any namespace).
-static void initResources() { Q_INIT_RESOURCE(resources); }
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace theme {
 
-void apply(QApplication& app) {
+const QList<NamedColour>& styleSheetColours() {
+    static const QList<NamedColour> colours = {
+        {"primary", kPrimary},
+        {"primaryHover", kPrimaryHover},
+        {"primaryPressed", kPrimaryPressed},
+        {"onPrimary", kOnPrimary},
+        {"primaryContainer", kPrimaryContainer},
+        {"onPrimaryContainer", kOnPrimaryContainer},
+        {"surface", kSurface},
+        {"surfaceContainer", kSurfaceContainer},
+        {"onSurface", kOnSurface},
+        {"onSurfaceVariant", kOnSurfaceVariant},
+        {"outline", kOutline},
+        {"outlineVariant", kOutlineVariant},
+        {"white", kWhite},
+        {"error", kError},
+        {"success", kSuccess},
+        {"warning", kWarning},
+        {"navy", kNavy},
+        {"pageBackground", kPageBackground},
+        {"cardEdge", kCardEdge},
+        {"hoverFill", kHoverFill},
+        {"rowHover", kRowHover},
+        {"hoverEdge", kHoverEdge},
+        {"divider", kDivider},
+        {"gridLine", kGridLine},
+        {"headerFill", kHeaderFill},
+        {"mutedText", kMutedText},
+        {"chevron", kChevron},
+        {"disabledFill", kDisabledFill},
+        {"disabledText", kDisabledText},
+        {"filledInput", kFilledInput},
+        {"filledInputFocus", kFilledInputFocus},
+        {"chipEdge", kChipEdge},
+        {"chipHover", kChipHover},
+        {"scrollHandle", kScrollHandle},
+        {"scrollHandleHover", kScrollHandleHover},
+        {"brandText", kBrandText},
+        {"brandMuted", kBrandMuted},
+        {"onNavyEdge", kOnNavyEdge},
+        {"onNavyHover", kOnNavyHover},
+        {"onNavyPressed", kOnNavyPressed},
+        {"amber", kAmber},
+        {"configOrange", kConfigOrange},
+        {"danger", kDanger},
+        {"dangerFill", kDangerFill},
+        {"dangerHover", kDangerHover},
+        {"dangerEdge", kDangerEdge},
+        {"outOfStockFill", kOutOfStockFill},
+        {"warningStrong", kWarningStrong},
+        {"warningFill", kWarningFill},
+        {"lowStockFill", kLowStockFill},
+        {"warningEdge", kWarningEdge},
+        {"warningInk", kWarningInk},
+        {"accentGreen", kAccentGreen},
+        {"accentBlue", kAccentBlue},
+        {"accentTeal", kAccentTeal},
+        {"accentRed", kAccentRed},
+        {"accentDeepRed", kAccentDeepRed},
+        {"accentOrange", kAccentOrange},
+        {"accentIndigo", kAccentIndigo},
+        {"accentBlueGrey", kAccentBlueGrey},
+        {"accentPurple", kAccentPurple},
+        {"accentBrown", kAccentBrown},
+        {"noticeSuccess", kNoticeSuccess},
+        {"noticeError", kNoticeError},
+        {"noticeWarning", kNoticeWarning},
+        {"noticeInfo", kNoticeInfo},
+    };
+    return colours;
+}
+
+namespace {
+
+QString cssColour(const QColor& c) {
+    if (c.alpha() == 255)
+        return c.name(QColor::HexRgb).toUpper();
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(QString::number(c.red()), QString::number(c.green()), QString::number(c.blue()),
+             QString::number(c.alphaF(), 'f', 2));
+}
+
+} // namespace
+
+QString expandColours(const QString& styleSheet) {
+    static const QHash<QString, QString> byName = [] {
+        QHash<QString, QString> map;
+        for (const NamedColour& c : styleSheetColours())
+            map.insert(QString::fromLatin1(c.name), cssColour(c.colour));
+        return map;
+    }();
+    static const QRegularExpression token(QStringLiteral(R"(@([A-Za-z][A-Za-z0-9]*))"));
+    QString out;
+    out.reserve(styleSheet.size());
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& m : token.globalMatch(styleSheet)) {
+        out += QStringView(styleSheet).mid(at, m.capturedStart() - at);
+        const auto found = byName.constFind(m.captured(1));
+        out += found == byName.constEnd() ? m.captured(0) : *found;
+        at = m.capturedEnd();
+    }
+    out += QStringView(styleSheet).mid(at);
+    return out;
+}
+
+QString styleSheet() {
     initResources();
+    QFile qss(QStringLiteral(":/theme.qss"));
+    if (!qss.open(QIODevice::ReadOnly))
+        return QString();
+    return expandColours(QString::fromUtf8(qss.readAll()));
+}
+
+void apply(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette p;
     p.setColor(QPalette::Window, kSurface);
     p.setColor(QPalette::WindowText, kOnSurface);
-    p.setColor(QPalette::Base, QColor(Qt::white));
+    p.setColor(QPalette::Base, kWhite);
     p.setColor(QPalette::AlternateBase, kSurfaceContainer);
     p.setColor(QPalette::Text, kOnSurface);
     p.setColor(QPalette::PlaceholderText, kOnSurfaceVariant);
@@ -33,10 +149,7 @@ void apply(QApplication& app) {
     p.setColor(QPalette::Disabled, QPalette::ButtonText, kOutline);
     p.setColor(QPalette::Disabled, QPalette::WindowText, kOutline);
     app.setPalette(p);
-
-    QFile qss(QStringLiteral(":/theme.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+    app.setStyleSheet(styleSheet());
 }
 
 } // namespace theme

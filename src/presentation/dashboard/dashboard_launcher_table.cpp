@@ -1,0 +1,64 @@
+// The launcher tables. Each line names the screen it opens in its comment; wiring a finished
+// screen is one changed line here (and its include).
+#include "presentation/dashboard/dashboard_launchers.h"
+
+#include "presentation/widgets/theme.h"
+
+namespace dashboard {
+
+const QList<LauncherCardSpec>& launcherCards() {
+    static const QList<LauncherCardSpec> cards = {
+        // Row 1
+        {"SALES / INVOICE", "Invoice a Retail Customer", Glyph::PointOfSale, theme::kAccentGreen,
+         notBuiltYet}, // BillingScreen
+        {"PURCHASE INVENTORY", "Purchase from the Suppliers", Glyph::ShoppingBag, theme::kAccentBlue,
+         notBuiltYet}, // PurchaseScreen
+        {"RECEIPT", "Receive Payments from Customers", Glyph::ArrowDown, theme::kAccentTeal,
+         notBuiltYet}, // CashReceiptScreen
+        // Row 2
+        {"PAYMENT", "Pay to a Supplier", Glyph::ArrowUp, theme::kAccentRed, notBuiltYet}, // CashPaymentScreen
+        {"OUTSTANDING", "Outstanding and Ageing", Glyph::PendingActions, theme::kAccentOrange,
+         notBuiltYet}, // OutstandingStatementScreen
+        {"PRODUCTS / ITEMS", "Product Master Entry", Glyph::InventoryBox, theme::kAccentIndigo,
+         notBuiltYet}, // InventoryScreen
+        // Row 3
+        {"CUSTOMERS / SUPPLIERS", "Create New Customer & Suppliers", Glyph::People, theme::kAccentBlueGrey,
+         notBuiltYet}, // PartiesScreen
+        {"SALES REPORTS", "Sales report for a Period", Glyph::Analytics, theme::kAccentPurple,
+         notBuiltYet}, // DailySalesReportScreen
+        {"CREDIT NOTE / SALES RETURN", "Accept Return of Goods", Glyph::LongReceipt, theme::kAccentBrown,
+         notBuiltYet}, // SalesReturnScreen
+        // Row 4
+        {"DEBIT NOTE / PURCHASE REUTRN", "Return the purchased goods", Glyph::People, theme::kAccentBlueGrey,
+         notBuiltYet}, // PurchaseReturnScreen
+        {"EXPENSES BOOKING", "Book Expenses Paid from Cash or Bank", Glyph::Analytics, theme::kAccentPurple,
+         notBuiltYet}, // ExpensesPaymentScreen
+        {"EXPENSE HEADS (COA)", "Create Expense Heads, Assets", Glyph::LongReceipt, theme::kAccentBrown,
+         notBuiltYet}, // AccountsScreen
+    };
+    return cards;
+}
+
+const QList<LauncherChipSpec>& launcherChips() {
+    static const QList<LauncherChipSpec> chips = {
+        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},         // GeneralLedgerScreen
+        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet},       // GstComplianceDeskScreen
+        {"QUOTATIONS", Glyph::AssignmentReturn, notBuiltYet},             // QuotationScreen
+        {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},           // VoucherAuditScreen
+        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},           // SalesReportScreen
+        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},        // PurchaseReportScreen
+        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},       // JournalVoucherScreen
+        {"FINANCIAL REPORTS", Glyph::Assessment, notBuiltYet},            // FinancialCockpitScreen
+        {"ITEM LEDGER", Glyph::History, notBuiltYet},                     // ItemLedgerScreen
+        {"Inventory Audit", Glyph::SettingsApplications, notBuiltYet},    // InventoryAuditScreen
+        {"ITEM MOVEMENT ANALYSIS", Glyph::FactCheck, notBuiltYet},        // InventoryVouchersInspectorScreen
+        {"Configuration", Glyph::SettingsSuggest, configurationScreen()}, // ConfigurationScreen
+    };
+    return chips;
+}
+
+ScreenFactory configurationScreen() {
+    return notBuiltYet;
+} // ConfigurationScreen
+
+} // namespace dashboard

@@ -1,0 +1,146 @@
+// The dashboard's launchers as widgets: the grid of cards, the collapsible section of chips and
+// the exit chip.
+#include "presentation/dashboard/dashboard_screen.h"
+
+#include "presentation/widgets/cards.h"
+#include "presentation/widgets/elided_label.h"
+#include "presentation/widgets/flow_layout.h"
+#include "presentation/widgets/style_roles.h"
+#include "presentation/widgets/theme.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using dashboard::ScreenFactory;
+
+namespace {
+
+constexpr int kCardMaxHeight = 104;
+
+} // namespace
+
+QWidget* DashboardScreen::buildLauncherGrid() {
+    auto* grid = new QWidget;
+    grid->setObjectName(QStringLiteral("launcherGrid"));
+    auto* layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(12);
+    const QList<dashboard::LauncherCardSpec>& cards = dashboard::launcherCards();
+    for (int i = 0; i < cards.size(); ++i) {
+        const dashboard::LauncherCardSpec& spec = cards.at(i);
+        QWidget* card = buildModuleLauncherCard(spec.color, spec.open, spec.glyph, spec.subtitle, spec.title);
+        layout->addWidget(card, i / dashboard::kLauncherColumns, i % dashboard::kLauncherColumns);
+        // The dashboard has no field to type into: it opens with the first station ready for Enter.
+        if (i == 0)
+            setFocusProxy(card);
+    }
+    for (int c = 0; c < dashboard::kLauncherColumns; ++c)
+        layout->setColumnStretch(c, 1);
+    for (int r = 0; r < layout->rowCount(); ++r)
+        layout->setRowStretch(r, 1);
+    // The cards stop growing together, so the section below stays right under them.
+    const int rows = layout->rowCount();
+    grid->setMaximumHeight(rows * kCardMaxHeight + (rows - 1) * layout->verticalSpacing());
+    return grid;
+}
+
+QWidget* DashboardScreen::buildModuleLauncherCard(const QColor& color, ScreenFactory open, Glyph glyph,
+                                                  const QString& subtitle, const QString& title) {
+    auto* card = new ClickableCard;
+    card->setObjectName(QStringLiteral("launcherCard"));
+    setStyleRole(card, StyleRole::ActionCard);
+    card->setProperty("launcherTitle", title);
+    card->setToolTip(title + QLatin1Char('\n') + subtitle);
+    // Taller windows give the cards more height, up to a point; the chips below may take it back.
+    card->setMinimumHeight(64);
+    card->setMaximumHeight(kCardMaxHeight);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(12, 8, 8, 8);
+    row->setSpacing(10);
+    row->addWidget(new TintedGlyph(glyph, color, 38, TintedGlyph::Shape::RoundedSquare));
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleLabel = new ElidedLabel(title);
+    titleLabel->setObjectName(QStringLiteral("launcherCardTitle"));
+    setStyleRole(titleLabel, StyleRole::ActionCardTitle);
+    auto* subtitleLabel = new ElidedLabel(subtitle);
+    subtitleLabel->setObjectName(QStringLiteral("launcherCardSubtitle"));
+    setStyleRole(subtitleLabel, StyleRole::ActionCardSubtitle);
+    texts->addStretch(1);
+    texts->addWidget(titleLabel);
+    texts->addWidget(subtitleLabel);
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+
+    auto* chevron = new QLabel;
+    chevron->setPixmap(glyphPixmap(Glyph::ChevronRight, theme::kChevron, 16));
+    row->addWidget(chevron);
+    connect(card, &ClickableCard::clicked, this, [this, open] { launch(open); });
+    return card;
+}
+
+QWidget* DashboardScreen::buildAdvancedSection() {
+    auto* section = new QFrame;
+    section->setObjectName(QStringLiteral("advancedSection"));
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_advancedToggle = new QToolButton;
+    m_advancedToggle->setObjectName(QStringLiteral("advancedSectionToggle"));
+    m_advancedToggle->setText(QStringLiteral("ADVANCED REPORTS AND CONFIGURATION"));
+    m_advancedToggle->setCheckable(true);
+    m_advancedToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_advancedToggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_advancedToggle->setIconSize({20, 20});
+    connect(m_advancedToggle, &QToolButton::toggled, this, &DashboardScreen::setAdvancedExpanded);
+    column->addWidget(m_advancedToggle);
+
+    m_advancedBody = new QWidget;
+    m_advancedBody->setObjectName(QStringLiteral("advancedSectionBody"));
+    auto* chips = new FlowLayout(m_advancedBody, 8);
+    chips->setContentsMargins(14, 4, 14, 14);
+    chips->addWidget(buildExitLauncher());
+    for (const dashboard::LauncherChipSpec& spec : dashboard::launcherChips())
+        chips->addWidget(buildMiniLauncher(spec.open, spec.glyph, spec.label));
+    column->addWidget(m_advancedBody);
+    setAdvancedExpanded(false);
+    return section;
+}
+
+QWidget* DashboardScreen::buildMiniLauncher(ScreenFactory open, Glyph glyph, const QString& label) {
+    auto* chip = new QPushButton(glyphIcon(glyph, theme::kNavy, 16), label);
+    chip->setObjectName(QStringLiteral("launcherChip"));
+    setStyleRole(chip, StyleRole::Chip);
+    chip->setIconSize({16, 16});
+    chip->setCursor(Qt::PointingHandCursor);
+    connect(chip, &QPushButton::clicked, this, [this, open] { launch(open); });
+    return chip;
+}
+
+QWidget* DashboardScreen::buildExitLauncher() {
+    auto* chip =
+        new QPushButton(glyphIcon(Glyph::Power, theme::kDanger, 16), QStringLiteral("Exit Application"));
+    chip->setObjectName(QStringLiteral("exitApplicationChip"));
+    setStyleRole(chip, StyleRole::DangerChip);
+    chip->setIconSize({16, 16});
+    chip->setCursor(Qt::PointingHandCursor);
+    connect(chip, &QPushButton::clicked, this, &DashboardScreen::exitApplication);
+    return chip;
+}
+
+void DashboardScreen::setAdvancedExpanded(bool expanded) {
+    {
+        const QSignalBlocker quiet(m_advancedToggle);
+        m_advancedToggle->setChecked(expanded);
+    }
+    m_advancedToggle->setIcon(glyphIcon(expanded ? Glyph::ExpandLess : Glyph::ExpandMore, theme::kNavy, 20));
+    m_advancedBody->setVisible(expanded);
+}

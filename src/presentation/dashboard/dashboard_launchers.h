@@ -1,0 +1,49 @@
+// What the dashboard launches: its cards and chips with their texts, pictures and colours, and
+// for each the screen it opens. A screen joins the program by replacing its `notBuiltYet` with
+// `makeScreen<TheScreen>` in dashboard_launcher_table.cpp.
+#pragma once
+
+#include "presentation/widgets/glyphs.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace dashboard {
+
+// Builds a module screen as a full page, or yields nullptr while that screen does not exist.
+using ScreenFactory = QWidget* (*)();
+
+template <class Screen> QWidget* makeScreen() {
+    return new Screen;
+}
+inline QWidget* notBuiltYet() {
+    return nullptr;
+}
+
+struct LauncherCardSpec {
+    QString title;
+    QString subtitle;
+    Glyph glyph;
+    QColor color;
+    ScreenFactory open;
+};
+
+struct LauncherChipSpec {
+    QString label;
+    Glyph glyph;
+    ScreenFactory open;
+};
+
+inline constexpr int kLauncherColumns = 3;
+
+// The twelve cards, row by row, three to a row.
+const QList<LauncherCardSpec>& launcherCards();
+// The chips that open a screen, in order; the exit chip stands before them.
+const QList<LauncherChipSpec>& launcherChips();
+// The configuration screen, opened by the title bar's "CONFIG" and the "Configuration" chip.
+ScreenFactory configurationScreen();
+
+} // namespace dashboard

@@ -1,0 +1,223 @@
+// The dashboard page: title bar, body (a spinner while the snapshot is taken, then the snapshot
+// cards, the launchers and the low-stock panel) and footer; and what its controls do.
+#include "presentation/dashboard/dashboard_screen.h"
+
+#include "platform/process_control.h"
+#include "presentation/dashboard/dashboard_low_stock.h"
+#include "presentation/widgets/cards.h"
+#include "presentation/widgets/elided_label.h"
+#include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_header.h"
+#include "presentation/widgets/spinner.h"
+#include "presentation/widgets/style_roles.h"
+#include "presentation/widgets/theme.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using dashboard::ScreenFactory;
+
+namespace {
+
+QLabel* sectionHeading(const QString& text) {
+    auto* label = new QLabel(text);
+    setStyleRole(label, StyleRole::SectionHeading);
+    return label;
+}
+
+QLabel* glyphLabel(Glyph glyph, const QColor& color, int size) {
+    auto* label = new QLabel;
+    label->setPixmap(glyphPixmap(glyph, color, size));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+} // namespace
+
+DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("dashboardScreen"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_body = new QStackedWidget;
+    m_body->setObjectName(QStringLiteral("dashboardBody"));
+    m_spinnerPage = new QWidget;
+    m_spinnerPage->setObjectName(QStringLiteral("dashboardSpinnerPage"));
+    auto* spinnerLayout = new QVBoxLayout(m_spinnerPage);
+    auto* spinner = new Spinner(theme::kNavy);
+    spinner->setObjectName(QStringLiteral("dashboardSpinner"));
+    spinnerLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    m_contentPage = buildContent();
+    m_body->addWidget(m_spinnerPage);
+    m_body->addWidget(m_contentPage);
+    m_body->setCurrentWidget(m_spinnerPage);
+
+    layout->addWidget(buildTitleBar());
+    layout->addWidget(m_body, 1);
+    layout->addWidget(buildFooter());
+
+    calculateBusinessMetrics();
+    checkRemotePatchAvailability();
+}
+
+void DashboardScreen::checkRemotePatchAvailability() {}
+
+QWidget* DashboardScreen::buildTitleBar() {
+    auto* header = new PageHeader(QStringLiteral("Velquor - Finance and Inventory Management System"));
+    header->addLeading(glyphLabel(Glyph::Storefront, theme::kAmber, 26));
+    QPushButton* refresh =
+        header->addAction(QStringLiteral("dashboardRefreshButton"),
+                          glyphIcon(Glyph::Refresh, theme::kWhite, 18), QStringLiteral("REFRESH"));
+    connect(refresh, &QPushButton::clicked, this, &DashboardScreen::calculateBusinessMetrics);
+    QPushButton* config =
+        header->addAction(QStringLiteral("dashboardConfigButton"),
+                          glyphIcon(Glyph::Settings, theme::kConfigOrange, 18), QStringLiteral("CONFIG"));
+    connect(config, &QPushButton::clicked, this, &DashboardScreen::openConfigurationScreen);
+    return header;
+}
+
+QWidget* DashboardScreen::buildContent() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("dashboardContent"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(20, 14, 20, 16);
+    column->setSpacing(10);
+
+    column->addWidget(sectionHeading(QStringLiteral("TODAY'S BUSINESS SNAPSHOT")));
+    auto* cards = new QHBoxLayout;
+    cards->setSpacing(14);
+    const QColor &green = theme::kAccentGreen, &blue = theme::kAccentBlue, &orange = theme::kAccentOrange,
+                 &red = theme::kAccentDeepRed;
+    cards->addWidget(buildSummaryScorecard(green, Glyph::TrendUp, QStringLiteral("Sales closed today"),
+                                           QStringLiteral("TODAY'S TOTAL SALES"),
+                                           QStringLiteral("todaySales")),
+                     1);
+    cards->addWidget(buildSummaryScorecard(blue, Glyph::Wallet, QStringLiteral("Money available to spend"),
+                                           QStringLiteral("AVAILABLE CASH & BANK"),
+                                           QStringLiteral("cashAndBank")),
+                     1);
+    cards->addWidget(buildSummaryScorecard(orange, Glyph::PersonBadge, QStringLiteral("Uncollected sales"),
+                                           QStringLiteral("DUE FROM CUSTOMERS"),
+                                           QStringLiteral("receivables")),
+                     1);
+    cards->addWidget(buildSummaryScorecard(red, Glyph::Truck, QStringLiteral("Your pending vendor dues"),
+                                           QStringLiteral("OWE TO SUPPLIERS"), QStringLiteral("payables")),
+                     1);
+    column->addLayout(cards);
+
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(16);
+    auto* stations = new QWidget;
+    stations->setObjectName(QStringLiteral("dashboardStations"));
+    auto* stationsColumn = new QVBoxLayout(stations);
+    stationsColumn->setContentsMargins(0, 0, 4, 0);
+    stationsColumn->setSpacing(10);
+    stationsColumn->addWidget(sectionHeading(QStringLiteral("DAILY BUSINESS STATIONS")));
+    stationsColumn->addWidget(buildLauncherGrid(), 1);
+    stationsColumn->addWidget(buildAdvancedSection());
+    stationsColumn->addStretch(0);
+    // Expanded, the chips may need more height than a small window has.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("dashboardStationsScroll"));
+    scroll->setWidget(stations);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_lowStockPanel = new dashboard::LowStockPanel;
+    lower->addWidget(scroll, 7);
+    lower->addWidget(m_lowStockPanel, 3);
+    column->addLayout(lower, 1);
+    return page;
+}
+
+QWidget* DashboardScreen::buildSummaryScorecard(const QColor& color, Glyph glyph, const QString& caption,
+                                                const QString& title, const QString& name) {
+    auto* card = new TintedCard(color);
+    card->setObjectName(QStringLiteral("snapshotCard_") + name);
+    card->setMinimumHeight(96);
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(18, 14, 16, 14);
+    row->setSpacing(10);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleLabel = new ElidedLabel(title);
+    setStyleRole(titleLabel, StyleRole::FigureTitle);
+    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    auto* value = new QLabel(moneyText(m_currencySymbol, 0.0));
+    value->setObjectName(QStringLiteral("snapshotValue_") + name);
+    setStyleRole(value, StyleRole::FigureValue);
+    value->setTextFormat(Qt::PlainText);
+    auto* captionLabel = new ElidedLabel(caption);
+    setStyleRole(captionLabel, StyleRole::FigureCaption);
+    texts->addWidget(titleLabel);
+    texts->addWidget(value);
+    texts->addWidget(captionLabel);
+    row->addLayout(texts, 1);
+    row->addWidget(new TintedGlyph(glyph, color, 48, TintedGlyph::Shape::Circle), 0, Qt::AlignVCenter);
+
+    if (name == QLatin1String("todaySales"))
+        m_todaySalesValue = value;
+    else if (name == QLatin1String("cashAndBank"))
+        m_cashAndBankValue = value;
+    else if (name == QLatin1String("receivables"))
+        m_receivablesValue = value;
+    else
+        m_payablesValue = value;
+    return card;
+}
+
+QWidget* DashboardScreen::buildFooter() {
+    auto* footer = new QFrame;
+    footer->setObjectName(QStringLiteral("dashboardFooter"));
+    footer->setFixedHeight(26);
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(12, 0, 14, 0);
+    row->setSpacing(6);
+    row->addStretch(1);
+    row->addWidget(glyphLabel(Glyph::Terminal, theme::kMutedText, 14));
+    auto* build = new QLabel(QStringLiteral("Build: v") + m_appVersion);
+    build->setObjectName(QStringLiteral("dashboardBuildLabel"));
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSizeF(8.5);
+    build->setFont(mono);
+    row->addWidget(build);
+    return footer;
+}
+
+void DashboardScreen::openScreen(QWidget* page) {
+    Navigator* nav = Navigator::of(this);
+    if (!nav) {
+        delete page;
+        return;
+    }
+    QPointer<DashboardScreen> self(this);
+    nav->push(page, [self] {
+        if (self)
+            self->calculateBusinessMetrics();
+    });
+}
+
+void DashboardScreen::launch(ScreenFactory factory) {
+    if (QWidget* page = factory ? factory() : nullptr)
+        openScreen(page);
+}
+
+void DashboardScreen::openConfigurationScreen() {
+    launch(dashboard::configurationScreen());
+}
+
+void DashboardScreen::exitApplication() {
+    // No question, no backup, no closing of the database: every posting was already committed.
+    platform::processControl().exitProcess(0);
+}

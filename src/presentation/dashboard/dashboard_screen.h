@@ -1,0 +1,88 @@
+// The dashboard hub: today's business snapshot, the low-stock warnings, and the launchers of
+// every module screen. Each page it opens lies over it until closed; then the snapshot is taken
+// again.
+#pragma once
+
+#include "data/sqlite/database.h"
+#include "presentation/dashboard/dashboard_launchers.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace dashboard {
+class LowStockPanel;
+}
+
+class DashboardScreen : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kAppVersion = QStringLiteral("1.1.0");
+    // A product at or below this many on hand is a low-stock warning.
+    static constexpr double kLowStockLevel = 5.0;
+
+    explicit DashboardScreen(QWidget* parent = nullptr);
+
+    bool isLoading() const { return m_isLoading; }
+    double todaySales() const { return m_todaySales; }
+    double cashAndBankBalance() const { return m_cashAndBankBalance; }
+    double receivablesTotal() const { return m_receivablesTotal; }
+    double payablesTotal() const { return m_payablesTotal; }
+    const sqlite::Rows& lowStockProducts() const { return m_lowStockProducts; }
+    QString currencySymbol() const { return m_currencySymbol; }
+    QString appVersion() const { return m_appVersion; }
+
+    // The amount as the snapshot cards show it: the mark, then two decimals, no grouping.
+    static QString moneyText(const QString& symbol, double amount);
+
+    // Pushes `page` over the dashboard as a full page; when it has been closed, the snapshot is
+    // taken again. Without a navigator there is nowhere to show it, and it is discarded.
+    void openScreen(QWidget* page);
+
+private:
+    void calculateBusinessMetrics();
+    void queryBusinessMetrics();
+    // The update check starts here each time the dashboard is built anew; it arrives with the
+    // updater and does nothing until then.
+    void checkRemotePatchAvailability();
+    void openConfigurationScreen();
+    void launch(dashboard::ScreenFactory factory);
+    void exitApplication();
+
+    QWidget* buildTitleBar();
+    QWidget* buildContent();
+    QWidget* buildFooter();
+    QWidget* buildSummaryScorecard(const QColor& color, Glyph glyph, const QString& caption,
+                                   const QString& title, const QString& name);
+    QWidget* buildLauncherGrid();
+    QWidget* buildModuleLauncherCard(const QColor& color, dashboard::ScreenFactory open, Glyph glyph,
+                                     const QString& subtitle, const QString& title);
+    QWidget* buildAdvancedSection();
+    QWidget* buildMiniLauncher(dashboard::ScreenFactory open, Glyph glyph, const QString& label);
+    QWidget* buildExitLauncher();
+    void setAdvancedExpanded(bool expanded);
+    void showFigures();
+
+    bool m_isLoading = true;
+    double m_todaySales = 0.0;
+    double m_cashAndBankBalance = 0.0;
+    double m_receivablesTotal = 0.0;
+    double m_payablesTotal = 0.0;
+    sqlite::Rows m_lowStockProducts;
+    QString m_currencySymbol = QStringLiteral("₹");
+    QString m_appVersion = kAppVersion;
+
+    QStackedWidget* m_body = nullptr;
+    QWidget* m_spinnerPage = nullptr;
+    QWidget* m_contentPage = nullptr;
+    QLabel* m_todaySalesValue = nullptr;
+    QLabel* m_cashAndBankValue = nullptr;
+    QLabel* m_receivablesValue = nullptr;
+    QLabel* m_payablesValue = nullptr;
+    QToolButton* m_advancedToggle = nullptr;
+    QWidget* m_advancedBody = nullptr;
+    dashboard::LowStockPanel* m_lowStockPanel = nullptr;
+};

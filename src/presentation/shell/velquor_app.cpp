@@ -1,0 +1,37 @@
+// The root application.
+#include "presentation/shell/velquor_app.h"
+
+#include "platform/fonts.h"
+#include "presentation/shell/app_boot_router.h"
+#include "presentation/widgets/keyboard.h"
+#include "presentation/widgets/navigator.h"
+#include "presentation/widgets/system_file_open_dialog.h"
+#include "presentation/widgets/theme.h"
+
+#include <QApplication>
+#include <QLocale>
+
+void VelquorApp::configureLook(QApplication& app) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    platform::registerApplicationFonts();
+    theme::apply(app);
+    keyboard::install(app);
+}
+
+void VelquorApp::configure(QApplication& app) {
+    configureLook(app);
+    platform::setFileOpenDialog(std::make_unique<SystemFileOpenDialog>());
+}
+
+VelquorApp::VelquorApp(QWidget* parent) : QMainWindow(parent), m_navigator(new Navigator) {
+    setWindowTitle(QStringLiteral("Velquor"));
+    setCentralWidget(m_navigator);
+    setMinimumSize(kMinimumSize);
+    m_navigator->push(new AppBootRouter);
+}
+
+void VelquorApp::open() {
+    // The screens are laid out for the whole desktop; a window at some fixed size would sit in a
+    // corner of a large screen.
+    showMaximized();
+}

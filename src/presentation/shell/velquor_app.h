@@ -1,0 +1,30 @@
+// The root application: the window titled "Velquor", its look and locale, and the navigation
+// stack whose first page is the boot router.
+#pragma once
+
+#include <QMainWindow>
+
+class Navigator;
+class QApplication;
+
+class VelquorApp : public QMainWindow {
+    Q_OBJECT
+public:
+    // The smallest window every screen is laid out to fit without clipping.
+    static constexpr QSize kMinimumSize{1024, 640};
+
+    // Application-wide settings: look, locale, fonts, keyboard conventions and the platform's
+    // dialogs. Call once, before the window.
+    static void configure(QApplication& app);
+    // The look, locale, fonts and keyboard conventions alone, as the screens' tests use them.
+    static void configureLook(QApplication& app);
+
+    explicit VelquorApp(QWidget* parent = nullptr);
+    Navigator* navigator() const { return m_navigator; }
+
+    // Opens the window as the program starts: maximised on its screen.
+    void open();
+
+private:
+    Navigator* m_navigator;
+};

@@ -1,0 +1,45 @@
+// The snack bar: one short message at the foot of the window, on a colour that tells how things
+// went, for four seconds unless the screen asks for another time. A new message replaces the one
+// shown.
+#pragma once
+
+#include "presentation/widgets/theme.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+class SnackBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultDurationMs = 4000;
+
+    // `context` is any widget of the screen; the message shows over its window.
+    static void showMessage(QWidget* context, const QString& text, const QColor& colour = theme::kOnSurface,
+                            int durationMs = kDefaultDurationMs);
+    // The snack bar of the window of `context`, or nullptr while it never showed one.
+    static SnackBar* of(const QWidget* context);
+    // A screen with its own buttons at the foot lifts the messages of its window this far above
+    // the usual place, so that they never cover those buttons.
+    static void keepClearOfFoot(QWidget* context, int height);
+
+    QString text() const;
+    QColor colour() const { return m_colour; }
+    int durationMs() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    explicit SnackBar(QWidget* window);
+    static SnackBar* ensure(QWidget* context);
+    void present(const QString& text, const QColor& colour, int durationMs);
+    void place();
+
+    QLabel* m_text;
+    QTimer* m_timer;
+    QColor m_colour;
+    int m_lift = 0;
+};
