@@ -1,0 +1,31 @@
+// A new account head takes one more than the highest code of its category's thousand.
+#include "data/stores/account_store.h"
+
+#include "data/errors.h"
+
+qint64 AccountStore::blockBase(const QString& category) {
+    static const QStringList categories = {"ASSETS", "LIABILITIES", "EQUITY", "INCOME", "EXPENSES"};
+    const qsizetype at = categories.indexOf(category);
+    if (at < 0)
+        throw Refusal(QStringLiteral("No account category is called %1.").arg(category));
+    return 1000 * (at + 1);
+}
+
+qint64 AccountStore::addHead(const QString& category, const QString& accountType, const QString& name,
+                             double opening) {
+    const qint64 base = blockBase(category);
+    const QVariant max =
+        m_db.rawQueryFirst(QStringLiteral("SELECT MAX(code) as max_code FROM chart_of_accounts "
+                                          "WHERE code >= ? AND code < ?"),
+                           {base, base + 1000})
+            .value(QStringLiteral("max_code"));
+    const qint64 code = max.isNull() ? base + 1 : max.toLongLong() + 1;
+    // The next code would be the first of the next category's block.
+    if (code >= base + 1000)
+        throw Refusal(QStringLiteral("No free G/L code left under %1 (%2 to %3).")
+                          .arg(category, QString::number(base + 1), QString::number(base + 999)));
+    m_db.execute(QStringLiteral("INSERT INTO chart_of_accounts (code, name, parent_header, account_type, "
+                                "opening_balance, current_balance) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {code, name, category, accountType, opening, opening});
+    return code;
+}

@@ -1,0 +1,94 @@
+// The customer and supplier master's rules: the two kinds of party, how the form's texts are
+// stored, the search, and the spreading of an opening balance over past bills. No SQL, no Widgets.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace parties {
+
+struct PartyKind {
+    QString type;         // "CUSTOMER" or "SUPPLIER"
+    QString parentHeader; // "ASSETS" or "LIABILITIES"
+    int sign;             // +1 debit (customer), -1 credit (supplier)
+    qint64 blockStart;    // 100000 or 200000: codes run from blockStart + 1 below blockStart + 100000
+    QString tag;          // "CUST" or "SUPP"
+};
+const PartyKind& customerKind();
+const PartyKind& supplierKind();
+// The kind of a party type; anything but "CUSTOMER" is a supplier.
+const PartyKind& kindOf(const QString& type);
+
+// What the operator typed into the party form.
+struct PartyForm {
+    QString name;
+    QString phone;
+    QString address;
+    QString email;
+    QString gstin;
+    QString creditLimit;
+    QString state;
+};
+
+// A party's details as they are stored.
+struct PartyValues {
+    QString name;
+    std::optional<QString> phone;
+    std::optional<QString> address;
+    std::optional<QString> email;
+    std::optional<QString> gstin;
+    double creditLimit = 0.0;
+    QString state;
+};
+
+// Names and GSTINs upper-cased, empty contacts NULL, an emptied state empty text, a credit limit
+// that does not read 0.0. Throws Refusal "Amount is too large." for a limit of 10^13 or more.
+PartyValues captureParty(const PartyForm& form);
+// The opening amount: 0 when empty or not a number; Refusal "Amount is too large." beyond 10^13.
+double readOpening(const QString& text);
+
+// True when the query (trimmed, upper-cased) is in the name, the code, the phone or the GSTIN.
+bool matchesSearch(const QVariantMap& party, const QString& query);
+
+// One past bill an opening balance is spread over.
+struct OpeningBill {
+    QString billNo;      // trimmed, upper-cased
+    QString billDate;    // YYYY-MM-DD
+    double amount = 0.0; // as typed
+};
+
+// The allocation dialog's arithmetic over its working list.
+class OpeningAllocation {
+public:
+    enum class AddResult { Added, Required, Invalid, Exceeds, TooLarge };
+
+    OpeningAllocation(double target, QList<OpeningBill> confirmed);
+
+    double target() const { return m_target; }
+    const QList<OpeningBill>& bills() const { return m_bills; }
+    double allocated() const;
+    double remaining() const { return m_target - allocated(); }
+    // The entry block shows while more than 0.009 remains.
+    bool canAddMore() const { return remaining() > 0.009; }
+    // The remainder is settled when its size is below 0.01.
+    bool isSettled() const;
+
+    // Validates the two texts as the dialog's fields do and appends the bill when it fits in
+    // what remains (both rounded to 2 decimals for the comparison).
+    AddResult add(const QString& billNo, const QString& amountText, const QDate& billDate);
+    void remove(int index);
+
+private:
+    double m_target;
+    QList<OpeningBill> m_bills;
+};
+
+// Money with 2 decimals that keeps the sign of a value rounding to zero ("-0.00"), as the
+// allocation's remainder shows it.
+QString signedFixed2(double amount);
+
+} // namespace parties
