@@ -8,6 +8,7 @@
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_scroll_area.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -125,12 +125,8 @@ QWidget* DashboardScreen::buildContent() {
     stationsColumn->addWidget(buildAdvancedSection());
     stationsColumn->addStretch(0);
     // Expanded, the chips may need more height than a small window has.
-    auto* scroll = new QScrollArea;
+    auto* scroll = new PageScrollArea(stations);
     scroll->setObjectName(QStringLiteral("dashboardStationsScroll"));
-    scroll->setWidget(stations);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_lowStockPanel = new dashboard::LowStockPanel;
     lower->addWidget(scroll, 7);
@@ -144,6 +140,8 @@ QWidget* DashboardScreen::buildSummaryScorecard(const QColor& color, Glyph glyph
     auto* card = new TintedCard(color);
     card->setObjectName(QStringLiteral("snapshotCard_") + name);
     card->setMinimumHeight(96);
+    // In a small window the title and caption are cut; the card still says them in full.
+    card->setToolTip(title + QLatin1Char('\n') + caption);
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(18, 14, 16, 14);
     row->setSpacing(10);
@@ -153,10 +151,9 @@ QWidget* DashboardScreen::buildSummaryScorecard(const QColor& color, Glyph glyph
     auto* titleLabel = new ElidedLabel(title);
     setStyleRole(titleLabel, StyleRole::FigureTitle);
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
-    auto* value = new QLabel(moneyText(m_currencySymbol, 0.0));
+    auto* value = new FitLabel(moneyText(m_currencySymbol, 0.0));
     value->setObjectName(QStringLiteral("snapshotValue_") + name);
     setStyleRole(value, StyleRole::FigureValue);
-    value->setTextFormat(Qt::PlainText);
     auto* captionLabel = new ElidedLabel(caption);
     setStyleRole(captionLabel, StyleRole::FigureCaption);
     texts->addWidget(titleLabel);

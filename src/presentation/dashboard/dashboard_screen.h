@@ -5,6 +5,7 @@
 
 #include "data/sqlite/database.h"
 #include "presentation/dashboard/dashboard_launchers.h"
+#include "presentation/widgets/fit_label.h"
 
 #include <QWidget>
 
@@ -78,10 +79,11 @@ private:
     QStackedWidget* m_body = nullptr;
     QWidget* m_spinnerPage = nullptr;
     QWidget* m_contentPage = nullptr;
-    QLabel* m_todaySalesValue = nullptr;
-    QLabel* m_cashAndBankValue = nullptr;
-    QLabel* m_receivablesValue = nullptr;
-    QLabel* m_payablesValue = nullptr;
+    // Figures of any length keep the four cards equal: the text fits itself to the card.
+    FitLabel* m_todaySalesValue = nullptr;
+    FitLabel* m_cashAndBankValue = nullptr;
+    FitLabel* m_receivablesValue = nullptr;
+    FitLabel* m_payablesValue = nullptr;
     QToolButton* m_advancedToggle = nullptr;
     QWidget* m_advancedBody = nullptr;
     dashboard::LowStockPanel* m_lowStockPanel = nullptr;

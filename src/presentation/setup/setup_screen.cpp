@@ -4,6 +4,7 @@
 
 #include "data/database_helper.h"
 #include "presentation/widgets/keyboard.h"
+#include "presentation/widgets/page_scroll_area.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStyle>
@@ -155,13 +155,11 @@ QWidget* SetupScreen::buildWorkspacePanel() {
     m_stepPages << buildProfileStep() << buildLocalizationStep() << buildOpeningStep();
     for (QWidget* page : m_stepPages)
         cardLayout->addWidget(page);
-    cardLayout->addStretch();
+    // Extra height goes below the step, never between its fields.
+    cardLayout->addStretch(1);
 
-    auto* scroll = new QScrollArea;
+    auto* scroll = new PageScrollArea(card);
     scroll->setObjectName(QStringLiteral("setupStepScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(card);
 
     auto* committing = new QWidget;
     committing->setObjectName(QStringLiteral("setupCommitPage"));

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 
 void VelquorApp::configureLook(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -32,6 +33,9 @@ VelquorApp::VelquorApp(QWidget* parent) : QMainWindow(parent), m_navigator(new N
 
 void VelquorApp::open() {
     // The screens are laid out for the whole desktop; a window at some fixed size would sit in a
-    // corner of a large screen.
+    // corner of a large screen. The geometry comes first for desktops whose window manager
+    // ignores the request to maximise.
+    if (const QScreen* s = screen())
+        setGeometry(s->availableGeometry());
     showMaximized();
 }

@@ -1,8 +1,12 @@
 // The date picker.
 #include "presentation/widgets/date_picker_dialog.h"
 
+#include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/theme.h"
+
 #include <QCalendarWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 DatePickRequest DatePickRequest::clamped() const {
@@ -28,6 +32,13 @@ DatePickerDialog::DatePickerDialog(QWidget* parent, const DatePickRequest& reque
     m_calendar->setSelectedDate(r.initial);
     m_calendar->setGridVisible(false);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The month arrows in the theme's own drawing rather than the toolkit's bitmaps.
+    if (auto* previous = m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setIcon(glyphIcon(Glyph::ChevronLeft, theme::kWhite, 20));
+    if (auto* next = m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setIcon(glyphIcon(Glyph::ChevronRight, theme::kWhite, 20));
+    // Six weeks of days in full, whatever the stylesheet adds around them.
+    m_calendar->setMinimumSize(m_calendar->sizeHint() + QSize(24, 48));
     body()->addWidget(m_calendar);
     // Enter or a double click on a day picks it, as the button does.
     connect(m_calendar, &QCalendarWidget::activated, this, &QDialog::accept);

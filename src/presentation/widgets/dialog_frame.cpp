@@ -43,7 +43,7 @@ DialogFrame::DialogFrame(QWidget* parent, const QString& objectName, const QStri
     setWindowTitle(title);
     // Only the window it belongs to waits; other windows of the program stay usable.
     setWindowModality(Qt::WindowModal);
-    setMinimumWidth(380);
+    setMinimumWidth(420);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 22, 24, 18);

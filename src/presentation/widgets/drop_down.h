@@ -1,13 +1,14 @@
-// The drop-down every form uses: filled like the text fields, with a chevron of its own.
+// The drop-down every form uses: filled like the text fields, with a chevron of its own and a
+// popup in the theme's shape.
 #pragma once
 
 #include <QComboBox>
 
-// A filled drop-down with a chevron of its own (the stylesheet leaves the arrow blank).
 class DropDown : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit DropDown(QWidget* parent = nullptr);
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

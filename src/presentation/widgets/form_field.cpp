@@ -12,6 +12,8 @@ QLabel* fieldCaption(const QString& text, QWidget* parent) {
     auto* caption = new QLabel(text.toUpper(), parent);
     setStyleRole(caption, StyleRole::FieldCaption);
     caption->setTextFormat(Qt::PlainText);
+    // A long caption takes a second line rather than widening the form.
+    caption->setWordWrap(true);
     return caption;
 }
 

@@ -251,6 +251,9 @@ void draw(GlyphPainter& g, Glyph glyph) {
     case Glyph::ChevronRight:
         g.stroke(G::polyline({{9, 6}, {15, 12}, {9, 18}}), 2.2);
         break;
+    case Glyph::ChevronLeft:
+        g.stroke(G::polyline({{15, 6}, {9, 12}, {15, 18}}), 2.2);
+        break;
     case Glyph::ArrowBack:
         g.stroke(G::polyline({{20, 12}, {5, 12}}));
         g.stroke(G::polyline({{11, 6}, {5, 12}, {11, 18}}));

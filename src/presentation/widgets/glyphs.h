@@ -31,6 +31,7 @@ enum class Glyph {
     Warning,
     Terminal,
     ChevronRight,
+    ChevronLeft,
     ArrowBack,
     ExpandMore,
     ExpandLess,

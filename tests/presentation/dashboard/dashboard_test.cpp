@@ -4,16 +4,20 @@
 #include "presentation/dashboard/dashboard_launchers.h"
 #include "presentation/dashboard/dashboard_low_stock.h"
 #include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/widgets/cards.h"
+#include "presentation/widgets/fit_label.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/style_roles.h"
 #include "support/fake_process_control.h"
 #include "support/fresh_database.h"
+#include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -22,6 +26,7 @@
 #include <algorithm>
 
 using namespace testing_support;
+using testing_support::ui::layoutFaults;
 using testing_support::ui::ScreenDriver;
 
 namespace {
@@ -529,6 +534,101 @@ TEST_F(DashboardTest, MoneyTextHasTwoDecimalsAndNoGrouping) {
                           {1234567.891, "1234567.89"}, {0.125, "0.13"},   {-0.125, "-0.13"}};
     for (const Case& c : cases)
         EXPECT_EQ(DashboardScreen::moneyText("Rs.", c.amount), QString("Rs.") + c.text) << c.amount;
+}
+
+// --- As a keyboard and a small window see it
+
+// The dashboard as the only page of a window at the smallest size the program allows.
+DashboardScreen* openAtTheSmallestWindow(Navigator& nav) {
+    auto* dash = new DashboardScreen;
+    nav.push(dash);
+    nav.resize(1024, 640);
+    nav.show();
+    return dash;
+}
+
+TEST_F(DashboardTest, ItOpensWithTheFocusOnTheFirstStationAndEnterOpensIt) {
+    insertProfile();
+    Navigator nav;
+    nav.resize(1280, 800);
+    nav.show();
+    ScreenDriver driver(&nav);
+    driver.activate();
+    auto* dash = new DashboardScreen;
+    nav.push(dash);
+    auto* first = qobject_cast<ClickableCard*>(driver.focused());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->findChild<QLabel*>("launcherCardTitle")->text(), "SALES / INVOICE");
+    QSignalSpy opened(first, &ClickableCard::clicked);
+    driver.press(Qt::Key_Return);
+    driver.press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(opened.count(), 2);
+}
+
+TEST_F(DashboardTest, EveryTabStopIsANamedVisibleControlThatShowsItsFocus) {
+    insertProfile();
+    Navigator nav;
+    nav.push(new QWidget); // a page under it, so the back arrow is a stop too
+    auto* dash = new DashboardScreen;
+    nav.push(dash);
+    nav.resize(1280, 800);
+    ScreenDriver driver(dash);
+    driver.activate();
+    driver.click("advancedSectionToggle");
+    const QList<QWidget*> stops = driver.tabStops();
+    // Back, REFRESH, CONFIG, twelve cards, the toggle, the exit chip and twelve chips.
+    EXPECT_EQ(stops.size(), 3 + 12 + 1 + 1 + 12);
+    for (QWidget* stop : stops) {
+        SCOPED_TRACE(stop->objectName().toStdString() + " " + ScreenDriver::textOf(stop).toStdString());
+        EXPECT_TRUE(stop->isVisible());
+        EXPECT_FALSE(stop->objectName().isEmpty());
+        EXPECT_TRUE(dash->isAncestorOf(stop));
+        EXPECT_TRUE(ScreenDriver::showsFocus(stop));
+    }
+}
+
+TEST_F(DashboardTest, AtTheSmallestWindowNothingIsCut) {
+    insertProfile();
+    addProduct("A product with a name long enough to need cutting in the panel", QStringLiteral("LONG-1"), 1);
+    Navigator nav;
+    DashboardScreen* dash = openAtTheSmallestWindow(nav);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+    EXPECT_EQ(layoutFaults(dash).join(QLatin1Char('\n')).toStdString(), "");
+    ScreenDriver driver(dash);
+    driver.click("advancedSectionToggle");
+    EXPECT_EQ(layoutFaults(dash).join(QLatin1Char('\n')).toStdString(), "");
+    // A long station title is cut, and the whole title is in the card's tooltip.
+    for (QWidget* card : dash->findChildren<QWidget*>("launcherCard"))
+        EXPECT_TRUE(card->toolTip().startsWith(card->findChild<QLabel*>("launcherCardTitle")->text()));
+    for (QLabel* title : dash->findChildren<QLabel*>()) {
+        if (hasStyleRole(title, StyleRole::FigureTitle)) {
+            EXPECT_TRUE(title->parentWidget()->toolTip().startsWith(title->text()))
+                << title->text().toStdString();
+        }
+    }
+}
+
+TEST_F(DashboardTest, TheFourSnapshotCardsStayEqualWithALongAmount) {
+    insertProfile();
+    setSeededCashBalance(9876543210987.65);
+    addAccount("KUMAR STORES", "CUSTOMER", 1234567890123.45);
+    Navigator nav;
+    DashboardScreen* dash = openAtTheSmallestWindow(nav);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+    QList<int> widths;
+    for (const char* name : {"todaySales", "cashAndBank", "receivables", "payables"})
+        widths << dash->findChild<QWidget*>(QStringLiteral("snapshotCard_") + QLatin1String(name))->width();
+    EXPECT_LE(
+        *std::max_element(widths.begin(), widths.end()) - *std::min_element(widths.begin(), widths.end()), 1)
+        << widths[0] << " " << widths[1] << " " << widths[2] << " " << widths[3];
+    auto* cash = dash->findChild<FitLabel*>("snapshotValue_cashAndBank");
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->text(), kRupee + "9876543210987.65");
+    EXPECT_EQ(cash->toolTip(), kRupee + "9876543210987.65");
+    // It fits by a smaller size or a cut, never by running over its card.
+    EXPECT_TRUE(cash->fittedFont().pointSizeF() < cash->font().pointSizeF() || cash->isElided());
+    const QRect inCard(cash->mapTo(cash->parentWidget(), QPoint(0, 0)), cash->size());
+    EXPECT_TRUE(cash->parentWidget()->rect().contains(inCard));
 }
 
 } // namespace

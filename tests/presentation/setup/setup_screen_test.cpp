@@ -6,6 +6,7 @@
 #include "presentation/widgets/theme.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
+#include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QTest>
 
 using namespace testing_support;
+using testing_support::ui::layoutFaults;
 using testing_support::ui::ScreenDriver;
 
 namespace {
@@ -639,6 +641,84 @@ TEST_F(SetupScreenTest, AFailedSaveWritesNothingAndLeavesStepThreeAsTyped) {
     EXPECT_EQ(m_driver.textOf("setupCashOpening"), "5000");
     EXPECT_EQ(m_driver.textOf("setupBankName"), "City Bank");
     EXPECT_EQ(m_navigator->top(), m_screen.data());
+}
+
+// --- As a keyboard and a small window see it
+
+TEST_F(SetupScreenTest, EachStepOpensWithTheFocusInItsFirstField) {
+    openWizard();
+    m_driver.activate();
+    EXPECT_EQ(m_driver.focused(), m_driver.named("setupCompanyName"));
+    fillProfileStep();
+    m_driver.click("CONTINUE STEP");
+    EXPECT_EQ(m_driver.focused(), m_driver.named("setupTaxSwitch"));
+    m_driver.click("CONTINUE STEP");
+    EXPECT_EQ(m_driver.focused(), m_driver.named("setupCashOpening"));
+    m_driver.click("BACK STEP");
+    EXPECT_EQ(m_driver.focused(), m_driver.named("setupTaxSwitch"));
+}
+
+TEST_F(SetupScreenTest, EnterMovesThroughTheStepsFromTheKeyboard) {
+    openWizard();
+    m_driver.activate();
+    fillProfileStep();
+    m_driver.named("setupNextButton")->setFocus();
+    m_driver.press(Qt::Key_Return);
+    EXPECT_EQ(m_screen->currentStep(), 2);
+    // Enter on the switch turns the tax on, as Space does.
+    m_driver.press(Qt::Key_Return);
+    EXPECT_TRUE(m_driver.named<QAbstractButton>("setupTaxSwitch")->isChecked());
+    EXPECT_TRUE(m_driver.isShown("setupTaxId"));
+}
+
+TEST_F(SetupScreenTest, EveryTabStopOfAStepIsANamedVisibleControlThatShowsItsFocus) {
+    openWizard();
+    m_driver.activate();
+    fillProfileStep();
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        if (step == 2)
+            clickTaxSwitch();
+        const QList<QWidget*> stops = m_driver.tabStops();
+        EXPECT_GE(stops.size(), 3);
+        for (QWidget* stop : stops) {
+            SCOPED_TRACE(stop->objectName().toStdString());
+            EXPECT_TRUE(stop->isVisible());
+            EXPECT_FALSE(stop->objectName().isEmpty());
+            EXPECT_TRUE(ScreenDriver::showsFocus(stop));
+        }
+        if (step < 3)
+            m_driver.click("CONTINUE STEP");
+    }
+}
+
+TEST_F(SetupScreenTest, AtTheSmallestWindowNoStepIsCut) {
+    openWizard();
+    m_navigator->resize(1024, 640);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_navigator.get()));
+    EXPECT_EQ(layoutFaults(m_screen).join(QLatin1Char('\n')).toStdString(), "");
+    fillProfileStep();
+    m_driver.click("CONTINUE STEP");
+    EXPECT_EQ(layoutFaults(m_screen).join(QLatin1Char('\n')).toStdString(), "");
+    clickTaxSwitch();
+    EXPECT_EQ(layoutFaults(m_screen).join(QLatin1Char('\n')).toStdString(), "");
+    m_driver.choose("setupRegion", "United States (US_SALES_TAX)");
+    EXPECT_EQ(layoutFaults(m_screen).join(QLatin1Char('\n')).toStdString(), "");
+    m_driver.click("CONTINUE STEP");
+    EXPECT_EQ(layoutFaults(m_screen).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+TEST_F(SetupScreenTest, InALargeWindowTheFieldsStayTogether) {
+    openWizard();
+    m_navigator->resize(1920, 1080);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_navigator.get()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The spare height goes below the step, not between a field and the caption of the next.
+    QWidget* name = m_driver.named("setupCompanyName");
+    QWidget* phone = m_driver.named("setupPhone");
+    const int gap =
+        phone->mapTo(m_screen, QPoint(0, 0)).y() - name->mapTo(m_screen, QPoint(0, name->height())).y();
+    EXPECT_LT(gap, 60);
 }
 
 } // namespace

@@ -17,9 +17,11 @@ namespace {
 
 class BootRouterTest : public FreshDatabaseTest {};
 
+// What the router shows once it has decided; a router that never decides fails the test.
 QWidget* routedScreen(AppBootRouter& router) {
-    (void)QTest::qWaitFor(
-        [&] { return !router.isLoading() || router.content()->objectName() == "bootErrorPage"; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !router.isLoading() || router.content()->objectName() == "bootErrorPage"; }, 5000))
+        << "the router is still reading";
     return router.content();
 }
 

@@ -105,3 +105,39 @@ void ScreenDriver::activate() const {
 }
 
 } // namespace testing_support::ui
+
+namespace testing_support::ui {
+
+QList<QWidget*> ScreenDriver::tabStops(int limit) const {
+    QList<QWidget*> stops;
+    // From the first control of the root in the window's tab order, so that every stop is seen
+    // before Tab wraps (where it wraps to is the platform's choice).
+    QWidget* window = m_root->window();
+    QWidget* first = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w != window && !first; w = w->nextInFocusChain())
+        if (m_root->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+            first = w;
+    if (!first)
+        return stops;
+    first->setFocus(Qt::TabFocusReason);
+    stops << first;
+    for (int i = 0; i < limit; ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QWidget* next = focused();
+        if (!next || stops.contains(next))
+            break;
+        stops << next;
+    }
+    return stops;
+}
+
+bool ScreenDriver::showsFocus(QWidget* w) {
+    w->setFocus(Qt::TabFocusReason);
+    const QImage focused = w->grab().toImage();
+    w->clearFocus();
+    const QImage unfocused = w->grab().toImage();
+    w->setFocus(Qt::TabFocusReason);
+    return focused != unfocused;
+}
+
+} // namespace testing_support::ui

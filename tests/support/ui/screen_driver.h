@@ -45,6 +45,11 @@ public:
     QWidget* focused() const;
     // Makes the root's window the active one, so that focus and keys behave as on a desktop.
     void activate() const;
+    // The controls Tab visits, in order, from the root's first control until one comes round
+    // again (at most `limit` presses).
+    QList<QWidget*> tabStops(int limit = 200) const;
+    // Whether `w` looks different with the focus than without it: a focus ring a person can see.
+    static bool showsFocus(QWidget* w);
 
 private:
     QWidget* find(const QString& nameOrText) const;
