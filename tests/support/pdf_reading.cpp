@@ -1,6 +1,8 @@
 // Poppler readers of PDF bytes.
 #include "support/pdf_reading.h"
 
+#include <QHash>
+
 #include <poppler/qt6/poppler-qt6.h>
 
 #include <stdexcept>
@@ -82,14 +84,40 @@ QImage PdfReading::pageImage(int page, double dpi) const {
     return p->renderToImage(dpi, dpi);
 }
 
-QString PdfReading::colourAt(int page, double x, double y) const {
-    constexpr double kDpi = 144;
+namespace {
+constexpr double kSampleDpi = 144;
+constexpr double kSampleScale = kSampleDpi / 72;
+} // namespace
+
+const QImage& PdfReading::sampled(int page) const {
     if (m_sampled.size() <= page)
         m_sampled.resize(page + 1);
     if (m_sampled[page].isNull())
-        m_sampled[page] = pageImage(page, kDpi);
-    const double scale = kDpi / 72;
-    return m_sampled[page].pixelColor(QPoint(int(x * scale), int(y * scale))).name();
+        m_sampled[page] = pageImage(page, kSampleDpi);
+    return m_sampled[page];
+}
+
+QString PdfReading::colourAt(int page, double x, double y) const {
+    return sampled(page).pixelColor(QPoint(int(x * kSampleScale), int(y * kSampleScale))).name();
+}
+
+QString PdfReading::inkIn(int page, const QRectF& box) const {
+    const QImage& image = sampled(page);
+    const QRect pixels(QPoint(int(box.left() * kSampleScale), int(box.top() * kSampleScale)),
+                       QPoint(int(box.right() * kSampleScale), int(box.bottom() * kSampleScale)));
+    QHash<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (image.valid(x, y) && image.pixel(x, y) != qRgb(255, 255, 255))
+                ++counts[image.pixel(x, y)];
+    QRgb most = qRgb(255, 255, 255);
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best) {
+            best = it.value();
+            most = it.key();
+        }
+    return QColor(most).name();
 }
 
 } // namespace testing_support

@@ -45,10 +45,13 @@ public:
     // The colour (as "#rrggbb") painted at the point (x, y), in points, of a page rendered at
     // 144 dpi without smoothing, so that a fill reads as its exact colour.
     QString colourAt(int page, double x, double y) const;
+    // The colour most painted (other than white) inside `box` of a page: a text's ink.
+    QString inkIn(int page, const QRectF& box) const;
 
 private:
     std::unique_ptr<Poppler::Document> m_document;
     QList<PdfWord> m_words;
+    const QImage& sampled(int page) const;
     mutable QList<QImage> m_sampled; // by page, rendered on first use
 };
 

@@ -5,9 +5,7 @@
 #include "data/pdf/page_flow.h"
 #include "data/pdf/text.h"
 #include "support/pdf_reading.h"
-
-#include <QProcess>
-#include <QTemporaryDir>
+#include "support/pdf_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -108,40 +106,22 @@ TEST(PdfPageFlowTest, TheFlexibleSpaceSendsTheFootToTheBottomMarginOfTheLastPage
     EXPECT_THROW(paginate({flexSpace(), blocks(1, 80).first()}, kSetup, PageMode::multiPage), LayoutError);
 }
 
-// What a PDF reader's font list says of the file: one row per font, name, whether embedded.
-QStringList fontsOf(const QByteArray& pdf, QTemporaryDir& dir) {
-    const QString path = dir.filePath(QStringLiteral("fonts.pdf"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
-        return {};
-    f.close();
-    QProcess run;
-    run.start(QStringLiteral("pdffonts"), {path});
-    run.waitForFinished(30000);
-    QStringList rows = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    return rows.mid(2); // below the heading and its rule
-}
-
 TEST(PdfPageFlowTest, EveryStylePaintsInAnEmbeddedDejaVuFace) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const QList<Node> flow = {text("Regular ₹", TextStyle{9}), text("Bold", TextStyle{9, true}),
                               text("Oblique", TextStyle{9, false, true}),
                               text("Bold oblique", TextStyle{9, true, true}),
                               // A glyph DejaVu lacks stays missing rather than bring in another font.
                               text(QStringLiteral("こんにちは"), TextStyle{9})};
-    const QStringList rows = fontsOf(renderPdf(flow, kSetup, PageMode::singlePage), dir);
+    const QByteArray pdf = renderPdf(flow, kSetup, PageMode::singlePage);
     QStringList names;
-    for (const QString& row : rows) {
-        const QStringList cells = row.simplified().split(' ');
-        ASSERT_GE(cells.size(), 4) << row.toStdString();
-        names << cells.first();
-        // Columns: name, type (two words), encoding, emb, ...
-        EXPECT_EQ(cells[4].toStdString(), "yes") << row.toStdString();
+    for (const testing_support::PdfFont& font : testing_support::pdfFonts(pdf)) {
+        names << font.name;
+        EXPECT_TRUE(font.embedded) << font.name.toStdString();
     }
     names.sort();
     EXPECT_EQ(names.join(',').toStdString(),
               "DejaVuSans,DejaVuSans-Bold,DejaVuSans-BoldOblique,DejaVuSans-Oblique");
+    EXPECT_TRUE(testing_support::pdfToText(pdf).contains("Regular ₹"));
 }
 
 } // namespace
