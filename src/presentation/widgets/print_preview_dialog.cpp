@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -101,11 +103,22 @@ PrintPreviewDialog::PrintPreviewDialog(const QString& jobName, const QByteArray&
     connect(printButton, &QPushButton::clicked, this, &PrintPreviewDialog::print);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
+    const int pages = pageCount();
+    auto* count = new QLabel(pages == 1 ? tr("1 page") : tr("%1 pages").arg(QString::number(pages)));
+    count->setObjectName(QStringLiteral("printPreviewPageCount"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(count);
+    bottom->addStretch(1);
+    bottom->addWidget(buttons);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
-    layout->addWidget(buttons);
+    layout->addLayout(bottom);
+    // A page wide, and as tall as a page where the screen allows.
     const QSizeF first = m_document->page(0)->pageSizeF() * kPreviewDpi / 72.0;
-    resize(int(first.width()) + 80, std::min(int(first.height()) + 120, 980));
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(int(first.width()) + 80, room.width() * 9 / 10),
+           std::min(int(first.height()) + 120, room.height() * 9 / 10));
 }
 
 PrintPreviewDialog::~PrintPreviewDialog() = default;

@@ -70,9 +70,11 @@ TEST_F(PrintPreviewDialogTest, ThePreviewShowsOneImagePerPageAndCloseAnswersNotP
     const int pages = PdfReading(doc.pdf).pageCount();
     ASSERT_GE(pages, 2);
     QList<QSize> shown;
-    QString title;
+    QString title, countText;
     PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& dialog) {
         title = dialog.windowTitle();
+        if (QLabel* count = dialog.findChild<QLabel*>("printPreviewPageCount"))
+            countText = count->text();
         for (QLabel* page : dialog.findChildren<QLabel*>("printPreviewPage"))
             shown << page->pixmap().deviceIndependentSize().toSize();
         click(dialog, "printPreviewClose");
@@ -82,6 +84,7 @@ TEST_F(PrintPreviewDialogTest, ThePreviewShowsOneImagePerPageAndCloseAnswersNotP
     EXPECT_FALSE(layer.present(
         doc.jobName, [&] { return doc.pdf; }, true));
     EXPECT_EQ(title, doc.jobName);
+    EXPECT_EQ(countText, QStringLiteral("%1 pages").arg(pages));
     ASSERT_EQ(shown.size(), pages);
     for (const QSize& s : shown) {
         // A4 at 96 dpi.
