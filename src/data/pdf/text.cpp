@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pdf {
@@ -58,6 +59,11 @@ QFont makeFont(const TextStyle& style) {
 // Blanks collapse within a line; a line break of the text stays one; other control characters
 // are blanks, so nothing but plain text reaches the page.
 QStringList paragraphsOf(QString text) {
+    // Most texts are one plain line: no need to look for line breaks in them.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+        }))
+        return {text.simplified()};
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (QChar& c : text) {
         if (c == QLatin1Char('\r'))
@@ -76,11 +82,10 @@ QStringList paragraphsOf(QString text) {
 std::shared_ptr<const Face> faceFor(const TextStyle& style) {
     // Weak references only: the faces go with the last element that uses them, long before the
     // application (and its font engines) is torn down.
-    static QHash<QString, std::weak_ptr<const Face>> faces;
+    static QHash<quint64, std::weak_ptr<const Face>> faces;
     static const PointDevice device;
-    const QString key = QStringLiteral("%1|%2|%3")
-                            .arg(QString::number(style.size, 'f', 3), QString::number(int(style.bold)),
-                                 QString::number(int(style.italic)));
+    const quint64 key =
+        quint64(std::llround(style.size * 1000.0)) << 2 | quint64(style.bold) << 1 | quint64(style.italic);
     if (std::shared_ptr<const Face> face = faces.value(key).lock())
         return face;
     const QFont font = makeFont(style);
@@ -91,11 +96,16 @@ std::shared_ptr<const Face> faceFor(const TextStyle& style) {
 
 Text::Text(const QString& text, const TextStyle& style, Align align)
     : m_paragraphs(paragraphsOf(text)), m_style(style), m_align(align), m_face(faceFor(style)) {
-    for (const QString& p : m_paragraphs)
-        m_naturalWidth = std::max(m_naturalWidth, m_face->metrics.horizontalAdvance(p));
+    for (const QString& p : m_paragraphs) {
+        m_paragraphWidths << m_face->metrics.horizontalAdvance(p);
+        m_naturalWidth = std::max(m_naturalWidth, m_paragraphWidths.last());
+    }
 }
 
 const QStringList& Text::linesFor(double width) const {
+    // Where the whole text fits, its lines are its paragraphs, measured once already.
+    if (m_naturalWidth <= width + kSlack)
+        return m_paragraphs;
     if (width == m_linesWidth)
         return m_lines;
     const QFontMetricsF& fm = m_face->metrics;
@@ -154,10 +164,13 @@ void Text::paint(QPainter& painter, const QPointF& at, double width) const {
     painter.setFont(m_face->font);
     painter.setPen(m_style.color);
     double baseline = at.y() + fm.ascent();
-    for (const QString& line : linesFor(width)) {
+    const QStringList& lines = linesFor(width);
+    const bool whole = &lines == &m_paragraphs;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
         double x = at.x();
         if (m_align != Align::left) {
-            const double room = width - fm.horizontalAdvance(line);
+            const double room = width - (whole ? m_paragraphWidths[i] : fm.horizontalAdvance(line));
             x += m_align == Align::right ? room : room / 2.0;
         }
         painter.drawText(QPointF(x, baseline), line);

@@ -35,6 +35,7 @@ public:
 
 private:
     QStringList m_paragraphs; // blanks collapsed, one per line break of the text
+    QList<double> m_paragraphWidths;
     TextStyle m_style;
     Align m_align;
     std::shared_ptr<const Face> m_face;
