@@ -4,13 +4,14 @@
 #include "bench_context.h"
 #include "bench_platform.h"
 #include "book_generator.h"
+#include "pdf_benchmarks.h"
 #include "results_table.h"
 
 #include "data/database_helper.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,10 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The PDF benchmarks paint text, which needs the GUI side of Qt, though never a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     int scale = 1;
     for (int i = 1; i < argc; ++i)
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         bench::registerQueryBenchmarks(ctx);
         bench::registerPostingBenchmarks(ctx);
+        bench::registerPdfBenchmarks();
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

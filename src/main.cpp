@@ -1,6 +1,8 @@
 // Program start: the toolkit, the SQLite library, then the root application. The database file
 // itself is opened by DatabaseHelper on first use (the boot router's profile read).
+#include "platform/print_dialog.h"
 #include "presentation/shell/velquor_app.h"
+#include "presentation/widgets/print_preview_dialog.h"
 
 #include <QApplication>
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     sqlite3_close(probe);
 
     VelquorApp::configure(app);
+    // Documents preview and print through Poppler; the core alone has no dialog to show.
+    platform::setPrintDialog(std::make_unique<PreviewPrintDialog>());
     VelquorApp window;
     window.open();
     return app.exec();

@@ -12,10 +12,15 @@ QString localIso(const QDateTime& moment) {
     return moment.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
-A4PrintHeader header(const QString& number, const QDateTime& date, const QString& paymentMode) {
-    return {{QStringLiteral("voucher_number"), number},
-            {QStringLiteral("voucher_date"), date.isValid() ? QVariant(localIso(date)) : QVariant()},
-            {QStringLiteral("payment_mode"), paymentMode}};
+// The inter-state mark travels only when set, so a within-state header stays as it always was.
+template <class Document> A4PrintHeader header(const Document& d) {
+    A4PrintHeader h{{QStringLiteral("voucher_number"), d.voucherNumber},
+                    {QStringLiteral("voucher_date"),
+                     d.voucherDate.isValid() ? QVariant(localIso(d.voucherDate)) : QVariant()},
+                    {QStringLiteral("payment_mode"), d.paymentMode}};
+    if (d.interState)
+        h.insert(QStringLiteral("inter_state"), true);
+    return h;
 }
 
 } // namespace
@@ -44,21 +49,21 @@ A4PrintParty party(const std::optional<qint64>& code, const QString& name, const
 } // namespace a4_detail
 
 A4PrintHeader toA4PrintHeader(const SalesInvoice& d) {
-    return header(d.voucherNumber, d.voucherDate, d.paymentMode);
+    return header(d);
 }
 
 A4PrintHeader toA4PrintHeader(const PurchaseInvoice& d) {
-    return header(d.voucherNumber, d.voucherDate, d.paymentMode);
+    return header(d);
 }
 
 A4PrintHeader toA4PrintHeader(const SalesReturnVoucher& d) {
-    A4PrintHeader h = header(d.voucherNumber, d.voucherDate, d.paymentMode);
+    A4PrintHeader h = header(d);
     h.insert(QStringLiteral("original_invoice_ref"), d.originalBillRef);
     return h;
 }
 
 A4PrintHeader toA4PrintHeader(const PurchaseReturnVoucher& d) {
-    A4PrintHeader h = header(d.voucherNumber, d.voucherDate, d.paymentMode);
+    A4PrintHeader h = header(d);
     h.insert(QStringLiteral("original_bill_ref"), d.originalBillRef);
     return h;
 }

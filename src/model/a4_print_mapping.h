@@ -13,7 +13,8 @@
 // Keys product_id (none when unknown), name, price, qty, unit, tax_percent.
 using A4PrintRow = QVariantMap;
 // Keys voucher_number, voucher_date (local ISO-8601 text), payment_mode; a debit note adds
-// original_bill_ref and a credit note original_invoice_ref.
+// original_bill_ref and a credit note original_invoice_ref; an inter-state document adds
+// inter_state = true.
 using A4PrintHeader = QVariantMap;
 // Keys id (the party's account code, none without a linked party), name, address, phone, gstin.
 using A4PrintParty = QVariantMap;

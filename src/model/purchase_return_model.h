@@ -24,4 +24,7 @@ struct PurchaseReturnVoucher {
     QString paymentMode; // "CASH", "UPI" or "CREDIT"
     QList<PurchaseReturnItem> items;
     bool taxEnabled = false; // false: every line prints with tax percent 0
+    // An Indian GST supply across states: its tax prints as one IGST amount, not CGST and SGST
+    // halves. Left false, the document prints the within-state split.
+    bool interState = false;
 };

@@ -23,4 +23,7 @@ struct SalesInvoice {
     QString paymentMode; // "CASH", "UPI" or "CREDIT"
     QList<InvoiceItem> items;
     bool taxEnabled = false; // false: every line prints with tax percent 0
+    // An Indian GST supply across states: its tax prints as one IGST amount, not CGST and SGST
+    // halves. Left false, the document prints the within-state split.
+    bool interState = false;
 };

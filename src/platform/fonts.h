@@ -5,8 +5,12 @@
 
 namespace platform {
 
-// Registers DejaVu Sans (regular and bold) with the application; safe to call more than once.
-// Yields the family name to use.
+// Registers the four DejaVu Sans faces (regular, bold, oblique, bold oblique) with the application
+// and makes DejaVu Sans its default font; safe to call more than once. Yields the family name.
 QString registerApplicationFonts();
+
+// The family the documents paint with, its four faces registered. Throws std::runtime_error naming
+// the files that are missing: a document must never fall back to whatever the system offers.
+QString documentFontFamily();
 
 } // namespace platform

@@ -122,4 +122,24 @@ TEST(PrintModelsTest, EachDocumentGivesItsHeader) {
     EXPECT_FALSE(toA4PrintHeader(undated).value("voucher_date").isValid());
 }
 
+TEST(PrintModelsTest, OnlyAnInterStateDocumentMarksItsHeader) {
+    const QDateTime date(QDate(2026, 12, 15), QTime(10, 30));
+    SalesInvoice sale = walkInSale(true);
+    PurchaseInvoice bill{"PUR/26-27/0001", date, 200001, "ASHOK", "", "", "", "CREDIT", {}, true};
+    SalesReturnVoucher credit{
+        "SRN/26-27/0001", "INV/26-27/0007", date, 100001, "RAVI", "", "", "", "CASH", {}, true};
+    PurchaseReturnVoucher debit{"PRN/26-27/0001", "SUP-INV-88", date, 200001, "ASHOK", "", "", "",
+                                "CREDIT",         {},           true};
+    // Made without the flag, every document is within the state and its header has no mark.
+    for (const A4PrintHeader& h :
+         {toA4PrintHeader(sale), toA4PrintHeader(bill), toA4PrintHeader(credit), toA4PrintHeader(debit)})
+        EXPECT_FALSE(h.contains("inter_state"));
+    sale.interState = bill.interState = credit.interState = debit.interState = true;
+    for (const A4PrintHeader& h :
+         {toA4PrintHeader(sale), toA4PrintHeader(bill), toA4PrintHeader(credit), toA4PrintHeader(debit)}) {
+        EXPECT_EQ(h.value("inter_state").typeId(), QMetaType::Bool);
+        EXPECT_TRUE(h.value("inter_state").toBool());
+    }
+}
+
 } // namespace

@@ -1,0 +1,171 @@
+// Table measuring and painting: fills first, then cells, then lines over the row boundaries.
+#include "data/pdf/table.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace pdf {
+
+namespace {
+
+double horizontal(const QMarginsF& m) {
+    return m.left() + m.right();
+}
+
+double vertical(const QMarginsF& m) {
+    return m.top() + m.bottom();
+}
+
+} // namespace
+
+Table::Table(TableSpec spec) : m_spec(std::move(spec)) {
+    auto check = [this](const QList<TableCell>& cells) {
+        if (cells.size() != m_spec.columns.size())
+            throw LayoutError(QStringLiteral("a table row has %1 cells for %2 columns")
+                                  .arg(QString::number(cells.size()), QString::number(m_spec.columns.size()))
+                                  .toStdString());
+    };
+    if (hasHead())
+        check(m_spec.head);
+    for (const QList<TableCell>& cells : m_spec.body)
+        check(cells);
+}
+
+double Table::naturalWidth() const {
+    double total = 0.0;
+    for (qsizetype c = 0; c < m_spec.columns.size(); ++c) {
+        if (!m_spec.columns[c].flexible) {
+            total += m_spec.columns[c].value;
+            continue;
+        }
+        double widest = 0.0;
+        auto consider = [&](const TableCell& cell) {
+            widest = std::max(widest, cell.content->naturalWidth() + horizontal(cell.padding));
+        };
+        if (hasHead())
+            consider(m_spec.head[c]);
+        for (const QList<TableCell>& cells : m_spec.body)
+            consider(cells[c]);
+        total += widest;
+    }
+    return total;
+}
+
+const std::vector<double>& Table::columnWidths(double width) const {
+    if (width == m_measuredWidth)
+        return m_columnWidths;
+    double fixedSum = 0.0, shares = 0.0;
+    for (const TableWidth& w : m_spec.columns)
+        (w.flexible ? shares : fixedSum) += w.value;
+    if (fixedSum > width + 1e-6)
+        throw LayoutError(QStringLiteral("a table's fixed columns need %1 pt and it has %2 pt")
+                              .arg(QString::number(fixedSum, 'f', 2), QString::number(width, 'f', 2))
+                              .toStdString());
+    std::vector<double> widths;
+    for (const TableWidth& w : m_spec.columns)
+        widths.push_back(w.flexible ? (width - fixedSum) * w.value / shares : w.value);
+
+    // The widths first: measuring the rows below needs them. A failure leaves nothing measured.
+    m_measuredWidth = -1.0;
+    m_columnWidths = std::move(widths);
+    const double head = hasHead() ? rowHeight(m_spec.head) : 0.0;
+    std::vector<double> rows;
+    rows.reserve(m_spec.body.size());
+    for (const QList<TableCell>& cells : m_spec.body)
+        rows.push_back(rowHeight(cells));
+    m_headHeight = head;
+    m_rowHeights = std::move(rows);
+    m_measuredWidth = width;
+    return m_columnWidths;
+}
+
+double Table::rowHeight(const QList<TableCell>& cells) const {
+    double height = 0.0;
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        const TableCell& cell = cells[c];
+        const double inner = std::max(0.0, m_columnWidths[c] - horizontal(cell.padding));
+        height = std::max(height, cell.content->heightFor(inner) + vertical(cell.padding));
+    }
+    return height;
+}
+
+double Table::headHeight(double width) const {
+    columnWidths(width);
+    return m_headHeight;
+}
+
+double Table::bodyRowHeight(qsizetype row, double width) const {
+    columnWidths(width);
+    return m_rowHeights[row];
+}
+
+double Table::partHeight(double width, qsizetype from, qsizetype to, bool withHead) const {
+    columnWidths(width);
+    double height = (withHead ? m_headHeight : 0.0) + lineUnderThickness();
+    for (qsizetype r = from; r < to; ++r)
+        height += m_rowHeights[r];
+    return height;
+}
+
+double Table::heightFor(double width) const {
+    return partHeight(width, 0, bodyRows(), hasHead());
+}
+
+void Table::paint(QPainter& painter, const QPointF& at, double width) const {
+    paintPart(painter, at, width, 0, bodyRows(), hasHead());
+}
+
+void Table::paintRow(QPainter& painter, const QList<TableCell>& cells, const QPointF& at, double width,
+                     double height, const QColor& fill) const {
+    if (fill.isValid())
+        painter.fillRect(QRectF(at, QSizeF(width, height)), fill);
+    double x = at.x();
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        const TableCell& cell = cells[c];
+        const double inner = std::max(0.0, m_columnWidths[c] - horizontal(cell.padding));
+        // Left-aligned content takes the whole cell; other content only its natural width (the
+        // whole cell when it wraps), placed to the right or the centre.
+        const double w = cell.align == Align::left ? inner : std::min(inner, cell.content->naturalWidth());
+        double left = x + cell.padding.left();
+        if (cell.align == Align::right)
+            left += inner - w;
+        else if (cell.align == Align::center)
+            left += (inner - w) / 2;
+        cell.content->paint(painter, QPointF(left, at.y() + cell.padding.top()), w);
+        x += m_columnWidths[c];
+    }
+}
+
+void Table::paintPart(QPainter& painter, const QPointF& at, double width, qsizetype from, qsizetype to,
+                      bool withHead) const {
+    columnWidths(width);
+    std::vector<double> boundaries; // y of each boundary between two painted rows
+    double y = at.y();
+    auto next = [&](const QList<TableCell>& cells, double height, const QColor& fill) {
+        if (y > at.y())
+            boundaries.push_back(y);
+        paintRow(painter, cells, QPointF(at.x(), y), width, height, fill);
+        y += height;
+    };
+    if (withHead)
+        next(m_spec.head, m_headHeight, m_spec.headFill);
+    for (qsizetype r = from; r < to; ++r) {
+        const QColor fill =
+            m_spec.bodyFills.isEmpty() ? QColor() : m_spec.bodyFills[r % m_spec.bodyFills.size()];
+        next(m_spec.body[r], m_rowHeights[r], fill);
+    }
+    if (m_spec.lineBetween) {
+        const TableLine& l = *m_spec.lineBetween;
+        for (double b : boundaries)
+            painter.fillRect(QRectF(at.x(), b - l.thickness / 2, width, l.thickness), l.color);
+    }
+    if (m_spec.lineUnder)
+        painter.fillRect(QRectF(at.x(), y, width, m_spec.lineUnder->thickness), m_spec.lineUnder->color);
+}
+
+Node table(TableSpec spec) {
+    return std::make_shared<Table>(std::move(spec));
+}
+
+} // namespace pdf

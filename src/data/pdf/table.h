@@ -1,0 +1,81 @@
+// Tables: columns of fixed or flexible width, padded and aligned cells, row fills, lines under the
+// table and between rows, and a head row. A page flow splits a table between its rows and repeats
+// the head row on each page, or prints it once, as the table asks.
+#pragma once
+
+#include "data/pdf/element.h"
+
+#include <QList>
+#include <QMarginsF>
+
+#include <optional>
+#include <vector>
+
+namespace pdf {
+
+struct TableWidth {
+    double value = 1.0; // fixed: the width in points; flexible: the share of what is left
+    bool flexible = false;
+    static TableWidth fixed(double width) { return {width, false}; }
+    static TableWidth flex(double share = 1.0) { return {share, true}; }
+};
+
+struct TableCell {
+    Node content;
+    QMarginsF padding;
+    Align align = Align::left; // where content narrower than the cell sits
+};
+
+struct TableLine {
+    double thickness = 0.5;
+    QColor color = Qt::black;
+};
+
+struct TableSpec {
+    QList<TableWidth> columns;
+    QList<TableCell> head; // empty: no head row
+    QList<QList<TableCell>> body;
+    QColor headFill;                      // invalid: none
+    QList<QColor> bodyFills;              // taken in turn, row by row; an invalid colour fills nothing
+    std::optional<TableLine> lineUnder;   // under the table; a split table has one under each part
+    std::optional<TableLine> lineBetween; // between consecutive rows
+    bool repeatHead = true;               // on every page the table spans, or on its first only
+};
+
+class Table final : public Element {
+public:
+    explicit Table(TableSpec spec);
+
+    double naturalWidth() const override;
+    double heightFor(double width) const override;
+    void paint(QPainter& painter, const QPointF& at, double width) const override;
+
+    // What a page flow splits by.
+    qsizetype bodyRows() const { return m_spec.body.size(); }
+    bool hasHead() const { return !m_spec.head.isEmpty(); }
+    bool repeatsHead() const { return m_spec.repeatHead; }
+    double headHeight(double width) const;
+    double bodyRowHeight(qsizetype row, double width) const;
+    double lineUnderThickness() const { return m_spec.lineUnder ? m_spec.lineUnder->thickness : 0.0; }
+    // Height and painting of body rows [from, to), with or without the head row above them.
+    double partHeight(double width, qsizetype from, qsizetype to, bool withHead) const;
+    void paintPart(QPainter& painter, const QPointF& at, double width, qsizetype from, qsizetype to,
+                   bool withHead) const;
+
+private:
+    const std::vector<double>& columnWidths(double width) const;
+    double rowHeight(const QList<TableCell>& cells) const;
+    void paintRow(QPainter& painter, const QList<TableCell>& cells, const QPointF& at, double width,
+                  double height, const QColor& fill) const;
+
+    TableSpec m_spec;
+    // Measuring and painting in the same width reuse one pass over the rows.
+    mutable double m_measuredWidth = -1.0;
+    mutable std::vector<double> m_columnWidths;
+    mutable double m_headHeight = 0.0;
+    mutable std::vector<double> m_rowHeights;
+};
+
+Node table(TableSpec spec);
+
+} // namespace pdf

@@ -1,0 +1,218 @@
+// The preview and printing of PDF bytes through Poppler. A page is printed as an image at the
+// printer's resolution, in strips, so that a fine printer does not need a whole page in memory.
+#include "presentation/widgets/print_preview_dialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <poppler/qt6/poppler-qt6.h>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr double kPreviewDpi = 96.0;
+constexpr int kStripPixels = 512;
+
+PrintPreviewDialog::PrinterChooser& chooserSlot() {
+    static PrintPreviewDialog::PrinterChooser chooser;
+    return chooser;
+}
+
+PrintPreviewDialog::ShownHook& shownSlot() {
+    static PrintPreviewDialog::ShownHook hook;
+    return hook;
+}
+
+bool askTheSystem(QPrinter& printer, int pages, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, pages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<Poppler::Document> readable(const QByteArray& pdf) {
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(pdf);
+    if (!document || document->isLocked() || document->numPages() < 1)
+        throw std::runtime_error("the document to print is not a readable PDF");
+    document->setRenderHint(Poppler::Document::Antialiasing, true);
+    document->setRenderHint(Poppler::Document::TextAntialiasing, true);
+    return document;
+}
+
+// One page onto the printer: at its own size from the paper's corner when the layout is fixed,
+// else scaled to fit the printable area, centred.
+void renderPage(QPainter& painter, const Poppler::Page& page, const QPrinter& printer, bool fixedLayout) {
+    const double dpi = printer.resolution();
+    const QSizeF points = page.pageSizeF();
+    const QRectF area =
+        fixedLayout ? printer.paperRect(QPrinter::DevicePixel) : printer.pageRect(QPrinter::DevicePixel);
+    double scale = 1.0;
+    QPointF origin = area.topLeft();
+    if (!fixedLayout) {
+        const QSizeF natural = points * dpi / 72.0;
+        scale = std::min(area.width() / natural.width(), area.height() / natural.height());
+        origin += QPointF((area.width() - natural.width() * scale) / 2,
+                          (area.height() - natural.height() * scale) / 2);
+    }
+    const double renderDpi = dpi * scale;
+    const int width = int(std::ceil(points.width() * renderDpi / 72.0));
+    const int height = int(std::ceil(points.height() * renderDpi / 72.0));
+    for (int y = 0; y < height; y += kStripPixels) {
+        const QImage strip =
+            page.renderToImage(renderDpi, renderDpi, 0, y, width, std::min(kStripPixels, height - y));
+        if (strip.isNull())
+            throw std::runtime_error("a page of the document could not be rendered for the printer");
+        painter.drawImage(origin + QPointF(0, y), strip);
+    }
+}
+
+} // namespace
+
+PrintPreviewDialog::PrintPreviewDialog(const QString& jobName, const QByteArray& pdf, bool fixedLayout,
+                                       QWidget* parent)
+    : QDialog(parent), m_jobName(jobName), m_fixedLayout(fixedLayout), m_document(readable(pdf)) {
+    setObjectName(QStringLiteral("printPreviewDialog"));
+    setWindowTitle(jobName);
+    setModal(true);
+
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("printPreviewPages"));
+    addPreviewPages(strip);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(strip);
+    scroll->setWidgetResizable(true);
+    scroll->setAlignment(Qt::AlignHCenter);
+    scroll->setBackgroundRole(QPalette::Dark);
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* printButton = buttons->addButton(tr("Print"), QDialogButtonBox::AcceptRole);
+    printButton->setObjectName(QStringLiteral("printPreviewPrint"));
+    printButton->setDefault(true);
+    QPushButton* closeButton = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
+    closeButton->setObjectName(QStringLiteral("printPreviewClose"));
+    connect(printButton, &QPushButton::clicked, this, &PrintPreviewDialog::print);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    const int pages = pageCount();
+    auto* count = new QLabel(pages == 1 ? tr("1 page") : tr("%1 pages").arg(QString::number(pages)));
+    count->setObjectName(QStringLiteral("printPreviewPageCount"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(count);
+    bottom->addStretch(1);
+    bottom->addWidget(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(bottom);
+    // A page wide, and as tall as a page where the screen allows.
+    const QSizeF first = m_document->page(0)->pageSizeF() * kPreviewDpi / 72.0;
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(int(first.width()) + 80, room.width() * 9 / 10),
+           std::min(int(first.height()) + 120, room.height() * 9 / 10));
+}
+
+PrintPreviewDialog::~PrintPreviewDialog() = default;
+
+int PrintPreviewDialog::pageCount() const {
+    return m_document->numPages();
+}
+
+void PrintPreviewDialog::rethrowFailure() const {
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+}
+
+void PrintPreviewDialog::setPrinterChooser(PrinterChooser chooser) {
+    chooserSlot() = std::move(chooser);
+}
+
+void PrintPreviewDialog::setShownHook(ShownHook hook) {
+    shownSlot() = std::move(hook);
+}
+
+void PrintPreviewDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shownSlot() && !m_hookCalled) {
+        m_hookCalled = true;
+        // After exec() has started waiting, so that the hook can close the dialog.
+        QTimer::singleShot(0, this, [this] { shownSlot()(*this); });
+    }
+}
+
+void PrintPreviewDialog::addPreviewPages(QWidget* strip) {
+    auto* pages = new QVBoxLayout(strip);
+    pages->setSpacing(16);
+    pages->setContentsMargins(16, 16, 16, 16);
+    const double ratio = devicePixelRatioF();
+    for (int i = 0; i < pageCount(); ++i) {
+        QImage image = m_document->page(i)->renderToImage(kPreviewDpi * ratio, kPreviewDpi * ratio);
+        if (image.isNull())
+            throw std::runtime_error("a page of the document could not be rendered for the preview");
+        image.setDevicePixelRatio(ratio);
+        auto* page = new QLabel;
+        page->setObjectName(QStringLiteral("printPreviewPage"));
+        page->setProperty("page", i + 1);
+        page->setPixmap(QPixmap::fromImage(image));
+        page->setFrameShape(QFrame::Box);
+        pages->addWidget(page, 0, Qt::AlignHCenter);
+    }
+}
+
+void PrintPreviewDialog::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_jobName);
+    if (m_fixedLayout) {
+        const QSizeF size = m_document->page(0)->pageSizeF();
+        printer.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
+        printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
+        printer.setFullPage(true);
+    }
+    const PrinterChooser& chooser = chooserSlot();
+    if (!(chooser ? chooser(printer, pageCount(), this) : askTheSystem(printer, pageCount(), this)))
+        return; // the operator went back to the preview
+    // A failure must not cross the event loop: it is kept and thrown once exec() has returned.
+    try {
+        printPages(printer);
+        m_printed = true;
+        accept();
+    } catch (...) {
+        m_failure = std::current_exception();
+        reject();
+    }
+}
+
+void PrintPreviewDialog::printPages(QPrinter& printer) const {
+    int first = 1, last = pageCount();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(1, printer.fromPage());
+        last = std::min(last, printer.toPage());
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("the printer cannot start the job " + m_jobName.toStdString());
+    for (int p = first; p <= last; ++p) {
+        if (p > first && !printer.newPage())
+            throw std::runtime_error("the printer cannot start a new page");
+        renderPage(painter, *m_document->page(p - 1), printer, m_fixedLayout);
+    }
+    if (!painter.end())
+        throw std::runtime_error("the printer cannot finish the job " + m_jobName.toStdString());
+}
+
+bool PreviewPrintDialog::present(const QString& jobName, const platform::PdfSource& pdf, bool fixedLayout) {
+    PrintPreviewDialog dialog(jobName, pdf(), fixedLayout, QApplication::activeWindow());
+    dialog.exec();
+    dialog.rethrowFailure();
+    return dialog.printed();
+}

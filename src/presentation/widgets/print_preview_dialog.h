@@ -1,0 +1,62 @@
+// The print dialog of the screens: a modal preview of a PDF's pages, rendered by Poppler, with
+// Print (the system print dialog, then each page rendered at the printer's resolution) and Close.
+// PreviewPrintDialog installs it as the program's print dialog layer.
+#pragma once
+
+#include "platform/print_dialog.h"
+
+#include <QDialog>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace Poppler {
+class Document;
+}
+
+class PrintPreviewDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Asks where and how to print `pages` pages on `printer`; false when the operator cancels.
+    using PrinterChooser = std::function<bool(QPrinter& printer, int pages, QWidget* parent)>;
+    // Called once the dialog is on screen and waiting, so that a test can answer it.
+    using ShownHook = std::function<void(PrintPreviewDialog& dialog)>;
+
+    // Throws std::runtime_error when `pdf` is not a readable PDF with at least one page.
+    PrintPreviewDialog(const QString& jobName, const QByteArray& pdf, bool fixedLayout,
+                       QWidget* parent = nullptr);
+    ~PrintPreviewDialog() override;
+
+    int pageCount() const;
+    // Whether the document was printed before the dialog closed.
+    bool printed() const { return m_printed; }
+    // Throws what made printing fail, if anything did; the dialog closes on such a failure.
+    void rethrowFailure() const;
+
+    // Test hooks; nullptr restores the system's print dialog and the operator's own answer.
+    static void setPrinterChooser(PrinterChooser chooser);
+    static void setShownHook(ShownHook hook);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void addPreviewPages(QWidget* strip);
+    void print();
+    void printPages(QPrinter& printer) const;
+
+    QString m_jobName;
+    bool m_fixedLayout;
+    std::unique_ptr<Poppler::Document> m_document;
+    bool m_printed = false;
+    bool m_hookCalled = false;
+    std::exception_ptr m_failure;
+};
+
+class PreviewPrintDialog final : public platform::PrintDialog {
+public:
+    bool present(const QString& jobName, const platform::PdfSource& pdf, bool fixedLayout) override;
+};

@@ -1,0 +1,153 @@
+// The A4 writer's layout, on the positions of the text read back: everything inside the margins,
+// no two texts on top of each other, the right-hand blocks flush with the right margin, the
+// signature row on the bottom margin, and long documents continued over pages.
+#include "support/a4_print_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testing_support;
+
+constexpr double kMargin = 32;
+const double kRight = 595.28 - kMargin;
+const double kBottom = 841.89 - kMargin;
+constexpr double kTolerance = 0.1;
+
+class A4LayoutTest : public A4PrintTest {
+protected:
+    // A document that strains the layout: a 90-character name, a four-digit quantity and a long
+    // address, `lines` lines in all.
+    static SampleDocument crowded(int lines) {
+        SampleDocument d;
+        d.lines = sampleLines(lines);
+        d.lines[0].name =
+            QString("PREMIUM BASMATI RICE EXTRA LONG GRAIN AGED TWO YEARS SUPER KERNEL FAMILY PACK OF TEN KG")
+                .leftJustified(90, 'X');
+        d.lines[std::min(lines, 2) - 1].qty = 1000;
+        d.partyAddress =
+            "Door 4, Second Floor, Bazaar Street, Near The Old Clock Tower, Madurai, Tamil Nadu 625001";
+        return d;
+    }
+};
+
+void expectInsideTheMargins(const PdfReading& pdf) {
+    for (const PdfWord& w : pdf.words()) {
+        EXPECT_GE(w.box.left(), kMargin - kTolerance) << w.text.toStdString();
+        EXPECT_LE(w.box.right(), kRight + kTolerance) << w.text.toStdString();
+        EXPECT_GE(w.box.top(), kMargin - kTolerance) << w.text.toStdString();
+        EXPECT_LE(w.box.bottom(), kBottom + kTolerance) << w.text.toStdString();
+    }
+}
+
+void expectNoOverlaps(const PdfReading& pdf) {
+    const QList<PdfWord>& words = pdf.words();
+    for (qsizetype i = 0; i < words.size(); ++i)
+        for (qsizetype k = i + 1; k < words.size(); ++k) {
+            if (words[i].page != words[k].page)
+                continue;
+            // Boxes that only touch (lines set one under the other) do not overlap.
+            const QRectF shared = words[i].box.adjusted(0.05, 0.05, -0.05, -0.05).intersected(words[k].box);
+            EXPECT_TRUE(shared.isEmpty())
+                << words[i].text.toStdString() << " overlaps " << words[k].text.toStdString();
+        }
+}
+
+TEST_F(A4LayoutTest, EveryKindStaysInsideTheMarginsWithoutOverlapsOnOneOrManyPages) {
+    for (ErpDocumentType type : {ErpDocumentType::salesInvoice, ErpDocumentType::purchaseInvoice,
+                                 ErpDocumentType::salesReturn, ErpDocumentType::purchaseReturn}) {
+        for (int lines : {3, 45}) {
+            SCOPED_TRACE(toString(type).toStdString() + " with " + std::to_string(lines) + " lines");
+            ASSERT_TRUE(printAs(type, crowded(lines)));
+            const PdfReading pdf = lastPrinted();
+            EXPECT_EQ(pdf.pageCount() > 1, lines > 3);
+            expectInsideTheMargins(pdf);
+            expectNoOverlaps(pdf);
+            // The quantity wraps inside its 40-point column rather than run into its neighbours.
+            const PdfWord thousand = pdf.only("1000");
+            const PdfWord pcs = pdf.find("PCS")[lines > 1 ? 1 : 0];
+            EXPECT_LE(thousand.box.right(), pdf.find("QTY").first().box.right() + kTolerance);
+            EXPECT_GT(pcs.box.top(), thousand.box.top());
+        }
+    }
+}
+
+TEST_F(A4LayoutTest, RightHandBlocksEndAtTheRightMargin) {
+    ASSERT_TRUE(printAs(ErpDocumentType::salesInvoice, crowded(3)));
+    const PdfReading pdf = lastPrinted();
+    for (const char* s : {"TAX INVOICE", "₹ 52815.00", "Authorized Personnel Signatory", "For ACME TRADERS"})
+        EXPECT_NEAR(pdf.only(s).box.right(), kRight, kTolerance) << s;
+    // Inside the reference box: its 1-point border and 6 points of padding.
+    for (const char* s : {"Doc No: INV/26-27/0001", "Date: 2026-12-15", "Payment Mode: CREDIT"})
+        EXPECT_NEAR(pdf.only(s).box.right(), kRight - 7, kTolerance) << s;
+    const PdfWord date = pdf.only("Date: 2026-12-15");
+    EXPECT_EQ(pdf.colourAt(0, kRight - 0.5, date.box.center().y()).toStdString(), "#e2e8f0");
+    // Table cells: 4 points of padding inside the last column.
+    EXPECT_NEAR(pdf.only("AMOUNT").box.right(), kRight - 4, kTolerance);
+    EXPECT_NEAR(pdf.find("150.00").first().box.right(), kRight - 4, kTolerance);
+    // The summary column is 200 wide and ends at the margin.
+    EXPECT_NEAR(pdf.only("Gross Subtotal").box.left(), kRight - 200, kTolerance);
+}
+
+TEST_F(A4LayoutTest, TheSignatureRowStandsOnTheBottomMarginOfTheLastPage) {
+    for (int lines : {1, 60}) {
+        SCOPED_TRACE(lines);
+        ASSERT_TRUE(printAs(ErpDocumentType::salesReturn, crowded(lines)));
+        const PdfReading pdf = lastPrinted();
+        const PdfWord signatory = pdf.only("Authorized Personnel Signatory");
+        const PdfWord forCompany = pdf.only("For ACME TRADERS");
+        const PdfWord receiver = pdf.only("Receiver Signature & Seal");
+        EXPECT_EQ(signatory.page, pdf.pageCount() - 1);
+        EXPECT_EQ(receiver.page, signatory.page);
+        EXPECT_NEAR(signatory.box.bottom(), kBottom, 0.2);
+        EXPECT_NEAR(receiver.box.left(), kMargin, kTolerance);
+        // Centred: the receiver's block (text, 25 points, a half-point line) sits midway
+        // down the signatory's block (text, 25, a line, 3, text).
+        const double receiverBlock = receiver.box.height() + 25 + 0.5;
+        EXPECT_NEAR(receiver.box.top() + receiverBlock / 2,
+                    (forCompany.box.top() + signatory.box.bottom()) / 2, 0.2);
+        // The signature lines themselves.
+        EXPECT_EQ(pdf.colourAt(signatory.page, kMargin + 60, receiver.box.bottom() + 25.25).toStdString(),
+                  "#475569");
+        EXPECT_EQ(pdf.colourAt(signatory.page, kMargin + 121, receiver.box.bottom() + 25.25).toStdString(),
+                  "#ffffff");
+        EXPECT_EQ(pdf.colourAt(signatory.page, kRight - 139, signatory.box.top() - 3.25).toStdString(),
+                  "#475569");
+    }
+}
+
+TEST_F(A4LayoutTest, SixtyLinesContinueOverPagesWithTheHeadRowOnEachAndTheSummaryOnceAtTheEnd) {
+    SampleDocument d;
+    d.lines = sampleLines(60);
+    ASSERT_TRUE(printAs(ErpDocumentType::salesInvoice, d));
+    const PdfReading pdf = lastPrinted();
+    ASSERT_GE(pdf.pageCount(), 2);
+    const int last = pdf.pageCount() - 1;
+    for (int p = 0; p <= last; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(headFill(pdf, p).toStdString(), "#0f172a");
+        int heads = 0;
+        for (const PdfWord& w : pdf.find("ITEM DESCRIPTION"))
+            heads += w.page == p ? 1 : 0;
+        EXPECT_EQ(heads, 1);
+    }
+    // The heading and the party on the first page only; terms, summary and signature once, last.
+    EXPECT_EQ(pdf.only("TAX INVOICE").page, 0);
+    EXPECT_EQ(pdf.only("BILL TO (CUSTOMER):").page, 0);
+    EXPECT_EQ(pdf.only("Terms & Conditions:").page, last);
+    EXPECT_EQ(pdf.only("Gross Subtotal").page, last);
+    EXPECT_EQ(pdf.only("Net Payable Total").page, last);
+    EXPECT_EQ(pdf.only("₹ 9450.00").page, last);
+    // Every line once, in order, never split over a page.
+    int page = 0;
+    double top = 0;
+    for (int i = 1; i <= 60; ++i) {
+        const PdfWord line = pdf.only(QStringLiteral("%1 ITEM %1").arg(i));
+        EXPECT_TRUE(line.page > page || (line.page == page && line.box.top() > top)) << i;
+        page = line.page;
+        top = line.box.top();
+    }
+    expectInsideTheMargins(pdf);
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The real print dialog: its preview shows every page, Print goes through the printer choice to a
+// printer (here a PDF file, supplied through the test hook) with every page, Close prints nothing,
+// and what cannot be read or printed is thrown to the caller.
+#include "data/pdf_invoice_helper.h"
+#include "presentation/widgets/print_preview_dialog.h"
+#include "support/a4_samples.h"
+#include "support/pdf_reading.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testing_support;
+
+struct PrinterRequest {
+    QString docName;
+    int pages = 0;
+    QSizeF paperPoints;
+    bool fullPage = false;
+};
+
+class PrintPreviewDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void TearDown() override {
+        PrintPreviewDialog::setPrinterChooser(nullptr);
+        PrintPreviewDialog::setShownHook(nullptr);
+    }
+
+    // An A4 invoice of `lines` lines, laid out without a database.
+    static A4Document invoice(int lines) {
+        SampleDocument d;
+        d.lines = sampleLines(lines);
+        const WriterInputs in = writerInputs(d);
+        const QVariantMap company{{"company_name", "Acme Traders"}, {"tax_regime", "INDIAN_GST"}};
+        return PdfInvoiceHelper::layoutA4Invoice(in.lines, ErpDocumentType::salesInvoice, in.header, in.party,
+                                                 company);
+    }
+
+    // Prints to a PDF file at a modest resolution, recording what it was asked.
+    void printToFile(const QString& path, bool answer = true) {
+        PrintPreviewDialog::setPrinterChooser([this, path, answer](QPrinter& printer, int pages, QWidget*) {
+            m_requests << PrinterRequest{printer.docName(), pages,
+                                         printer.pageLayout().fullRectPoints().size(), printer.fullPage()};
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setResolution(100);
+            return answer;
+        });
+    }
+
+    static void click(PrintPreviewDialog& dialog, const char* name) {
+        QPushButton* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QTemporaryDir m_dir;
+    QList<PrinterRequest> m_requests;
+};
+
+TEST_F(PrintPreviewDialogTest, ThePreviewShowsOneImagePerPageAndCloseAnswersNotPrinted) {
+    const A4Document doc = invoice(60);
+    const int pages = PdfReading(doc.pdf).pageCount();
+    ASSERT_GE(pages, 2);
+    QList<QSize> shown;
+    QString title, countText;
+    PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& dialog) {
+        title = dialog.windowTitle();
+        if (QLabel* count = dialog.findChild<QLabel*>("printPreviewPageCount"))
+            countText = count->text();
+        for (QLabel* page : dialog.findChildren<QLabel*>("printPreviewPage"))
+            shown << page->pixmap().deviceIndependentSize().toSize();
+        click(dialog, "printPreviewClose");
+    });
+    printToFile(m_dir.filePath("never.pdf"));
+    PreviewPrintDialog layer;
+    EXPECT_FALSE(layer.present(
+        doc.jobName, [&] { return doc.pdf; }, true));
+    EXPECT_EQ(title, doc.jobName);
+    EXPECT_EQ(countText, QStringLiteral("%1 pages").arg(pages));
+    ASSERT_EQ(shown.size(), pages);
+    for (const QSize& s : shown) {
+        // A4 at 96 dpi.
+        EXPECT_NEAR(s.width(), 794, 2);
+        EXPECT_NEAR(s.height(), 1123, 2);
+    }
+    EXPECT_TRUE(m_requests.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("never.pdf")));
+}
+
+TEST_F(PrintPreviewDialogTest, PrintingGivesThePrinterEveryPageUnderTheJobName) {
+    const A4Document doc = invoice(60);
+    const PdfReading source(doc.pdf);
+    const QString out = m_dir.filePath("printed.pdf");
+    printToFile(out);
+    PrintPreviewDialog::setShownHook([](PrintPreviewDialog& dialog) { click(dialog, "printPreviewPrint"); });
+    PreviewPrintDialog layer;
+    EXPECT_TRUE(layer.present(
+        doc.jobName, [&] { return doc.pdf; }, true));
+
+    ASSERT_EQ(m_requests.size(), 1);
+    EXPECT_EQ(m_requests[0].docName, doc.jobName);
+    EXPECT_EQ(m_requests[0].pages, source.pageCount());
+    EXPECT_TRUE(m_requests[0].fullPage);
+    EXPECT_NEAR(m_requests[0].paperPoints.width(), 595, 1);
+    EXPECT_NEAR(m_requests[0].paperPoints.height(), 842, 1);
+
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const PdfReading printed(file.readAll());
+    EXPECT_EQ(printed.pageCount(), source.pageCount());
+    EXPECT_EQ(printed.title(), doc.jobName);
+    // Each printed page is its page as an image: the head row's fill where the document has it.
+    const PdfWord head = source.find("ITEM DESCRIPTION").last();
+    const QColor fill(printed.colourAt(head.page, head.box.left() - 2, head.box.center().y()));
+    EXPECT_NEAR(fill.red(), 0x0F, 6);
+    EXPECT_NEAR(fill.green(), 0x17, 6);
+    EXPECT_NEAR(fill.blue(), 0x2A, 6);
+}
+
+TEST_F(PrintPreviewDialogTest, CancellingThePrinterChoiceReturnsToThePreview) {
+    const A4Document doc = invoice(3);
+    printToFile(m_dir.filePath("cancelled.pdf"), false);
+    bool stillOpen = false;
+    PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& dialog) {
+        click(dialog, "printPreviewPrint");
+        stillOpen = dialog.isVisible();
+        click(dialog, "printPreviewClose");
+    });
+    PreviewPrintDialog layer;
+    EXPECT_FALSE(layer.present(
+        doc.jobName, [&] { return doc.pdf; }, true));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(m_requests.size(), 1);
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("cancelled.pdf")));
+}
+
+TEST_F(PrintPreviewDialogTest, WhatCannotBeReadOrPrintedIsThrown) {
+    bool shown = false;
+    PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& dialog) {
+        shown = true;
+        click(dialog, "printPreviewPrint");
+    });
+    PreviewPrintDialog layer;
+    EXPECT_THROW(layer.present(
+                     "BROKEN.pdf", [] { return QByteArray("not a PDF at all"); }, true),
+                 std::runtime_error);
+    EXPECT_FALSE(shown);
+
+    const A4Document doc = invoice(3);
+    printToFile(m_dir.filePath("no/such/folder/out.pdf"));
+    EXPECT_THROW(layer.present(
+                     doc.jobName, [&] { return doc.pdf; }, true),
+                 std::runtime_error);
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
