@@ -105,9 +105,9 @@ private:
 
 // Each row as the texts of `keys` joined by "|" (NULL for a missing value, reals in real-number
 // form), so a failing comparison prints readably.
-inline std::vector<std::string> table(const sqlite::Rows& rows, const QStringList& keys) {
+template <class Rows> std::vector<std::string> rowTexts(const Rows& rows, const QStringList& keys) {
     std::vector<std::string> out;
-    for (const sqlite::Row& r : rows) {
+    for (const auto& r : rows) {
         QStringList values;
         for (const QString& k : keys)
             values << testing_support::valueText(r.value(k));
@@ -115,8 +115,15 @@ inline std::vector<std::string> table(const sqlite::Rows& rows, const QStringLis
     }
     return out;
 }
+inline std::vector<std::string> table(const sqlite::RowSet& rows, const QStringList& keys) {
+    return rowTexts(rows, keys);
+}
+inline std::vector<std::string> table(const QList<QVariantMap>& rows, const QStringList& keys) {
+    return rowTexts(rows, keys);
+}
 
-inline std::string keysOf(const sqlite::Row& row) {
+// The keys of one row as a map holds them (sorted), joined by ",".
+inline std::string keysOf(const QVariantMap& row) {
     return row.keys().join(QLatin1Char(',')).toStdString();
 }
 

@@ -48,8 +48,8 @@ TEST_F(GstQueryTest, Gstr1ListsTheMonthsOutwardDocumentsOldestFirst) {
         "INV/3|2026-12-20T18:00:00.000|100.0|0.0|0.0|0.0|1001|Cash-in-Hand|NULL|TAMIL NADU",
         "PRN/1|2026-12-22T09:00:00.000|590.0|45.0|45.0|0.0|200001|ASHOK SUPPLIES|NULL|TAMIL NADU",
     };
-    const sqlite::Rows byText = helper().getGstr1Report(QStringLiteral("2026-12-01T00:00:00.000"),
-                                                        QStringLiteral("2026-12-31T23:59:59.000"));
+    const sqlite::RowSet byText = helper().getGstr1Report(QStringLiteral("2026-12-01T00:00:00.000"),
+                                                          QStringLiteral("2026-12-31T23:59:59.000"));
     EXPECT_EQ(table(byText, kGstr1Keys), upToLastSecond);
     ASSERT_FALSE(byText.isEmpty());
     EXPECT_EQ(keysOf(byText.first()),

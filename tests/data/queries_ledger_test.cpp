@@ -14,7 +14,7 @@ protected:
     static QDateTime at(int y, int m, int d, int h = 0, int min = 0) {
         return {QDate(y, m, d), QTime(h, min)};
     }
-    static double signedSum(const sqlite::Rows& postings) {
+    static double signedSum(const sqlite::RowSet& postings) {
         double sum = 0.0;
         for (const sqlite::Row& p : postings)
             sum += p.value("amount").toDouble() * p.value("account_sign").toInt();

@@ -11,7 +11,7 @@ protected:
     DatabaseHelper& helper() { return DatabaseHelper::instance(); }
 };
 
-std::vector<std::string> codesAndNames(const sqlite::Rows& rows) {
+std::vector<std::string> codesAndNames(const sqlite::RowSet& rows) {
     return table(rows, {"code", "name"});
 }
 
@@ -24,7 +24,7 @@ TEST_F(LookupQueryTest, CashAndBankAccountsOnANewBookAndAfterTheBankIsAdded) {
     book.account(100001, "ALPHA TRADERS", "ASSETS", "CUSTOMER");
     book.account(1004, "Branch Cash", "ASSETS", "CASH");
     // By name as SQLite compares text: capitals before small letters.
-    const sqlite::Rows rows = helper().getCashAndBankAccounts();
+    const sqlite::RowSet rows = helper().getCashAndBankAccounts();
     EXPECT_EQ(codesAndNames(rows),
               (std::vector<std::string>{"1004|Branch Cash", "1002|CITY BANK", "1001|Cash-in-Hand"}));
     // Every column of the account.
@@ -59,7 +59,7 @@ TEST_F(LookupQueryTest, ProductsAreOrderedByNameWithEveryColumn) {
     book.product("WASHING POWDER", 80.0, 96.0, 4);
     book.product("BISCUIT", 10.0, 12.0, 100);
     book.product("RICE 5KG", 300.0, 360.0, 0);
-    const sqlite::Rows rows = helper().getAllProducts();
+    const sqlite::RowSet rows = helper().getAllProducts();
     EXPECT_EQ(table(rows, {"name", "purchase_price", "selling_price", "stock_quantity", "unit"}),
               (std::vector<std::string>{"BISCUIT|10.0|12.0|100.0|PCS", "RICE 5KG|300.0|360.0|0.0|PCS",
                                         "WASHING POWDER|80.0|96.0|4.0|PCS"}));
@@ -79,7 +79,7 @@ TEST_F(LookupQueryTest, ReturnPickersOfferOnlyDocumentsThatAreNotReturns) {
     book.document("SRN/1", "2026-11-25T09:00:00.000", "INWARD", 1001, 100.0, {}, sale1);
     book.document("PRN/1", "2026-11-26T09:00:00.000", "OUTWARD", 200001, 118.0, {}, purchase);
 
-    const sqlite::Rows purchases = helper().getPurchaseInvoicesForReturns();
+    const sqlite::RowSet purchases = helper().getPurchaseInvoicesForReturns();
     EXPECT_EQ(table(purchases, {"id", "voucher_number"}),
               (std::vector<std::string>{QStringLiteral("%1|PUR/1").arg(purchase).toStdString(),
                                         QStringLiteral("%1|IV-OP-000001").arg(opening).toStdString()}));
@@ -106,7 +106,7 @@ TEST_F(LookupQueryTest, LinesOfOneDocumentInStoredOrder) {
     db().execute("UPDATE products SET name = 'SOAP BAR' WHERE id = ?", {soap});
 
     // The sale form: every stored column of every line, whatever became of its product.
-    const sqlite::Rows all = helper().getSaleItemsForInvoice(doc);
+    const sqlite::RowSet all = helper().getSaleItemsForInvoice(doc);
     EXPECT_EQ(table(all, {"item_name", "quantity", "rate", "stock_multiplier", "tax_rate", "tax_amount"}),
               (std::vector<std::string>{"OIL 1L|5.0|100.0|1|5.0|25.0", "DISCONTINUED|2.0|5.0|1|18.0|1.8",
                                         "SOAP (OLD LABEL)|10.0|20.0|1|18.0|36.0"}));
@@ -114,7 +114,7 @@ TEST_F(LookupQueryTest, LinesOfOneDocumentInStoredOrder) {
     EXPECT_EQ(all.first().size(), testing_support::columnsOf(db(), "inventory_voucher_items").size());
 
     // The purchase form: the product's current name, and no line whose product has gone.
-    const sqlite::Rows lines = helper().getPurchaseItemsForInvoice(doc);
+    const sqlite::RowSet lines = helper().getPurchaseItemsForInvoice(doc);
     EXPECT_EQ(
         table(lines, {"product_id", "item_name", "quantity", "rate", "tax_rate"}),
         (std::vector<std::string>{QStringLiteral("%1|OIL 1L|5.0|100.0|5.0").arg(oil).toStdString(),

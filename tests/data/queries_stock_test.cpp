@@ -60,7 +60,7 @@ TEST_F(StockQueryTest, MovementLedgerRunsTheTotalOverIdAndName) {
     // Neither the id nor the exact name: left out (a prefix of the name does not match).
     book.item(sale, other, "O'BRIEN", 2, -1, 1.0);
 
-    const sqlite::Rows rows = helper().getProductMovementLedger(tea, name);
+    const sqlite::RowSet rows = helper().getProductMovementLedger(tea, name);
     EXPECT_EQ(table(rows, {"product_id", "item_name", "stock", "rate", "cost_rate", "voucher_number",
                            "voucher_date", "running_total"}),
               (std::vector<std::string>{
@@ -114,8 +114,8 @@ TEST_F(StockQueryTest, SalesRegisterListsOutwardDocumentsNewestFirst) {
     };
 
     // Text bounds include both ends as given, so the last second after 23:59:59.000 is not in.
-    const sqlite::Rows byText = helper().getInventorySalesReport(QStringLiteral("2026-12-01T00:00:00.000"),
-                                                                 "2026-12-31T23:59:59.000");
+    const sqlite::RowSet byText = helper().getInventorySalesReport(QStringLiteral("2026-12-01T00:00:00.000"),
+                                                                   "2026-12-31T23:59:59.000");
     EXPECT_EQ(table(byText, keys), december);
     ASSERT_FALSE(byText.isEmpty());
     EXPECT_EQ(keysOf(byText.first()),

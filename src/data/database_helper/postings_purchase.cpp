@@ -24,7 +24,7 @@ struct PurchaseLine {
 // The product's tax_percent read through its text, as it may have been stored as text by an
 // import; a value that does not read as a number stops the posting rather than booking no tax.
 double productTaxRate(Database& db, qint64 productId) {
-    const sqlite::Rows rows =
+    const sqlite::RowSet rows =
         db.rawQuery(QStringLiteral("SELECT tax_percent FROM products WHERE id = ?"), {productId});
     if (rows.isEmpty())
         return 0.0;
@@ -83,7 +83,7 @@ double averageCost(double stock, double oldCost, const PurchaseLine& line, bool 
 }
 
 void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line, double markup) {
-    const sqlite::Rows rows = db.rawQuery(
+    const sqlite::RowSet rows = db.rawQuery(
         QStringLiteral("SELECT stock_quantity, purchase_price FROM products WHERE id = ?"), {line.productId});
     const double stock =
         rows.isEmpty() ? 0.0 : rows.first().value(QStringLiteral("stock_quantity")).toDouble();

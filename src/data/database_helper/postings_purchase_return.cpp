@@ -40,7 +40,7 @@ void guardQuantity(Database& db, qint64 purchaseId, const ReturnLine& line) {
 // The average cost without the returned goods; never below 0, and the return's rate when no
 // stock remains to carry an average.
 double averageCostAfter(Database& db, const ReturnLine& line) {
-    const sqlite::Rows rows = db.rawQuery(
+    const sqlite::RowSet rows = db.rawQuery(
         QStringLiteral("SELECT stock_quantity, purchase_price FROM products WHERE id = ?"), {line.productId});
     const double stock =
         rows.isEmpty() ? 0.0 : rows.first().value(QStringLiteral("stock_quantity")).toDouble();

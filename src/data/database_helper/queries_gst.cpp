@@ -9,7 +9,8 @@ namespace {
 const QString kInclusive = QStringLiteral("v.voucher_date >= ? AND v.voucher_date <= ?");
 const QString kUntilExclusive = QStringLiteral("v.voucher_date >= ? AND v.voucher_date < ?");
 
-sqlite::Rows gstr1(sqlite::Database& db, const QString& dateFilter, const QString& from, const QString& to) {
+sqlite::RowSet gstr1(sqlite::Database& db, const QString& dateFilter, const QString& from,
+                     const QString& to) {
     return db.rawQuery(
         QStringLiteral(
             "SELECT v.voucher_number AS invoice_no, v.voucher_date AS invoice_date, "
@@ -41,11 +42,11 @@ Gstr3bSummary gstr3b(sqlite::Database& db, const QString& dateFilter, const QStr
 
 } // namespace
 
-sqlite::Rows DatabaseHelper::getGstr1Report(const QString& from, const QString& to) {
+sqlite::RowSet DatabaseHelper::getGstr1Report(const QString& from, const QString& to) {
     return gstr1(database(), kInclusive, from, to);
 }
 
-sqlite::Rows DatabaseHelper::getGstr1Report(const QDate& firstDay, const QDate& lastDay) {
+sqlite::RowSet DatabaseHelper::getGstr1Report(const QDate& firstDay, const QDate& lastDay) {
     const DayRange days = DayRange::ofDays(firstDay, lastDay);
     return gstr1(database(), kUntilExclusive, days.from, days.until);
 }

@@ -96,7 +96,7 @@ double earlierMovement(sqlite::Database& db, qint64 account, const QString& from
 
 // The account's lines dated within [from, until), by date, then header, then line. Both ways in
 // yield the same rows in the same order; the cheaper one is the one that visits fewer rows.
-sqlite::Rows linesInRange(sqlite::Database& db, qint64 account, const DayRange& days) {
+sqlite::RowSet linesInRange(sqlite::Database& db, qint64 account, const DayRange& days) {
     const qint64 headers =
         integer(db,
                 QStringLiteral(

@@ -7,49 +7,49 @@ const QString kInward = QStringLiteral("INWARD");
 const QString kOutward = QStringLiteral("OUTWARD");
 } // namespace
 
-sqlite::Rows DatabaseHelper::getAllChartOfAccounts() {
+sqlite::RowSet DatabaseHelper::getAllChartOfAccounts() {
     return database().rawQuery(
         QStringLiteral("SELECT * FROM chart_of_accounts ORDER BY parent_header ASC, name ASC"));
 }
 
-sqlite::Rows DatabaseHelper::getAccountsForLedgerLookup() {
+sqlite::RowSet DatabaseHelper::getAccountsForLedgerLookup() {
     return getAllChartOfAccounts();
 }
 
-sqlite::Rows DatabaseHelper::getCashAndBankAccounts() {
+sqlite::RowSet DatabaseHelper::getCashAndBankAccounts() {
     return database().rawQuery(
         QStringLiteral("SELECT * FROM chart_of_accounts WHERE account_type IN (?, ?) ORDER BY name ASC"),
         {QStringLiteral("CASH"), QStringLiteral("BANK")});
 }
 
-sqlite::Rows DatabaseHelper::getAllProducts() {
+sqlite::RowSet DatabaseHelper::getAllProducts() {
     return database().rawQuery(QStringLiteral("SELECT * FROM products ORDER BY name ASC"));
 }
 
 namespace {
 // A return refers to an original document, never to another return (those carry a parent).
-sqlite::Rows documentsOpenToReturn(sqlite::Database& db, const QString& direction) {
+sqlite::RowSet documentsOpenToReturn(sqlite::Database& db, const QString& direction) {
     return db.rawQuery(QStringLiteral("SELECT * FROM inventory_vouchers WHERE voucher_direction = ? AND "
                                       "parent_voucher_id IS NULL ORDER BY voucher_date DESC, id DESC"),
                        {direction});
 }
 } // namespace
 
-sqlite::Rows DatabaseHelper::getPurchaseInvoicesForReturns() {
+sqlite::RowSet DatabaseHelper::getPurchaseInvoicesForReturns() {
     return documentsOpenToReturn(database(), kInward);
 }
 
-sqlite::Rows DatabaseHelper::getSalesInvoicesForReturns() {
+sqlite::RowSet DatabaseHelper::getSalesInvoicesForReturns() {
     return documentsOpenToReturn(database(), kOutward);
 }
 
-sqlite::Rows DatabaseHelper::getSaleItemsForInvoice(qint64 voucherId) {
+sqlite::RowSet DatabaseHelper::getSaleItemsForInvoice(qint64 voucherId) {
     return database().rawQuery(
         QStringLiteral("SELECT * FROM inventory_voucher_items WHERE voucher_id = ? ORDER BY id ASC"),
         {voucherId});
 }
 
-sqlite::Rows DatabaseHelper::getPurchaseItemsForInvoice(qint64 voucherId) {
+sqlite::RowSet DatabaseHelper::getPurchaseItemsForInvoice(qint64 voucherId) {
     // The product's current name, not the one stored on the line; the inner join drops lines
     // whose product has gone.
     return database().rawQuery(

@@ -21,10 +21,10 @@ QVariant textOr(const QVariant& v, const QString& fallback) {
 }
 } // namespace
 
-sqlite::Rows DatabaseHelper::getProductMovementLedger(qint64 productId, const QString& itemName) {
+sqlite::RowSet DatabaseHelper::getProductMovementLedger(qint64 productId, const QString& itemName) {
     // Matching by name as well finds the movements of a product that was re-created under a new
     // id. Lines of one date keep their stored order.
-    const sqlite::Rows lines = database().rawQuery(
+    const sqlite::RowSet lines = database().rawQuery(
         QStringLiteral(
             "SELECT i.product_id, i.item_name, i.quantity * i.stock_multiplier AS stock, i.rate, "
             "i.cost_rate, v.voucher_number, v.voucher_date "
@@ -32,23 +32,24 @@ sqlite::Rows DatabaseHelper::getProductMovementLedger(qint64 productId, const QS
             "WHERE i.product_id = ? OR i.item_name = ? ORDER BY v.voucher_date ASC, i.id ASC"),
         {productId, itemName});
 
-    sqlite::Rows ledger;
+    const qsizetype product = lines.columnIndex(u"product_id"), name = lines.columnIndex(u"item_name"),
+                    stockColumn = lines.columnIndex(u"stock"), rate = lines.columnIndex(u"rate"),
+                    costRate = lines.columnIndex(u"cost_rate"), number = lines.columnIndex(u"voucher_number"),
+                    date = lines.columnIndex(u"voucher_date");
+    const QString untracked = QStringLiteral("SYS-TRK"), undated = QStringLiteral("-");
+
+    sqlite::RowSet ledger({QStringLiteral("product_id"), QStringLiteral("item_name"), QStringLiteral("stock"),
+                           QStringLiteral("rate"), QStringLiteral("cost_rate"),
+                           QStringLiteral("voucher_number"), QStringLiteral("voucher_date"),
+                           QStringLiteral("running_total")});
     ledger.reserve(lines.size());
     double runningTotal = 0.0;
-    for (const sqlite::Row& line : lines) {
-        const double stock = realOrZero(line.value(QStringLiteral("stock")));
+    for (const sqlite::RowView line : lines) {
+        const double stock = realOrZero(line.at(stockColumn));
         runningTotal += stock;
-        ledger.append({
-            {QStringLiteral("product_id"), line.value(QStringLiteral("product_id"))},
-            {QStringLiteral("item_name"), line.value(QStringLiteral("item_name"))},
-            {QStringLiteral("stock"), stock},
-            {QStringLiteral("rate"), realOrZero(line.value(QStringLiteral("rate")))},
-            {QStringLiteral("cost_rate"), realOrZero(line.value(QStringLiteral("cost_rate")))},
-            {QStringLiteral("voucher_number"),
-             textOr(line.value(QStringLiteral("voucher_number")), "SYS-TRK")},
-            {QStringLiteral("voucher_date"), textOr(line.value(QStringLiteral("voucher_date")), "-")},
-            {QStringLiteral("running_total"), runningTotal},
-        });
+        ledger.appendRow({line.at(product), line.at(name), stock, realOrZero(line.at(rate)),
+                          realOrZero(line.at(costRate)), textOr(line.at(number), untracked),
+                          textOr(line.at(date), undated), runningTotal});
     }
     return ledger;
 }
@@ -62,14 +63,14 @@ const QString kSalesRegisterSelect = QStringLiteral(
 const QString kSalesRegisterOrder = QStringLiteral(" ORDER BY v.voucher_date DESC, v.id DESC");
 } // namespace
 
-sqlite::Rows DatabaseHelper::getInventorySalesReport(const QString& from, const QString& to) {
+sqlite::RowSet DatabaseHelper::getInventorySalesReport(const QString& from, const QString& to) {
     return database().rawQuery(kSalesRegisterSelect +
                                    QStringLiteral("v.voucher_date >= ? AND v.voucher_date <= ?") +
                                    kSalesRegisterOrder,
                                {QStringLiteral("OUTWARD"), from, to});
 }
 
-sqlite::Rows DatabaseHelper::getInventorySalesReport(const QDate& firstDay, const QDate& lastDay) {
+sqlite::RowSet DatabaseHelper::getInventorySalesReport(const QDate& firstDay, const QDate& lastDay) {
     const DayRange days = DayRange::ofDays(firstDay, lastDay);
     return database().rawQuery(kSalesRegisterSelect +
                                    QStringLiteral("v.voucher_date >= ? AND v.voucher_date < ?") +

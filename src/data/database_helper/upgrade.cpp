@@ -13,9 +13,9 @@ namespace {
 // only the eleven older files had), so a leftover table cannot fail the creation or keep rows.
 void restartFromScratch(Database& db) {
     const QStringList older = {
-        "company_profile",          "voucher_headers",   "voucher_lines", "chart_of_accounts",
-        "products",                 "inventory_vouchers", "inventory_voucher_items",
-        "party_outstanding_ledger", "voucher_sequences", "currency_master", "region_master",
+        "company_profile",   "voucher_headers",    "voucher_lines",           "chart_of_accounts",
+        "products",          "inventory_vouchers", "inventory_voucher_items", "party_outstanding_ledger",
+        "voucher_sequences", "currency_master",    "region_master",
     };
     QStringList all = older;
     for (const QString& t : DatabaseHelper::tableNames())
@@ -32,12 +32,15 @@ void restartFromScratch(Database& db) {
 // the others.
 void addVersion19Columns(Database& db) {
     try {
-        DatabaseHelper::addColumnIfMissing(db, "company_profile", "default_markup_percent", "REAL DEFAULT 20.0");
-        DatabaseHelper::addColumnIfMissing(db, "company_profile", "auto_backup_on_close", "INTEGER DEFAULT 1");
+        DatabaseHelper::addColumnIfMissing(db, "company_profile", "default_markup_percent",
+                                           "REAL DEFAULT 20.0");
+        DatabaseHelper::addColumnIfMissing(db, "company_profile", "auto_backup_on_close",
+                                           "INTEGER DEFAULT 1");
         DatabaseHelper::addColumnIfMissing(db, "company_profile", "backup_path", "TEXT");
         platform::log(QStringLiteral("Database scheme migrated to v19 smoothly without data loss!"));
     } catch (const std::exception& e) {
-        platform::log(QStringLiteral("Database alteration exception bypassed: ") + QString::fromUtf8(e.what()));
+        platform::log(QStringLiteral("Database alteration exception bypassed: ") +
+                      QString::fromUtf8(e.what()));
     }
 }
 
@@ -48,10 +51,14 @@ void addVersion22Columns(Database& db) {
 }
 
 void backfillDocumentTypes(Database& db) {
-    db.execute("UPDATE inventory_vouchers SET voucher_type = 'SALES_INVOICE' WHERE voucher_number LIKE 'INV/%'");
-    db.execute("UPDATE inventory_vouchers SET voucher_type = 'PURCHASE_BILL' WHERE voucher_number LIKE 'PUR/%'");
-    db.execute("UPDATE inventory_vouchers SET voucher_type = 'SALES_RETURN' WHERE voucher_number LIKE 'SRN/%'");
-    db.execute("UPDATE inventory_vouchers SET voucher_type = 'PURCHASE_RETURN' WHERE voucher_number LIKE 'PRN/%'");
+    db.execute(
+        "UPDATE inventory_vouchers SET voucher_type = 'SALES_INVOICE' WHERE voucher_number LIKE 'INV/%'");
+    db.execute(
+        "UPDATE inventory_vouchers SET voucher_type = 'PURCHASE_BILL' WHERE voucher_number LIKE 'PUR/%'");
+    db.execute(
+        "UPDATE inventory_vouchers SET voucher_type = 'SALES_RETURN' WHERE voucher_number LIKE 'SRN/%'");
+    db.execute(
+        "UPDATE inventory_vouchers SET voucher_type = 'PURCHASE_RETURN' WHERE voucher_number LIKE 'PRN/%'");
     db.execute("UPDATE inventory_vouchers SET voucher_type = 'SALES_INVOICE' "
                "WHERE voucher_type IS NULL AND voucher_direction = 'OUTWARD'");
     db.execute("UPDATE inventory_vouchers SET voucher_type = 'PURCHASE_BILL' "
@@ -60,7 +67,8 @@ void backfillDocumentTypes(Database& db) {
 
 void upgradeToVersion23(Database& db) {
     DatabaseHelper::addColumnIfMissing(db, "company_profile", "invoice_print_mode", "TEXT DEFAULT 'PREVIEW'");
-    DatabaseHelper::addColumnIfMissing(db, "company_profile", "pos_printer_name", "TEXT DEFAULT 'Epson TM-T88VI'");
+    DatabaseHelper::addColumnIfMissing(db, "company_profile", "pos_printer_name",
+                                       "TEXT DEFAULT 'Epson TM-T88VI'");
     DatabaseHelper::addColumnIfMissing(db, "inventory_vouchers", "voucher_type", "TEXT");
     DatabaseHelper::addColumnIfMissing(db, "inventory_vouchers", "narration", "TEXT");
     DatabaseHelper::addColumnIfMissing(db, "company_profile", "logo_path", "TEXT");
@@ -75,12 +83,14 @@ void upgradeToVersion23(Database& db) {
 
     DatabaseHelper::addColumnIfMissing(db, "company_profile", "region_id", "INTEGER");
     DatabaseHelper::addColumnIfMissing(db, "company_profile", "tax_enabled", "INTEGER DEFAULT 0");
-    DatabaseHelper::addColumnIfMissing(db, "company_profile", "currency_symbol", QStringLiteral("TEXT DEFAULT '₹'"));
+    DatabaseHelper::addColumnIfMissing(db, "company_profile", "currency_symbol",
+                                       QStringLiteral("TEXT DEFAULT '₹'"));
 
     DatabaseHelper::migrateRegionMaster(db);
     DatabaseHelper::seedTaxComponents(db);
 
-    platform::log(QStringLiteral("🎉 Velquor Upgrade Complete: Synchronized with predefined voucher configurations."));
+    platform::log(
+        QStringLiteral("🎉 Velquor Upgrade Complete: Synchronized with predefined voucher configurations."));
 }
 
 } // namespace
@@ -102,7 +112,7 @@ void DatabaseHelper::addColumnIfMissing(Database& db, const QString& table, cons
                                         const QString& declaration) {
     if (!sqlite::isIdentifier(table) || !sqlite::isIdentifier(column))
         throw sqlite::DatabaseError(QStringLiteral("not a plain SQL name: %1.%2").arg(table, column));
-    const sqlite::Rows info = db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    const sqlite::RowSet info = db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table));
     if (info.isEmpty())
         throw sqlite::DatabaseError(QStringLiteral("no such table: %1").arg(table));
     for (const sqlite::Row& r : info) {
@@ -117,10 +127,11 @@ void DatabaseHelper::addColumnIfMissing(Database& db, const QString& table, cons
 
 void DatabaseHelper::migrateRegionMaster(Database& db) {
     db.execute(schema_sql::kRegionMaster.arg(QStringLiteral("region_master_new")));
-    const sqlite::Rows old = db.rawQuery(
-        "SELECT id, region_code, country_name, tax_regime, tax_label, standard_rate FROM region_master ORDER BY rowid");
-    const QString insert = QStringLiteral("INSERT INTO region_master_new (region_code, country_name, tax_regime, "
-                                          "tax_label, standard_rate) VALUES (?, ?, ?, ?, ?)");
+    const sqlite::RowSet old = db.rawQuery("SELECT id, region_code, country_name, tax_regime, tax_label, "
+                                           "standard_rate FROM region_master ORDER BY rowid");
+    const QString insert =
+        QStringLiteral("INSERT INTO region_master_new (region_code, country_name, tax_regime, "
+                       "tax_label, standard_rate) VALUES (?, ?, ?, ?, ?)");
     QList<std::pair<QVariant, qint64>> remap;
     for (const sqlite::Row& r : old) {
         db.execute(insert, {r.value("region_code"), r.value("country_name"), r.value("tax_regime"),
