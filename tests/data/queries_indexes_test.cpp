@@ -1,6 +1,8 @@
 // The secondary indexes: present in a new file, restored when an existing file is opened, left
 // out for a table a file lacks, and used by the reads they are there for.
-#include "queries_fixture.h"
+#include "support/fresh_database.h"
+#include "support/row_texts.h"
+#include "support/schema_probe.h"
 
 #include "data/sqlite/statement.h"
 
@@ -112,7 +114,7 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
     for (const Case& c : cases)
         EXPECT_TRUE(planOf(d, c.sql, c.args).contains(c.index))
             << c.sql << "\n"
-            << queries_fixture::str(planOf(d, c.sql, c.args));
+            << testing_support::str(planOf(d, c.sql, c.args));
 }
 
 } // namespace

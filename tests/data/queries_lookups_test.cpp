@@ -1,8 +1,11 @@
 // The pick-list lookups: accounts, cash and bank accounts, products, the documents a return may
 // refer to, and the lines of one stock document.
-#include "queries_fixture.h"
+#include "support/fresh_database.h"
+#include "support/row_texts.h"
+#include "support/schema_probe.h"
+#include "support/small_book.h"
 
-using namespace queries_fixture;
+using namespace testing_support;
 
 namespace {
 
@@ -19,7 +22,7 @@ TEST_F(LookupQueryTest, CashAndBankAccountsOnANewBookAndAfterTheBankIsAdded) {
     EXPECT_EQ(codesAndNames(helper().getCashAndBankAccounts()),
               (std::vector<std::string>{"1001|Cash-in-Hand"}));
 
-    Book book(db());
+    SmallBook book(db());
     book.account(1002, "CITY BANK", "ASSETS", "BANK");
     book.account(100001, "ALPHA TRADERS", "ASSETS", "CUSTOMER");
     book.account(1004, "Branch Cash", "ASSETS", "CASH");
@@ -34,7 +37,7 @@ TEST_F(LookupQueryTest, CashAndBankAccountsOnANewBookAndAfterTheBankIsAdded) {
 }
 
 TEST_F(LookupQueryTest, ChartOfAccountsIsOrderedByHeaderThenName) {
-    Book book(db());
+    SmallBook book(db());
     book.account(100001, "ZED MART", "ASSETS", "CUSTOMER");
     book.account(200001, "ACME SUPPLY", "LIABILITIES", "SUPPLIER");
     const std::vector<std::string> expected = {
@@ -55,7 +58,7 @@ TEST_F(LookupQueryTest, ChartOfAccountsIsOrderedByHeaderThenName) {
 }
 
 TEST_F(LookupQueryTest, ProductsAreOrderedByNameWithEveryColumn) {
-    Book book(db());
+    SmallBook book(db());
     book.product("WASHING POWDER", 80.0, 96.0, 4);
     book.product("BISCUIT", 10.0, 12.0, 100);
     book.product("RICE 5KG", 300.0, 360.0, 0);
@@ -68,7 +71,7 @@ TEST_F(LookupQueryTest, ProductsAreOrderedByNameWithEveryColumn) {
 }
 
 TEST_F(LookupQueryTest, ReturnPickersOfferOnlyDocumentsThatAreNotReturns) {
-    Book book(db());
+    SmallBook book(db());
     const qint64 opening = book.document("IV-OP-000001", "2026-10-01T09:00:00.000", "INWARD", {}, 500.0);
     const qint64 purchase = book.document("PUR/1", "2026-11-01T09:00:00.000", "INWARD", 200001, 1180.0);
     const qint64 sale1 = book.document("INV/1", "2026-11-05T09:00:00.000", "OUTWARD", 1001, 100.0);
@@ -92,7 +95,7 @@ TEST_F(LookupQueryTest, ReturnPickersOfferOnlyDocumentsThatAreNotReturns) {
 }
 
 TEST_F(LookupQueryTest, LinesOfOneDocumentInStoredOrder) {
-    Book book(db());
+    SmallBook book(db());
     const qint64 soap = book.product("SOAP", 20.0, 25.0);
     const qint64 gone = book.product("DISCONTINUED", 5.0, 6.0);
     const qint64 oil = book.product("OIL 1L", 100.0, 120.0);

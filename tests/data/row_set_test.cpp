@@ -1,15 +1,15 @@
 // Lists of rows as a RowSet: the statement's column order and storage classes, NULL as an invalid
 // value, the map views, an empty list that keeps its columns, shared texts that still read back
 // exactly, and rows built by hand.
-#include "queries_fixture.h"
-
+#include "data/sqlite/database.h"
 #include "data/sqlite/statement.h"
+#include "support/row_texts.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-using namespace queries_fixture;
+using namespace testing_support;
 
 namespace {
 
