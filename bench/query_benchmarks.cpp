@@ -92,14 +92,11 @@ void addBesideFloor(const std::string& name, std::function<std::size_t()> call, 
         ->Iterations(kListTurns);
 }
 
-// The statement the ledger reads its lines with, picked as the report picks it: by the account's
-// lines when it has fewer of them than the range has headers.
-const QString& ledgerLinesSql(sqlite::Database& db, qint64 account, const DayRange& days) {
-    const qint64 headers =
-        db.rawQueryFirst(query_sql::kHeadersInRange, {days.from, days.until}).value("n").toLongLong();
-    const qint64 lines =
-        db.rawQueryFirst(query_sql::kAccountLinesUpTo, {account, headers}).value("n").toLongLong();
-    return lines < headers ? query_sql::kLedgerLinesByAccount : query_sql::kLedgerLinesByHeaders;
+// The arguments the ledger reads its lines with: the account, the range's first and last header
+// ids, and the range.
+sqlite::Args ledgerLinesArgs(sqlite::Database& db, qint64 account, const DayRange& days) {
+    const sqlite::Row ids = db.rawQueryFirst(query_sql::kHeaderIdsInRange, {days.from, days.until});
+    return {account, ids.value("first_id"), ids.value("last_id"), days.from, days.until};
 }
 
 } // namespace
@@ -218,10 +215,8 @@ void registerQueryBenchmarks(const BenchContext& c) {
                 h.generateGeneralLedgerReport(code, QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(0, 0)))
                     .postingsList.size());
         },
-        ledgerLinesSql(h.database(), ctx.busiestAccount, year),
-        [code = ctx.busiestAccount, year] {
-            return sqlite::Args{code, year.from, year.until};
-        });
+        query_sql::kLedgerLines,
+        [&h, code = ctx.busiestAccount, year] { return ledgerLinesArgs(h.database(), code, year); });
     add("executeGlobalRetailPriceRecalculation (whole book)", kWholeBookMs,
         [&h] { return std::size_t(h.executeGlobalRetailPriceRecalculation(20.0)); });
 }

@@ -157,8 +157,8 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          {1001, 2000},
          "CO-ROUTINE (subquery-1) / SEARCH voucher_lines USING COVERING INDEX idx_voucher_lines_account "
          "(account_code=?) / SCAN (subquery-1)"},
-        {"headers in range",
-         kHeadersInRange,
+        {"header ids in range",
+         kHeaderIdsInRange,
          {from, until},
          "SEARCH voucher_headers USING COVERING INDEX idx_voucher_headers_date (voucher_date>? AND "
          "voucher_date<?)"},
@@ -187,16 +187,11 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          {1003, from, 40},
          "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date<?) / SEARCH l USING COVERING "
          "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
-        {"ledger lines by account",
-         kLedgerLinesByAccount,
-         {1001, from, until},
-         "SEARCH l USING COVERING INDEX idx_voucher_lines_account (account_code=?) / SEARCH h USING INTEGER "
-         "PRIMARY KEY (rowid=?) / USE TEMP B-TREE FOR ORDER BY"},
-        {"ledger lines by headers",
-         kLedgerLinesByHeaders,
-         {1003, from, until},
-         "SEARCH h USING INDEX idx_voucher_headers_date (voucher_date>? AND voucher_date<?) / SEARCH l USING "
-         "INDEX idx_voucher_lines_header (header_id=? AND account_code=?)"},
+        {"ledger lines",
+         kLedgerLines,
+         {1001, 1, 40, from, until},
+         "SEARCH l USING COVERING INDEX idx_voucher_lines_account (account_code=? AND header_id>? AND "
+         "header_id<?) / SEARCH h USING INTEGER PRIMARY KEY (rowid=?) / USE TEMP B-TREE FOR ORDER BY"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(testing_support::str(planOf(d, c.sql, c.args)), c.plan) << c.name;

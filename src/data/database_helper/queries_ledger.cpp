@@ -1,11 +1,12 @@
 // The general ledger statement of one account over a run of whole days: the balance it opened
 // with and its journal lines inside the range.
 //
-// A journal line carries no date of its own; its header does. For an account with few lines the
-// statement walks the account's lines and looks up each header. The stock, tax and revenue
-// accounts have a line in nearly every voucher, so for them it walks the headers of the range
-// instead, and finds the earlier movement from the account's lines by header id, which follows
-// the date closely (see earlierMovement()).
+// A journal line carries no date of its own; its header does, and header ids follow the dates
+// closely (a voucher is mostly written on its day). The lines of the range are read from the
+// account's own index over the run of header ids the range's headers span. The earlier movement
+// of an account with few lines walks those lines and looks up each header; for the stock, tax and
+// revenue accounts, which have a line in nearly every voucher, it counts by header id and puts
+// right the few headers whose dates are out of step (see earlierMovement()).
 #include "data/database_helper.h"
 #include "data/database_helper/query_sql.h"
 
@@ -65,13 +66,17 @@ double earlierMovement(sqlite::Database& db, qint64 account, const QString& from
     return belowPivot - belowPivotButLater + fromPivotButEarlier;
 }
 
-// The account's lines dated within [from, until), by date, then header, then line. Both ways in
-// yield the same rows in the same order; the cheaper one is the one that visits fewer rows.
+// The account's lines dated within [from, until), by date, then header, then line. Every header
+// of the range has an id between the least and the greatest id among them, so only that run of
+// the account's index is read (for one month of a busy account, about a month of its lines), each
+// line's header looked up for its date; a header in the run dated outside the range (written
+// before or after its date) is left out by the date test. A range without headers has no ids, and
+// the NULL bounds match nothing.
 sqlite::RowSet linesInRange(sqlite::Database& db, qint64 account, const DayRange& days) {
-    const qint64 headers = integer(db, query_sql::kHeadersInRange, {days.from, days.until});
-    const bool fewLines = lineCountUpTo(db, account, headers) < headers;
-    return db.rawQuery(fewLines ? query_sql::kLedgerLinesByAccount : query_sql::kLedgerLinesByHeaders,
-                       {account, days.from, days.until});
+    const sqlite::Row ids = db.rawQueryFirst(query_sql::kHeaderIdsInRange, {days.from, days.until});
+    return db.rawQuery(query_sql::kLedgerLines,
+                       {account, ids.value(QStringLiteral("first_id")), ids.value(QStringLiteral("last_id")),
+                        days.from, days.until});
 }
 
 } // namespace

@@ -33,11 +33,6 @@ const QString kGstr3bCreditHead = QStringLiteral(
     "SELECT SUM(cgst_total) AS itc_cgst, SUM(sgst_total) AS itc_sgst, SUM(igst_total) AS itc_igst "
     "FROM inventory_vouchers v WHERE v.voucher_direction = ? AND ");
 
-const QString kLedgerSelect = QStringLiteral(
-    "SELECT h.voucher_number, h.voucher_date, h.voucher_type, h.narration, l.amount, l.account_sign ");
-const QString kLedgerWhere =
-    QStringLiteral("WHERE l.account_code = ? AND h.voucher_date >= ? AND h.voucher_date < ? "
-                   "ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC");
 } // namespace
 
 const QString kChartOfAccounts =
@@ -86,8 +81,9 @@ const QString kLedgerAccount =
     QStringLiteral("SELECT opening_balance, name, account_type FROM chart_of_accounts WHERE code = ?");
 const QString kAccountLinesUpTo =
     QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT 1 FROM voucher_lines WHERE account_code = ? LIMIT ?)");
-const QString kHeadersInRange =
-    QStringLiteral("SELECT COUNT(*) AS n FROM voucher_headers WHERE voucher_date >= ? AND voucher_date < ?");
+const QString kHeaderIdsInRange = QStringLiteral(
+    "SELECT MIN(id) AS first_id, MAX(id) AS last_id FROM voucher_headers WHERE voucher_date >= ? AND "
+    "voucher_date < ?");
 const QString kEarlierMovementOfFewLines =
     QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
                    "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
@@ -109,11 +105,10 @@ const QString kMovementFromHeaderBefore =
                    "FROM voucher_headers h CROSS JOIN voucher_lines l "
                    "ON l.header_id = h.id AND l.account_code = ? "
                    "WHERE h.voucher_date < ? AND +h.id >= ?");
-const QString kLedgerLinesByAccount =
-    kLedgerSelect +
-    QStringLiteral("FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id ") + kLedgerWhere;
-const QString kLedgerLinesByHeaders =
-    kLedgerSelect +
-    QStringLiteral("FROM voucher_headers h CROSS JOIN voucher_lines l ON l.header_id = h.id ") + kLedgerWhere;
+const QString kLedgerLines = QStringLiteral(
+    "SELECT h.voucher_number, h.voucher_date, h.voucher_type, h.narration, l.amount, l.account_sign "
+    "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
+    "WHERE l.account_code = ? AND l.header_id BETWEEN ? AND ? AND h.voucher_date >= ? AND h.voucher_date < ? "
+    "ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC");
 
 } // namespace query_sql

@@ -32,14 +32,13 @@ extern const QString kGstr3bCreditWholeDays;
 // --- general ledger (queries_ledger.cpp)
 extern const QString kLedgerAccount;             // account code
 extern const QString kAccountLinesUpTo;          // account code, cap
-extern const QString kHeadersInRange;            // from, until
+extern const QString kHeaderIdsInRange;          // from, until
 extern const QString kEarlierMovementOfFewLines; // account code, from
 extern const QString kFirstHeaderFrom;           // from
 extern const QString kHeaderAfterLast;           // no arguments
 extern const QString kMovementBelowHeader;       // account code, pivot header id
 extern const QString kMovementBelowHeaderFrom;   // account code, from, pivot
 extern const QString kMovementFromHeaderBefore;  // account code, from, pivot
-extern const QString kLedgerLinesByAccount;      // account code, from, until
-extern const QString kLedgerLinesByHeaders;      // account code, from, until
+extern const QString kLedgerLines; // account code, first and last header id of the range, from, until
 
 } // namespace query_sql
