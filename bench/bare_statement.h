@@ -1,6 +1,5 @@
-// The floor of a list query: the same SQL prepared once straight on the SQLite C API, stepped to
-// the end with every cell read as SQLite hands it over and nothing kept. A list's time beside it
-// shows what turning the rows into a RowSet adds to what the file must do anyway.
+// The floor of a list query: its SQL prepared once on the bare SQLite C API and stepped to the end,
+// every cell read as SQLite hands it over and nothing kept.
 #pragma once
 
 #include <QString>
@@ -12,6 +11,7 @@
 
 namespace bench {
 
+// A list's time beside it shows what making the RowSet adds to what the file must do anyway.
 class BareStatement {
 public:
     BareStatement(sqlite3* db, const QString& sql);

@@ -1,6 +1,5 @@
-// Lists of rows as a RowSet: the statement's column order and storage classes, NULL as an invalid
-// value, the map views, an empty list that keeps its columns, shared texts that still read back
-// exactly, and rows built by hand.
+// Lists of rows as a RowSet: column order and storage classes as the statement gives them, NULL
+// invalid, the map views, empty lists, shared texts read back exactly, rows built by hand.
 #include "data/sqlite/database.h"
 #include "data/sqlite/statement.h"
 #include "support/row_texts.h"
