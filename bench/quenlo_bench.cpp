@@ -7,6 +7,7 @@
 #include "results_table.h"
 
 #include "data/database_helper.h"
+#include "platform/memory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
+    // As the program itself starts, so that lists are timed with the memory they will have.
+    platform::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     int scale = 1;

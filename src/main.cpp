@@ -1,5 +1,6 @@
-// Program start: the toolkit, the SQLite library, then the root application. The database file
-// itself is opened by DatabaseHelper on first use (the boot router's profile read).
+// Program start: the allocator, the toolkit, the SQLite library, then the root application. The
+// database file itself is opened by DatabaseHelper on first use (the boot router's profile read).
+#include "platform/memory.h"
 #include "presentation/velquor_app.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <sqlite3.h>
 
 int main(int argc, char** argv) {
+    platform::keepFreedMemoryForReuse();
     QApplication::setApplicationName(QStringLiteral("Velquor"));
     QApplication app(argc, argv);
 
