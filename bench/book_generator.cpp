@@ -322,10 +322,10 @@ private:
     };
     ReturnSpec returnLines(sqlite::Database& db, qint64 reference, const QString& priceKey) {
         ReturnSpec spec;
-        const sqlite::Rows items = DatabaseHelper::instance().getSaleItemsForInvoice(reference);
+        const sqlite::RowSet items = DatabaseHelper::instance().getSaleItemsForInvoice(reference);
         const int count = qMin<int>(items.size(), pick(1, 2));
         for (int i = 0; i < count; ++i) {
-            const sqlite::Row& item = items.at(i);
+            const sqlite::RowView item = items.at(i);
             const double rate = item.value("rate").toDouble();
             const double taxRate = item.value("tax_rate").toDouble();
             spec.lines << QVariantMap{{"id", item.value("product_id")},

@@ -8,6 +8,7 @@
 #include "results_table.h"
 
 #include "data/database_helper.h"
+#include "platform/memory.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
+    // As the program itself starts, so that lists are timed with the memory they will have.
+    platform::keepFreedMemoryForReuse();
     // The PDF benchmarks paint text, which needs the GUI side of Qt, though never a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,13 +1,20 @@
 // The report queries on the large book, each for the busiest account, party or product, for one
-// day or one month, or over the whole book.
+// day or one month, or over the whole book; the long whole-book lists beside the bare statement
+// of their SQL.
+#include "bare_statement.h"
 #include "bench_context.h"
 #include "results_table.h"
 
 #include "data/database_helper.h"
+#include "data/database_helper/query_sql.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace bench {
 
@@ -16,6 +23,10 @@ namespace {
 constexpr double kOneKeyMs = 20.0;
 constexpr double kMonthGstMs = 50.0;
 constexpr double kWholeBookMs = 250.0;
+// The long lists a screen shows whole: fast in themselves and close to what SQLite needs to step them.
+constexpr double kWholeBookListMs = 150.0;
+constexpr double kListTimesFloor = 2.0;
+constexpr int kListTurns = 15;
 
 QString dayStart(const QDate& d) {
     return d.toString("yyyy-MM-dd") + "T00:00:00.000";
@@ -35,6 +46,57 @@ void add(const std::string& name, double targetMs, std::function<std::size_t()> 
                                  })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// A list and the bare statement of its SQL, run by turns so that whatever else the machine is
+// doing weighs on both alike; each is taken at its median. The arguments are worked out when the
+// run starts, from the book as it is then.
+void addBesideFloor(const std::string& name, std::function<std::size_t()> call, const QString& sql,
+                    std::function<sqlite::Args()> args) {
+    const std::string floorName = "  floor: " + name.substr(0, name.find(' ')) + "'s SQL on a bare statement";
+    describe({name, kWholeBookListMs, floorName, kListTimesFloor});
+    describe({floorName, 0.0, {}});
+    auto bare = std::make_shared<BareStatement>(DatabaseHelper::instance().database().handle(), sql);
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [call, bare, args](benchmark::State& state) {
+            const sqlite::Args bound = args();
+            std::vector<double> calls, floors;
+            std::size_t rows = 0, bareRows = 0;
+            for (auto _ : state) {
+                const auto t0 = std::chrono::steady_clock::now();
+                rows = call();
+                const auto t1 = std::chrono::steady_clock::now();
+                bareRows = bare->run(bound);
+                const auto t2 = std::chrono::steady_clock::now();
+                const double callMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+                calls.push_back(callMs);
+                floors.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+                state.SetIterationTime(callMs / 1000.0);
+            }
+            if (rows != bareRows)
+                state.SkipWithError(("the list and its bare statement differ in rows: " +
+                                     std::to_string(rows) + " " + std::to_string(bareRows))
+                                        .c_str());
+            state.counters["rows"] = double(rows);
+            state.counters["call_ms"] = median(calls);
+            state.counters["floor_ms"] = median(floors);
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kListTurns);
+}
+
+// The arguments the ledger reads its lines with: the account, the range's first and last header
+// ids, and the range.
+sqlite::Args ledgerLinesArgs(sqlite::Database& db, qint64 account, const DayRange& days) {
+    const sqlite::Row ids = db.rawQueryFirst(query_sql::kHeaderIdsInRange, {days.from, days.until});
+    return {account, ids.value("first_id"), ids.value("last_id"), days.from, days.until};
 }
 
 } // namespace
@@ -92,10 +154,14 @@ void registerQueryBenchmarks(const BenchContext& c) {
     add("getCashAndBankAccounts (whole book)", kWholeBookMs,
         [&h] { return std::size_t(h.getCashAndBankAccounts().size()); });
     add("getAllProducts (whole book)", kWholeBookMs, [&h] { return std::size_t(h.getAllProducts().size()); });
-    add("getPurchaseInvoicesForReturns (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.getPurchaseInvoicesForReturns().size()); });
-    add("getSalesInvoicesForReturns (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.getSalesInvoicesForReturns().size()); });
+    addBesideFloor(
+        "getPurchaseInvoicesForReturns (whole book)",
+        [&h] { return std::size_t(h.getPurchaseInvoicesForReturns().size()); },
+        query_sql::kDocumentsOpenToReturn, [] { return sqlite::Args{QStringLiteral("INWARD")}; });
+    addBesideFloor(
+        "getSalesInvoicesForReturns (whole book)",
+        [&h] { return std::size_t(h.getSalesInvoicesForReturns().size()); },
+        query_sql::kDocumentsOpenToReturn, [] { return sqlite::Args{QStringLiteral("OUTWARD")}; });
 
     add("getSaleItemsForInvoice (one document)", kOneKeyMs,
         [&h, id = ctx.saleId] { return std::size_t(h.getSaleItemsForInvoice(id).size()); });
@@ -122,8 +188,14 @@ void registerQueryBenchmarks(const BenchContext& c) {
     add("getGstr3bSummary (one month)", kMonthGstMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
         return std::size_t(h.getGstr3bSummary(dayStart(a), dayEnd(b)).size());
     });
-    add("getGstr1Report (whole book)", kWholeBookMs,
-        [&h, a = ctx.yearStart, b = ctx.yearEnd] { return std::size_t(h.getGstr1Report(a, b).size()); });
+    const DayRange year = DayRange::ofDays(ctx.yearStart, ctx.yearEnd);
+    addBesideFloor(
+        "getGstr1Report (whole book)",
+        [&h, a = ctx.yearStart, b = ctx.yearEnd] { return std::size_t(h.getGstr1Report(a, b).size()); },
+        query_sql::kGstr1WholeDays,
+        [year] {
+            return sqlite::Args{QStringLiteral("OUTWARD"), year.from, year.until};
+        });
     add("getGstr3bSummary (whole book)", kWholeBookMs,
         [&h, a = ctx.yearStart, b = ctx.yearEnd] { return std::size_t(h.getGstr3bSummary(a, b).size()); });
 
@@ -136,12 +208,15 @@ void registerQueryBenchmarks(const BenchContext& c) {
         [&h, code = ctx.busiestAccount, monthFrom, monthTo] {
             return std::size_t(h.generateGeneralLedgerReport(code, monthFrom, monthTo).postingsList.size());
         });
-    add("generateGeneralLedgerReport (busiest account, whole book)", kWholeBookMs,
+    addBesideFloor(
+        "generateGeneralLedgerReport (busiest account, whole book)",
         [&h, code = ctx.busiestAccount, a = ctx.yearStart, b = ctx.yearEnd] {
             return std::size_t(
                 h.generateGeneralLedgerReport(code, QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(0, 0)))
                     .postingsList.size());
-        });
+        },
+        query_sql::kLedgerLines,
+        [&h, code = ctx.busiestAccount, year] { return ledgerLinesArgs(h.database(), code, year); });
     add("executeGlobalRetailPriceRecalculation (whole book)", kWholeBookMs,
         [&h] { return std::size_t(h.executeGlobalRetailPriceRecalculation(20.0)); });
 }

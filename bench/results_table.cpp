@@ -35,11 +35,13 @@ void ResultsTable::ReportRuns(const std::vector<Run>& runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred)
             continue;
         const std::string& name = run.run_name.function_name;
-        const auto posting = run.counters.find("posting_ms");
+        auto call = run.counters.find("posting_ms");
+        if (call == run.counters.end())
+            call = run.counters.find("call_ms");
         const auto floor = run.counters.find("floor_ms");
-        if (posting != run.counters.end() && floor != run.counters.end()) {
-            // A posting run carries its own floor, timed by turns with it.
-            m_ms[name] = posting->second.value;
+        if (call != run.counters.end() && floor != run.counters.end()) {
+            // A posting or list run carries its own floor, timed by turns with it.
+            m_ms[name] = call->second.value;
             for (const Entry& e : entries())
                 if (e.name == name)
                     m_ms[e.floorOf] = floor->second.value;
@@ -52,8 +54,9 @@ void ResultsTable::ReportRuns(const std::vector<Run>& runs) {
 
 int ResultsTable::print() const {
     int missed = 0;
-    std::printf("\n%-76s %12s %10s %10s  %s\n", "operation", "time (ms)", "target", "x floor", "");
-    std::printf("%s\n", std::string(118, '-').c_str());
+    std::printf("\n%-76s %12s %10s %10s %8s  %s\n", "operation", "time (ms)", "target", "x floor", "target",
+                "");
+    std::printf("%s\n", std::string(127, '-').c_str());
     for (const Entry& e : entries()) {
         const auto it = m_ms.find(e.name);
         if (it == m_ms.end())
@@ -61,22 +64,28 @@ int ResultsTable::print() const {
         const double ms = it->second;
         char target[32] = "";
         char ratio[32] = "";
-        const char* verdict = "";
+        char ratioTarget[32] = "";
+        bool ok = true;
+        bool judged = false;
+        if (e.targetMs > 0) {
+            std::snprintf(target, sizeof target, "%.0f ms", e.targetMs);
+            ok = ok && ms <= e.targetMs;
+            judged = true;
+        }
         if (!e.floorOf.empty()) {
             const auto floor = m_ms.find(e.floorOf);
             if (floor != m_ms.end() && floor->second > 0) {
                 const double r = ms / floor->second;
                 std::snprintf(ratio, sizeof ratio, "%.2f", r);
-                std::snprintf(target, sizeof target, "<= 3x");
-                verdict = r <= 3.0 ? "ok" : "MISSED";
-                missed += r <= 3.0 ? 0 : 1;
+                std::snprintf(ratioTarget, sizeof ratioTarget, "<= %gx", e.timesFloor);
+                ok = ok && r <= e.timesFloor;
+                judged = true;
             }
-        } else if (e.targetMs > 0) {
-            std::snprintf(target, sizeof target, "%.0f ms", e.targetMs);
-            verdict = ms <= e.targetMs ? "ok" : "MISSED";
-            missed += ms <= e.targetMs ? 0 : 1;
         }
-        std::printf("%-76s %12.3f %10s %10s  %s\n", e.name.c_str(), ms, target, ratio, verdict);
+        const char* verdict = !judged ? "" : ok ? "ok" : "MISSED";
+        missed += judged && !ok ? 1 : 0;
+        std::printf("%-76s %12.3f %10s %10s %8s  %s\n", e.name.c_str(), ms, target, ratio, ratioTarget,
+                    verdict);
     }
     std::printf("\n%d target(s) missed\n", missed);
     return missed;

@@ -1,5 +1,5 @@
 // The one table the benchmark run ends with: each operation's time per call, its target, and for
-// a posting its cost against its floor.
+// a posting or a whole-book list its cost against its floor.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -12,8 +12,9 @@ namespace bench {
 
 struct Entry {
     std::string name;
-    double targetMs = 0.0; // 0: no target of its own (a floor)
-    std::string floorOf;   // for a posting: the name of its floor row
+    double targetMs = 0.0;   // 0: no target of its own (a floor, or a posting held to its floor only)
+    std::string floorOf;     // for a posting or a list: the name of its floor row
+    double timesFloor = 3.0; // how many times its floor it may take
 };
 
 // Remembers what each benchmark is, in registration order.

@@ -1,5 +1,6 @@
-// Program start: the toolkit, the SQLite library, then the root application. The database file
-// itself is opened by DatabaseHelper on first use (the boot router's profile read).
+// Program start: the allocator, the toolkit, the SQLite library, then the root application. The
+// database file itself is opened by DatabaseHelper on first use (the boot router's profile read).
+#include "platform/memory.h"
 #include "platform/print_dialog.h"
 #include "presentation/shell/velquor_app.h"
 #include "presentation/widgets/print_preview_dialog.h"
@@ -9,6 +10,7 @@
 #include <sqlite3.h>
 
 int main(int argc, char** argv) {
+    platform::keepFreedMemoryForReuse();
     QApplication::setApplicationName(QStringLiteral("Velquor"));
     QApplication app(argc, argv);
 

@@ -46,9 +46,9 @@ public:
                             double cashOpening);
     // Updates the given columns of profile row 1; yields the number of rows changed.
     int updateCompanyProfileFields(const QVariantMap& fields);
-    sqlite::Rows getRegionMasterList();
-    sqlite::Rows getCurrencyMasterList();
-    sqlite::Rows getTaxComponentsByRegion(qint64 regionId);
+    sqlite::RowSet getRegionMasterList();
+    sqlite::RowSet getCurrencyMasterList();
+    sqlite::RowSet getTaxComponentsByRegion(qint64 regionId);
     void wipeAndReinitializeDatabase();
 
     // --- numbering (database_helper/numbering.cpp)
@@ -61,54 +61,57 @@ public:
     // --- postings (database_helper/postings_*.cpp); each is one transaction
     void executePurchaseAndAddStock(const QString& paymentMode, const KeyedRows& items,
                                     std::optional<qint64> paymentAccountCode, std::optional<qint64> partyCode,
-                                    const QString& billDate, double subtotal, const QString& supplierInvoiceNo,
-                                    bool taxEnabled, const QString& voucherDate);
+                                    const QString& billDate, double subtotal,
+                                    const QString& supplierInvoiceNo, bool taxEnabled,
+                                    const QString& voucherDate);
     QString executePurchaseReturnAndSubtractStock(qint64 parentVoucherId, const QString& paymentMode,
                                                   const QString& notes, const KeyedRows& lines,
-                                                  qint64 refundAccountCode, double grandTotal, double taxTotal,
-                                                  std::optional<qint64> partyCode,
+                                                  qint64 refundAccountCode, double grandTotal,
+                                                  double taxTotal, std::optional<qint64> partyCode,
                                                   const TaxBreakdownResult& breakdown);
     QString executeSalesReturnAndAddStock(qint64 parentVoucherId, const QString& paymentMode,
-                                          const QString& narration, const KeyedRows& lines, qint64 refundAccountCode,
-                                          double grandTotal, double taxTotal, std::optional<qint64> partyCode,
+                                          const QString& narration, const KeyedRows& lines,
+                                          qint64 refundAccountCode, double grandTotal, double taxTotal,
+                                          std::optional<qint64> partyCode,
                                           const TaxBreakdownResult& breakdown);
     // Without a voucher date the voucher is dated at the moment of posting.
-    QString executeExpensePayment(qint64 expenseAccountCode, const QString& narration, qint64 paymentAccountCode,
-                                  double amount, const std::optional<QString>& voucherDate = std::nullopt);
+    QString executeExpensePayment(qint64 expenseAccountCode, const QString& narration,
+                                  qint64 paymentAccountCode, double amount,
+                                  const std::optional<QString>& voucherDate = std::nullopt);
 
     // --- lookup and report queries (database_helper/queries_*.cpp)
     // Reads run outside any transaction and see what the last commit left. Rows are keyed by
     // column or alias.
     // Lookups (queries_lookups.cpp).
-    sqlite::Rows getAllChartOfAccounts();      // every account, by parent_header, then name
-    sqlite::Rows getAccountsForLedgerLookup(); // the same rows and order
-    sqlite::Rows getCashAndBankAccounts();     // "CASH" and "BANK" accounts, by name
-    sqlite::Rows getAllProducts();             // every product, by name
+    sqlite::RowSet getAllChartOfAccounts();      // every account, by parent_header, then name
+    sqlite::RowSet getAccountsForLedgerLookup(); // the same rows and order
+    sqlite::RowSet getCashAndBankAccounts();     // "CASH" and "BANK" accounts, by name
+    sqlite::RowSet getAllProducts();             // every product, by name
     // Documents a return may refer to: those that are not returns themselves, newest first.
-    sqlite::Rows getPurchaseInvoicesForReturns(); // "INWARD": purchases and opening stock
-    sqlite::Rows getSalesInvoicesForReturns();    // "OUTWARD": sales
+    sqlite::RowSet getPurchaseInvoicesForReturns(); // "INWARD": purchases and opening stock
+    sqlite::RowSet getSalesInvoicesForReturns();    // "OUTWARD": sales
     // Lines of one stock document in stored order: every column, or (purchase form) product_id,
     // the product's current name as item_name, quantity, rate, tax_rate of lines whose product exists.
-    sqlite::Rows getSaleItemsForInvoice(qint64 voucherId);
-    sqlite::Rows getPurchaseItemsForInvoice(qint64 voucherId);
+    sqlite::RowSet getSaleItemsForInvoice(qint64 voucherId);
+    sqlite::RowSet getPurchaseItemsForInvoice(qint64 voucherId);
 
     // Stock and registers (queries_stock.cpp).
     // Signed stock of a product over the documents dated up to and including `moment`.
     double getHistoricalStockCumulative(qint64 productId, const QString& moment);
     // Lines of the product's id or of its item name, oldest first, keyed product_id, item_name,
     // stock, rate, cost_rate, voucher_number, voucher_date, running_total.
-    sqlite::Rows getProductMovementLedger(qint64 productId, const QString& itemName);
+    sqlite::RowSet getProductMovementLedger(qint64 productId, const QString& itemName);
     // "OUTWARD" documents dated within [from, to] (both texts included), newest first.
-    sqlite::Rows getInventorySalesReport(const QString& from, const QString& to);
+    sqlite::RowSet getInventorySalesReport(const QString& from, const QString& to);
     // The same over whole days, up to the midnight after `lastDay`.
-    sqlite::Rows getInventorySalesReport(const QDate& firstDay, const QDate& lastDay);
+    sqlite::RowSet getInventorySalesReport(const QDate& firstDay, const QDate& lastDay);
     // Sets every product with a cost above 0 to that cost raised by `markupPercent`, to the
     // nearest hundredth; yields the number of products changed.
     int executeGlobalRetailPriceRecalculation(double markupPercent);
 
     // GST returns (queries_gst.cpp): [from, to] both included, or whole days.
-    sqlite::Rows getGstr1Report(const QString& from, const QString& to);
-    sqlite::Rows getGstr1Report(const QDate& firstDay, const QDate& lastDay);
+    sqlite::RowSet getGstr1Report(const QString& from, const QString& to);
+    sqlite::RowSet getGstr1Report(const QDate& firstDay, const QDate& lastDay);
     Gstr3bSummary getGstr3bSummary(const QString& from, const QString& to);
     Gstr3bSummary getGstr3bSummary(const QDate& firstDay, const QDate& lastDay);
 

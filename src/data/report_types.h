@@ -15,7 +15,7 @@ struct LedgerStatementReport {
     QString accountName;
     QString accountType;
     double openingBalance = 0.0;
-    sqlite::Rows postingsList;
+    sqlite::RowSet postingsList;
 };
 
 // Keys "sales" (gross_turnover, out_cgst, out_sgst, out_igst) and "itc" (itc_cgst, itc_sgst,

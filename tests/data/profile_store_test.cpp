@@ -298,7 +298,7 @@ TEST_F(ProfileStoreTest, MastersComeInTheirOrders) {
     for (const QString& column : columnsOf(db(), "region_master"))
         regionColumns << column.section('|', 0, 0);
     regionColumns.sort();
-    EXPECT_EQ(helper().getRegionMasterList().first().keys(), regionColumns);
+    EXPECT_EQ(helper().getRegionMasterList().first().toMap().keys(), regionColumns);
 }
 
 TEST_F(ProfileStoreTest, TaxComponentsOfARegionInSeedOrder) {

@@ -1,8 +1,11 @@
 // The GST returns over a month: the GSTR-1 listing of outward documents and the GSTR-3B sums of
 // outward tax and input credit, with the figures worked out from the documents written here.
-#include "queries_fixture.h"
+#include "support/fresh_database.h"
+#include "support/row_texts.h"
+#include "support/schema_probe.h"
+#include "support/small_book.h"
 
-using namespace queries_fixture;
+using namespace testing_support;
 
 namespace {
 
@@ -12,7 +15,7 @@ protected:
 
     // December's documents, and one on each side of the month.
     void writeDecember() {
-        Book book(db());
+        SmallBook book(db());
         book.account(100001, "RAVI STORES", "ASSETS", "CUSTOMER", 0.0, "33ABCDE1234F1Z5");
         book.account(100002, "KERALA MART", "ASSETS", "CUSTOMER", 0.0, QVariant(), "KERALA");
         book.account(200001, "ASHOK SUPPLIES", "LIABILITIES", "SUPPLIER");
@@ -48,8 +51,8 @@ TEST_F(GstQueryTest, Gstr1ListsTheMonthsOutwardDocumentsOldestFirst) {
         "INV/3|2026-12-20T18:00:00.000|100.0|0.0|0.0|0.0|1001|Cash-in-Hand|NULL|TAMIL NADU",
         "PRN/1|2026-12-22T09:00:00.000|590.0|45.0|45.0|0.0|200001|ASHOK SUPPLIES|NULL|TAMIL NADU",
     };
-    const sqlite::Rows byText = helper().getGstr1Report(QStringLiteral("2026-12-01T00:00:00.000"),
-                                                        QStringLiteral("2026-12-31T23:59:59.000"));
+    const sqlite::RowSet byText = helper().getGstr1Report(QStringLiteral("2026-12-01T00:00:00.000"),
+                                                          QStringLiteral("2026-12-31T23:59:59.000"));
     EXPECT_EQ(table(byText, kGstr1Keys), upToLastSecond);
     ASSERT_FALSE(byText.isEmpty());
     EXPECT_EQ(keysOf(byText.first()),
@@ -63,7 +66,7 @@ TEST_F(GstQueryTest, Gstr1ListsTheMonthsOutwardDocumentsOldestFirst) {
 }
 
 TEST_F(GstQueryTest, Gstr1LeavesThePartyFieldsEmptyWithoutAnAccount) {
-    Book book(db());
+    SmallBook book(db());
     book.document("INV/9", "2026-12-05T10:00:00.000", "OUTWARD", 555555, 50.0);
     book.document("INV/10", "2026-12-06T10:00:00.000", "OUTWARD", {}, 60.0);
     EXPECT_EQ(table(helper().getGstr1Report(QDate(2026, 12, 1), QDate(2026, 12, 31)),
@@ -105,7 +108,7 @@ TEST_F(GstQueryTest, Gstr3bOfAMonthWithoutDocumentsHoldsNullSums) {
         EXPECT_TRUE(v.isNull());
 
     // Only outward documents: the input-credit sums stay NULL while the sales sums do not.
-    Book(db()).document("INV/J", "2026-06-15T10:00:00.000", "OUTWARD", 1001, 10.0);
+    SmallBook(db()).document("INV/J", "2026-06-15T10:00:00.000", "OUTWARD", 1001, 10.0);
     const Gstr3bSummary oneSide = helper().getGstr3bSummary(QDate(2026, 6, 1), QDate(2026, 6, 30));
     EXPECT_DOUBLE_EQ(oneSide.value("sales").toMap().value("gross_turnover").toDouble(), 10.0);
     EXPECT_TRUE(oneSide.value("itc").toMap().value("itc_cgst").isNull());

@@ -1,7 +1,10 @@
 // The secondary indexes: present in a new file, restored when an existing file is opened, left
 // out for a table a file lacks, and used by the reads they are there for.
-#include "queries_fixture.h"
+#include "support/fresh_database.h"
+#include "support/row_texts.h"
+#include "support/schema_probe.h"
 
+#include "data/database_helper/query_sql.h"
 #include "data/sqlite/statement.h"
 
 #include <QFile>
@@ -82,37 +85,116 @@ TEST_F(IndexQueryTest, AFileWithoutSomeTablesGetsTheIndexesOfThoseItHas) {
     EXPECT_EQ(testing_support::tablesOf(d), QStringList({"inventory_vouchers"}));
 }
 
+// Each statement the lookups and reports run, planned with arguments of the kinds they are run
+// with, against the whole plan SQLite makes for it: an index that stops serving a read (a column
+// a covering index loses, a sort that comes back) changes the plan text.
 TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
     sqlite::Database& d = db();
+    const QString from = "2026-12-01T00:00:00.000", to = "2026-12-31T23:59:59.000",
+                  until = "2027-01-01T00:00:00.000";
     struct Case {
-        const char* sql;
+        const char* name;
+        const QString& sql;
         sqlite::Args args;
-        const char* index;
+        std::string plan;
     };
+    // The registers and returns read one direction over a run of dates, with or without the party.
+    const char* kOneDirection =
+        "SEARCH v USING INDEX idx_inventory_vouchers_direction_date (voucher_direction=? "
+        "AND voucher_date>? AND voucher_date<?)";
+    const std::string kOneDirectionWithParty =
+        std::string(kOneDirection) + " / SEARCH a USING INTEGER PRIMARY KEY (rowid=?) LEFT-JOIN";
+    using namespace query_sql;
     const Case cases[] = {
-        {"SELECT TOTAL(l.amount * l.account_sign) FROM voucher_lines l JOIN voucher_headers h ON l.header_id "
-         "= h.id "
-         "WHERE l.account_code = ? AND h.voucher_date < ?",
-         {1001, "2026-12-01"},
-         "idx_voucher_lines_account"},
-        {"SELECT * FROM inventory_vouchers WHERE voucher_direction = ? AND voucher_date >= ? AND "
-         "voucher_date < ?",
-         {"OUTWARD", "2026-12-01", "2027-01-01"},
-         "idx_inventory_vouchers_direction_date"},
-        {"SELECT * FROM inventory_voucher_items WHERE voucher_id = ?",
+        {"chart of accounts", kChartOfAccounts, {}, "SCAN chart_of_accounts / USE TEMP B-TREE FOR ORDER BY"},
+        {"cash and bank accounts",
+         kCashAndBankAccounts,
+         {"CASH", "BANK"},
+         "SCAN chart_of_accounts / USE TEMP B-TREE FOR ORDER BY"},
+        {"products", kProducts, {}, "SCAN products / USE TEMP B-TREE FOR ORDER BY"},
+        {"documents open to return",
+         kDocumentsOpenToReturn,
+         {"OUTWARD"},
+         "SEARCH inventory_vouchers USING INDEX idx_inventory_vouchers_direction_date (voucher_direction=?)"},
+        {"document lines",
+         kDocumentLines,
          {1},
-         "idx_inventory_voucher_items_voucher"},
-        {"SELECT TOTAL(quantity) FROM inventory_voucher_items WHERE product_id = ?",
+         "SEARCH inventory_voucher_items USING INDEX idx_inventory_voucher_items_voucher (voucher_id=?)"},
+        {"purchase form lines",
+         kPurchaseFormLines,
          {1},
-         "idx_inventory_voucher_items_product"},
-        {"SELECT * FROM inventory_voucher_items WHERE product_id = ? OR item_name = ?",
-         {1, "X"},
-         "idx_inventory_voucher_items_item_name"},
+         "SEARCH i USING INDEX idx_inventory_voucher_items_voucher (voucher_id=?) / SEARCH p USING INTEGER "
+         "PRIMARY KEY (rowid=?)"},
+        {"stock at a moment",
+         kStockAtMoment,
+         {1, from},
+         "SEARCH i USING INDEX idx_inventory_voucher_items_product (product_id=?) / SEARCH v USING INTEGER "
+         "PRIMARY KEY (rowid=?)"},
+        {"movement ledger",
+         kMovementLedgerLines,
+         {1, "SOAP"},
+         "MULTI-INDEX OR / INDEX 1 / SEARCH i USING INDEX idx_inventory_voucher_items_product (product_id=?) "
+         "/ INDEX 2 / SEARCH i USING INDEX idx_inventory_voucher_items_item_name (item_name=?) / SEARCH v "
+         "USING INTEGER PRIMARY KEY (rowid=?) / USE TEMP B-TREE FOR ORDER BY"},
+        {"sales register between", kSalesRegisterBetween, {"OUTWARD", from, to}, kOneDirectionWithParty},
+        {"sales register whole days",
+         kSalesRegisterWholeDays,
+         {"OUTWARD", from, until},
+         kOneDirectionWithParty},
+        {"reprice", kReprice, {20.0}, "SCAN products"},
+        {"gstr1 between", kGstr1Between, {"OUTWARD", from, to}, kOneDirectionWithParty},
+        {"gstr1 whole days", kGstr1WholeDays, {"OUTWARD", from, until}, kOneDirectionWithParty},
+        {"gstr3b sales between", kGstr3bSalesBetween, {"OUTWARD", from, to}, kOneDirection},
+        {"gstr3b sales whole days", kGstr3bSalesWholeDays, {"OUTWARD", from, until}, kOneDirection},
+        {"gstr3b credit between", kGstr3bCreditBetween, {"INWARD", from, to}, kOneDirection},
+        {"gstr3b credit whole days", kGstr3bCreditWholeDays, {"INWARD", from, until}, kOneDirection},
+        {"ledger account",
+         kLedgerAccount,
+         {1001},
+         "SEARCH chart_of_accounts USING INTEGER PRIMARY KEY (rowid=?)"},
+        {"account lines up to",
+         kAccountLinesUpTo,
+         {1001, 2000},
+         "CO-ROUTINE (subquery-1) / SEARCH voucher_lines USING COVERING INDEX idx_voucher_lines_account "
+         "(account_code=?) / SCAN (subquery-1)"},
+        {"header ids in range",
+         kHeaderIdsInRange,
+         {from, until},
+         "SEARCH voucher_headers USING COVERING INDEX idx_voucher_headers_date (voucher_date>? AND "
+         "voucher_date<?)"},
+        {"earlier movement of few lines",
+         kEarlierMovementOfFewLines,
+         {1001, from},
+         "SEARCH l USING COVERING INDEX idx_voucher_lines_account (account_code=?) / SEARCH h USING INTEGER "
+         "PRIMARY KEY (rowid=?)"},
+        {"first header from",
+         kFirstHeaderFrom,
+         {from},
+         "SEARCH voucher_headers USING COVERING INDEX idx_voucher_headers_date (voucher_date>?)"},
+        {"header after last", kHeaderAfterLast, {}, "SEARCH voucher_headers"},
+        {"movement below header",
+         kMovementBelowHeader,
+         {1003, 40},
+         "SEARCH voucher_lines USING COVERING INDEX idx_voucher_lines_account (account_code=? AND "
+         "header_id<?)"},
+        {"movement below header from",
+         kMovementBelowHeaderFrom,
+         {1003, from, 40},
+         "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date>?) / SEARCH l USING COVERING "
+         "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
+        {"movement from header before",
+         kMovementFromHeaderBefore,
+         {1003, from, 40},
+         "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date<?) / SEARCH l USING COVERING "
+         "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
+        {"ledger lines",
+         kLedgerLines,
+         {1001, 1, 40, from, until},
+         "SEARCH l USING COVERING INDEX idx_voucher_lines_account (account_code=? AND header_id>? AND "
+         "header_id<?) / SEARCH h USING INTEGER PRIMARY KEY (rowid=?) / USE TEMP B-TREE FOR ORDER BY"},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(planOf(d, c.sql, c.args).contains(c.index))
-            << c.sql << "\n"
-            << queries_fixture::str(planOf(d, c.sql, c.args));
+        EXPECT_EQ(testing_support::str(planOf(d, c.sql, c.args)), c.plan) << c.name;
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The general ledger statement: the opening balance from the stored opening and the earlier
 // lines, the lines of the range in date order, and the whole last day up to the next midnight.
-#include "queries_fixture.h"
+#include "support/fresh_database.h"
+#include "support/row_texts.h"
+#include "support/schema_probe.h"
+#include "support/small_book.h"
 
 #include <stdexcept>
 
-using namespace queries_fixture;
+using namespace testing_support;
 
 namespace {
 
@@ -14,7 +17,7 @@ protected:
     static QDateTime at(int y, int m, int d, int h = 0, int min = 0) {
         return {QDate(y, m, d), QTime(h, min)};
     }
-    static double signedSum(const sqlite::Rows& postings) {
+    static double signedSum(const sqlite::RowSet& postings) {
         double sum = 0.0;
         for (const sqlite::Row& p : postings)
             sum += p.value("amount").toDouble() * p.value("account_sign").toInt();
@@ -26,7 +29,7 @@ const QStringList kPostingKeys = {"voucher_number", "voucher_date", "voucher_typ
                                   "narration",      "amount",       "account_sign"};
 
 TEST_F(LedgerQueryTest, OpeningRangeAndClosingOfACustomerOverTwoMonths) {
-    Book book(db());
+    SmallBook book(db());
     const qint64 ravi = book.account(100001, "RAVI STORES", "ASSETS", "CUSTOMER", 500.0);
     const qint64 sales = 4001;
     // Before December: +200 and -50 on top of the stored opening of 500.
@@ -97,7 +100,7 @@ TEST_F(LedgerQueryTest, TheWholeLastDayBelongsToTheRange) {
         {"2026-12-31T23:59:59.999999", true, 0.0}, // a clock with microseconds
         {"2027-01-01T00:00:00.000", false, 0.0},   // the next day: neither
     };
-    Book book(db());
+    SmallBook book(db());
     qint64 code = 100100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stamp);
@@ -123,7 +126,7 @@ TEST_F(LedgerQueryTest, AnAccountWithoutLinesOpensAtItsStoredAmount) {
         {"numeric text", QStringLiteral("12.5"), 12.5},
         {"not a number", QStringLiteral("abc"), 0.0},
     };
-    Book book(db());
+    SmallBook book(db());
     qint64 code = 1200;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -140,7 +143,7 @@ TEST_F(LedgerQueryTest, ABusyAccountGivesTheSameStatementAsTheLinesSay) {
     // Enough lines that the statement walks headers rather than the account's own lines, with
     // vouchers written out of date order (back-dated bills, a late correction dated in January)
     // so that header ids and dates disagree often.
-    Book book(db());
+    SmallBook book(db());
     const qint64 stock = 1003;
     struct Posted {
         QString date;

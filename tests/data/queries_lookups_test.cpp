@@ -1,8 +1,11 @@
 // The pick-list lookups: accounts, cash and bank accounts, products, the documents a return may
 // refer to, and the lines of one stock document.
-#include "queries_fixture.h"
+#include "support/fresh_database.h"
+#include "support/row_texts.h"
+#include "support/schema_probe.h"
+#include "support/small_book.h"
 
-using namespace queries_fixture;
+using namespace testing_support;
 
 namespace {
 
@@ -11,7 +14,7 @@ protected:
     DatabaseHelper& helper() { return DatabaseHelper::instance(); }
 };
 
-std::vector<std::string> codesAndNames(const sqlite::Rows& rows) {
+std::vector<std::string> codesAndNames(const sqlite::RowSet& rows) {
     return table(rows, {"code", "name"});
 }
 
@@ -19,12 +22,12 @@ TEST_F(LookupQueryTest, CashAndBankAccountsOnANewBookAndAfterTheBankIsAdded) {
     EXPECT_EQ(codesAndNames(helper().getCashAndBankAccounts()),
               (std::vector<std::string>{"1001|Cash-in-Hand"}));
 
-    Book book(db());
+    SmallBook book(db());
     book.account(1002, "CITY BANK", "ASSETS", "BANK");
     book.account(100001, "ALPHA TRADERS", "ASSETS", "CUSTOMER");
     book.account(1004, "Branch Cash", "ASSETS", "CASH");
     // By name as SQLite compares text: capitals before small letters.
-    const sqlite::Rows rows = helper().getCashAndBankAccounts();
+    const sqlite::RowSet rows = helper().getCashAndBankAccounts();
     EXPECT_EQ(codesAndNames(rows),
               (std::vector<std::string>{"1004|Branch Cash", "1002|CITY BANK", "1001|Cash-in-Hand"}));
     // Every column of the account.
@@ -34,7 +37,7 @@ TEST_F(LookupQueryTest, CashAndBankAccountsOnANewBookAndAfterTheBankIsAdded) {
 }
 
 TEST_F(LookupQueryTest, ChartOfAccountsIsOrderedByHeaderThenName) {
-    Book book(db());
+    SmallBook book(db());
     book.account(100001, "ZED MART", "ASSETS", "CUSTOMER");
     book.account(200001, "ACME SUPPLY", "LIABILITIES", "SUPPLIER");
     const std::vector<std::string> expected = {
@@ -55,11 +58,11 @@ TEST_F(LookupQueryTest, ChartOfAccountsIsOrderedByHeaderThenName) {
 }
 
 TEST_F(LookupQueryTest, ProductsAreOrderedByNameWithEveryColumn) {
-    Book book(db());
+    SmallBook book(db());
     book.product("WASHING POWDER", 80.0, 96.0, 4);
     book.product("BISCUIT", 10.0, 12.0, 100);
     book.product("RICE 5KG", 300.0, 360.0, 0);
-    const sqlite::Rows rows = helper().getAllProducts();
+    const sqlite::RowSet rows = helper().getAllProducts();
     EXPECT_EQ(table(rows, {"name", "purchase_price", "selling_price", "stock_quantity", "unit"}),
               (std::vector<std::string>{"BISCUIT|10.0|12.0|100.0|PCS", "RICE 5KG|300.0|360.0|0.0|PCS",
                                         "WASHING POWDER|80.0|96.0|4.0|PCS"}));
@@ -68,7 +71,7 @@ TEST_F(LookupQueryTest, ProductsAreOrderedByNameWithEveryColumn) {
 }
 
 TEST_F(LookupQueryTest, ReturnPickersOfferOnlyDocumentsThatAreNotReturns) {
-    Book book(db());
+    SmallBook book(db());
     const qint64 opening = book.document("IV-OP-000001", "2026-10-01T09:00:00.000", "INWARD", {}, 500.0);
     const qint64 purchase = book.document("PUR/1", "2026-11-01T09:00:00.000", "INWARD", 200001, 1180.0);
     const qint64 sale1 = book.document("INV/1", "2026-11-05T09:00:00.000", "OUTWARD", 1001, 100.0);
@@ -79,7 +82,7 @@ TEST_F(LookupQueryTest, ReturnPickersOfferOnlyDocumentsThatAreNotReturns) {
     book.document("SRN/1", "2026-11-25T09:00:00.000", "INWARD", 1001, 100.0, {}, sale1);
     book.document("PRN/1", "2026-11-26T09:00:00.000", "OUTWARD", 200001, 118.0, {}, purchase);
 
-    const sqlite::Rows purchases = helper().getPurchaseInvoicesForReturns();
+    const sqlite::RowSet purchases = helper().getPurchaseInvoicesForReturns();
     EXPECT_EQ(table(purchases, {"id", "voucher_number"}),
               (std::vector<std::string>{QStringLiteral("%1|PUR/1").arg(purchase).toStdString(),
                                         QStringLiteral("%1|IV-OP-000001").arg(opening).toStdString()}));
@@ -92,7 +95,7 @@ TEST_F(LookupQueryTest, ReturnPickersOfferOnlyDocumentsThatAreNotReturns) {
 }
 
 TEST_F(LookupQueryTest, LinesOfOneDocumentInStoredOrder) {
-    Book book(db());
+    SmallBook book(db());
     const qint64 soap = book.product("SOAP", 20.0, 25.0);
     const qint64 gone = book.product("DISCONTINUED", 5.0, 6.0);
     const qint64 oil = book.product("OIL 1L", 100.0, 120.0);
@@ -106,7 +109,7 @@ TEST_F(LookupQueryTest, LinesOfOneDocumentInStoredOrder) {
     db().execute("UPDATE products SET name = 'SOAP BAR' WHERE id = ?", {soap});
 
     // The sale form: every stored column of every line, whatever became of its product.
-    const sqlite::Rows all = helper().getSaleItemsForInvoice(doc);
+    const sqlite::RowSet all = helper().getSaleItemsForInvoice(doc);
     EXPECT_EQ(table(all, {"item_name", "quantity", "rate", "stock_multiplier", "tax_rate", "tax_amount"}),
               (std::vector<std::string>{"OIL 1L|5.0|100.0|1|5.0|25.0", "DISCONTINUED|2.0|5.0|1|18.0|1.8",
                                         "SOAP (OLD LABEL)|10.0|20.0|1|18.0|36.0"}));
@@ -114,7 +117,7 @@ TEST_F(LookupQueryTest, LinesOfOneDocumentInStoredOrder) {
     EXPECT_EQ(all.first().size(), testing_support::columnsOf(db(), "inventory_voucher_items").size());
 
     // The purchase form: the product's current name, and no line whose product has gone.
-    const sqlite::Rows lines = helper().getPurchaseItemsForInvoice(doc);
+    const sqlite::RowSet lines = helper().getPurchaseItemsForInvoice(doc);
     EXPECT_EQ(
         table(lines, {"product_id", "item_name", "quantity", "rate", "tax_rate"}),
         (std::vector<std::string>{QStringLiteral("%1|OIL 1L|5.0|100.0|5.0").arg(oil).toStdString(),

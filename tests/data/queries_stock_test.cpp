@@ -1,7 +1,10 @@
 // Stock at a moment, the item movement ledger, the sales register and the bulk re-price.
-#include "queries_fixture.h"
+#include "support/fresh_database.h"
+#include "support/row_texts.h"
+#include "support/schema_probe.h"
+#include "support/small_book.h"
 
-using namespace queries_fixture;
+using namespace testing_support;
 
 namespace {
 
@@ -11,7 +14,7 @@ protected:
 };
 
 TEST_F(StockQueryTest, StockAtAMomentFollowsTheDocumentsDatedUpToIt) {
-    Book book(db());
+    SmallBook book(db());
     const qint64 soap = book.product("SOAP", 20.0, 25.0);
     const qint64 idle = book.product("NEVER BOUGHT", 5.0, 6.0);
     const qint64 opening = book.document("IV-OP-000001", "2026-12-01T09:00:00.000", "INWARD", {}, 200.0);
@@ -42,7 +45,7 @@ TEST_F(StockQueryTest, StockAtAMomentFollowsTheDocumentsDatedUpToIt) {
 }
 
 TEST_F(StockQueryTest, MovementLedgerRunsTheTotalOverIdAndName) {
-    Book book(db());
+    SmallBook book(db());
     const QString name = "O'BRIEN'S TEA";
     const qint64 tea = book.product(name, 40.0, 50.0);
     const qint64 oldTea = book.product("OLD TEA ENTRY", 40.0, 50.0);
@@ -60,7 +63,7 @@ TEST_F(StockQueryTest, MovementLedgerRunsTheTotalOverIdAndName) {
     // Neither the id nor the exact name: left out (a prefix of the name does not match).
     book.item(sale, other, "O'BRIEN", 2, -1, 1.0);
 
-    const sqlite::Rows rows = helper().getProductMovementLedger(tea, name);
+    const sqlite::RowSet rows = helper().getProductMovementLedger(tea, name);
     EXPECT_EQ(table(rows, {"product_id", "item_name", "stock", "rate", "cost_rate", "voucher_number",
                            "voucher_date", "running_total"}),
               (std::vector<std::string>{
@@ -85,7 +88,7 @@ TEST_F(StockQueryTest, MovementLedgerRunsTheTotalOverIdAndName) {
 }
 
 TEST_F(StockQueryTest, SalesRegisterListsOutwardDocumentsNewestFirst) {
-    Book book(db());
+    SmallBook book(db());
     book.account(100001, "RAVI STORES", "ASSETS", "CUSTOMER");
     const qint64 s1 =
         book.document("INV/1", "2026-12-01T00:00:00.000", "OUTWARD", 100001, 1180.0, {}, {}, "CREDIT");
@@ -114,8 +117,8 @@ TEST_F(StockQueryTest, SalesRegisterListsOutwardDocumentsNewestFirst) {
     };
 
     // Text bounds include both ends as given, so the last second after 23:59:59.000 is not in.
-    const sqlite::Rows byText = helper().getInventorySalesReport(QStringLiteral("2026-12-01T00:00:00.000"),
-                                                                 "2026-12-31T23:59:59.000");
+    const sqlite::RowSet byText = helper().getInventorySalesReport(QStringLiteral("2026-12-01T00:00:00.000"),
+                                                                   "2026-12-31T23:59:59.000");
     EXPECT_EQ(table(byText, keys), december);
     ASSERT_FALSE(byText.isEmpty());
     EXPECT_EQ(keysOf(byText.first()),
@@ -132,7 +135,7 @@ TEST_F(StockQueryTest, SalesRegisterListsOutwardDocumentsNewestFirst) {
 }
 
 TEST_F(StockQueryTest, RepriceRaisesEveryCostedProductByTheMarkup) {
-    Book book(db());
+    SmallBook book(db());
     struct Case {
         const char* name;
         QVariant cost;

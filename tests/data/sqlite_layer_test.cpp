@@ -27,7 +27,7 @@ protected:
 TEST_F(SqliteLayerTest, RowsKeepTheStorageClass) {
     db().execute("INSERT INTO t (k, i, r, b) VALUES (?, ?, ?, ?)", {"a", 42, 2.5, QByteArray("\x01\x02", 2)});
     db().execute("INSERT INTO t (k) VALUES (?)", {QVariant()});
-    const sqlite::Rows rows = db().rawQuery("SELECT k, i, r, b FROM t ORDER BY id");
+    const sqlite::RowSet rows = db().rawQuery("SELECT k, i, r, b FROM t ORDER BY id");
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].value("k").typeId(), QMetaType::QString);
     EXPECT_EQ(rows[0].value("i").typeId(), QMetaType::LongLong);
@@ -48,7 +48,7 @@ TEST_F(SqliteLayerTest, KeyedInsertUpdateAndDelete) {
     EXPECT_EQ(rowsAsText(db(), "SELECT k, i FROM t"), QStringList({"a|3"}));
     EXPECT_EQ(db().update("t", {{"i", 9}}, "k = ?", {"a"}), 1);
     EXPECT_EQ(db().update("t", {{"i", 9}}, "k = ?", {"zzz"}), 0);
-    EXPECT_EQ(db().query("t", {"i"}, "k = ?", {"a"}).value(0).value("i").toLongLong(), 9);
+    EXPECT_EQ(db().query("t", {"i"}, "k = ?", {"a"}).first().value("i").toLongLong(), 9);
     EXPECT_EQ(db().remove("t", "k = ?", {"a"}), 1);
     EXPECT_EQ(countRows(db(), "t"), 0);
 }

@@ -25,7 +25,7 @@ QString num(const QVariant& v) {
 
 // B1: every voucher's signed lines sum to zero.
 void unbalancedVouchers(sqlite::Database& db, QStringList& problems) {
-    const sqlite::Rows rows = db.rawQuery(QStringLiteral(
+    const sqlite::RowSet rows = db.rawQuery(QStringLiteral(
         "SELECT h.id, h.voucher_number, TOTAL(l.amount * l.account_sign) AS net FROM voucher_headers h "
         "LEFT JOIN voucher_lines l ON l.header_id = h.id GROUP BY h.id ORDER BY h.id"));
     for (const sqlite::Row& r : rows) {
@@ -58,7 +58,7 @@ void danglingRows(sqlite::Database& db, QStringList& problems) {
 // B2: each balance moved with its lines. A party keeps its opening in opening_balance and also
 // books it as a voucher, so only other accounts start from their opening_balance.
 void driftingBalances(sqlite::Database& db, QStringList& problems) {
-    const sqlite::Rows rows = db.rawQuery(
+    const sqlite::RowSet rows = db.rawQuery(
         QStringLiteral("SELECT a.code, a.account_type, COALESCE(a.opening_balance, 0.0) AS opening, "
                        "COALESCE(a.current_balance, 0.0) AS current, "
                        "(SELECT TOTAL(l.amount * l.account_sign) FROM voucher_lines l WHERE l.account_code = "
@@ -78,7 +78,7 @@ void driftingBalances(sqlite::Database& db, QStringList& problems) {
 
 QMap<qint64, std::pair<double, double>> stockAndMovements(sqlite::Database& db) {
     QMap<qint64, std::pair<double, double>> out;
-    const sqlite::Rows rows =
+    const sqlite::RowSet rows =
         db.rawQuery(QStringLiteral("SELECT p.id, p.stock_quantity, "
                                    "(SELECT TOTAL(i.quantity * i.stock_multiplier) FROM "
                                    "inventory_voucher_items i WHERE i.product_id = p.id) "

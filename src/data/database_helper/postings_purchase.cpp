@@ -19,7 +19,7 @@ using PurchaseLine = posting::ItemLine;
 // The product's tax_percent read through its text, as it may have been stored as text by an
 // import; a value that does not read as a number stops the posting rather than booking no tax.
 double productTaxRate(Database& db, qint64 productId) {
-    const sqlite::Rows rows =
+    const sqlite::RowSet rows =
         db.rawQuery(QStringLiteral("SELECT tax_percent FROM products WHERE id = ?"), {productId});
     if (rows.isEmpty())
         return 0.0;

@@ -50,7 +50,7 @@ void addOpeningLine(books::Voucher& voucher, qint64 account, double debitPositiv
 } // namespace
 
 std::optional<QVariantMap> DatabaseHelper::getCompanyProfile() {
-    const sqlite::Rows rows = database().rawQuery(QStringLiteral("SELECT * FROM company_profile"));
+    const sqlite::RowSet rows = database().rawQuery(QStringLiteral("SELECT * FROM company_profile"));
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
@@ -100,15 +100,15 @@ int DatabaseHelper::updateCompanyProfileFields(const QVariantMap& fields) {
     return db.update(QStringLiteral("company_profile"), fields, "id = ?", {1});
 }
 
-sqlite::Rows DatabaseHelper::getRegionMasterList() {
+sqlite::RowSet DatabaseHelper::getRegionMasterList() {
     return database().rawQuery(QStringLiteral("SELECT * FROM region_master ORDER BY country_name ASC"));
 }
 
-sqlite::Rows DatabaseHelper::getCurrencyMasterList() {
+sqlite::RowSet DatabaseHelper::getCurrencyMasterList() {
     return database().rawQuery(QStringLiteral("SELECT * FROM currency_master ORDER BY name ASC"));
 }
 
-sqlite::Rows DatabaseHelper::getTaxComponentsByRegion(qint64 regionId) {
+sqlite::RowSet DatabaseHelper::getTaxComponentsByRegion(qint64 regionId) {
     return database().rawQuery(
         QStringLiteral("SELECT * FROM tax_component_master WHERE region_id = ? ORDER BY id"), {regionId});
 }

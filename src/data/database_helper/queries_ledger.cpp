@@ -1,13 +1,15 @@
 // The general ledger statement of one account over a run of whole days: the balance it opened
 // with and its journal lines inside the range.
 //
-// A journal line carries no date of its own; its header does. For an account with few lines the
-// statement walks the account's lines and looks up each header. The stock, tax and revenue
-// accounts have a line in nearly every voucher, so for them it walks the headers of the range
-// instead, and finds the earlier movement from the account's lines by header id, which follows
-// the date closely (see earlierMovement()).
+// A journal line carries no date of its own; its header does, and header ids follow the dates
+// closely (a voucher is mostly written on its day). The lines of the range are read from the
+// account's own index over the run of header ids the range's headers span. The earlier movement
+// of an account with few lines walks those lines and looks up each header; for the stock, tax and
+// revenue accounts, which have a line in nearly every voucher, it counts by header id and puts
+// right the few headers whose dates are out of step (see earlierMovement()).
 #include "data/database_helper.h"
 #include "data/errors.h"
+#include "data/database_helper/query_sql.h"
 
 #include <stdexcept>
 
@@ -37,11 +39,7 @@ double total(sqlite::Database& db, const QString& sql, const sqlite::Args& args)
 
 // The account's lines, counted no further than `cap`.
 qint64 lineCountUpTo(sqlite::Database& db, qint64 account, qint64 cap) {
-    return integer(
-        db,
-        QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT 1 FROM voucher_lines WHERE account_code = ? "
-                       "LIMIT ?)"),
-        {account, cap});
+    return integer(db, query_sql::kAccountLinesUpTo, {account, cap});
 }
 
 // The signed total of the account's lines dated before `from`.
@@ -54,65 +52,32 @@ qint64 lineCountUpTo(sqlite::Database& db, qint64 account, qint64 cap) {
 // however the ids and dates interleave (back-dated vouchers only make the corrections longer).
 // Counting lines by header id alone takes every line to have its header: nothing deletes a
 // header but the factory wipe, which deletes the lines with it.
-// The id bound is written +h.id so that SQLite does not carry it over to the lines as a range on
-// header_id, which would turn the join into a scan of the account per header.
 double earlierMovement(sqlite::Database& db, qint64 account, const QString& from) {
     if (lineCountUpTo(db, account, kBusyAccountLines) < kBusyAccountLines)
-        return total(db,
-                     QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
-                                    "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
-                                    "WHERE l.account_code = ? AND h.voucher_date < ?"),
-                     {account, from});
+        return total(db, query_sql::kEarlierMovementOfFewLines, {account, from});
 
-    const sqlite::Row first = db.rawQueryFirst(
-        QStringLiteral(
-            "SELECT id FROM voucher_headers WHERE voucher_date >= ? ORDER BY voucher_date, id LIMIT 1"),
-        {from});
-    const qint64 pivot =
-        first.isEmpty()
-            ? integer(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 AS n FROM voucher_headers"), {})
-            : first.value(QStringLiteral("id")).toLongLong();
+    const sqlite::Row first = db.rawQueryFirst(query_sql::kFirstHeaderFrom, {from});
+    const qint64 pivot = first.isEmpty() ? integer(db, query_sql::kHeaderAfterLast, {})
+                                         : first.value(QStringLiteral("id")).toLongLong();
 
-    const double belowPivot =
-        total(db,
-              QStringLiteral("SELECT TOTAL(amount * account_sign) AS movement FROM voucher_lines "
-                             "WHERE account_code = ? AND header_id < ?"),
-              {account, pivot});
-    const double belowPivotButLater =
-        total(db,
-              QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
-                             "FROM voucher_headers h CROSS JOIN voucher_lines l "
-                             "ON l.header_id = h.id AND l.account_code = ? "
-                             "WHERE h.voucher_date >= ? AND +h.id < ?"),
-              {account, from, pivot});
+    const double belowPivot = total(db, query_sql::kMovementBelowHeader, {account, pivot});
+    const double belowPivotButLater = total(db, query_sql::kMovementBelowHeaderFrom, {account, from, pivot});
     const double fromPivotButEarlier =
-        total(db,
-              QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
-                             "FROM voucher_headers h CROSS JOIN voucher_lines l "
-                             "ON l.header_id = h.id AND l.account_code = ? "
-                             "WHERE h.voucher_date < ? AND +h.id >= ?"),
-              {account, from, pivot});
+        total(db, query_sql::kMovementFromHeaderBefore, {account, from, pivot});
     return belowPivot - belowPivotButLater + fromPivotButEarlier;
 }
 
-// The account's lines dated within [from, until), by date, then header, then line. Both ways in
-// yield the same rows in the same order; the cheaper one is the one that visits fewer rows.
-sqlite::Rows linesInRange(sqlite::Database& db, qint64 account, const DayRange& days) {
-    const qint64 headers =
-        integer(db,
-                QStringLiteral(
-                    "SELECT COUNT(*) AS n FROM voucher_headers WHERE voucher_date >= ? AND voucher_date < ?"),
-                {days.from, days.until});
-    const bool fewLines = lineCountUpTo(db, account, headers) < headers;
-    const QString select = QStringLiteral(
-        "SELECT h.voucher_number, h.voucher_date, h.voucher_type, h.narration, l.amount, l.account_sign ");
-    const QString where =
-        QStringLiteral("WHERE l.account_code = ? AND h.voucher_date >= ? AND h.voucher_date < ? "
-                       "ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC");
-    const QString from =
-        fewLines ? QStringLiteral("FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id ")
-                 : QStringLiteral("FROM voucher_headers h CROSS JOIN voucher_lines l ON l.header_id = h.id ");
-    return db.rawQuery(select + from + where, {account, days.from, days.until});
+// The account's lines dated within [from, until), by date, then header, then line. Every header
+// of the range has an id between the least and the greatest id among them, so only that run of
+// the account's index is read (for one month of a busy account, about a month of its lines), each
+// line's header looked up for its date; a header in the run dated outside the range (written
+// before or after its date) is left out by the date test. A range without headers has no ids, and
+// the NULL bounds match nothing.
+sqlite::RowSet linesInRange(sqlite::Database& db, qint64 account, const DayRange& days) {
+    const sqlite::Row ids = db.rawQueryFirst(query_sql::kHeaderIdsInRange, {days.from, days.until});
+    return db.rawQuery(query_sql::kLedgerLines,
+                       {account, ids.value(QStringLiteral("first_id")), ids.value(QStringLiteral("last_id")),
+                        days.from, days.until});
 }
 
 } // namespace
@@ -125,9 +90,7 @@ LedgerStatementReport DatabaseHelper::generateGeneralLedgerReport(qint64 account
     // second (23:59:59.500) belong to it and not to nothing.
     const DayRange days = DayRange::ofDays(firstDay.date(), lastDay.date());
 
-    const sqlite::Row head = db.rawQueryFirst(
-        QStringLiteral("SELECT opening_balance, name, account_type FROM chart_of_accounts WHERE code = ?"),
-        {accountCode});
+    const sqlite::Row head = db.rawQueryFirst(query_sql::kLedgerAccount, {accountCode});
     if (head.isEmpty())
         throw Refusal(QStringLiteral("Target ledger chart profile not found."));
 

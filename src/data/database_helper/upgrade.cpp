@@ -112,7 +112,7 @@ void DatabaseHelper::addColumnIfMissing(Database& db, const QString& table, cons
                                         const QString& declaration) {
     if (!sqlite::isIdentifier(table) || !sqlite::isIdentifier(column))
         throw sqlite::DatabaseError(QStringLiteral("not a plain SQL name: %1.%2").arg(table, column));
-    const sqlite::Rows info = db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    const sqlite::RowSet info = db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table));
     if (info.isEmpty())
         throw sqlite::DatabaseError(QStringLiteral("no such table: %1").arg(table));
     for (const sqlite::Row& r : info) {
@@ -127,8 +127,8 @@ void DatabaseHelper::addColumnIfMissing(Database& db, const QString& table, cons
 
 void DatabaseHelper::migrateRegionMaster(Database& db) {
     db.execute(schema_sql::kRegionMaster.arg(QStringLiteral("region_master_new")));
-    const sqlite::Rows old = db.rawQuery("SELECT id, region_code, country_name, tax_regime, tax_label, "
-                                         "standard_rate FROM region_master ORDER BY rowid");
+    const sqlite::RowSet old = db.rawQuery("SELECT id, region_code, country_name, tax_regime, tax_label, "
+                                           "standard_rate FROM region_master ORDER BY rowid");
     const QString insert =
         QStringLiteral("INSERT INTO region_master_new (region_code, country_name, tax_regime, "
                        "tax_label, standard_rate) VALUES (?, ?, ?, ?, ?)");

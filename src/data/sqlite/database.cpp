@@ -1,5 +1,5 @@
 // The Database object: opening with versioned creation and upgrade, statements with bound
-// arguments, the keyed-map helpers and scoped transactions.
+// arguments, the keyed helpers and scoped transactions.
 #include "data/sqlite/database.h"
 
 #include "data/sqlite/statement.h"
@@ -159,7 +159,7 @@ void Database::execute(const QString& sql, const Args& args) {
     }
 }
 
-Rows Database::rawQuery(const QString& sql, const Args& args) {
+RowSet Database::rawQuery(const QString& sql, const Args& args) {
     return cachedStatement(*this, sql)->all(args);
 }
 
@@ -177,8 +177,8 @@ int Database::rawUpdate(const QString& sql, const Args& args) {
     return cachedStatement(*this, sql)->run(args);
 }
 
-Rows Database::query(const QString& table, const QStringList& columns, SqlText where, const Args& whereArgs,
-                     SqlText orderBy, int limit) {
+RowSet Database::query(const QString& table, const QStringList& columns, SqlText where, const Args& whereArgs,
+                       SqlText orderBy, int limit) {
     QStringList cols;
     for (const QString& c : columns)
         cols << quoted(c);

@@ -1,6 +1,8 @@
 // Our thin, synchronous layer over the SQLite C API: one Database per open file, prepared
-// statements with positional arguments, rows as keyed maps, and scoped transactions.
+// statements with positional arguments, lists of rows as RowSets, and scoped transactions.
 #pragma once
+
+#include "data/sqlite/row_set.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,8 +45,8 @@ private:
     const char* m_text = "";
 };
 
+// One row on its own, keyed by column or alias.
 using Row = QVariantMap;
-using Rows = QList<QVariantMap>;
 using Args = QVariantList;
 
 enum class Conflict { Abort, Replace };
@@ -75,14 +77,14 @@ public:
     // Runs one statement with its arguments, or a script of several that take none, and
     // discards any result. A placeholder left without an argument is an error, never a NULL.
     void execute(const QString& sql, const Args& args = {});
-    Rows rawQuery(const QString& sql, const Args& args = {});
+    RowSet rawQuery(const QString& sql, const Args& args = {});
     // First row of rawQuery, or an empty map when there is none.
     Row rawQueryFirst(const QString& sql, const Args& args = {});
     // Runs an INSERT/UPDATE/DELETE and yields the number of rows it changed.
     int rawUpdate(const QString& sql, const Args& args = {});
 
-    Rows query(const QString& table, const QStringList& columns = {}, SqlText where = {},
-               const Args& whereArgs = {}, SqlText orderBy = {}, int limit = -1);
+    RowSet query(const QString& table, const QStringList& columns = {}, SqlText where = {},
+                 const Args& whereArgs = {}, SqlText orderBy = {}, int limit = -1);
     // Yields the new row id. Keys of `values` are column names and must be plain identifiers.
     qint64 insert(const QString& table, const QVariantMap& values, Conflict conflict = Conflict::Abort);
     int update(const QString& table, const QVariantMap& values, SqlText where = {},

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 #include <vector>
 
 namespace sqlite {
@@ -134,64 +133,105 @@ Row Statement::row() const {
     return r;
 }
 
+QStringList Statement::columnNames() const {
+    QStringList names;
+    const int n = columnCount();
+    names.reserve(n);
+    for (int i = 0; i < n; ++i)
+        names << columnName(i);
+    return names;
+}
+
 namespace {
 
-// One column's last text, kept so that an equal text in the next row shares the same string
-// (directions, modes, regimes repeat down a long list). A column whose texts keep changing
-// (numbers, dates) stops being remembered: comparing each text would cost more than sharing saves.
-struct TextMemo {
-    QByteArray bytes;
-    QString text;
-    int misses = 0;
-    bool set = false;
-};
-constexpr int kMissesBeforeGivingUp = 16;
+// The texts one column read last, so that an equal text further down shares one string:
+// directions, modes, regimes and voucher types repeat down a long list, in any order. A column
+// whose texts keep changing (numbers, dates) is no longer looked up once it misses more often
+// than it hits, since comparing every text would then cost more than the sharing saves.
+class TextMemo {
+public:
+    QVariant text(const char* data, int size) {
+        if (m_givenUp || size > kLongestShared)
+            return QVariant(QString::fromUtf8(data, size));
+        for (int i = 0; i < m_used; ++i) {
+            const Entry& e = m_entries[i];
+            if (e.size == size && std::memcmp(e.bytes, data, size_t(size)) == 0) {
+                ++m_hits;
+                return QVariant(e.text);
+            }
+        }
+        ++m_misses;
+        m_givenUp = m_misses > kMissesAllowed && m_misses > m_hits;
+        Entry& e = m_entries[m_next];
+        m_next = (m_next + 1) % kEntries;
+        m_used = std::min(m_used + 1, kEntries);
+        std::memcpy(e.bytes, data, size_t(size));
+        e.size = size;
+        e.text = QString::fromUtf8(data, size);
+        return QVariant(e.text);
+    }
 
-QVariant sharedText(sqlite3_stmt* stmt, int i, TextMemo& memo) {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-    const int size = sqlite3_column_bytes(stmt, i);
-    if (memo.misses >= kMissesBeforeGivingUp)
-        return QVariant(QString::fromUtf8(data, size));
-    if (memo.set && size == memo.bytes.size() && std::memcmp(data, memo.bytes.constData(), size_t(size)) == 0)
-        return QVariant(memo.text);
-    ++memo.misses;
-    memo.bytes = QByteArray(data, size);
-    memo.text = QString::fromUtf8(data, size);
-    memo.set = true;
-    return QVariant(memo.text);
-}
+private:
+    static constexpr int kEntries = 8;
+    static constexpr int kLongestShared = 48;
+    static constexpr int kMissesAllowed = 16;
+    struct Entry {
+        char bytes[kLongestShared];
+        int size = 0;
+        QString text;
+    };
+    Entry m_entries[kEntries];
+    int m_used = 0;
+    int m_next = 0;
+    int m_hits = 0;
+    int m_misses = 0;
+    bool m_givenUp = false;
+};
 
 } // namespace
 
-// A report can return tens of thousands of rows: the keys are made once per statement and go in
-// in sorted order (each lands at the end of the map without a search), and repeated texts are shared.
-Rows Statement::all(const Args& args) {
+// A report can return a hundred thousand rows: every cell goes straight into the set's one flat
+// list, so a row costs no allocation of its own beyond the texts no earlier row shared. The list
+// is reserved at the length of this statement's last run: a list is mostly read again at about
+// its last length, and one that grows as it fills copies itself and touches fresh memory.
+RowSet Statement::all(const Args& args) {
     bind(args);
-    const int n = columnCount();
-    QStringList names;
-    for (int i = 0; i < n; ++i)
-        names << columnName(i);
-    std::vector<int> order(size_t(n), 0);
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return names[a] < names[b]; });
+    RowSet rows(columnNames());
+    rows.reserve(m_lastRowCount);
+    const int n = int(rows.columnCount());
     std::vector<TextMemo> memos(static_cast<size_t>(n));
-
-    Rows rows;
+    QVariantList& cells = rows.m_cells;
     try {
         while (step()) {
-            Row r;
-            for (int i : order)
-                r.insert(r.cend(), names[i],
-                         sqlite3_column_type(m_stmt, i) == SQLITE_TEXT
-                             ? sharedText(m_stmt, i, memos[size_t(i)])
-                             : value(i));
-            rows.append(std::move(r));
+            for (int i = 0; i < n; ++i) {
+                switch (sqlite3_column_type(m_stmt, i)) {
+                case SQLITE_INTEGER:
+                    cells.emplaceBack(qint64(sqlite3_column_int64(m_stmt, i)));
+                    break;
+                case SQLITE_FLOAT:
+                    cells.emplaceBack(sqlite3_column_double(m_stmt, i));
+                    break;
+                case SQLITE_TEXT: {
+                    // The text first, then its length, as SQLite asks.
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+                    cells.emplaceBack(memos[size_t(i)].text(text, sqlite3_column_bytes(m_stmt, i)));
+                    break;
+                }
+                default:
+                    cells.emplaceBack(value(i)); // BLOB and NULL
+                }
+            }
+            ++rows.m_rows;
         }
     } catch (...) {
         reset();
         throw;
     }
     reset();
+    // Room reserved for a longer list than this one is given back.
+    if (cells.capacity() > 2 * cells.size())
+        cells.squeeze();
+    m_lastRowCount = rows.size();
     return rows;
 }
 

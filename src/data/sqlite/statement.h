@@ -23,11 +23,12 @@ public:
 
     int columnCount() const;
     QString columnName(int i) const;
+    QStringList columnNames() const;
     QVariant value(int i) const;
     Row row() const;
 
     // Convenience: bind, step to the end, collect the rows, reset.
-    Rows all(const Args& args = {});
+    RowSet all(const Args& args = {});
     // Convenience: bind, run to completion, reset; yields sqlite3_changes().
     int run(const Args& args = {});
 
@@ -35,6 +36,8 @@ private:
     Database& m_db;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
+    // The rows the last all() yielded: a list is mostly read again at about its last length.
+    qsizetype m_lastRowCount = 0;
 };
 
 } // namespace sqlite

@@ -41,7 +41,7 @@ double DashboardStore::accountTypeBalance(const QString& accountType) {
         {accountType});
 }
 
-sqlite::Rows DashboardStore::lowStockProducts(double level) {
+sqlite::RowSet DashboardStore::lowStockProducts(double level) {
     return m_db.rawQuery(
         QStringLiteral("SELECT * FROM products WHERE COALESCE(stock_quantity, 0) <= ? ORDER BY name ASC"),
         {level});

@@ -17,7 +17,7 @@ public:
     // The summed balances of the accounts of one type ("CUSTOMER", "SUPPLIER"), sign kept.
     double accountTypeBalance(const QString& accountType);
     // Every product with `level` or fewer on hand (a missing stock counts as none), by name.
-    sqlite::Rows lowStockProducts(double level);
+    sqlite::RowSet lowStockProducts(double level);
 
 private:
     sqlite::Database& m_db;

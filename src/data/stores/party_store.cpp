@@ -43,7 +43,7 @@ void ensureCapitalAccount(sqlite::Database& db) {
 
 } // namespace
 
-sqlite::Rows PartyStore::allParties() {
+sqlite::RowSet PartyStore::allParties() {
     return m_db.rawQuery(
         QStringLiteral("SELECT * FROM chart_of_accounts WHERE account_type = ? OR account_type = ? "
                        "ORDER BY name ASC"),

@@ -10,7 +10,7 @@ public:
     explicit PartyStore(sqlite::Database& db) : m_db(db) {}
 
     // Every customer and supplier, by name.
-    sqlite::Rows allParties();
+    sqlite::RowSet allParties();
 
     // Creates the party in one transaction and yields its code: the next free code of its block,
     // current_balance = opening x the kind's sign, opening_balance 0.0 (the opening lives in its

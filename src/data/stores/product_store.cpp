@@ -42,7 +42,7 @@ books::Voucher openingVoucher(const QString& number, const QString& now, const Q
 
 } // namespace
 
-sqlite::Rows ProductStore::allProducts() {
+sqlite::RowSet ProductStore::allProducts() {
     return m_db.rawQuery(QStringLiteral("SELECT * FROM products ORDER BY id DESC"));
 }
 

@@ -12,7 +12,7 @@ public:
     explicit ProductStore(sqlite::Database& db) : m_db(db) {}
 
     // Every product, newest first.
-    sqlite::Rows allProducts();
+    sqlite::RowSet allProducts();
     // The company's tax_enabled and tax_regime, from the first profile row; nothing before setup.
     std::optional<QVariantMap> taxSettings();
     // The first product (by id) that has this item code or this barcode, other than `exceptId`.

@@ -36,7 +36,7 @@ LowStockLine lowStockLine(const QVariantMap& product) {
     return line;
 }
 
-void LowStockModel::setProducts(const sqlite::Rows& products) {
+void LowStockModel::setProducts(const sqlite::RowSet& products) {
     beginResetModel();
     m_lines.clear();
     m_lines.reserve(products.size());
@@ -168,7 +168,7 @@ LowStockPanel::LowStockPanel(QWidget* parent)
     layout->addWidget(m_body, 1);
 }
 
-void LowStockPanel::setProducts(const sqlite::Rows& products) {
+void LowStockPanel::setProducts(const sqlite::RowSet& products) {
     m_model->setProducts(products);
     m_badge->setText(QString::number(products.size()));
     m_body->setCurrentWidget(products.isEmpty() ? static_cast<QWidget*>(m_healthy) : m_list);

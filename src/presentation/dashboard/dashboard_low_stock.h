@@ -30,7 +30,7 @@ public:
     enum Role { CodeTextRole = Qt::UserRole + 1, BadgeTextRole, OutOfStockRole };
 
     using QAbstractListModel::QAbstractListModel;
-    void setProducts(const sqlite::Rows& products);
+    void setProducts(const sqlite::RowSet& products);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -52,7 +52,7 @@ class LowStockPanel : public QFrame {
     Q_OBJECT
 public:
     explicit LowStockPanel(QWidget* parent = nullptr);
-    void setProducts(const sqlite::Rows& products);
+    void setProducts(const sqlite::RowSet& products);
 
 private:
     LowStockModel* m_model;

@@ -32,7 +32,7 @@ public:
     double cashAndBankBalance() const { return m_cashAndBankBalance; }
     double receivablesTotal() const { return m_receivablesTotal; }
     double payablesTotal() const { return m_payablesTotal; }
-    const sqlite::Rows& lowStockProducts() const { return m_lowStockProducts; }
+    const sqlite::RowSet& lowStockProducts() const { return m_lowStockProducts; }
     QString currencySymbol() const { return m_currencySymbol; }
     QString appVersion() const { return m_appVersion; }
 
@@ -72,7 +72,7 @@ private:
     double m_cashAndBankBalance = 0.0;
     double m_receivablesTotal = 0.0;
     double m_payablesTotal = 0.0;
-    sqlite::Rows m_lowStockProducts;
+    sqlite::RowSet m_lowStockProducts;
     QString m_currencySymbol = QStringLiteral("₹");
     QString m_appVersion = kAppVersion;
 

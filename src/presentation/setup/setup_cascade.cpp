@@ -23,11 +23,11 @@ void SetupScreen::fetchLocalizationMastersFromDb() {
     refreshChrome();
     try {
         DatabaseHelper& helper = DatabaseHelper::instance();
-        const sqlite::Rows currencies = helper.getCurrencyMasterList();
-        const sqlite::Rows regions = helper.getRegionMasterList();
+        const sqlite::RowSet currencies = helper.getCurrencyMasterList();
+        const sqlite::RowSet regions = helper.getRegionMasterList();
         // Both lists or neither: a half-loaded set of masters would offer a region without its currency.
-        m_currencies = currencies;
-        m_regions = regions;
+        m_currencies = currencies.toMaps();
+        m_regions = regions.toMaps();
         if (!m_regions.isEmpty()) {
             const QVariantMap* chosen = &m_regions.first();
             for (const QVariantMap& r : m_regions) {
@@ -118,7 +118,8 @@ void SetupScreen::handleRegionCascadeUpdates(const QString& regionCode) {
         return;
 
     try {
-        m_taxComponents = DatabaseHelper::instance().getTaxComponentsByRegion(row->value("id").toLongLong());
+        m_taxComponents =
+            DatabaseHelper::instance().getTaxComponentsByRegion(row->value("id").toLongLong()).toMaps();
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Error fetching layout components: ") + errors::consoleText(e));
     }

@@ -1,0 +1,114 @@
+// The texts of the lookup and report statements. Variants of one statement are put together here
+// from shared pieces, so that each variant is still one constant the queries and the tests name.
+#include "data/database_helper/query_sql.h"
+
+namespace query_sql {
+
+namespace {
+// Bounds given as texts include both ends; whole days run up to the midnight after the last one.
+const QString kBetween = QStringLiteral("v.voucher_date >= ? AND v.voucher_date <= ?");
+const QString kUntil = QStringLiteral("v.voucher_date >= ? AND v.voucher_date < ?");
+
+const QString kSalesRegisterHead = QStringLiteral(
+    "SELECT v.id, v.voucher_number, v.voucher_date, v.total_amount, v.payment_mode, v.party_code, "
+    "a.name AS party_name "
+    "FROM inventory_vouchers v LEFT JOIN chart_of_accounts a ON v.party_code = a.code "
+    "WHERE v.voucher_direction = ? AND ");
+const QString kSalesRegisterOrder = QStringLiteral(" ORDER BY v.voucher_date DESC, v.id DESC");
+
+const QString kGstr1Head =
+    QStringLiteral("SELECT v.voucher_number AS invoice_no, v.voucher_date AS invoice_date, "
+                   "v.total_amount AS invoice_value, v.cgst_total, v.sgst_total, v.igst_total, v.party_code, "
+                   "a.name AS party_name, a.gstin AS party_gstin, a.state_region AS place_of_supply "
+                   "FROM inventory_vouchers v LEFT JOIN chart_of_accounts a ON v.party_code = a.code "
+                   "WHERE v.voucher_direction = ? AND ");
+const QString kGstr1Order = QStringLiteral(" ORDER BY v.voucher_date ASC, v.id ASC");
+
+// SUM (not TOTAL): a month without documents of a direction reads NULL, not 0.
+const QString kGstr3bSalesHead =
+    QStringLiteral("SELECT SUM(total_amount) AS gross_turnover, SUM(cgst_total) AS out_cgst, "
+                   "SUM(sgst_total) AS out_sgst, SUM(igst_total) AS out_igst "
+                   "FROM inventory_vouchers v WHERE v.voucher_direction = ? AND ");
+const QString kGstr3bCreditHead = QStringLiteral(
+    "SELECT SUM(cgst_total) AS itc_cgst, SUM(sgst_total) AS itc_sgst, SUM(igst_total) AS itc_igst "
+    "FROM inventory_vouchers v WHERE v.voucher_direction = ? AND ");
+
+} // namespace
+
+const QString kChartOfAccounts =
+    QStringLiteral("SELECT * FROM chart_of_accounts ORDER BY parent_header ASC, name ASC");
+const QString kCashAndBankAccounts =
+    QStringLiteral("SELECT * FROM chart_of_accounts WHERE account_type IN (?, ?) ORDER BY name ASC");
+const QString kProducts = QStringLiteral("SELECT * FROM products ORDER BY name ASC");
+// A return refers to an original document, never to another return (those carry a parent).
+const QString kDocumentsOpenToReturn =
+    QStringLiteral("SELECT * FROM inventory_vouchers WHERE voucher_direction = ? AND "
+                   "parent_voucher_id IS NULL ORDER BY voucher_date DESC, id DESC");
+const QString kDocumentLines =
+    QStringLiteral("SELECT * FROM inventory_voucher_items WHERE voucher_id = ? ORDER BY id ASC");
+// The product's current name, not the one stored on the line; the inner join drops lines whose
+// product has gone.
+const QString kPurchaseFormLines =
+    QStringLiteral("SELECT i.product_id, p.name AS item_name, i.quantity, i.rate, i.tax_rate "
+                   "FROM inventory_voucher_items i INNER JOIN products p ON i.product_id = p.id "
+                   "WHERE i.voucher_id = ? ORDER BY i.id ASC");
+
+// TOTAL, unlike SUM, is 0.0 over no lines.
+const QString kStockAtMoment =
+    QStringLiteral("SELECT TOTAL(i.quantity * i.stock_multiplier) AS stock_balance "
+                   "FROM inventory_voucher_items i INNER JOIN inventory_vouchers v ON i.voucher_id = v.id "
+                   "WHERE i.product_id = ? AND v.voucher_date <= ?");
+const QString kMovementLedgerLines =
+    QStringLiteral("SELECT i.product_id, i.item_name, i.quantity * i.stock_multiplier AS stock, i.rate, "
+                   "i.cost_rate, v.voucher_number, v.voucher_date "
+                   "FROM inventory_voucher_items i INNER JOIN inventory_vouchers v ON i.voucher_id = v.id "
+                   "WHERE i.product_id = ? OR i.item_name = ? ORDER BY v.voucher_date ASC, i.id ASC");
+const QString kSalesRegisterBetween = kSalesRegisterHead + kBetween + kSalesRegisterOrder;
+const QString kSalesRegisterWholeDays = kSalesRegisterHead + kUntil + kSalesRegisterOrder;
+// One statement, so the re-price is all or nothing on its own.
+const QString kReprice =
+    QStringLiteral("UPDATE products SET selling_price = ROUND(purchase_price * (1 + (? / 100.0)), 2) "
+                   "WHERE purchase_price IS NOT NULL AND purchase_price > 0");
+
+const QString kGstr1Between = kGstr1Head + kBetween + kGstr1Order;
+const QString kGstr1WholeDays = kGstr1Head + kUntil + kGstr1Order;
+const QString kGstr3bSalesBetween = kGstr3bSalesHead + kBetween;
+const QString kGstr3bSalesWholeDays = kGstr3bSalesHead + kUntil;
+const QString kGstr3bCreditBetween = kGstr3bCreditHead + kBetween;
+const QString kGstr3bCreditWholeDays = kGstr3bCreditHead + kUntil;
+
+const QString kLedgerAccount =
+    QStringLiteral("SELECT opening_balance, name, account_type FROM chart_of_accounts WHERE code = ?");
+const QString kAccountLinesUpTo =
+    QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT 1 FROM voucher_lines WHERE account_code = ? LIMIT ?)");
+const QString kHeaderIdsInRange = QStringLiteral(
+    "SELECT MIN(id) AS first_id, MAX(id) AS last_id FROM voucher_headers WHERE voucher_date >= ? AND "
+    "voucher_date < ?");
+const QString kEarlierMovementOfFewLines =
+    QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
+                   "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
+                   "WHERE l.account_code = ? AND h.voucher_date < ?");
+const QString kFirstHeaderFrom = QStringLiteral(
+    "SELECT id FROM voucher_headers WHERE voucher_date >= ? ORDER BY voucher_date, id LIMIT 1");
+const QString kHeaderAfterLast = QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 AS n FROM voucher_headers");
+const QString kMovementBelowHeader =
+    QStringLiteral("SELECT TOTAL(amount * account_sign) AS movement FROM voucher_lines "
+                   "WHERE account_code = ? AND header_id < ?");
+// The id bound is written +h.id so that SQLite does not carry it over to the lines as a range on
+// header_id, which would turn the join into a scan of the account per header.
+const QString kMovementBelowHeaderFrom = QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
+                                                        "FROM voucher_headers h CROSS JOIN voucher_lines l "
+                                                        "ON l.header_id = h.id AND l.account_code = ? "
+                                                        "WHERE h.voucher_date >= ? AND +h.id < ?");
+const QString kMovementFromHeaderBefore =
+    QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
+                   "FROM voucher_headers h CROSS JOIN voucher_lines l "
+                   "ON l.header_id = h.id AND l.account_code = ? "
+                   "WHERE h.voucher_date < ? AND +h.id >= ?");
+const QString kLedgerLines = QStringLiteral(
+    "SELECT h.voucher_number, h.voucher_date, h.voucher_type, h.narration, l.amount, l.account_sign "
+    "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
+    "WHERE l.account_code = ? AND l.header_id BETWEEN ? AND ? AND h.voucher_date >= ? AND h.voucher_date < ? "
+    "ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC");
+
+} // namespace query_sql

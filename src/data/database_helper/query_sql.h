@@ -1,0 +1,44 @@
+// The statements of the lookup and report queries, in one place: the queries run exactly these
+// texts, and the index test plans exactly these, so an index that stops serving one shows.
+#pragma once
+
+#include <QString>
+
+namespace query_sql {
+
+// --- lookups (queries_lookups.cpp)
+extern const QString kChartOfAccounts;       // no arguments
+extern const QString kCashAndBankAccounts;   // "CASH", "BANK"
+extern const QString kProducts;              // no arguments
+extern const QString kDocumentsOpenToReturn; // direction
+extern const QString kDocumentLines;         // voucher id
+extern const QString kPurchaseFormLines;     // voucher id
+
+// --- stock and registers (queries_stock.cpp)
+extern const QString kStockAtMoment;          // product id, moment
+extern const QString kMovementLedgerLines;    // product id, item name
+extern const QString kSalesRegisterBetween;   // "OUTWARD", from, to (both included)
+extern const QString kSalesRegisterWholeDays; // "OUTWARD", first midnight, midnight after the last day
+extern const QString kReprice;                // markup percent
+
+// --- GST returns (queries_gst.cpp); the bounds as for the sales register
+extern const QString kGstr1Between;       // "OUTWARD", from, to
+extern const QString kGstr1WholeDays;     // "OUTWARD", from, until
+extern const QString kGstr3bSalesBetween; // "OUTWARD", from, to
+extern const QString kGstr3bSalesWholeDays;
+extern const QString kGstr3bCreditBetween; // "INWARD", from, to
+extern const QString kGstr3bCreditWholeDays;
+
+// --- general ledger (queries_ledger.cpp)
+extern const QString kLedgerAccount;             // account code
+extern const QString kAccountLinesUpTo;          // account code, cap
+extern const QString kHeaderIdsInRange;          // from, until
+extern const QString kEarlierMovementOfFewLines; // account code, from
+extern const QString kFirstHeaderFrom;           // from
+extern const QString kHeaderAfterLast;           // no arguments
+extern const QString kMovementBelowHeader;       // account code, pivot header id
+extern const QString kMovementBelowHeaderFrom;   // account code, from, pivot
+extern const QString kMovementFromHeaderBefore;  // account code, from, pivot
+extern const QString kLedgerLines; // account code, first and last header id of the range, from, until
+
+} // namespace query_sql
