@@ -102,7 +102,7 @@ QWidget* ImportReviewDialog::buildGrid(const products::CsvImport& import) {
     grid->setObjectName(QStringLiteral("reviewGrid"));
     grid->setModel(model);
     grid->setFixedHeight(260);
-    setUpReadOnlyGrid(grid, 30, {130, 0, 120, 130, 90}, ImportReviewModel::DescriptionColumn);
+    setUpReadOnlyGrid(grid, 30, {120, 180, 110, 120, 80}, ImportReviewModel::DescriptionColumn);
     return grid;
 }
 

@@ -1,6 +1,6 @@
 // The product master's page: header, entry pane and list pane, the loads it opens with, and the
 // creation, update, lookup and import routines. Each routine reads the form before it raises the
-// busy flag and lowers the flag however it ends.
+// busy flag, and lowers the flag however it ends, before any fault is shown.
 #include "presentation/products/inventory_screen.h"
 
 #include "data/database_helper.h"
@@ -70,13 +70,12 @@ InventoryScreen::InventoryScreen(QWidget* parent)
     body->setContentsMargins(18, 16, 18, 16);
     body->setSpacing(16);
     // A short window scrolls the form rather than squeezing its fields.
-    auto* formScroll = new QScrollArea;
+    auto* formScroll = m_formScroll = new QScrollArea;
     formScroll->setObjectName(QStringLiteral("inventoryEntryScroll"));
     formScroll->setWidget(m_entry);
     formScroll->setWidgetResizable(true);
     formScroll->setFrameShape(QFrame::NoFrame);
     formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    formScroll->setFixedWidth(430);
     formScroll->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     body->addWidget(formScroll);
@@ -117,6 +116,12 @@ QWidget* InventoryScreen::buildHeader() {
     return header;
 }
 
+void InventoryScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The form takes under a third of the page, between what its fields need and what they use.
+    m_formScroll->setFixedWidth(qBound(360, width() * 3 / 10, 440));
+}
+
 double InventoryScreen::defaultTaxPercent() const {
     return products::defaultTaxPercent(m_taxEnabled, m_taxRegime);
 }
@@ -136,20 +141,17 @@ void InventoryScreen::loadTaxConfiguration() {
             m_taxRegime = regime.isNull() ? QStringLiteral("NONE") : regime.toString();
         }
     } catch (const std::exception& e) {
-        reportFault(e, false);
+        showErrorDialog(faultText(e, false));
     }
     // Also after a failed load: the field then shows the tax a product without one would get.
     m_entry->setTaxText(products::taxFieldText(defaultTaxPercent()));
 }
 
 void InventoryScreen::refreshActiveInventoryRecords() {
-    setBusy(true);
-    try {
+    runReportingFaults(false, [this] {
+        setBusy(true);
         reloadProducts();
-    } catch (const std::exception& e) {
-        reportFault(e, false);
-    }
-    setBusy(false);
+    });
 }
 
 void InventoryScreen::reloadProducts() {
@@ -180,6 +182,8 @@ void InventoryScreen::clearAndResetFormState() {
                       .unit = products::units().first()});
     m_entry->setEditMode(false);
     m_list->model()->setEditedId(std::nullopt);
+    // Ready for the next product (the save button, disabled while busy, gave the focus away).
+    m_entry->nameInput()->setFocus(Qt::OtherFocusReason);
 }
 
 void InventoryScreen::showAlternateItemLookupModal() {
@@ -197,7 +201,7 @@ void InventoryScreen::save() {
 void InventoryScreen::processSingleProductCreationRoutine() {
     if (!m_entry->validate())
         return;
-    try {
+    runReportingFaults(true, [this] {
         const products::ProductEntry entry = products::captureEntry(m_entry->text(), defaultTaxPercent());
         setBusy(true);
         ProductStore productStore = store();
@@ -210,17 +214,14 @@ void InventoryScreen::processSingleProductCreationRoutine() {
         SnackBar::showMessage(this,
                               QStringLiteral("🎉 Product and associated ledger entries posted successfully!"),
                               theme::kSuccess);
-    } catch (const std::exception& e) {
-        reportFault(e, true);
-    }
-    setBusy(false);
+    });
 }
 
 void InventoryScreen::processProductUpdateRoutine() {
     if (!m_entry->validate() || !m_editedProductId)
         return;
     const qint64 id = *m_editedProductId;
-    try {
+    runReportingFaults(true, [this, id] {
         products::EntryText text = m_entry->text();
         // Cost and stock belong to the postings: the update neither reads nor writes them.
         text.costRate.clear();
@@ -236,10 +237,7 @@ void InventoryScreen::processProductUpdateRoutine() {
         reloadProducts();
         SnackBar::showMessage(this, QStringLiteral("🎉 Product parameters updated successfully!"),
                               theme::kSuccess);
-    } catch (const std::exception& e) {
-        reportFault(e, true);
-    }
-    setBusy(false);
+    });
 }
 
 void InventoryScreen::executeBulkCsvProductImportRoutine() {
@@ -247,8 +245,9 @@ void InventoryScreen::executeBulkCsvProductImportRoutine() {
         QStringLiteral("Choose the product sheet to import"), QStringLiteral("csv"));
     if (!path)
         return;
-    setBusy(true);
-    try {
+    // The import's own refusals are shown whole, "Exception: " and all.
+    runReportingFaults(false, [this, &path] {
+        setBusy(true);
         ProductStore productStore = store();
         const auto clashInBooks = [&productStore](const QString& itemCode, const QString& barcode) {
             const std::optional<QVariantMap> clash = productStore.findClash(itemCode, barcode);
@@ -269,20 +268,30 @@ void InventoryScreen::executeBulkCsvProductImportRoutine() {
             this,
             QStringLiteral("🎉 Bulk sheet containing %1 items integrated safely.").arg(import.rows.size()),
             theme::kSuccess);
-    } catch (const std::exception& e) {
-        reportFault(e, false);
-    }
-    setBusy(false);
+    });
 }
 
-void InventoryScreen::reportFault(const std::exception& e, bool withoutExceptionMarks) {
+void InventoryScreen::runReportingFaults(bool withoutExceptionMarks, const std::function<void()>& routine) {
+    std::optional<QString> fault;
+    try {
+        routine();
+    } catch (const std::exception& e) {
+        fault = faultText(e, withoutExceptionMarks);
+    }
+    // The flag comes down first: the form is usable again while the operator reads the fault.
+    setBusy(false);
+    if (fault)
+        showErrorDialog(*fault);
+}
+
+QString InventoryScreen::faultText(const std::exception& e, bool withoutExceptionMarks) {
     // The operator never reads a statement; the console line carries it.
     if (dynamic_cast<const sqlite::DatabaseError*>(&e))
         platform::log(QStringLiteral("Product Master Error: ") + errors::consoleText(e));
     QString text = errors::operatorText(e);
     if (withoutExceptionMarks)
         text.remove(QStringLiteral("Exception:"));
-    showErrorDialog(text);
+    return text;
 }
 
 void InventoryScreen::showErrorDialog(const QString& text) {

@@ -7,11 +7,13 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class ProductEntryPanel;
 class ProductListPanel;
 class QPushButton;
+class QScrollArea;
 
 class InventoryScreen : public QWidget {
     Q_OBJECT
@@ -25,6 +27,9 @@ public:
     const sqlite::Rows& allProducts() const { return m_allProducts; }
     // 18, 5 or 0 by the company's tax settings: the tax of a product that names none.
     double defaultTaxPercent() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildHeader();
@@ -47,9 +52,11 @@ private:
     // The bulk import
     void executeBulkCsvProductImportRoutine();
 
-    // Faults
+    // Faults: a routine's failure is shown once the busy flag is down. Creation and update show
+    // it without its "Exception:" marks; the loads and the import show it whole.
+    void runReportingFaults(bool withoutExceptionMarks, const std::function<void()>& routine);
+    QString faultText(const std::exception& e, bool withoutExceptionMarks);
     void showErrorDialog(const QString& text);
-    void reportFault(const std::exception& e, bool withoutExceptionMarks);
 
     bool m_isBusy = false;
     sqlite::Rows m_allProducts;
@@ -60,4 +67,5 @@ private:
     ProductEntryPanel* m_entry = nullptr;
     ProductListPanel* m_list = nullptr;
     QPushButton* m_headerImport = nullptr;
+    QScrollArea* m_formScroll = nullptr;
 };

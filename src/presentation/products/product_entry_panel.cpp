@@ -70,12 +70,16 @@ ProductEntryPanel::ProductEntryPanel(QWidget* parent)
     setObjectName(QStringLiteral("inventoryEntryPanel"));
     setStyleRole(this, StyleRole::Card);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 18, 20, 18);
-    column->setSpacing(10);
+    column->setContentsMargins(18, 14, 18, 16);
+    column->setSpacing(8);
     column->addWidget(buildHeading());
     column->addWidget(m_name);
-    column->addWidget(m_itemCode);
-    column->addWidget(m_barcode);
+    // Codes side by side, like the numbers below: the whole form fits a short window.
+    auto* codes = new QHBoxLayout;
+    codes->setSpacing(12);
+    codes->addWidget(m_itemCode, 1);
+    codes->addWidget(m_barcode, 1);
+    column->addLayout(codes);
     column->addWidget(buildLinkedAlternateField());
 
     m_unit->setObjectName(QStringLiteral("inventoryUnit"));
@@ -111,11 +115,15 @@ QWidget* ProductEntryPanel::buildHeading() {
     row->setContentsMargins(0, 0, 0, 4);
     m_heading->setObjectName(QStringLiteral("inventoryFormHeading"));
     setStyleRole(m_heading, StyleRole::FormHeading);
+    // The edit heading and its button may not fit side by side in a narrow pane: the heading wraps
+    // rather than widening the pane beyond its column.
+    m_heading->setWordWrap(true);
+    m_heading->setMinimumWidth(120);
     row->addWidget(m_heading, 1);
     m_cancelEdit->setObjectName(QStringLiteral("inventoryCancelEdit"));
     setStyleRole(m_cancelEdit, StyleRole::TextButton);
     connect(m_cancelEdit, &QPushButton::clicked, this, &ProductEntryPanel::cancelEditRequested);
-    row->addWidget(m_cancelEdit);
+    row->addWidget(m_cancelEdit, 0, Qt::AlignTop);
     return box;
 }
 

@@ -60,7 +60,7 @@ void ProductListPanel::buildTable() {
     connect(editControl, &ProductEditDelegate::editRequested, this,
             [this](const QModelIndex& index) { Q_EMIT editRequested(m_model->productAt(index.row())); });
     // The rows are read and edited through their edit controls, which stay out of the tab order.
-    setUpReadOnlyGrid(m_table, 42, {130, 0, 120, 130, 80, 90, 56}, ProductListModel::DescriptionColumn);
+    setUpReadOnlyGrid(m_table, 42, {110, 220, 105, 115, 72, 80, 52}, ProductListModel::DescriptionColumn);
     m_table->setMouseTracking(true);
 }
 

@@ -101,6 +101,7 @@ TEST_F(InventoryScreenTest, TheTaxFieldAndAnEmptyTaxFollowTheCompanysSettings) {
 
 TEST_F(InventoryScreenCreateTest, ANewProductWithOpeningStockIsPostedAndTheFormStartsAgain) {
     openScreen();
+    m_driver.activate();
     m_driver.type("inventoryName", "  blue pen ");
     m_driver.type("inventoryItemCode", " P1 ");
     m_driver.type("inventorySellingPrice", "15");
@@ -114,6 +115,7 @@ TEST_F(InventoryScreenCreateTest, ANewProductWithOpeningStockIsPostedAndTheFormS
     expectIdle();
     expectNewItemMode();
     EXPECT_EQ(formTexts(), startingForm());
+    EXPECT_EQ(m_driver.focused(), m_driver.named<QWidget>("inventoryName"));
     EXPECT_EQ(shownRows(), QStringList({"P1|BLUE PEN|₹12.50|₹15.00|18.0%|4.0"}));
     EXPECT_EQ(rows("SELECT name, item_code, barcode, unit, stock_quantity FROM products"),
               QStringList({"BLUE PEN|P1|P1|BOX|4.0"}));
