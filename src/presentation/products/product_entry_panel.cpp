@@ -24,12 +24,6 @@ QString required(const QString& text) {
     return text.trimmed().isEmpty() ? QStringLiteral("Required") : QString();
 }
 
-FormField* numericField(const QString& name, const QString& label) {
-    auto* field = new FormField(name, label, QString());
-    field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    return field;
-}
-
 // Cost and stock are set once, by the opening posting; in edit mode they are shown, greyed.
 void setGreyedReadOnly(FormField* field, bool readOnly) {
     field->lineEdit()->setReadOnly(readOnly);
@@ -50,22 +44,34 @@ QString buttonSheet(const QColor& fill, const QColor& hover) {
 
 } // namespace
 
+FormField* ProductEntryPanel::buildWorkspaceInputCell(const QString& name, const QString& label,
+                                                      const QString& hint, bool isNumeric,
+                                                      FormField::Check validator) {
+    auto* field = new FormField(name, label, hint, std::move(validator));
+    if (isNumeric)
+        field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return field;
+}
+
 ProductEntryPanel::ProductEntryPanel(QWidget* parent)
     : QFrame(parent), m_heading(new QLabel), m_cancelEdit(new QPushButton(QStringLiteral("CANCEL EDIT"))),
-      m_name(new FormField(QStringLiteral("inventoryName"), QStringLiteral("Product Name "), QString(),
-                           required)),
-      m_itemCode(new FormField(QStringLiteral("inventoryItemCode"), QStringLiteral("Item Code"), QString(),
-                               required)),
-      m_barcode(new FormField(QStringLiteral("inventoryBarcode"), QStringLiteral("Barcode"),
-                              QStringLiteral("Defaults to Item Code if left empty"))),
-      m_alternateCode(new FormField(QStringLiteral("inventoryAlternateCode"),
-                                    QStringLiteral("Alternate Code"),
-                                    QStringLiteral("Click icon to select reference link"))),
+      m_name(buildWorkspaceInputCell(QStringLiteral("inventoryName"), QStringLiteral("Product Name "), {},
+                                     false, required)),
+      m_itemCode(buildWorkspaceInputCell(QStringLiteral("inventoryItemCode"), QStringLiteral("Item Code"), {},
+                                         false, required)),
+      m_barcode(buildWorkspaceInputCell(QStringLiteral("inventoryBarcode"), QStringLiteral("Barcode"),
+                                        QStringLiteral("Defaults to Item Code if left empty"))),
+      m_alternateCode(buildWorkspaceInputCell(QStringLiteral("inventoryAlternateCode"),
+                                              QStringLiteral("Alternate Code"),
+                                              QStringLiteral("Click icon to select reference link"))),
       m_unit(new DropDown),
-      m_sellingPrice(numericField(QStringLiteral("inventorySellingPrice"), QStringLiteral("Selling Price"))),
-      m_costRate(numericField(QStringLiteral("inventoryCostRate"), QStringLiteral("Cost Rate"))),
-      m_stock(numericField(QStringLiteral("inventoryStock"), QStringLiteral("Stock"))),
-      m_taxPercent(numericField(QStringLiteral("inventoryTax"), QStringLiteral("Tax(%)"))),
+      m_sellingPrice(buildWorkspaceInputCell(QStringLiteral("inventorySellingPrice"),
+                                             QStringLiteral("Selling Price"), {}, true)),
+      m_costRate(buildWorkspaceInputCell(QStringLiteral("inventoryCostRate"), QStringLiteral("Cost Rate"), {},
+                                         true)),
+      m_stock(buildWorkspaceInputCell(QStringLiteral("inventoryStock"), QStringLiteral("Stock"), {}, true)),
+      m_taxPercent(
+          buildWorkspaceInputCell(QStringLiteral("inventoryTax"), QStringLiteral("Tax(%)"), {}, true)),
       m_save(new QPushButton), m_spinner(new Spinner(theme::kWhite)) {
     setObjectName(QStringLiteral("inventoryEntryPanel"));
     setStyleRole(this, StyleRole::Card);

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "domain/product_rules.h"
+#include "presentation/widgets/form_field.h"
 
 #include <QFrame>
 
 class DropDown;
-class FormField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +37,11 @@ Q_SIGNALS:
     void linkRequested();
 
 private:
+    // One labelled field: the caption upper-cased over a filled input; numeric fields ask for a
+    // number keyboard where there is one.
+    static FormField* buildWorkspaceInputCell(const QString& name, const QString& label,
+                                              const QString& hint = {}, bool isNumeric = false,
+                                              FormField::Check validator = {});
     QWidget* buildHeading();
     QWidget* buildLinkedAlternateField();
     void refreshSaveButton();
