@@ -70,15 +70,15 @@ InventoryScreen::InventoryScreen(QWidget* parent)
     body->setContentsMargins(18, 16, 18, 16);
     body->setSpacing(16);
     // A short window scrolls the form rather than squeezing its fields.
-    auto* formScroll = m_formScroll = new QScrollArea;
-    formScroll->setObjectName(QStringLiteral("inventoryEntryScroll"));
-    formScroll->setWidget(m_entry);
-    formScroll->setWidgetResizable(true);
-    formScroll->setFrameShape(QFrame::NoFrame);
-    formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    formScroll->setStyleSheet(
+    m_formScroll = new QScrollArea;
+    m_formScroll->setObjectName(QStringLiteral("inventoryEntryScroll"));
+    m_formScroll->setWidget(m_entry);
+    m_formScroll->setWidgetResizable(true);
+    m_formScroll->setFrameShape(QFrame::NoFrame);
+    m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_formScroll->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    body->addWidget(formScroll);
+    body->addWidget(m_formScroll);
     body->addWidget(m_list, 1);
     layout->addLayout(body, 1);
 
