@@ -96,11 +96,21 @@ Floor::Floor(sqlite3* db, int products) : m_db(db), m_products(products) {
         prepare(db, "UPDATE voucher_sequences SET last_counter = last_counter + ? WHERE voucher_type = ?");
     sqlite3_bind_int(m_sequence, 1, 0);
     text(m_sequence, 2, "PURCHASE_BILL");
+
+    m_productInsert = prepare(
+        db, "INSERT INTO products (name, item_code, barcode, alternate_code, selling_price, purchase_price, "
+            "stock_quantity, tax_percent, unit) VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?)");
+    text(m_productInsert, 1, "FLOOR PRODUCT");
+    sqlite3_bind_double(m_productInsert, 4, 12.5);
+    sqlite3_bind_double(m_productInsert, 5, 10.0);
+    sqlite3_bind_double(m_productInsert, 6, 0.0);
+    sqlite3_bind_double(m_productInsert, 7, 18.0);
+    text(m_productInsert, 8, "PCS");
 }
 
 Floor::~Floor() {
-    for (sqlite3_stmt* s :
-         {m_begin, m_commit, m_document, m_item, m_header, m_line, m_balance, m_product, m_bill, m_sequence})
+    for (sqlite3_stmt* s : {m_begin, m_commit, m_document, m_item, m_header, m_line, m_balance, m_product,
+                            m_bill, m_sequence, m_productInsert})
         sqlite3_finalize(s);
 }
 
@@ -134,6 +144,14 @@ void Floor::write(const RowPlan& plan) {
         sqlite3_bind_text(m_bill, 1, number.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(m_bill, 3, number.c_str(), -1, SQLITE_TRANSIENT);
         run(m_db, m_bill);
+    }
+    for (int i = 0; i < plan.productInserts; ++i) {
+        // Both codes are unique columns: each row gets its own, as an imported sheet's do.
+        const std::string code = number + "/" + std::to_string(i);
+        const std::string barcode = code + "/B";
+        sqlite3_bind_text(m_productInsert, 2, code.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(m_productInsert, 3, barcode.c_str(), -1, SQLITE_TRANSIENT);
+        run(m_db, m_productInsert);
     }
     for (int i = 0; i < plan.documentItems; ++i) {
         sqlite3_bind_int64(m_item, 1, document);

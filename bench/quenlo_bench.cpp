@@ -1,5 +1,6 @@
 // Benchmarks over a generated large book: every report query of the data store and its four
-// postings, each posting beside its floor, ending with one table of times against their targets.
+// postings, each posting beside its floor, and the product master's list, creation and import,
+// ending with one table of times against their targets.
 //   quenlo_bench [--book-scale=N] [benchmark flags]   N > 1 makes a book N times smaller
 #include "bench_context.h"
 #include "bench_platform.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
         bench::registerQueryBenchmarks(ctx);
         bench::registerPostingBenchmarks(ctx);
         bench::registerPdfBenchmarks();
+        bench::registerProductBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -2,6 +2,7 @@
 #include "domain/product_rules.h"
 
 #include "data/errors.h"
+#include "domain/number_text.h"
 
 #include <QRegularExpression>
 
@@ -53,6 +54,10 @@ double defaultTaxPercent(bool taxEnabled, const QString& regime) {
 
 QString postingSuffix(qint64 msecsSinceEpoch) {
     return QString::number(msecsSinceEpoch).mid(7);
+}
+
+PostingStamp postingStamp(const QDateTime& now) {
+    return {postingSuffix(now.toMSecsSinceEpoch()), now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))};
 }
 
 RealReading readReal(const QString& text) {
@@ -114,6 +119,35 @@ QString updateClashMessage(const QVariantMap& clash, const QString& itemCode, co
         .arg(byCode ? QStringLiteral("SKU ") + quoted(itemCode)
                     : QStringLiteral("Barcode ") + quoted(barcode),
              quoted(clash.value(QStringLiteral("name")).toString()));
+}
+
+EntryText entryTextOf(const QVariantMap& row, double defaultTax) {
+    const auto text = [&row](const char* key) { return row.value(QLatin1String(key)).toString(); };
+    const auto real = [&row](const char* key, const QString& ifNull) {
+        const QVariant value = row.value(QLatin1String(key));
+        return value.isNull() ? ifNull : numtext::real(value.toDouble());
+    };
+    const QVariant tax = row.value(QStringLiteral("tax_percent"));
+    return {.name = text("name"),
+            .itemCode = text("item_code"),
+            .barcode = text("barcode"),
+            .alternateCode = text("alternate_code"),
+            .sellingPrice = real("selling_price", QStringLiteral("0.0")),
+            .costRate = real("purchase_price", QStringLiteral("0.0")),
+            .stock = real("stock_quantity", QStringLiteral("0")),
+            .taxPercent = tax.isNull() ? taxFieldText(defaultTax) : numtext::real(tax.toDouble()),
+            .unit = unitOf(row.value(QStringLiteral("unit")))};
+}
+
+QString taxFieldText(double percent) {
+    return QString::number(percent, 'f', 1);
+}
+
+QString linkCodeOf(const QVariantMap& row) {
+    const QVariant code = row.value(QStringLiteral("item_code"));
+    if (!code.isNull())
+        return code.toString();
+    return row.value(QStringLiteral("barcode")).toString();
 }
 
 bool matchesSearch(const QVariantMap& row, const QString& query) {

@@ -2,6 +2,7 @@
 // clash messages, the search and the suffix of opening-stock numbers. No SQL, no Widgets.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -16,6 +17,14 @@ const QStringList& units();
 double defaultTaxPercent(bool taxEnabled, const QString& regime);
 // The count of milliseconds since the epoch less its first seven characters.
 QString postingSuffix(qint64 msecsSinceEpoch);
+
+// One reading of the clock for one posting, so that its numbers and its date agree: the suffix of
+// its voucher numbers and its local date-time as ISO-8601 text with milliseconds.
+struct PostingStamp {
+    QString suffix;
+    QString when;
+};
+PostingStamp postingStamp(const QDateTime& now);
 
 // A number typed into a price, cost or tax field.
 struct RealReading {
@@ -62,6 +71,16 @@ ProductEntry captureEntry(const EntryText& text, double defaultTax);
 // The clash messages of a new product and of an update, naming the first clashing row.
 QString creationClashMessage(const QVariantMap& clash, const QString& itemCode, const QString& barcode);
 QString updateClashMessage(const QVariantMap& clash, const QString& itemCode, const QString& barcode);
+
+// The form's texts for a stored product, as edit mode fills them: NULL texts empty, prices in
+// real-number form ("0.0" for NULL), the stock likewise ("0" for NULL), the tax as stored or the
+// default, and the unit one of the eight.
+EntryText entryTextOf(const QVariantMap& row, double defaultTax);
+// A tax the form writes itself (the default): one decimal, "18.0".
+QString taxFieldText(double percent);
+// What linking to this product writes into an alternate code field: its item code, else its
+// barcode, else empty text.
+QString linkCodeOf(const QVariantMap& row);
 
 // True when the row's name, item_code or barcode contains the query (trimmed, any case).
 bool matchesSearch(const QVariantMap& row, const QString& query);

@@ -116,4 +116,69 @@ TEST(ProductRules, SearchAndUnits) {
     EXPECT_EQ(unitOf(QVariant()), "PCS");
 }
 
+TEST(ProductRules, EditModeShowsTheStoredRowInTheFormsOwnTexts) {
+    struct Case {
+        const char* label;
+        QVariantMap row;
+        EntryText expected;
+    };
+    const Case cases[] = {
+        {"a full row",
+         {{"name", "BLUE PEN"},
+          {"item_code", "P1"},
+          {"barcode", "890"},
+          {"alternate_code", "P0"},
+          {"selling_price", 120.0},
+          {"purchase_price", 99.5},
+          {"stock_quantity", 10.0},
+          {"tax_percent", 12.0},
+          {"unit", " kgs"}},
+         {"BLUE PEN", "P1", "890", "P0", "120.0", "99.5", "10.0", "12.0", "KGS"}},
+        {"NULLs take the form's starting texts and the default tax",
+         {{"name", "INK"},
+          {"item_code", QVariant()},
+          {"barcode", QVariant()},
+          {"alternate_code", QVariant()},
+          {"selling_price", QVariant()},
+          {"purchase_price", QVariant()},
+          {"stock_quantity", QVariant()},
+          {"tax_percent", QVariant()},
+          {"unit", QVariant()}},
+         {"INK", "", "", "", "0.0", "0.0", "0", "18.0", "PCS"}},
+        {"missing keys read as NULL; a unit outside the eight; a negative stock",
+         {{"name", "CAP"}, {"stock_quantity", -3.0}, {"tax_percent", 0.0}, {"unit", "DOZEN"}},
+         {"CAP", "", "", "", "0.0", "0.0", "-3.0", "0.0", "PCS"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const EntryText t = entryTextOf(c.row, 18.0);
+        EXPECT_EQ(t.name, c.expected.name);
+        EXPECT_EQ(t.itemCode, c.expected.itemCode);
+        EXPECT_EQ(t.barcode, c.expected.barcode);
+        EXPECT_EQ(t.alternateCode, c.expected.alternateCode);
+        EXPECT_EQ(t.sellingPrice, c.expected.sellingPrice);
+        EXPECT_EQ(t.costRate, c.expected.costRate);
+        EXPECT_EQ(t.stock, c.expected.stock);
+        EXPECT_EQ(t.taxPercent, c.expected.taxPercent);
+        EXPECT_EQ(t.unit, c.expected.unit);
+    }
+    EXPECT_EQ(taxFieldText(5.0), "5.0");
+    EXPECT_EQ(taxFieldText(0.0), "0.0");
+}
+
+TEST(ProductRules, LinkingWritesTheItemCodeElseTheBarcode) {
+    EXPECT_EQ(linkCodeOf({{"item_code", "P1"}, {"barcode", "890"}}), "P1");
+    EXPECT_EQ(linkCodeOf({{"item_code", ""}, {"barcode", "890"}}), "");
+    EXPECT_EQ(linkCodeOf({{"item_code", QVariant()}, {"barcode", "890"}}), "890");
+    EXPECT_EQ(linkCodeOf({{"item_code", QVariant()}, {"barcode", QVariant()}}), "");
+}
+
+TEST(ProductRules, OneStampGivesTheSuffixAndTheDateOfTheSameMoment) {
+    const QDateTime now(QDate(2026, 12, 15), QTime(10, 30, 5, 7));
+    const PostingStamp stamp = postingStamp(now);
+    EXPECT_EQ(stamp.when, "2026-12-15T10:30:05.007");
+    EXPECT_EQ(stamp.suffix, postingSuffix(now.toMSecsSinceEpoch()));
+    EXPECT_EQ(stamp.suffix.size(), QString::number(now.toMSecsSinceEpoch()).size() - 7);
+}
+
 } // namespace

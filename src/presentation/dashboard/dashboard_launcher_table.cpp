@@ -1,6 +1,7 @@
 // The launcher tables. Each line names the screen it opens in its comment; wiring a finished
 // screen is one changed line here (and its include).
 #include "presentation/dashboard/dashboard_launchers.h"
+#include "presentation/products/inventory_screen.h"
 
 #include "presentation/widgets/theme.h"
 
@@ -20,7 +21,7 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"OUTSTANDING", "Outstanding and Ageing", Glyph::PendingActions, theme::kAccentOrange,
          notBuiltYet}, // OutstandingStatementScreen
         {"PRODUCTS / ITEMS", "Product Master Entry", Glyph::InventoryBox, theme::kAccentIndigo,
-         notBuiltYet}, // InventoryScreen
+         makeScreen<InventoryScreen>}, // InventoryScreen
         // Row 3
         {"CUSTOMERS / SUPPLIERS", "Create New Customer & Suppliers", Glyph::People, theme::kAccentBlueGrey,
          notBuiltYet}, // PartiesScreen

@@ -1,0 +1,119 @@
+// The import review dialog.
+#include "presentation/products/import_review_dialog.h"
+
+#include "presentation/products/import_review_model.h"
+#include "presentation/products/product_glyphs.h"
+#include "presentation/products/read_only_grid.h"
+#include "presentation/widgets/form_field.h"
+#include "presentation/widgets/glyphs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kIntro = QStringLiteral("Review the aggregated metrics and individual items extracted from the "
+                                      "spreadsheet before saving records to the database:");
+const QString kNote = QStringLiteral("⚠️ Confirming will post matching entries to inventory tables and "
+                                     "general financial ledgers automatically.");
+
+QFrame* thinRule() {
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::VLine);
+    rule->setFixedWidth(1);
+    rule->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(theme::kCardEdge.name()));
+    return rule;
+}
+
+} // namespace
+
+ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImport& import)
+    : DialogFrame(parent, QStringLiteral("importReviewDialog"), kTitle, kIntro) {
+    // No way out but the two answers.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                   ~Qt::WindowCloseButtonHint);
+    setMinimumWidth(760);
+    products::setDialogTitleGlyph(this, glyphPixmap(Glyph::FactCheck, theme::kPrimary, 28));
+
+    body()->addWidget(buildFigureBand(products::importFigures(import)));
+    body()->addSpacing(4);
+    body()->addWidget(fieldCaption(QStringLiteral("PARSED SPREADSHEET DATAGRID VIEW")));
+    body()->addWidget(buildGrid(import));
+    auto* note = new QLabel(kNote);
+    note->setObjectName(QStringLiteral("reviewNote"));
+    note->setWordWrap(true);
+    setStyleRole(note, StyleRole::WarningText);
+    body()->addWidget(note);
+
+    addButton(QStringLiteral("reviewAbortButton"), kAbort, StyleRole::OutlinedButton, Rejected)
+        ->setAutoDefault(false);
+    addButton(QStringLiteral("reviewConfirmButton"), kConfirm, StyleRole::TonalButton, Accepted)
+        ->setAutoDefault(false);
+}
+
+QWidget* ImportReviewDialog::buildModalSummaryStatTile(const QString& name, const QString& label,
+                                                       const QString& value, const QColor& color) {
+    auto* tile = new QWidget;
+    tile->setObjectName(QStringLiteral("reviewTile_") + name);
+    auto* column = new QVBoxLayout(tile);
+    column->setContentsMargins(14, 6, 14, 6);
+    column->setSpacing(4);
+    column->addWidget(fieldCaption(label));
+    auto* figure = new QLabel(value);
+    figure->setObjectName(QStringLiteral("reviewValue_") + name);
+    figure->setTextFormat(Qt::PlainText);
+    figure->setStyleSheet(
+        QStringLiteral("font-family: 'DejaVu Sans Mono'; font-weight: 700; font-size: 13pt; color: %1;")
+            .arg(color.name()));
+    column->addWidget(figure);
+    return tile;
+}
+
+QWidget* ImportReviewDialog::buildFigureBand(const products::ImportFigures& figures) {
+    auto* band = new QFrame;
+    band->setObjectName(QStringLiteral("reviewFigures"));
+    setStyleRole(band, StyleRole::Card);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(4, 8, 4, 8);
+    row->setSpacing(0);
+    row->addWidget(
+        buildModalSummaryStatTile(QStringLiteral("items"), QStringLiteral("Unique SKUs"), figures.items), 1);
+    row->addWidget(thinRule());
+    row->addWidget(
+        buildModalSummaryStatTile(QStringLiteral("units"), QStringLiteral("Total Volume"), figures.units), 1);
+    row->addWidget(thinRule());
+    row->addWidget(buildModalSummaryStatTile(QStringLiteral("skipped"), QStringLiteral("Skipped Lines"),
+                                             figures.skipped),
+                   1);
+    row->addWidget(thinRule());
+    row->addWidget(buildModalSummaryStatTile(QStringLiteral("valuation"), QStringLiteral("Ledger Valuation"),
+                                             figures.valuation, theme::kSuccess),
+                   1);
+    return band;
+}
+
+QWidget* ImportReviewDialog::buildGrid(const products::CsvImport& import) {
+    auto* model = new ImportReviewModel(this);
+    model->setRows(import.rows);
+    auto* grid = new QTableView;
+    grid->setObjectName(QStringLiteral("reviewGrid"));
+    grid->setModel(model);
+    grid->setFixedHeight(260);
+    setUpReadOnlyGrid(grid, 30, {120, 180, 110, 120, 80}, ImportReviewModel::DescriptionColumn);
+    return grid;
+}
+
+bool ImportReviewDialog::review(QWidget* parent, const products::CsvImport& import) {
+    if (dialog_hooks::answering())
+        return testHook().take({products::importFigures(import), int(import.rows.size())}, false);
+    ImportReviewDialog dialog(parent, import);
+    return dialog.exec() == Accepted;
+}
+
+DialogHook<ImportReviewRequest, bool>& ImportReviewDialog::testHook() {
+    static DialogHook<ImportReviewRequest, bool> hook;
+    return hook;
+}

@@ -1,0 +1,42 @@
+// The review of a parsed import file before anything is written: its four figures, every accepted
+// line, and the two answers "ABORT IMPORT" and "CONFIRM & POST LEDGER". Neither Escape nor the
+// window's close button ends it: the operator answers with one of the two buttons.
+#pragma once
+
+#include "domain/product_csv.h"
+#include "presentation/products/product_texts.h"
+#include "presentation/widgets/dialog_frame.h"
+#include "presentation/widgets/dialog_hook.h"
+#include "presentation/widgets/theme.h"
+
+// What the review showed: its figures and how many lines its grid held.
+struct ImportReviewRequest {
+    products::ImportFigures figures;
+    int lines = 0;
+};
+
+class ImportReviewDialog : public DialogFrame {
+    Q_OBJECT
+public:
+    static inline const QString kTitle = QStringLiteral("BULK INGESTION AUDIT GATEWAY");
+    static inline const QString kConfirm = QStringLiteral("CONFIRM & POST LEDGER");
+    static inline const QString kAbort = QStringLiteral("ABORT IMPORT");
+
+    // Shows the review over the window of `parent`; true only when the operator confirms.
+    static bool review(QWidget* parent, const products::CsvImport& import);
+    // Tests answer true (confirm) or false (abort); unanswered, the review aborts.
+    static DialogHook<ImportReviewRequest, bool>& testHook();
+
+    ImportReviewDialog(QWidget* parent, const products::CsvImport& import);
+
+public Q_SLOTS:
+    // Escape and the window's close button arrive here; only the buttons answer.
+    void reject() override {}
+
+private:
+    // One figure of the band: the label over the value, in a fixed-width bold face of `color`.
+    static QWidget* buildModalSummaryStatTile(const QString& name, const QString& label, const QString& value,
+                                              const QColor& color = theme::kNavy);
+    QWidget* buildFigureBand(const products::ImportFigures& figures);
+    QWidget* buildGrid(const products::CsvImport& import);
+};

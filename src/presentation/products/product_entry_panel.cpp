@@ -1,0 +1,217 @@
+// The entry pane of the product master.
+#include "presentation/products/product_entry_panel.h"
+
+#include "presentation/products/product_glyphs.h"
+#include "presentation/widgets/drop_down.h"
+#include "presentation/widgets/form_field.h"
+#include "presentation/widgets/spinner.h"
+#include "presentation/widgets/style_roles.h"
+#include "presentation/widgets/theme.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The check reads the text as typed: blanks alone pass and are stored trimmed, as empty text.
+QString required(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("Required") : QString();
+}
+
+// Cost and stock are set once, by the opening posting; in edit mode they are shown, greyed.
+void setGreyedReadOnly(FormField* field, bool readOnly) {
+    field->lineEdit()->setReadOnly(readOnly);
+    field->lineEdit()->setStyleSheet(readOnly
+                                         ? QStringLiteral("background: %1; color: %2;")
+                                               .arg(theme::kDisabledFill.name(), theme::kDisabledText.name())
+                                         : QString());
+}
+
+QString buttonSheet(const QColor& fill, const QColor& hover) {
+    return QStringLiteral(
+               "QPushButton { background: %1; color: %3; border-radius: 10px; padding: 12px 20px; }"
+               "QPushButton:hover { background: %2; }"
+               "QPushButton:disabled { background: %4; color: %5; }")
+        .arg(fill.name(), hover.name(), theme::kWhite.name(), theme::kDisabledFill.name(),
+             theme::kDisabledText.name());
+}
+
+} // namespace
+
+FormField* ProductEntryPanel::buildWorkspaceInputCell(const QString& name, const QString& label,
+                                                      const QString& hint, bool isNumeric,
+                                                      FormField::Check validator) {
+    auto* field = new FormField(name, label, hint, std::move(validator));
+    if (isNumeric)
+        field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return field;
+}
+
+ProductEntryPanel::ProductEntryPanel(QWidget* parent)
+    : QFrame(parent), m_heading(new QLabel), m_cancelEdit(new QPushButton(QStringLiteral("CANCEL EDIT"))),
+      m_name(buildWorkspaceInputCell(QStringLiteral("inventoryName"), QStringLiteral("Product Name "), {},
+                                     false, required)),
+      m_itemCode(buildWorkspaceInputCell(QStringLiteral("inventoryItemCode"), QStringLiteral("Item Code"), {},
+                                         false, required)),
+      m_barcode(buildWorkspaceInputCell(QStringLiteral("inventoryBarcode"), QStringLiteral("Barcode"),
+                                        QStringLiteral("Defaults to Item Code if left empty"))),
+      m_alternateCode(buildWorkspaceInputCell(QStringLiteral("inventoryAlternateCode"),
+                                              QStringLiteral("Alternate Code"),
+                                              QStringLiteral("Click icon to select reference link"))),
+      m_unit(new DropDown),
+      m_sellingPrice(buildWorkspaceInputCell(QStringLiteral("inventorySellingPrice"),
+                                             QStringLiteral("Selling Price"), {}, true)),
+      m_costRate(buildWorkspaceInputCell(QStringLiteral("inventoryCostRate"), QStringLiteral("Cost Rate"), {},
+                                         true)),
+      m_stock(buildWorkspaceInputCell(QStringLiteral("inventoryStock"), QStringLiteral("Stock"), {}, true)),
+      m_taxPercent(
+          buildWorkspaceInputCell(QStringLiteral("inventoryTax"), QStringLiteral("Tax(%)"), {}, true)),
+      m_save(new QPushButton), m_spinner(new Spinner(theme::kWhite)) {
+    setObjectName(QStringLiteral("inventoryEntryPanel"));
+    setStyleRole(this, StyleRole::Card);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(18, 14, 18, 16);
+    column->setSpacing(8);
+    column->addWidget(buildHeading());
+    column->addWidget(m_name);
+    // Codes side by side, like the numbers below: the whole form fits a short window.
+    auto* codes = new QHBoxLayout;
+    codes->setSpacing(12);
+    codes->addWidget(m_itemCode, 1);
+    codes->addWidget(m_barcode, 1);
+    column->addLayout(codes);
+    column->addWidget(buildLinkedAlternateField());
+
+    m_unit->setObjectName(QStringLiteral("inventoryUnit"));
+    m_unit->addItems(products::units());
+    column->addWidget(labelledDropDown(QStringLiteral("Inventory Unit *"), m_unit));
+
+    auto* numbers = new QGridLayout;
+    numbers->setHorizontalSpacing(12);
+    numbers->setVerticalSpacing(10);
+    numbers->addWidget(m_sellingPrice, 0, 0);
+    numbers->addWidget(m_costRate, 0, 1);
+    numbers->addWidget(m_stock, 1, 0);
+    numbers->addWidget(m_taxPercent, 1, 1);
+    column->addLayout(numbers);
+    column->addStretch(1);
+
+    m_save->setObjectName(QStringLiteral("inventorySaveButton"));
+    m_save->setLayout(new QHBoxLayout);
+    m_save->layout()->setContentsMargins(14, 0, 14, 0);
+    m_spinner->setObjectName(QStringLiteral("inventorySaveSpinner"));
+    m_spinner->setFixedSize(20, 20);
+    m_spinner->hide();
+    m_save->layout()->addWidget(m_spinner);
+    static_cast<QHBoxLayout*>(m_save->layout())->addStretch(1);
+    connect(m_save, &QPushButton::clicked, this, &ProductEntryPanel::saveRequested);
+    column->addWidget(m_save);
+    setEditMode(false);
+}
+
+QWidget* ProductEntryPanel::buildHeading() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 4);
+    m_heading->setObjectName(QStringLiteral("inventoryFormHeading"));
+    setStyleRole(m_heading, StyleRole::FormHeading);
+    // The edit heading and its button may not fit side by side in a narrow pane: the heading wraps
+    // rather than widening the pane beyond its column.
+    m_heading->setWordWrap(true);
+    m_heading->setMinimumWidth(120);
+    row->addWidget(m_heading, 1);
+    m_cancelEdit->setObjectName(QStringLiteral("inventoryCancelEdit"));
+    setStyleRole(m_cancelEdit, StyleRole::TextButton);
+    connect(m_cancelEdit, &QPushButton::clicked, this, &ProductEntryPanel::cancelEditRequested);
+    row->addWidget(m_cancelEdit, 0, Qt::AlignTop);
+    return box;
+}
+
+QWidget* ProductEntryPanel::buildLinkedAlternateField() {
+    QAction* link = m_alternateCode->lineEdit()->addAction(
+        products::productGlyphIcon(products::ProductGlyph::Link, theme::kPrimary, 18),
+        QLineEdit::TrailingPosition);
+    link->setToolTip(QStringLiteral("Select the alternate product"));
+    connect(link, &QAction::triggered, this, &ProductEntryPanel::linkRequested);
+    // The line edit draws the action as a small button of its own; it is named so it can be found.
+    for (QObject* shown : link->associatedObjects())
+        if (auto* button = qobject_cast<QToolButton*>(shown))
+            button->setObjectName(QStringLiteral("inventoryLinkButton"));
+    return m_alternateCode;
+}
+
+products::EntryText ProductEntryPanel::text() const {
+    return {.name = m_name->text(),
+            .itemCode = m_itemCode->text(),
+            .barcode = m_barcode->text(),
+            .alternateCode = m_alternateCode->text(),
+            .sellingPrice = m_sellingPrice->text(),
+            .costRate = m_costRate->text(),
+            .stock = m_stock->text(),
+            .taxPercent = m_taxPercent->text(),
+            .unit = m_unit->currentText()};
+}
+
+void ProductEntryPanel::setText(const products::EntryText& text) {
+    m_name->setText(text.name);
+    m_itemCode->setText(text.itemCode);
+    m_barcode->setText(text.barcode);
+    m_alternateCode->setText(text.alternateCode);
+    m_sellingPrice->setText(text.sellingPrice);
+    m_costRate->setText(text.costRate);
+    m_stock->setText(text.stock);
+    m_taxPercent->setText(text.taxPercent);
+    m_unit->setCurrentIndex(qMax(0, m_unit->findText(text.unit)));
+    m_name->clearError();
+    m_itemCode->clearError();
+}
+
+void ProductEntryPanel::setTaxText(const QString& text) {
+    m_taxPercent->setText(text);
+}
+
+void ProductEntryPanel::setAlternateCode(const QString& code) {
+    m_alternateCode->setText(code);
+}
+
+bool ProductEntryPanel::validate() {
+    // Both run, so both marks show at once.
+    const bool name = m_name->validate();
+    const bool code = m_itemCode->validate();
+    return name && code;
+}
+
+void ProductEntryPanel::setEditMode(bool editing) {
+    m_editing = editing;
+    m_heading->setText(editing ? QStringLiteral("EDIT ITEM SPECIFICATION")
+                               : QStringLiteral("NEW ITEM SPECIFICATION"));
+    m_cancelEdit->setVisible(editing);
+    setGreyedReadOnly(m_costRate, editing);
+    setGreyedReadOnly(m_stock, editing);
+    refreshSaveButton();
+}
+
+void ProductEntryPanel::setBusy(bool busy) {
+    m_busy = busy;
+    m_unit->setEnabled(!busy);
+    m_spinner->setVisible(busy);
+    refreshSaveButton();
+}
+
+void ProductEntryPanel::refreshSaveButton() {
+    m_save->setEnabled(!m_busy);
+    m_save->setText(m_busy ? QStringLiteral("PROCESSING ENGINE...")
+                           : (m_editing ? QStringLiteral("UPDATE PRODUCT") : QStringLiteral("SAVE PRODUCT")));
+    m_save->setStyleSheet(m_editing ? buttonSheet(theme::kAccentOrange, theme::kWarningStrong)
+                                    : buttonSheet(theme::kNavy, theme::kPrimaryPressed));
+}
+
+QLineEdit* ProductEntryPanel::nameInput() const {
+    return m_name->lineEdit();
+}

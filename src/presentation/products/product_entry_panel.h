@@ -1,0 +1,64 @@
+// The product master's entry pane: the form of one product in new-item or edit mode, its unit,
+// the link button of the alternate code, and the one save button at its foot.
+#pragma once
+
+#include "domain/product_rules.h"
+#include "presentation/widgets/form_field.h"
+
+#include <QFrame>
+
+class DropDown;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Spinner;
+
+class ProductEntryPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit ProductEntryPanel(QWidget* parent = nullptr);
+
+    // What the fields hold, as typed, with the selected unit.
+    products::EntryText text() const;
+    // Fills every field and the unit, and clears the check messages.
+    void setText(const products::EntryText& text);
+    void setTaxText(const QString& text);
+    void setAlternateCode(const QString& code);
+    // The "Required" checks of the name and the item code; true when both pass.
+    bool validate();
+
+    void setEditMode(bool editing);
+    void setBusy(bool busy);
+    QLineEdit* nameInput() const;
+
+Q_SIGNALS:
+    void saveRequested();
+    void cancelEditRequested();
+    void linkRequested();
+
+private:
+    // One labelled field: the caption upper-cased over a filled input; numeric fields ask for a
+    // number keyboard where there is one.
+    static FormField* buildWorkspaceInputCell(const QString& name, const QString& label,
+                                              const QString& hint = {}, bool isNumeric = false,
+                                              FormField::Check validator = {});
+    QWidget* buildHeading();
+    QWidget* buildLinkedAlternateField();
+    void refreshSaveButton();
+
+    QLabel* m_heading;
+    QPushButton* m_cancelEdit;
+    FormField* m_name;
+    FormField* m_itemCode;
+    FormField* m_barcode;
+    FormField* m_alternateCode;
+    DropDown* m_unit;
+    FormField* m_sellingPrice;
+    FormField* m_costRate;
+    FormField* m_stock;
+    FormField* m_taxPercent;
+    QPushButton* m_save;
+    Spinner* m_spinner;
+    bool m_editing = false;
+    bool m_busy = false;
+};

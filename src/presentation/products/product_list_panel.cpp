@@ -1,0 +1,69 @@
+// The list pane of the product master.
+#include "presentation/products/product_list_panel.h"
+
+#include "presentation/products/product_edit_delegate.h"
+#include "presentation/products/product_list_model.h"
+#include "presentation/products/read_only_grid.h"
+#include "presentation/widgets/style_roles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+ProductListPanel::ProductListPanel(QWidget* parent)
+    : QFrame(parent), m_model(new ProductListModel(this)), m_search(new QLineEdit),
+      m_import(new QPushButton(QStringLiteral("CSV BULK IMPORT"))), m_body(new QStackedWidget),
+      m_table(new QTableView), m_empty(new QLabel(QStringLiteral("No inventory items found."))) {
+    setObjectName(QStringLiteral("inventoryListPanel"));
+    setStyleRole(this, StyleRole::Card);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    column->addWidget(buildSearchRow());
+    buildTable();
+    m_empty->setObjectName(QStringLiteral("inventoryEmpty"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    setStyleRole(m_empty, StyleRole::FormLine);
+    m_body->addWidget(m_table);
+    m_body->addWidget(m_empty);
+    column->addWidget(m_body, 1);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ProductListPanel::showTableOrEmpty);
+    showTableOrEmpty();
+}
+
+QWidget* ProductListPanel::buildSearchRow() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    m_search->setObjectName(QStringLiteral("inventorySearch"));
+    m_search->setPlaceholderText(QStringLiteral(
+        "Search active warehouse listings by description name, Item code, or barcode reference..."));
+    m_search->setClearButtonEnabled(true);
+    setStyleRole(m_search, StyleRole::FilledInput);
+    row->addWidget(m_search, 1);
+    m_import->setObjectName(QStringLiteral("inventoryListImportButton"));
+    setStyleRole(m_import, StyleRole::OutlinedButton);
+    row->addWidget(m_import);
+    return box;
+}
+
+void ProductListPanel::buildTable() {
+    m_table->setObjectName(QStringLiteral("inventoryTable"));
+    m_table->setModel(m_model);
+    auto* editControl = new ProductEditDelegate(m_table);
+    m_table->setItemDelegateForColumn(ProductListModel::EditColumn, editControl);
+    connect(editControl, &ProductEditDelegate::editRequested, this,
+            [this](const QModelIndex& index) { Q_EMIT editRequested(m_model->productAt(index.row())); });
+    // The rows are read and edited through their edit controls, which stay out of the tab order.
+    setUpReadOnlyGrid(m_table, 42, {110, 220, 105, 115, 72, 80, 52}, ProductListModel::DescriptionColumn);
+    m_table->setMouseTracking(true);
+}
+
+void ProductListPanel::showTableOrEmpty() {
+    m_body->setCurrentWidget(m_model->rowCount() > 0 ? static_cast<QWidget*>(m_table) : m_empty);
+}

@@ -1,0 +1,177 @@
+// The bulk import driven from the product master: a file chosen through the file-open dialog, the
+// review's figures, a confirmed sheet posted in one go, an aborted one leaving no trace, and each
+// fault of the file shown whole in the fault dialog with nothing written.
+#include "inventory_fixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+const QByteArray kSheet = "Name,SKU,Barcode,Alternate,Selling,Cost,Stock\n"
+                          "Pen,P1,,,10,5,3\n"
+                          "short,line\n"
+                          "\n"
+                          "Ink <b>,I1,8902,P1,20,10,2\n";
+
+class InventoryImportTest : public InventoryScreenTest {
+protected:
+    void SetUp() override {
+        InventoryScreenTest::SetUp();
+        setUpCompany();
+    }
+    void startImport(const char* button = "inventoryHeaderImportButton") { m_driver.click(button); }
+    ImportReviewRequest lastReview() const {
+        const auto& asked = ImportReviewDialog::testHook().asked();
+        return asked.isEmpty() ? ImportReviewRequest{} : asked.last();
+    }
+};
+
+TEST_F(InventoryImportTest, AConfirmedSheetIsPostedAndTheListShowsIt) {
+    storeProduct("CAP", "C1", "C1", 1);
+    openScreen();
+    m_files.answerPath(writeFile("items.csv", kSheet));
+    ImportReviewDialog::testHook().answerNext(true);
+    startImport();
+
+    ASSERT_EQ(m_files.asked().size(), 1);
+    EXPECT_EQ(m_files.asked().at(0).extension, "csv");
+    ASSERT_EQ(ImportReviewDialog::testHook().asked().size(), 1);
+    const ImportReviewRequest review = lastReview();
+    EXPECT_EQ(review.figures.items, "2 Items");
+    EXPECT_EQ(review.figures.units, "5 Units");
+    EXPECT_EQ(review.figures.skipped, "1 Rows");
+    EXPECT_EQ(review.figures.valuation, "₹35.00");
+    EXPECT_EQ(review.lines, 2);
+
+    EXPECT_TRUE(faults().isEmpty());
+    expectSuccessMessage("🎉 Bulk sheet containing 2 items integrated safely.");
+    expectIdle();
+    EXPECT_EQ(shownRows(), QStringList({"I1|INK <B>|₹10.00|₹20.00|18.0%|2.0", "P1|PEN|₹5.00|₹10.00|18.0%|3.0",
+                                        "C1|CAP|₹10.00|₹12.00|18.0%|1.0"}));
+    EXPECT_EQ(rows("SELECT voucher_number, voucher_date, total_amount FROM inventory_vouchers"),
+              QStringList({"IV-BLK-" + suffix() + "|" + nowText() + "|35.0"}));
+    EXPECT_EQ(
+        rows("SELECT voucher_number, voucher_date FROM voucher_headers WHERE voucher_number LIKE 'JV/BLK%'"),
+        QStringList({"JV/BLK-STOCK/" + suffix() + "|" + nowText()}));
+    expectBooksBalance(db(), m_baseline);
+}
+
+TEST_F(InventoryImportTest, ImportedProductsTakeTheCompanysDefaultTaxAndEitherButtonStartsTheImport) {
+    db().execute("UPDATE company_profile SET tax_regime = 'UAE_VAT'");
+    openScreen();
+    m_files.answerPath(writeFile("a.csv", "Pen,P1,B1\n"));
+    ImportReviewDialog::testHook().answerNext(true);
+    startImport("inventoryListImportButton");
+    expectSuccessMessage("🎉 Bulk sheet containing 1 items integrated safely.");
+    EXPECT_EQ(rows("SELECT name, item_code, barcode, tax_percent, unit, stock_quantity FROM products"),
+              QStringList({"PEN|P1|B1|5.0|PCS|0.0"}));
+    // A sheet without stock still writes its stock document, and no journal.
+    EXPECT_EQ(rows("SELECT total_amount FROM inventory_vouchers"), QStringList({"0.0"}));
+    EXPECT_EQ(countRows(db(), "inventory_voucher_items"), 0);
+    EXPECT_EQ(rows("SELECT voucher_number FROM voucher_headers WHERE voucher_number LIKE 'JV/BLK%'"),
+              QStringList());
+    expectBooksBalance(db(), m_baseline);
+}
+
+TEST_F(InventoryImportTest, AbortingTheReviewOrCancellingTheFileWritesAndSaysNothing) {
+    storeProduct("CAP", "C1", "C1", 1);
+    openScreen();
+    const QStringList before = writtenTables();
+
+    m_files.answerPath(writeFile("items.csv", kSheet));
+    ImportReviewDialog::testHook().answerNext(false);
+    startImport();
+    EXPECT_EQ(ImportReviewDialog::testHook().asked().size(), 1);
+    EXPECT_EQ(writtenTables(), before);
+    EXPECT_TRUE(faults().isEmpty());
+    EXPECT_TRUE(snackText().isEmpty());
+    expectIdle();
+
+    m_files.answerCancel();
+    startImport("inventoryListImportButton");
+    EXPECT_EQ(m_files.asked().size(), 2);
+    EXPECT_EQ(ImportReviewDialog::testHook().asked().size(), 1);
+    EXPECT_EQ(writtenTables(), before);
+    EXPECT_TRUE(faults().isEmpty());
+    EXPECT_TRUE(snackText().isEmpty());
+    expectIdle();
+    EXPECT_EQ(shownRows().size(), 1);
+}
+
+TEST_F(InventoryImportTest, AFaultyFileIsShownWholeAndNothingIsWritten) {
+    storeProduct("CAP", "C1", "8900");
+    struct Case {
+        const char* label;
+        const char* file;
+        QByteArray bytes;
+        QString fault;
+    };
+    const Case cases[] = {
+        {"no lines at all", "empty.csv", "", "Exception: Selected CSV inventory sheet contains zero rows."},
+        {"a header and empty lines", "header.csv", "name,sku\n\n\n",
+         "Exception: No valid inventory items could be extracted from the selected file."},
+        {"a code twice in the file", "twice.csv", "Pen,P1,B1\nInk,I1,B1\n",
+         "Exception: CSV FILE ERROR: Duplicate SKU or Barcode entry encountered within the file (I1 / B1). "
+         "Please "
+         "clean file and re-import."},
+        {"a code already in the books", "clash.csv", "Pen,P1,B1\nCap,C2,8900\n",
+         "Exception: DATABASE CONFLICT: SKU or Barcode inside spreadsheet (C2 / 8900) already exists under "
+         "product "
+         "\"CAP\". Process Interrupted."},
+        {"a negative price", "price.csv", "Pen,P1,B1,,-4\n",
+         "Exception: CSV FILE ERROR: Negative or invalid price on the line of item code (P1). Please clean "
+         "file "
+         "and re-import."},
+        {"bytes that are not UTF-8", "latin.csv", "Caf\xE9,P1,B1\n",
+         "The file latin.csv is not UTF-8 text and cannot be read."},
+    };
+    openScreen();
+    const QStringList before = writtenTables();
+    int shown = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_files.answerPath(writeFile(c.file, c.bytes));
+        startImport();
+        expectRefused(shown, c.fault, before);
+        EXPECT_TRUE(ImportReviewDialog::testHook().asked().isEmpty());
+    }
+    EXPECT_TRUE(consoleLines().isEmpty());
+}
+
+TEST_F(InventoryImportTest, AFileThatCannotBeOpenedIsNamedInTheFault) {
+    openScreen();
+    m_files.answerPath(m_dir.filePath("gone.csv"));
+    startImport();
+    ASSERT_EQ(faults().size(), 1);
+    EXPECT_TRUE(faults().first().startsWith("The file gone.csv cannot be read: "))
+        << faults().first().toStdString();
+    EXPECT_EQ(countRows(db(), "products"), 0);
+    expectIdle();
+}
+
+TEST_F(InventoryImportTest, AClashReachingTheWriteRollsEverythingBackAndTheFormKeepsItsMode) {
+    const qint64 cap = storeProduct("CAP", "C1", "C1", 1);
+    openScreen();
+    clickEdit(0);
+    m_driver.type("inventoryName", "Typed but not saved");
+    // The sheet passes its checks; a product that appears before the posting clashes inside it.
+    m_files.answerPath(writeFile("items.csv", "Pen,P1,B1,,10,5,3\n"));
+    ImportReviewDialog::testHook().answerNext(true);
+    db().execute("CREATE TRIGGER late_clash AFTER INSERT ON inventory_vouchers "
+                 "BEGIN INSERT INTO products (name, item_code, barcode, purchase_price, selling_price, "
+                 "stock_quantity) "
+                 "VALUES ('LATE', 'P1', 'LATE', 0, 0, 0); END");
+    const QStringList before = writtenTables();
+    startImport();
+    ASSERT_EQ(faults().size(), 1);
+    EXPECT_EQ(faults().first(), "UNIQUE constraint failed: products.item_code");
+    EXPECT_EQ(writtenTables(), before);
+    EXPECT_EQ(m_screen->editedProductId(), cap);
+    EXPECT_EQ(m_driver.textOf("inventoryFormHeading"), "EDIT ITEM SPECIFICATION");
+    EXPECT_EQ(m_driver.textOf("inventoryName"), "Typed but not saved");
+    EXPECT_TRUE(consoleLines().last().startsWith("Product Master Error: UNIQUE constraint failed"));
+    expectIdle();
+    expectBooksBalance(db(), m_baseline);
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+// The product master's display texts: the list's cells, the lookup's second line, the review's
+// cells and its four figures.
+#include "presentation/products/product_texts.h"
+
+#include <gtest/gtest.h>
+
+using namespace products;
+
+namespace {
+
+TEST(ProductTexts, ListCellsShowStoredValuesWithTheirMarks) {
+    struct Case {
+        const char* label;
+        QVariantMap row;
+        QStringList cells;
+    };
+    const Case cases[] = {
+        {"a full row",
+         {{"item_code", "P1"},
+          {"name", "BLUE PEN"},
+          {"purchase_price", 12.5},
+          {"selling_price", 15.0},
+          {"tax_percent", 18.0},
+          {"stock_quantity", 4.0}},
+         {"P1", "BLUE PEN", "₹12.50", "₹15.00", "18.0%", "4.0"}},
+        {"missing code and name show a dash, NULL prices nothing",
+         {{"item_code", QVariant()},
+          {"name", ""},
+          {"purchase_price", QVariant()},
+          {"selling_price", QVariant()},
+          {"tax_percent", 12.25},
+          {"stock_quantity", -3.0}},
+         {"-", "-", "₹0.00", "₹0.00", "12.25%", "-3.0"}},
+        {"prices round half away from zero; a NULL tax shows a dash",
+         {{"item_code", "X"},
+          {"name", "X"},
+          {"purchase_price", 2.345},
+          {"selling_price", 1e6},
+          {"tax_percent", QVariant()},
+          {"stock_quantity", 0.0}},
+         {"X", "X", "₹2.35", "₹1000000.00", "-", "0.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(listCells(c.row), c.cells);
+    }
+}
+
+TEST(ProductTexts, TheLookupNamesBothCodes) {
+    EXPECT_EQ(lookupDetail({{"item_code", "P1"}, {"barcode", "890"}}), "SKU: P1 | BC: 890");
+    EXPECT_EQ(lookupDetail({{"item_code", QVariant()}, {"barcode", "890"}}), "SKU:  | BC: 890");
+    // A code that looks like a placeholder stays as it is.
+    EXPECT_EQ(lookupDetail({{"item_code", "%2"}, {"barcode", "%1"}}), "SKU: %2 | BC: %1");
+}
+
+TEST(ProductTexts, TheReviewShowsEachRowAndTheFourFigures) {
+    CsvImport import;
+    import.rows << ProductEntry{
+        .name = "PEN", .itemCode = "P1", .barcode = "P1", .sellingPrice = 10, .costRate = 5, .stock = 3};
+    import.rows << ProductEntry{
+        .name = "", .itemCode = "", .barcode = "B", .sellingPrice = 0.005, .costRate = 10, .stock = -2};
+    import.skipped = 1;
+    import.units = 1;
+    import.valuation = 5.0;
+    EXPECT_EQ(reviewCells(import.rows.at(0)), QStringList({"P1", "PEN", "₹5.00", "₹10.00", "3"}));
+    EXPECT_EQ(reviewCells(import.rows.at(1)), QStringList({"-", "-", "₹10.00", "₹0.01", "-2"}));
+    const ImportFigures figures = importFigures(import);
+    EXPECT_EQ(figures.items, "2 Items");
+    EXPECT_EQ(figures.units, "1 Units");
+    EXPECT_EQ(figures.skipped, "1 Rows");
+    EXPECT_EQ(figures.valuation, "₹5.00");
+}
+
+} // namespace
