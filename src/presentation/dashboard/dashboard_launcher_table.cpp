@@ -2,6 +2,7 @@
 // screen is one changed line here (and its include).
 #include "presentation/dashboard/dashboard_launchers.h"
 
+#include "presentation/parties/parties_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -23,7 +24,7 @@ const QList<LauncherCardSpec>& launcherCards() {
          notBuiltYet}, // InventoryScreen
         // Row 3
         {"CUSTOMERS / SUPPLIERS", "Create New Customer & Suppliers", Glyph::People, theme::kAccentBlueGrey,
-         notBuiltYet}, // PartiesScreen
+         makeScreen<PartiesScreen>}, // PartiesScreen
         {"SALES REPORTS", "Sales report for a Period", Glyph::Analytics, theme::kAccentPurple,
          notBuiltYet}, // DailySalesReportScreen
         {"CREDIT NOTE / SALES RETURN", "Accept Return of Goods", Glyph::LongReceipt, theme::kAccentBrown,
