@@ -2,6 +2,7 @@
 // screen is one changed line here (and its include).
 #include "presentation/dashboard/dashboard_launchers.h"
 
+#include "presentation/accounts/accounts_screen.h"
 #include "presentation/parties/parties_screen.h"
 #include "presentation/widgets/theme.h"
 
@@ -35,7 +36,7 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"EXPENSES BOOKING", "Book Expenses Paid from Cash or Bank", Glyph::Analytics, theme::kAccentPurple,
          notBuiltYet}, // ExpensesPaymentScreen
         {"EXPENSE HEADS (COA)", "Create Expense Heads, Assets", Glyph::LongReceipt, theme::kAccentBrown,
-         notBuiltYet}, // AccountsScreen
+         makeScreen<AccountsScreen>}, // AccountsScreen
     };
     return cards;
 }
