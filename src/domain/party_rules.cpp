@@ -27,6 +27,16 @@ double rounded2(double value) {
     return numtext::round(value, 2);
 }
 
+QString textOf(const QVariantMap& row, const char* column) {
+    return row.value(QLatin1String(column)).toString();
+}
+
+double amountOf(const QVariant& amount) {
+    return amount.isNull() ? 0.0 : amount.toDouble();
+}
+
+const QString kDefaultState = QStringLiteral("TAMIL NADU");
+
 } // namespace
 
 const PartyKind& customerKind() {
@@ -71,6 +81,77 @@ bool matchesSearch(const QVariantMap& party, const QString& query) {
            party.value(QStringLiteral("gstin")).toString().toUpper().contains(q);
 }
 
+QString partyTypeOf(const QVariantMap& party) {
+    const QVariant type = party.value(QStringLiteral("account_type"));
+    return type.isNull() ? customerKind().type : type.toString();
+}
+
+PartyForm formOf(const QVariantMap& party) {
+    PartyForm form;
+    form.name = textOf(party, "name");
+    form.phone = textOf(party, "phone");
+    form.address = textOf(party, "address");
+    form.email = textOf(party, "email");
+    form.gstin = textOf(party, "gstin");
+    form.creditLimit = numtext::real(amountOf(party.value(QStringLiteral("credit_limit"))));
+    const QVariant state = party.value(QStringLiteral("state_region"));
+    form.state = state.isNull() ? kDefaultState : state.toString();
+    return form;
+}
+
+QString moneyText(const QVariant& amount) {
+    return QStringLiteral("₹") + numtext::fixed(amountOf(amount), 2);
+}
+
+QString metricText(const QVariant& amount) {
+    return QStringLiteral("₹ ") + numtext::fixed(amountOf(amount), 2);
+}
+
+PartyListLine partyListLine(const QVariantMap& party) {
+    const PartyKind& kind = kindOf(textOf(party, "account_type"));
+    PartyListLine line;
+    line.tag = kind.tag;
+    line.customer = &kind == &customerKind();
+    line.name = textOf(party, "name");
+    line.codeText =
+        QStringLiteral("Code: %1 | Region: %2").arg(textOf(party, "code"), textOf(party, "state_region"));
+    line.balanceText = moneyText(party.value(QStringLiteral("current_balance")));
+    return line;
+}
+
+QString inspectionName(const QVariantMap& party) {
+    const QVariant name = party.value(QStringLiteral("name"));
+    return name.isNull() ? QStringLiteral("N/A") : name.toString();
+}
+
+QString inspectionReference(const QVariantMap& party) {
+    return QStringLiteral("System Reference Code: %1 | Classification: %2")
+        .arg(textOf(party, "code"), textOf(party, "account_type"));
+}
+
+QList<InspectionLine> inspectionLines(const QVariantMap& party) {
+    struct Spec {
+        const char* key;
+        const char* label;
+        const char* placeholder;
+    };
+    static const Spec specs[] = {
+        {"gstin", "Registered GSTIN Identification", "UNREGISTERED / B2C"},
+        {"phone", "Primary Communications Telephone", "NOT AVAILABLE"},
+        {"email", "E-Mail Audit Destination", "NOT SET"},
+        {"state_region", "Tax Region State Jurisdiction", "TAMIL NADU"},
+        {"address", "Registered Physical Office Address", "NO ADDRESS LOGGED WITHIN SYSTEM RECORD"},
+    };
+    QList<InspectionLine> lines;
+    for (const Spec& spec : specs) {
+        const QVariant value = party.value(QLatin1String(spec.key));
+        const bool present = !value.isNull();
+        lines.append({QLatin1String(spec.key), QLatin1String(spec.label),
+                      present ? value.toString() : QLatin1String(spec.placeholder), present});
+    }
+    return lines;
+}
+
 OpeningAllocation::OpeningAllocation(double target, QList<OpeningBill> confirmed)
     : m_target(target), m_bills(std::move(confirmed)) {}
 
@@ -85,19 +166,29 @@ bool OpeningAllocation::isSettled() const {
     return std::fabs(remaining()) < 0.01;
 }
 
-OpeningAllocation::AddResult OpeningAllocation::add(const QString& billNo, const QString& amountText,
-                                                    const QDate& billDate) {
-    const QString number = billNo.trimmed();
+OpeningAllocation::AddResult OpeningAllocation::checkBillNo(const QString& billNo) {
+    return billNo.trimmed().isEmpty() ? AddResult::Required : AddResult::Added;
+}
+
+OpeningAllocation::AddResult OpeningAllocation::checkAmount(const QString& amountText) {
     const numread::Reading<double> amount = numread::readDecimal(amountText.trimmed());
-    if (number.isEmpty())
-        return AddResult::Required;
     if (amount.refusal == numread::Refusal::TooLarge)
         return AddResult::TooLarge;
     if (!amount || !(*amount.value > 0))
         return AddResult::Invalid;
-    if (rounded2(*amount.value) > rounded2(remaining()))
+    return AddResult::Added;
+}
+
+OpeningAllocation::AddResult OpeningAllocation::add(const QString& billNo, const QString& amountText,
+                                                    const QDate& billDate) {
+    for (const AddResult check : {checkBillNo(billNo), checkAmount(amountText)})
+        if (check != AddResult::Added)
+            return check;
+    const double amount = *numread::readDecimal(amountText.trimmed()).value;
+    if (rounded2(amount) > rounded2(remaining()))
         return AddResult::Exceeds;
-    m_bills << OpeningBill{number.toUpper(), billDate.toString(QStringLiteral("yyyy-MM-dd")), *amount.value};
+    m_bills << OpeningBill{billNo.trimmed().toUpper(), billDate.toString(QStringLiteral("yyyy-MM-dd")),
+                           amount};
     return AddResult::Added;
 }
 

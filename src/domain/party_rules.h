@@ -54,6 +54,38 @@ double readOpening(const QString& text);
 // True when the query (trimmed, upper-cased) is in the name, the code, the phone or the GSTIN.
 bool matchesSearch(const QVariantMap& party, const QString& query);
 
+// The party type a stored row is edited as: its account_type, "CUSTOMER" when it has none.
+QString partyTypeOf(const QVariantMap& party);
+// The form's texts for a party loaded for editing: the columns as text (empty for NULL), the state
+// "TAMIL NADU" for NULL, the credit limit in real-number form (1500 -> "1500.0", NULL -> "0.0").
+PartyForm formOf(const QVariantMap& party);
+
+// "₹" and the amount to 2 decimals, a credit balance with its minus sign; NULL reads as 0.
+QString moneyText(const QVariant& amount);
+
+// How one party reads in the list.
+struct PartyListLine {
+    QString tag; // the kind's tag, "CUST" or "SUPP"
+    bool customer = false;
+    QString name;
+    QString codeText;    // "Code: 100001 | Region: KERALA"
+    QString balanceText; // moneyText of current_balance
+};
+PartyListLine partyListLine(const QVariantMap& party);
+
+// The inspection view of one party: its header and its five data lines.
+struct InspectionLine {
+    QString key; // the column it shows
+    QString label;
+    QString value;
+    bool present = false; // false: the column is NULL and the value is its placeholder
+};
+QString inspectionName(const QVariantMap& party); // "N/A" without a name
+QString inspectionReference(const QVariantMap& party);
+QList<InspectionLine> inspectionLines(const QVariantMap& party);
+// A metric card's figure: "₹ " and the amount to 2 decimals; NULL reads as 0.
+QString metricText(const QVariant& amount);
+
 // One past bill an opening balance is spread over.
 struct OpeningBill {
     QString billNo;      // trimmed, upper-cased
@@ -67,6 +99,10 @@ public:
     enum class AddResult { Added, Required, Invalid, Exceeds, TooLarge };
 
     OpeningAllocation(double target, QList<OpeningBill> confirmed);
+
+    // The two fields' own checks: Added when the text passes.
+    static AddResult checkBillNo(const QString& billNo);
+    static AddResult checkAmount(const QString& amountText);
 
     double target() const { return m_target; }
     const QList<OpeningBill>& bills() const { return m_bills; }

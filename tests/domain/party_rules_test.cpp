@@ -103,4 +103,154 @@ TEST(PartyRules, TheWorkingListStartsFromTheConfirmedBills) {
     EXPECT_EQ(confirmed.size(), 1); // a cancelled dialog leaves the screen's list alone
 }
 
+TEST(PartyRules, APartyReadsForEditingAsItIsStored) {
+    struct Case {
+        const char* label;
+        QVariantMap row;
+        PartyForm form;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"every column set",
+         {{"name", "MEENA STORES"},
+          {"account_type", "SUPPLIER"},
+          {"phone", "98400"},
+          {"address", "4 Car Street"},
+          {"email", "a@b.in"},
+          {"gstin", "33ABC"},
+          {"credit_limit", 1500.0},
+          {"state_region", "KERALA"}},
+         {"MEENA STORES", "98400", "4 Car Street", "a@b.in", "33ABC", "1500.0", "KERALA"},
+         "SUPPLIER"},
+        {"NULL columns",
+         {{"name", QVariant()},
+          {"account_type", QVariant()},
+          {"phone", QVariant()},
+          {"address", QVariant()},
+          {"email", QVariant()},
+          {"gstin", QVariant()},
+          {"credit_limit", QVariant()},
+          {"state_region", QVariant()}},
+         {"", "", "", "", "", "0.0", "TAMIL NADU"},
+         "CUSTOMER"},
+        {"an emptied state stays empty, a fractional limit keeps its digits",
+         {{"name", "X"}, {"account_type", "CUSTOMER"}, {"credit_limit", 2500.75}, {"state_region", ""}},
+         {"X", "", "", "", "", "2500.75", ""},
+         "CUSTOMER"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const PartyForm f = formOf(c.row);
+        EXPECT_EQ(f.name, c.form.name);
+        EXPECT_EQ(f.phone, c.form.phone);
+        EXPECT_EQ(f.address, c.form.address);
+        EXPECT_EQ(f.email, c.form.email);
+        EXPECT_EQ(f.gstin, c.form.gstin);
+        EXPECT_EQ(f.creditLimit, c.form.creditLimit);
+        EXPECT_EQ(f.state, c.form.state);
+        EXPECT_EQ(partyTypeOf(c.row), c.type);
+    }
+}
+
+TEST(PartyRules, ListLinesTagTheKindAndSignTheBalance) {
+    struct Case {
+        QVariantMap row;
+        const char* tag;
+        bool customer;
+        const char* code;
+        const char* balance;
+    };
+    const Case cases[] = {
+        {{{"name", "MEENA"},
+          {"code", qint64(100001)},
+          {"account_type", "CUSTOMER"},
+          {"state_region", "KERALA"},
+          {"current_balance", 1000.0}},
+         "CUST",
+         true,
+         "Code: 100001 | Region: KERALA",
+         "₹1000.00"},
+        {{{"name", "VISHNU"},
+          {"code", qint64(200001)},
+          {"account_type", "SUPPLIER"},
+          {"state_region", "TAMIL NADU"},
+          {"current_balance", -42000.5}},
+         "SUPP",
+         false,
+         "Code: 200001 | Region: TAMIL NADU",
+         "₹-42000.50"},
+        // Anything but a customer is tagged as a supplier; NULLs read as empty text and 0.
+        {{{"name", "ODD"},
+          {"code", qint64(5)},
+          {"account_type", QVariant()},
+          {"state_region", QVariant()},
+          {"current_balance", QVariant()}},
+         "SUPP",
+         false,
+         "Code: 5 | Region: ",
+         "₹0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.value("name").toString().toStdString());
+        const PartyListLine line = partyListLine(c.row);
+        EXPECT_EQ(line.tag, c.tag);
+        EXPECT_EQ(line.customer, c.customer);
+        EXPECT_EQ(line.name, c.row.value("name").toString());
+        EXPECT_EQ(line.codeText, c.code);
+        EXPECT_EQ(line.balanceText, c.balance);
+    }
+    EXPECT_EQ(metricText(QVariant()), "₹ 0.00");
+    EXPECT_EQ(metricText(-1000.0), "₹ -1000.00");
+    EXPECT_EQ(moneyText(0.125), "₹0.13");
+}
+
+TEST(PartyRules, TheInspectionShowsEachColumnOrItsPlaceholder) {
+    const QVariantMap stored{
+        {"name", "MEENA"},       {"code", qint64(100001)},   {"account_type", "CUSTOMER"},
+        {"gstin", "33ABC"},      {"phone", "98400"},         {"email", "a@b.in"},
+        {"state_region", "GOA"}, {"address", "4 Car Street"}};
+    const QVariantMap bare{{"name", QVariant()},         {"code", qint64(200001)},
+                           {"account_type", "SUPPLIER"}, {"gstin", QVariant()},
+                           {"phone", QVariant()},        {"email", QVariant()},
+                           {"state_region", QVariant()}, {"address", QVariant()}};
+    EXPECT_EQ(inspectionName(stored), "MEENA");
+    EXPECT_EQ(inspectionName(bare), "N/A");
+    EXPECT_EQ(inspectionReference(bare), "System Reference Code: 200001 | Classification: SUPPLIER");
+    const QStringList labels = {"Registered GSTIN Identification", "Primary Communications Telephone",
+                                "E-Mail Audit Destination", "Tax Region State Jurisdiction",
+                                "Registered Physical Office Address"};
+    const QStringList present = {"33ABC", "98400", "a@b.in", "GOA", "4 Car Street"};
+    const QStringList placeholders = {"UNREGISTERED / B2C", "NOT AVAILABLE", "NOT SET", "TAMIL NADU",
+                                      "NO ADDRESS LOGGED WITHIN SYSTEM RECORD"};
+    const QList<InspectionLine> full = inspectionLines(stored);
+    const QList<InspectionLine> empty = inspectionLines(bare);
+    ASSERT_EQ(full.size(), 5);
+    ASSERT_EQ(empty.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(full[i].label, labels[i]);
+        EXPECT_EQ(full[i].value, present[i]);
+        EXPECT_TRUE(full[i].present);
+        EXPECT_EQ(empty[i].label, labels[i]);
+        EXPECT_EQ(empty[i].value, placeholders[i]);
+        EXPECT_FALSE(empty[i].present);
+    }
+    EXPECT_EQ(full[0].key, "gstin");
+}
+
+TEST(PartyRules, TheAllocationFieldsCheckOnTheirOwn) {
+    using R = OpeningAllocation::AddResult;
+    EXPECT_EQ(OpeningAllocation::checkBillNo(" b-1 "), R::Added);
+    EXPECT_EQ(OpeningAllocation::checkBillNo("   "), R::Required);
+    struct Case {
+        const char* amount;
+        R result;
+    };
+    const Case cases[] = {{"0.01", R::Added},    {" 600 ", R::Added},   {"0", R::Invalid},
+                          {"-5", R::Invalid},    {"abc", R::Invalid},   {"nan", R::Invalid},
+                          {"inf", R::Invalid},   {"1e999", R::Invalid}, {"", R::Invalid},
+                          {"1e13", R::TooLarge}, {"-1e13", R::TooLarge}};
+    for (const Case& c : cases)
+        EXPECT_EQ(OpeningAllocation::checkAmount(c.amount), c.result) << c.amount;
+}
+
 } // namespace

@@ -2,13 +2,13 @@
 #include "data/stores/account_store.h"
 
 #include "data/errors.h"
+#include "domain/account_rules.h"
 
 qint64 AccountStore::blockBase(const QString& category) {
-    static const QStringList categories = {"ASSETS", "LIABILITIES", "EQUITY", "INCOME", "EXPENSES"};
-    const qsizetype at = categories.indexOf(category);
-    if (at < 0)
+    const accounts::HeadCategory* found = accounts::headCategory(category);
+    if (!found)
         throw Refusal(QStringLiteral("No account category is called %1.").arg(category));
-    return 1000 * (at + 1);
+    return found->base;
 }
 
 qint64 AccountStore::addHead(const QString& category, const QString& accountType, const QString& name,

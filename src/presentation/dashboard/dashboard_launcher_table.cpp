@@ -3,6 +3,8 @@
 #include "presentation/dashboard/dashboard_launchers.h"
 #include "presentation/products/inventory_screen.h"
 
+#include "presentation/accounts/accounts_screen.h"
+#include "presentation/parties/parties_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -24,7 +26,7 @@ const QList<LauncherCardSpec>& launcherCards() {
          makeScreen<InventoryScreen>}, // InventoryScreen
         // Row 3
         {"CUSTOMERS / SUPPLIERS", "Create New Customer & Suppliers", Glyph::People, theme::kAccentBlueGrey,
-         notBuiltYet}, // PartiesScreen
+         makeScreen<PartiesScreen>}, // PartiesScreen
         {"SALES REPORTS", "Sales report for a Period", Glyph::Analytics, theme::kAccentPurple,
          notBuiltYet}, // DailySalesReportScreen
         {"CREDIT NOTE / SALES RETURN", "Accept Return of Goods", Glyph::LongReceipt, theme::kAccentBrown,
@@ -35,7 +37,7 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"EXPENSES BOOKING", "Book Expenses Paid from Cash or Bank", Glyph::Analytics, theme::kAccentPurple,
          notBuiltYet}, // ExpensesPaymentScreen
         {"EXPENSE HEADS (COA)", "Create Expense Heads, Assets", Glyph::LongReceipt, theme::kAccentBrown,
-         notBuiltYet}, // AccountsScreen
+         makeScreen<AccountsScreen>}, // AccountsScreen
     };
     return cards;
 }

@@ -84,6 +84,18 @@ const QList<NamedColour>& styleSheetColours() {
         {"noticeError", kNoticeError},
         {"noticeWarning", kNoticeWarning},
         {"noticeInfo", kNoticeInfo},
+        {"slate", kSlate},
+        {"slateHover", kSlateHover},
+        {"blueGrey", kBlueGrey},
+        {"slateEdge", kSlateEdge},
+        {"slateFill", kSlateFill},
+        {"slateText", kSlateText},
+        {"customerGreen", kCustomerGreen},
+        {"supplierOrange", kSupplierOrange},
+        {"selectedRow", kSelectedRow},
+        {"ledgerGreen", kLedgerGreen},
+        {"mappedFill", kMappedFill},
+        {"mappedEdge", kMappedEdge},
     };
     return colours;
 }

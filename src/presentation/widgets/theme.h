@@ -88,6 +88,34 @@ inline const QColor kNoticeError{0xD3, 0x2F, 0x2F};
 inline const QColor kNoticeWarning{0xEF, 0x6C, 0x00};
 inline const QColor kNoticeInfo{0x15, 0x65, 0xC0};
 
+// The party and account masters: slate surfaces, the two kinds of party, the chart's groups.
+inline const QColor kSlate{0x1E, 0x29, 0x3B};
+inline const QColor kSlateHover{0x33, 0x41, 0x55};
+inline const QColor kBlueGrey{0x64, 0x74, 0x8B};
+inline const QColor kSlateEdge{0xE2, 0xE8, 0xF0};
+inline const QColor kSlateFill{0xF1, 0xF5, 0xF9};
+inline const QColor kSlateText{0x0F, 0x17, 0x2A};
+inline const QColor kCustomerGreen{0x10, 0xB9, 0x81};
+inline const QColor kSupplierOrange{0xF9, 0x73, 0x16};
+inline const QColor kSelectedRow{0xE0, 0xF2, 0xFE};
+inline const QColor kLedgerGreen{0x16, 0x65, 0x34};
+inline const QColor kMappedFill{0xEC, 0xFD, 0xF5};
+inline const QColor kMappedEdge{0xA7, 0xF3, 0xD0};
+inline const QColor kGroupAssetsBadge{0x2E, 0x7D, 0x32};
+inline const QColor kGroupAssetsIcon{0x38, 0x8E, 0x3C};
+inline const QColor kGroupCustomersBadge{0x00, 0x79, 0x6B};
+inline const QColor kGroupCustomersIcon{0x00, 0x89, 0x7B};
+inline const QColor kGroupLiabilitiesBadge{0x45, 0x5A, 0x64};
+inline const QColor kGroupLiabilitiesIcon{0x60, 0x7D, 0x8B};
+inline const QColor kGroupSuppliersBadge{0x7B, 0x1F, 0xA2};
+inline const QColor kGroupSuppliersIcon{0x8E, 0x24, 0xAA};
+inline const QColor kGroupEquityBadge{0xFF, 0x8F, 0x00};
+inline const QColor kGroupEquityIcon{0xFF, 0xA0, 0x00};
+inline const QColor kGroupIncomeBadge{0x19, 0x76, 0xD2};
+inline const QColor kGroupIncomeIcon{0x1E, 0x88, 0xE5};
+inline const QColor kGroupExpensesBadge{0xEF, 0x6C, 0x00};
+inline const QColor kGroupExpensesIcon{0xF5, 0x7C, 0x00};
+
 struct NamedColour {
     const char* name;
     QColor colour;

@@ -1,0 +1,114 @@
+// The dense field: a filled box holding the label and the input, and the message under it.
+#include "presentation/parties/dense_field.h"
+#include "presentation/parties/ledger_chrome.h"
+
+#include "presentation/widgets/style_roles.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QValidator>
+
+namespace {
+
+// Upper-cases what is typed as it is typed, so the field shows what will be stored.
+class CapitalsValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+DenseField::DenseField(const QString& name, const QString& label, const QString& prefix, Check check,
+                       QWidget* parent)
+    : QWidget(parent), m_box(new QFrame), m_edit(new QLineEdit),
+      m_error(ledgerLabel(name + QStringLiteral("Error"), QString())), m_check(std::move(check)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+
+    m_box->setObjectName(QStringLiteral("denseFieldBox"));
+    auto* inside = new QVBoxLayout(m_box);
+    inside->setContentsMargins(12, 6, 12, 6);
+    inside->setSpacing(0);
+    inside->addWidget(ledgerLabel(QStringLiteral("denseFieldLabel"), label));
+    auto* valueRow = new QHBoxLayout;
+    valueRow->setSpacing(2);
+    if (!prefix.isEmpty())
+        valueRow->addWidget(ledgerLabel(QStringLiteral("denseFieldPrefix"), prefix));
+    m_edit->setObjectName(name);
+    m_edit->setFrame(false);
+    valueRow->addWidget(m_edit, 1);
+    inside->addLayout(valueRow);
+    // A click on the label lands in the input, as on a field whose label sits inside it.
+    m_box->setFocusProxy(m_edit);
+    setFocusProxy(m_edit);
+    m_edit->installEventFilter(this);
+    connect(m_edit, &QLineEdit::textEdited, this, &DenseField::edited);
+    column->addWidget(m_box);
+
+    setStyleRole(m_error, StyleRole::FieldError);
+    m_error->setWordWrap(true);
+    m_error->hide();
+    column->addWidget(m_error);
+    column->addStretch();
+}
+
+QString DenseField::text() const {
+    return m_edit->text();
+}
+
+void DenseField::setText(const QString& text) {
+    m_edit->setText(text);
+}
+
+void DenseField::typeInCapitals() {
+    m_edit->setValidator(new CapitalsValidator(m_edit));
+}
+
+void DenseField::useMonospace() {
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(m_edit->font().pointSizeF());
+    m_edit->setFont(mono);
+}
+
+bool DenseField::validate() {
+    const QString message = m_check ? m_check(text()) : QString();
+    m_error->setText(message);
+    m_error->setVisible(!message.isEmpty());
+    return message.isEmpty();
+}
+
+void DenseField::clearError() {
+    m_error->clear();
+    m_error->hide();
+}
+
+bool DenseField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        restyleBox();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DenseField::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        restyleBox();
+}
+
+void DenseField::restyleBox() {
+    // Only a field that can be typed into shows the focus outline.
+    const bool focused = m_edit->hasFocus() && isEnabled();
+    if (m_box->property("focused").toBool() == focused)
+        return;
+    m_box->setProperty("focused", focused);
+    m_box->style()->unpolish(m_box);
+    m_box->style()->polish(m_box);
+}

@@ -1,0 +1,276 @@
+// The party form.
+#include "presentation/parties/party_form_panel.h"
+
+#include "domain/number_readers.h"
+#include "presentation/parties/dense_field.h"
+#include "presentation/parties/party_type_card.h"
+#include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/style_roles.h"
+#include "presentation/widgets/theme.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDefaultState = QStringLiteral("TAMIL NADU");
+const QString kRupeePrefix = QStringLiteral("₹ ");
+
+QString nameCheck(const QString& text) {
+    return text.trimmed().isEmpty() ? QStringLiteral("Please enter party name") : QString();
+}
+
+// An amount that does not read is taken as 0; only one too large to keep is refused.
+QString amountCheck(const QString& text) {
+    return numread::readDecimal(text).refusal == numread::Refusal::TooLarge ? numread::kTooLargeText
+                                                                            : QString();
+}
+
+QLabel* heading(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    setStyleRole(label, StyleRole::SectionHeading);
+    return label;
+}
+
+QHBoxLayout* pair(QWidget* left, QWidget* right) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(left, 1);
+    row->addWidget(right, 1);
+    return row;
+}
+
+void repolish(QWidget* w) {
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+}
+
+} // namespace
+
+PartyFormPanel::PartyFormPanel(QWidget* parent) : QScrollArea(parent) {
+    setObjectName(QStringLiteral("partyFormScroll"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("partyForm"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(12);
+    column->addWidget(buildTypeSection());
+    column->addWidget(buildIdentitySection());
+    column->addWidget(buildFiscalSection());
+    column->addWidget(buildAllocationBanner());
+    column->addWidget(buildButtons());
+    column->addStretch(1);
+    setWidget(page);
+    showMode(false);
+    showAllocation(false, 0);
+}
+
+PartyTypeCard* PartyFormPanel::partyTypeCard(const QString& type, const QString& caption, LedgerGlyph icon) {
+    auto* card = new PartyTypeCard(type, caption, icon);
+    card->setObjectName(QStringLiteral("partyType_") + type);
+    connect(card, &ClickableCard::clicked, this, [this, type] { Q_EMIT partyTypeChosen(type); });
+    return card;
+}
+
+QWidget* PartyFormPanel::buildTypeSection() {
+    auto* section = new QWidget;
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto* top = new QHBoxLayout;
+    m_heading = heading(QString());
+    m_heading->setObjectName(QStringLiteral("partyFormHeading"));
+    m_modeTag = new QLabel(QStringLiteral("MODE: NEW ACCOUNT"));
+    m_modeTag->setObjectName(QStringLiteral("partyModeTag"));
+    m_newParty = new QPushButton(QStringLiteral("+ NEW PARTY"));
+    m_newParty->setObjectName(QStringLiteral("partyNewButton"));
+    connect(m_newParty, &QPushButton::clicked, this, &PartyFormPanel::newPartyRequested);
+    top->addWidget(m_heading, 1);
+    top->addWidget(m_modeTag);
+    top->addWidget(m_newParty);
+    column->addLayout(top);
+
+    m_typeCards = new QWidget;
+    m_typeCards->setObjectName(QStringLiteral("partyTypeCards"));
+    m_customerCard = partyTypeCard(parties::customerKind().type, QStringLiteral("Sales / Receivable"),
+                                   LedgerGlyph::Person);
+    m_supplierCard = partyTypeCard(parties::supplierKind().type, QStringLiteral("Purchase / Payable"),
+                                   LedgerGlyph::Business);
+    auto* cards = pair(m_customerCard, m_supplierCard);
+    cards->setContentsMargins(0, 0, 0, 0);
+    m_typeCards->setLayout(cards);
+    m_typeDimmer = new QGraphicsOpacityEffect(m_typeCards);
+    m_typeCards->setGraphicsEffect(m_typeDimmer);
+    column->addWidget(m_typeCards);
+    return section;
+}
+
+QWidget* PartyFormPanel::buildIdentitySection() {
+    auto* section = new QWidget;
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 6, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(heading(QStringLiteral("2. IDENTITY & GEOGRAPHY DETAILS")));
+    m_name = new DenseField(QStringLiteral("partyName"), QStringLiteral("Party / Business Legal Name *"), {},
+                            nameCheck);
+    m_name->typeInCapitals();
+    m_phone = new DenseField(QStringLiteral("partyPhone"), QStringLiteral("Contact Phone"));
+    m_phone->useMonospace();
+    m_phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    m_gstin = new DenseField(QStringLiteral("partyGstin"), QStringLiteral("GSTIN Identification Number"));
+    m_gstin->typeInCapitals();
+    m_gstin->useMonospace();
+    m_address = new DenseField(QStringLiteral("partyAddress"),
+                               QStringLiteral("Office Address Details Physical Location"));
+    m_email = new DenseField(QStringLiteral("partyEmail"), QStringLiteral("Email Address Destination"));
+    m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    m_state = new DenseField(QStringLiteral("partyState"), QStringLiteral("State Region Zone"));
+    m_state->typeInCapitals();
+    m_state->setText(kDefaultState);
+    column->addWidget(m_name);
+    column->addLayout(pair(m_phone, m_gstin));
+    column->addWidget(m_address);
+    column->addLayout(pair(m_email, m_state));
+    return section;
+}
+
+QWidget* PartyFormPanel::buildFiscalSection() {
+    auto* section = new QWidget;
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 6, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(heading(QStringLiteral("3. FISCAL BALANCE CONTROL Head parameters")));
+    m_creditLimit = new DenseField(QStringLiteral("partyCreditLimit"), QStringLiteral("Credit Limit Policy"),
+                                   kRupeePrefix, amountCheck);
+    m_opening = new DenseField(QStringLiteral("partyOpening"), QStringLiteral("Opening Ledger Balance"),
+                               kRupeePrefix, amountCheck);
+    for (DenseField* amount : {m_creditLimit, m_opening})
+        amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    connect(m_opening, &DenseField::edited, this, &PartyFormPanel::openingEdited);
+    column->addLayout(pair(m_creditLimit, m_opening));
+    return section;
+}
+
+QWidget* PartyFormPanel::buildAllocationBanner() {
+    auto* banner = new QFrame;
+    banner->setObjectName(QStringLiteral("partyAllocationBanner"));
+    auto* row = new QHBoxLayout(banner);
+    row->setContentsMargins(14, 10, 10, 10);
+    row->setSpacing(10);
+    m_bannerIcon = new QLabel;
+    m_bannerText = new QLabel;
+    m_bannerText->setObjectName(QStringLiteral("partyAllocationText"));
+    m_bannerText->setTextFormat(Qt::PlainText);
+    m_bannerText->setWordWrap(true);
+    auto* map = new QPushButton(QStringLiteral("MAP BILLS"));
+    map->setObjectName(QStringLiteral("partyMapBillsButton"));
+    connect(map, &QPushButton::clicked, this, &PartyFormPanel::mapBillsRequested);
+    row->addWidget(m_bannerIcon, 0, Qt::AlignTop);
+    row->addWidget(m_bannerText, 1);
+    row->addWidget(map);
+    m_banner = banner;
+    return banner;
+}
+
+QWidget* PartyFormPanel::buildButtons() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 8, 0, 0);
+    row->setSpacing(12);
+    m_clear = new QPushButton;
+    m_clear->setObjectName(QStringLiteral("partyClearButton"));
+    setStyleRole(m_clear, StyleRole::OutlinedButton);
+    m_save = new QPushButton;
+    m_save->setObjectName(QStringLiteral("partySaveButton"));
+    connect(m_clear, &QPushButton::clicked, this, &PartyFormPanel::clearRequested);
+    connect(m_save, &QPushButton::clicked, this, &PartyFormPanel::saveRequested);
+    row->addWidget(m_clear, 1);
+    row->addWidget(m_save, 2);
+    return box;
+}
+
+QList<DenseField*> PartyFormPanel::fields() const {
+    return {m_name, m_phone, m_gstin, m_address, m_email, m_state, m_creditLimit, m_opening};
+}
+
+parties::PartyForm PartyFormPanel::typed() const {
+    return {m_name->text(),  m_phone->text(),       m_address->text(), m_email->text(),
+            m_gstin->text(), m_creditLimit->text(), m_state->text()};
+}
+
+QString PartyFormPanel::openingText() const {
+    return m_opening->text();
+}
+
+bool PartyFormPanel::validate() {
+    bool passed = true;
+    for (DenseField* field : fields())
+        passed = field->validate() && passed;
+    return passed;
+}
+
+void PartyFormPanel::loadTexts(const parties::PartyForm& form, const QString& opening) {
+    m_name->setText(form.name);
+    m_phone->setText(form.phone);
+    m_address->setText(form.address);
+    m_email->setText(form.email);
+    m_gstin->setText(form.gstin);
+    m_creditLimit->setText(form.creditLimit);
+    m_state->setText(form.state);
+    m_opening->setText(opening);
+    for (DenseField* field : fields())
+        field->clearError();
+}
+
+void PartyFormPanel::clearTexts() {
+    loadTexts({.state = kDefaultState}, QString());
+}
+
+void PartyFormPanel::showMode(bool editing) {
+    m_heading->setText(editing ? QStringLiteral("1. ACCOUNT PROFILE MODIFICATION")
+                               : QStringLiteral("1. REGISTRATION ACCOUNT HEAD TYPE"));
+    m_modeTag->setVisible(!editing);
+    m_newParty->setVisible(editing);
+    // The kind of a stored party and the opening it was booked with are not edited.
+    m_typeCards->setEnabled(!editing);
+    m_typeDimmer->setOpacity(editing ? 0.65 : 1.0);
+    m_opening->setEnabled(!editing);
+    m_clear->setText(editing ? QStringLiteral("CANCEL EDIT") : QStringLiteral("CLEAR FORM"));
+    // "&&" shows one ampersand on a button, which would otherwise take it as a shortcut mark.
+    m_save->setText(editing ? QStringLiteral("UPDATE PARTY DETAILS")
+                            : QStringLiteral("EXECUTE && SAVE ACCOUNT"));
+    m_save->setProperty("editing", editing);
+    repolish(m_save);
+}
+
+void PartyFormPanel::showPartyType(const QString& type) {
+    m_customerCard->setSelected(type == m_customerCard->type());
+    m_supplierCard->setSelected(type == m_supplierCard->type());
+}
+
+void PartyFormPanel::showAllocation(bool shown, int bills) {
+    m_banner->setVisible(shown);
+    const bool mapped = bills > 0;
+    m_bannerText->setText(
+        mapped
+            ? QString::number(bills) + QStringLiteral(" historical invoices successfully breakdown mapped.")
+            : QStringLiteral("The assigned opening balance requires detailed itemized distribution across "
+                             "custom past bills mapping."));
+    m_bannerIcon->setPixmap(mapped ? ledgerPixmap(LedgerGlyph::CheckCircle, theme::kLedgerGreen, 20)
+                                   : glyphPixmap(Glyph::Warning, theme::kWarningStrong, 20));
+    m_banner->setProperty("mapped", mapped);
+    repolish(m_banner);
+    repolish(m_bannerText);
+}
+
+void PartyFormPanel::setSaving(bool saving) {
+    m_save->setEnabled(!saving);
+}

@@ -1,0 +1,28 @@
+// The ACCOUNT DETAILS tab of the party master: a read-only view of the party picked in the
+// register (its header, three figures and five details), or a line asking for a pick.
+#pragma once
+
+#include "presentation/widgets/theme.h"
+
+#include <QScrollArea>
+#include <QVariantMap>
+
+#include <optional>
+
+class PartyInspectionPanel : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit PartyInspectionPanel(QWidget* parent = nullptr);
+
+    // The party to show, with the opening it was created with; nothing shows the placeholder.
+    void showParty(const std::optional<QVariantMap>& party, double opening);
+
+private:
+    QWidget* buildReadOnlyInspectionTerminalView(const std::optional<QVariantMap>& party, double opening);
+    QWidget* buildPlaceholder();
+    QWidget* buildHeaderCard(const QVariantMap& party);
+    QWidget* buildInspectionDataRow(const QString& name, const QString& label, const QString& value,
+                                    bool isMono = false, bool highlighted = false);
+    QWidget* buildInspectionMetricsCard(const QString& name, const QString& title, const QString& value,
+                                        const QString& caption, const QColor& valueColour = theme::kBlueGrey);
+};

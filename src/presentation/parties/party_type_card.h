@@ -1,0 +1,24 @@
+// One of the two party-type cards of the party form: the type in bold over its caption beside its
+// icon; selected, it is filled dark slate with white icon and texts.
+#pragma once
+
+#include "presentation/parties/ledger_glyphs.h"
+#include "presentation/widgets/cards.h"
+
+class QLabel;
+
+class PartyTypeCard : public ClickableCard {
+    Q_OBJECT
+public:
+    PartyTypeCard(const QString& type, const QString& caption, LedgerGlyph icon, QWidget* parent = nullptr);
+
+    QString type() const { return m_type; }
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+
+private:
+    QString m_type;
+    LedgerGlyph m_glyph;
+    QLabel* m_icon;
+    bool m_selected = false;
+};
