@@ -1,7 +1,7 @@
 // The chart's model: the groups are worked out once per load.
 #include "presentation/accounts/account_groups_model.h"
 
-void AccountGroupsModel::setAccounts(const sqlite::Rows& rows) {
+void AccountGroupsModel::setAccounts(const QList<QVariantMap>& rows) {
     beginResetModel();
     m_entries.clear();
     for (const accounts::AccountGroup& group : accounts::groupAccounts(rows)) {

@@ -23,7 +23,7 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setAccounts(const sqlite::Rows& rows);
+    void setAccounts(const QList<QVariantMap>& rows);
     // The groups shown, in order.
     QStringList groups() const;
 

@@ -77,7 +77,7 @@ AccountsScreen::AccountsScreen(QWidget* parent) : QWidget(parent) {
 void AccountsScreen::refreshAccounts() {
     m_isLoading = true;
     try {
-        m_accounts = DatabaseHelper::instance().getAllChartOfAccounts();
+        m_accounts = DatabaseHelper::instance().getAllChartOfAccounts().toMaps();
     } catch (const std::exception& e) {
         // Nothing on the page says so; the spinner stays and the header still leads back.
         platform::log(QStringLiteral("Chart of Accounts Load Error: ") + errors::consoleText(e));

@@ -18,7 +18,7 @@ public:
     explicit AccountsScreen(QWidget* parent = nullptr);
 
     bool isLoading() const { return m_isLoading; }
-    const sqlite::Rows& accounts() const { return m_accounts; }
+    const QList<QVariantMap>& accounts() const { return m_accounts; }
     QString category() const { return m_draft.category; }
     QString accountType() const { return m_draft.accountType; }
     AccountGroupsModel* groupsModel() const { return m_model; }
@@ -33,7 +33,7 @@ private:
     void placeAddButton();
 
     bool m_isLoading = true;
-    sqlite::Rows m_accounts;
+    QList<QVariantMap> m_accounts;
     // The dialog's category and type outlive it; its texts start empty each time.
     HeadDraft m_draft;
 

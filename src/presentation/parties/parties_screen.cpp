@@ -92,7 +92,7 @@ PartiesScreen::PartiesScreen(QWidget* parent) : QWidget(parent) {
     loadPartiesLedgerData();
 }
 
-const sqlite::Rows& PartiesScreen::allParties() const {
+const QList<QVariantMap>& PartiesScreen::allParties() const {
     return m_list->model()->allParties();
 }
 
@@ -107,7 +107,7 @@ int PartiesScreen::currentTab() const {
 void PartiesScreen::loadPartiesLedgerData() {
     m_isLoading = true;
     try {
-        m_list->setParties(partyStore().allParties());
+        m_list->setParties(partyStore().allParties().toMaps());
     } catch (const std::exception& e) {
         // Nothing on the page says so; the spinner stays and the header still leads back.
         platform::log(QStringLiteral("Parties Load Error: ") + errors::consoleText(e));

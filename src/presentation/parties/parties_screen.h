@@ -23,7 +23,7 @@ public:
     explicit PartiesScreen(QWidget* parent = nullptr);
 
     bool isLoading() const { return m_isLoading; }
-    const sqlite::Rows& allParties() const;
+    const QList<QVariantMap>& allParties() const;
     int shownPartyCount() const;
     const std::optional<QVariantMap>& selectedParty() const { return m_selectedParty; }
     bool isEditing() const { return m_isEditing; }

@@ -2,7 +2,7 @@
 // search field only re-runs the match.
 #include "presentation/parties/party_list_model.h"
 
-void PartyListModel::setParties(sqlite::Rows rows) {
+void PartyListModel::setParties(QList<QVariantMap> rows) {
     beginResetModel();
     m_all = std::move(rows);
     m_lines.clear();

@@ -17,8 +17,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // Every party of a load; the current search applies to them at once.
-    void setParties(sqlite::Rows rows);
-    const sqlite::Rows& allParties() const { return m_all; }
+    void setParties(QList<QVariantMap> rows);
+    const QList<QVariantMap>& allParties() const { return m_all; }
     // Shows the parties that match `query` (all of them for a blank one).
     void setQuery(const QString& query);
     QString query() const { return m_query; }
@@ -34,7 +34,7 @@ public:
 private:
     void filter();
 
-    sqlite::Rows m_all;
+    QList<QVariantMap> m_all;
     QList<parties::PartyListLine> m_lines; // one per party of m_all
     QList<int> m_shown;                    // positions in m_all
     QString m_query;

@@ -61,7 +61,7 @@ PartyListPanel::PartyListPanel(QWidget* parent)
     showCount();
 }
 
-void PartyListPanel::setParties(sqlite::Rows rows) {
+void PartyListPanel::setParties(QList<QVariantMap> rows) {
     m_model->setParties(std::move(rows));
     showCount();
 }
