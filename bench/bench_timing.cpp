@@ -16,12 +16,12 @@
 
 namespace bench {
 
-namespace {
-
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
+
+namespace {
 
 // The rows one call of `post` changes, as SQLite counts them.
 long long rowsWrittenBy(const std::function<void()>& post) {

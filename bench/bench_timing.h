@@ -5,8 +5,12 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bench {
+
+// The middle of the values (the upper middle of an even count); 0 for none.
+double median(std::vector<double> values);
 
 // Times `call` (which yields the number of rows it read) against `targetMs`.
 void addTimed(const std::string& name, double targetMs, std::function<std::size_t()> call);

@@ -3,6 +3,7 @@
 // of their SQL.
 #include "bare_statement.h"
 #include "bench_context.h"
+#include "bench_timing.h"
 #include "results_table.h"
 
 #include "data/database_helper.h"
@@ -33,24 +34,6 @@ QString dayStart(const QDate& d) {
 }
 QString dayEnd(const QDate& d) {
     return d.toString("yyyy-MM-dd") + "T23:59:59.000";
-}
-
-void add(const std::string& name, double targetMs, std::function<std::size_t()> call) {
-    describe({name, targetMs, {}});
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [call](benchmark::State& state) {
-                                     std::size_t rows = 0;
-                                     for (auto _ : state)
-                                         benchmark::DoNotOptimize(rows = call());
-                                     state.counters["rows"] = double(rows);
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // A list and the bare statement of its SQL, run by turns so that whatever else the machine is
@@ -147,13 +130,14 @@ void registerQueryBenchmarks(const BenchContext& c) {
     DatabaseHelper& h = DatabaseHelper::instance();
     auto& ctx = c;
 
-    add("getAllChartOfAccounts (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.getAllChartOfAccounts().size()); });
-    add("getAccountsForLedgerLookup (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.getAccountsForLedgerLookup().size()); });
-    add("getCashAndBankAccounts (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.getCashAndBankAccounts().size()); });
-    add("getAllProducts (whole book)", kWholeBookMs, [&h] { return std::size_t(h.getAllProducts().size()); });
+    addTimed("getAllChartOfAccounts (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.getAllChartOfAccounts().size()); });
+    addTimed("getAccountsForLedgerLookup (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.getAccountsForLedgerLookup().size()); });
+    addTimed("getCashAndBankAccounts (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.getCashAndBankAccounts().size()); });
+    addTimed("getAllProducts (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.getAllProducts().size()); });
     addBesideFloor(
         "getPurchaseInvoicesForReturns (whole book)",
         [&h] { return std::size_t(h.getPurchaseInvoicesForReturns().size()); },
@@ -163,29 +147,30 @@ void registerQueryBenchmarks(const BenchContext& c) {
         [&h] { return std::size_t(h.getSalesInvoicesForReturns().size()); },
         query_sql::kDocumentsOpenToReturn, [] { return sqlite::Args{QStringLiteral("OUTWARD")}; });
 
-    add("getSaleItemsForInvoice (one document)", kOneKeyMs,
-        [&h, id = ctx.saleId] { return std::size_t(h.getSaleItemsForInvoice(id).size()); });
-    add("getPurchaseItemsForInvoice (one document)", kOneKeyMs,
-        [&h, id = ctx.purchaseId] { return std::size_t(h.getPurchaseItemsForInvoice(id).size()); });
-    add("getHistoricalStockCumulative (busiest product, mid-year)", kOneKeyMs,
-        [&h, id = ctx.busiestProduct, at = dayStart(ctx.day)] {
-            benchmark::DoNotOptimize(h.getHistoricalStockCumulative(id, at));
-            return std::size_t(1);
-        });
-    add("getProductMovementLedger (busiest product)", kOneKeyMs,
-        [&h, id = ctx.busiestProduct, name = ctx.busiestProductName] {
-            return std::size_t(h.getProductMovementLedger(id, name).size());
-        });
+    addTimed("getSaleItemsForInvoice (one document)", kOneKeyMs,
+             [&h, id = ctx.saleId] { return std::size_t(h.getSaleItemsForInvoice(id).size()); });
+    addTimed("getPurchaseItemsForInvoice (one document)", kOneKeyMs,
+             [&h, id = ctx.purchaseId] { return std::size_t(h.getPurchaseItemsForInvoice(id).size()); });
+    addTimed("getHistoricalStockCumulative (busiest product, mid-year)", kOneKeyMs,
+             [&h, id = ctx.busiestProduct, at = dayStart(ctx.day)] {
+                 benchmark::DoNotOptimize(h.getHistoricalStockCumulative(id, at));
+                 return std::size_t(1);
+             });
+    addTimed("getProductMovementLedger (busiest product)", kOneKeyMs,
+             [&h, id = ctx.busiestProduct, name = ctx.busiestProductName] {
+                 return std::size_t(h.getProductMovementLedger(id, name).size());
+             });
 
-    add("getInventorySalesReport (one day)", kOneKeyMs,
-        [&h, d = ctx.day] { return std::size_t(h.getInventorySalesReport(dayStart(d), dayEnd(d)).size()); });
-    add("getInventorySalesReport (one month)", kOneKeyMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
+    addTimed("getInventorySalesReport (one day)", kOneKeyMs, [&h, d = ctx.day] {
+        return std::size_t(h.getInventorySalesReport(dayStart(d), dayEnd(d)).size());
+    });
+    addTimed("getInventorySalesReport (one month)", kOneKeyMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
         return std::size_t(h.getInventorySalesReport(a, b).size());
     });
-    add("getGstr1Report (one month)", kMonthGstMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
+    addTimed("getGstr1Report (one month)", kMonthGstMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
         return std::size_t(h.getGstr1Report(dayStart(a), dayEnd(b)).size());
     });
-    add("getGstr3bSummary (one month)", kMonthGstMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
+    addTimed("getGstr3bSummary (one month)", kMonthGstMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
         return std::size_t(h.getGstr3bSummary(dayStart(a), dayEnd(b)).size());
     });
     const DayRange year = DayRange::ofDays(ctx.yearStart, ctx.yearEnd);
@@ -196,18 +181,21 @@ void registerQueryBenchmarks(const BenchContext& c) {
         [year] {
             return sqlite::Args{QStringLiteral("OUTWARD"), year.from, year.until};
         });
-    add("getGstr3bSummary (whole book)", kWholeBookMs,
-        [&h, a = ctx.yearStart, b = ctx.yearEnd] { return std::size_t(h.getGstr3bSummary(a, b).size()); });
+    addTimed("getGstr3bSummary (whole book)", kWholeBookMs, [&h, a = ctx.yearStart, b = ctx.yearEnd] {
+        return std::size_t(h.getGstr3bSummary(a, b).size());
+    });
 
     const QDateTime monthFrom(ctx.monthStart, QTime(9, 0)), monthTo(ctx.monthEnd, QTime(18, 0));
-    add("generateGeneralLedgerReport (busiest customer, one month)", kOneKeyMs,
-        [&h, code = ctx.busiestCustomer, monthFrom, monthTo] {
-            return std::size_t(h.generateGeneralLedgerReport(code, monthFrom, monthTo).postingsList.size());
-        });
-    add("generateGeneralLedgerReport (busiest account, one month)", kOneKeyMs,
-        [&h, code = ctx.busiestAccount, monthFrom, monthTo] {
-            return std::size_t(h.generateGeneralLedgerReport(code, monthFrom, monthTo).postingsList.size());
-        });
+    addTimed("generateGeneralLedgerReport (busiest customer, one month)", kOneKeyMs,
+             [&h, code = ctx.busiestCustomer, monthFrom, monthTo] {
+                 return std::size_t(
+                     h.generateGeneralLedgerReport(code, monthFrom, monthTo).postingsList.size());
+             });
+    addTimed("generateGeneralLedgerReport (busiest account, one month)", kOneKeyMs,
+             [&h, code = ctx.busiestAccount, monthFrom, monthTo] {
+                 return std::size_t(
+                     h.generateGeneralLedgerReport(code, monthFrom, monthTo).postingsList.size());
+             });
     addBesideFloor(
         "generateGeneralLedgerReport (busiest account, whole book)",
         [&h, code = ctx.busiestAccount, a = ctx.yearStart, b = ctx.yearEnd] {
@@ -217,8 +205,8 @@ void registerQueryBenchmarks(const BenchContext& c) {
         },
         query_sql::kLedgerLines,
         [&h, code = ctx.busiestAccount, year] { return ledgerLinesArgs(h.database(), code, year); });
-    add("executeGlobalRetailPriceRecalculation (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.executeGlobalRetailPriceRecalculation(20.0)); });
+    addTimed("executeGlobalRetailPriceRecalculation (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.executeGlobalRetailPriceRecalculation(20.0)); });
 }
 
 } // namespace bench
