@@ -23,5 +23,6 @@ struct BenchContext {
 BenchContext pickContext(int year);
 void registerQueryBenchmarks(const BenchContext& ctx);
 void registerPostingBenchmarks(const BenchContext& ctx);
+void registerPartyBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

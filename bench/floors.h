@@ -19,9 +19,10 @@ struct RowPlan {
     int productUpdates = 0;  // products stock and cost
     int openBills = 0;       // party_outstanding_ledger
     int sequenceUpdates = 0; // voucher_sequences
+    int accounts = 0;        // chart_of_accounts rows inserted (a new party)
     int total() const {
         return documents + documentItems + headers + lines + balanceUpdates + productUpdates + openBills +
-               sequenceUpdates;
+               sequenceUpdates + accounts;
     }
 };
 
@@ -48,6 +49,7 @@ private:
     sqlite3_stmt* m_product = nullptr;
     sqlite3_stmt* m_bill = nullptr;
     sqlite3_stmt* m_sequence = nullptr;
+    sqlite3_stmt* m_account = nullptr;
     long m_serial = 0;
     int m_products;
 };

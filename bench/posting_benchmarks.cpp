@@ -2,18 +2,13 @@
 // transaction that writes as many rows of the same tables. Both run on the program's own
 // connection with its own durability settings, so the file's syncs weigh on both alike.
 #include "bench_context.h"
+#include "bench_timing.h"
 #include "floors.h"
-#include "results_table.h"
 
 #include "data/database_helper.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -84,55 +79,6 @@ std::pair<qint64, qint64> referenceDocuments() {
     return {purchase, sale};
 }
 
-// The rows one call of `post` changes, as SQLite counts them.
-long long rowsWrittenBy(const std::function<void()>& post) {
-    sqlite3* handle = DatabaseHelper::instance().database().handle();
-    const long long before = sqlite3_total_changes64(handle);
-    post();
-    return sqlite3_total_changes64(handle) - before;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-// The posting and its floor run by turns, so that whatever else the machine's disk is doing
-// weighs on both alike; each is taken at its median. `synced` false runs both without waiting for
-// the disk (PRAGMA synchronous = OFF), which leaves what the posting itself reads and computes
-// beside what the floor writes.
-void addPair(const std::string& name, const std::string& floorName, const std::function<void()>& post,
-             const std::function<void()>& floor, bool synced) {
-    describe({name, 0.0, floorName});
-    describe({floorName, 0.0, {}});
-    benchmark::RegisterBenchmark(
-        name.c_str(),
-        [post, floor, synced](benchmark::State& state) {
-            sqlite::Database& db = DatabaseHelper::instance().database();
-            const qint64 before = db.rawQueryFirst("PRAGMA synchronous").value("synchronous").toLongLong();
-            if (!synced)
-                db.execute("PRAGMA synchronous = OFF");
-            std::vector<double> posting, bare;
-            for (auto _ : state) {
-                const auto t0 = std::chrono::steady_clock::now();
-                post();
-                const auto t1 = std::chrono::steady_clock::now();
-                floor();
-                const auto t2 = std::chrono::steady_clock::now();
-                const double postMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
-                posting.push_back(postMs);
-                bare.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-                state.SetIterationTime(postMs / 1000.0);
-            }
-            db.execute(QStringLiteral("PRAGMA synchronous = %1").arg(before));
-            state.counters["posting_ms"] = median(posting);
-            state.counters["floor_ms"] = median(bare);
-        })
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(120);
-}
-
 } // namespace
 
 void registerPostingBenchmarks(const BenchContext& ctx) {
@@ -171,12 +117,8 @@ void registerPostingBenchmarks(const BenchContext& ctx) {
 
     auto floor = std::make_shared<Floor>(h.database().handle(), ctx.products);
     for (const Posting& p : postings) {
-        // The floor must write exactly what the posting writes, or the ratio means nothing.
-        const long long posted = rowsWrittenBy(p.post);
-        const long long floored = rowsWrittenBy([&] { floor->write(p.plan); });
-        if (posted != p.plan.total() || floored != p.plan.total())
-            throw std::runtime_error(p.name + ": rows written " + std::to_string(posted) + ", floor " +
-                                     std::to_string(floored) + ", plan " + std::to_string(p.plan.total()));
+        requireSameRows(
+            p.name, p.post, [&] { floor->write(p.plan); }, p.plan.total());
         const std::string rows = std::to_string(p.plan.total());
         addPair(
             p.name, "  floor: one bare transaction of the same " + rows + " rows", p.post,

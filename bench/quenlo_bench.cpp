@@ -1,5 +1,6 @@
-// Benchmarks over a generated large book: every report query of the data store and its four
-// postings, each posting beside its floor, ending with one table of times against their targets.
+// Benchmarks over a generated large book: every report query of the data store, its four
+// postings and a party's creation, each beside its floor, and the party register, ending with one
+// table of times against their targets.
 //   quenlo_bench [--book-scale=N] [benchmark flags]   N > 1 makes a book N times smaller
 #include "bench_context.h"
 #include "bench_platform.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         bench::registerQueryBenchmarks(ctx);
         bench::registerPostingBenchmarks(ctx);
+        bench::registerPartyBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

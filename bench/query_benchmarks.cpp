@@ -1,7 +1,7 @@
 // The report queries on the large book, each for the busiest account, party or product, for one
 // day or one month, or over the whole book.
 #include "bench_context.h"
-#include "results_table.h"
+#include "bench_timing.h"
 
 #include "data/database_helper.h"
 
@@ -22,19 +22,6 @@ QString dayStart(const QDate& d) {
 }
 QString dayEnd(const QDate& d) {
     return d.toString("yyyy-MM-dd") + "T23:59:59.000";
-}
-
-void add(const std::string& name, double targetMs, std::function<std::size_t()> call) {
-    describe({name, targetMs, {}});
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [call](benchmark::State& state) {
-                                     std::size_t rows = 0;
-                                     for (auto _ : state)
-                                         benchmark::DoNotOptimize(rows = call());
-                                     state.counters["rows"] = double(rows);
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
 }
 
 } // namespace
@@ -85,65 +72,70 @@ void registerQueryBenchmarks(const BenchContext& c) {
     DatabaseHelper& h = DatabaseHelper::instance();
     auto& ctx = c;
 
-    add("getAllChartOfAccounts (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.getAllChartOfAccounts().size()); });
-    add("getAccountsForLedgerLookup (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.getAccountsForLedgerLookup().size()); });
-    add("getCashAndBankAccounts (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.getCashAndBankAccounts().size()); });
-    add("getAllProducts (whole book)", kWholeBookMs, [&h] { return std::size_t(h.getAllProducts().size()); });
-    add("getPurchaseInvoicesForReturns (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.getPurchaseInvoicesForReturns().size()); });
-    add("getSalesInvoicesForReturns (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.getSalesInvoicesForReturns().size()); });
+    addTimed("getAllChartOfAccounts (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.getAllChartOfAccounts().size()); });
+    addTimed("getAccountsForLedgerLookup (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.getAccountsForLedgerLookup().size()); });
+    addTimed("getCashAndBankAccounts (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.getCashAndBankAccounts().size()); });
+    addTimed("getAllProducts (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.getAllProducts().size()); });
+    addTimed("getPurchaseInvoicesForReturns (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.getPurchaseInvoicesForReturns().size()); });
+    addTimed("getSalesInvoicesForReturns (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.getSalesInvoicesForReturns().size()); });
 
-    add("getSaleItemsForInvoice (one document)", kOneKeyMs,
-        [&h, id = ctx.saleId] { return std::size_t(h.getSaleItemsForInvoice(id).size()); });
-    add("getPurchaseItemsForInvoice (one document)", kOneKeyMs,
-        [&h, id = ctx.purchaseId] { return std::size_t(h.getPurchaseItemsForInvoice(id).size()); });
-    add("getHistoricalStockCumulative (busiest product, mid-year)", kOneKeyMs,
-        [&h, id = ctx.busiestProduct, at = dayStart(ctx.day)] {
-            benchmark::DoNotOptimize(h.getHistoricalStockCumulative(id, at));
-            return std::size_t(1);
-        });
-    add("getProductMovementLedger (busiest product)", kOneKeyMs,
-        [&h, id = ctx.busiestProduct, name = ctx.busiestProductName] {
-            return std::size_t(h.getProductMovementLedger(id, name).size());
-        });
+    addTimed("getSaleItemsForInvoice (one document)", kOneKeyMs,
+             [&h, id = ctx.saleId] { return std::size_t(h.getSaleItemsForInvoice(id).size()); });
+    addTimed("getPurchaseItemsForInvoice (one document)", kOneKeyMs,
+             [&h, id = ctx.purchaseId] { return std::size_t(h.getPurchaseItemsForInvoice(id).size()); });
+    addTimed("getHistoricalStockCumulative (busiest product, mid-year)", kOneKeyMs,
+             [&h, id = ctx.busiestProduct, at = dayStart(ctx.day)] {
+                 benchmark::DoNotOptimize(h.getHistoricalStockCumulative(id, at));
+                 return std::size_t(1);
+             });
+    addTimed("getProductMovementLedger (busiest product)", kOneKeyMs,
+             [&h, id = ctx.busiestProduct, name = ctx.busiestProductName] {
+                 return std::size_t(h.getProductMovementLedger(id, name).size());
+             });
 
-    add("getInventorySalesReport (one day)", kOneKeyMs,
-        [&h, d = ctx.day] { return std::size_t(h.getInventorySalesReport(dayStart(d), dayEnd(d)).size()); });
-    add("getInventorySalesReport (one month)", kOneKeyMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
+    addTimed("getInventorySalesReport (one day)", kOneKeyMs, [&h, d = ctx.day] {
+        return std::size_t(h.getInventorySalesReport(dayStart(d), dayEnd(d)).size());
+    });
+    addTimed("getInventorySalesReport (one month)", kOneKeyMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
         return std::size_t(h.getInventorySalesReport(a, b).size());
     });
-    add("getGstr1Report (one month)", kMonthGstMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
+    addTimed("getGstr1Report (one month)", kMonthGstMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
         return std::size_t(h.getGstr1Report(dayStart(a), dayEnd(b)).size());
     });
-    add("getGstr3bSummary (one month)", kMonthGstMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
+    addTimed("getGstr3bSummary (one month)", kMonthGstMs, [&h, a = ctx.monthStart, b = ctx.monthEnd] {
         return std::size_t(h.getGstr3bSummary(dayStart(a), dayEnd(b)).size());
     });
-    add("getGstr1Report (whole book)", kWholeBookMs,
-        [&h, a = ctx.yearStart, b = ctx.yearEnd] { return std::size_t(h.getGstr1Report(a, b).size()); });
-    add("getGstr3bSummary (whole book)", kWholeBookMs,
-        [&h, a = ctx.yearStart, b = ctx.yearEnd] { return std::size_t(h.getGstr3bSummary(a, b).size()); });
+    addTimed("getGstr1Report (whole book)", kWholeBookMs,
+             [&h, a = ctx.yearStart, b = ctx.yearEnd] { return std::size_t(h.getGstr1Report(a, b).size()); });
+    addTimed("getGstr3bSummary (whole book)", kWholeBookMs, [&h, a = ctx.yearStart, b = ctx.yearEnd] {
+        return std::size_t(h.getGstr3bSummary(a, b).size());
+    });
 
     const QDateTime monthFrom(ctx.monthStart, QTime(9, 0)), monthTo(ctx.monthEnd, QTime(18, 0));
-    add("generateGeneralLedgerReport (busiest customer, one month)", kOneKeyMs,
-        [&h, code = ctx.busiestCustomer, monthFrom, monthTo] {
-            return std::size_t(h.generateGeneralLedgerReport(code, monthFrom, monthTo).postingsList.size());
-        });
-    add("generateGeneralLedgerReport (busiest account, one month)", kOneKeyMs,
-        [&h, code = ctx.busiestAccount, monthFrom, monthTo] {
-            return std::size_t(h.generateGeneralLedgerReport(code, monthFrom, monthTo).postingsList.size());
-        });
-    add("generateGeneralLedgerReport (busiest account, whole book)", kWholeBookMs,
-        [&h, code = ctx.busiestAccount, a = ctx.yearStart, b = ctx.yearEnd] {
-            return std::size_t(
-                h.generateGeneralLedgerReport(code, QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(0, 0)))
-                    .postingsList.size());
-        });
-    add("executeGlobalRetailPriceRecalculation (whole book)", kWholeBookMs,
-        [&h] { return std::size_t(h.executeGlobalRetailPriceRecalculation(20.0)); });
+    addTimed("generateGeneralLedgerReport (busiest customer, one month)", kOneKeyMs,
+             [&h, code = ctx.busiestCustomer, monthFrom, monthTo] {
+                 return std::size_t(
+                     h.generateGeneralLedgerReport(code, monthFrom, monthTo).postingsList.size());
+             });
+    addTimed("generateGeneralLedgerReport (busiest account, one month)", kOneKeyMs,
+             [&h, code = ctx.busiestAccount, monthFrom, monthTo] {
+                 return std::size_t(
+                     h.generateGeneralLedgerReport(code, monthFrom, monthTo).postingsList.size());
+             });
+    addTimed("generateGeneralLedgerReport (busiest account, whole book)", kWholeBookMs,
+             [&h, code = ctx.busiestAccount, a = ctx.yearStart, b = ctx.yearEnd] {
+                 return std::size_t(
+                     h.generateGeneralLedgerReport(code, QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(0, 0)))
+                         .postingsList.size());
+             });
+    addTimed("executeGlobalRetailPriceRecalculation (whole book)", kWholeBookMs,
+             [&h] { return std::size_t(h.executeGlobalRetailPriceRecalculation(20.0)); });
 }
 
 } // namespace bench
