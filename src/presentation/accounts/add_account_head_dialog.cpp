@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,6 +83,8 @@ AddAccountHeadDialog::AddAccountHeadDialog(QWidget* screen, const HeadDraft& dra
     m_opening->setText(m_draft.opening);
     assetColumn->addWidget(m_opening);
     body()->addWidget(m_assetBox);
+    // Height the dialog does not need stays below the fields, never between them.
+    body()->addStretch(1);
 
     QPushButton* cancel =
         addButton(QStringLiteral("addHeadCancel"), QStringLiteral("CANCEL"), StyleRole::TextButton, Rejected);
@@ -151,7 +154,9 @@ void AddAccountHeadDialog::redraw() {
         m_subType->setCurrentIndex(m_subType->findData(m_draft.accountType));
     else
         m_opening->clearError();
-    adjustSize();
+    // The dialog closes up around the asset fields, or opens out for them, once its layout has
+    // taken in the change.
+    QTimer::singleShot(0, this, [this] { adjustSize(); });
 }
 
 void AddAccountHeadDialog::keyPressEvent(QKeyEvent* event) {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -58,6 +59,8 @@ OpeningAllocationDialog::OpeningAllocationDialog(QWidget* screen, double target,
     body()->addWidget(buildSummary());
     body()->addWidget(buildEntry());
     body()->addWidget(buildList());
+    // Height the dialog does not need stays below the list, never inside the summary.
+    body()->addStretch(1);
 
     QPushButton* cancel = addButton(QStringLiteral("allocationCancel"), QStringLiteral("Cancel"),
                                     StyleRole::TextButton, Rejected);
@@ -189,7 +192,13 @@ void OpeningAllocationDialog::redraw() {
     m_remaining->setProperty("settled", m_allocation.isSettled());
     m_remaining->style()->unpolish(m_remaining);
     m_remaining->style()->polish(m_remaining);
-    m_entry->setVisible(m_allocation.canAddMore());
+    const bool entry = m_allocation.canAddMore();
+    if (entry != m_entry->isVisibleTo(this)) {
+        m_entry->setVisible(entry);
+        // The dialog closes up around the entry block, or opens out for it again, once its layout
+        // has taken in the change.
+        QTimer::singleShot(0, this, [this] { adjustSize(); });
+    }
     m_dateLabel->setText(QStringLiteral("Bill Date: ") + dayText(m_billDate));
     m_confirm->setEnabled(m_allocation.isSettled());
     redrawList();
