@@ -15,7 +15,9 @@
 
 #include "data/stores/party_store.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <sqlite3.h>
 
@@ -254,32 +257,37 @@ INSTANTIATE_TEST_SUITE_P(EachKind, PartyCreateTest,
 
 TEST_F(PartiesScreenTest, AnOpeningOfNothingOrBelowZeroAsksForNoBills) {
     struct Case {
-        const char* opening;
+        const char* text; // typed as the opening and as the credit limit
         double balance;
+        const char* limit;
         QStringList lines;
     };
     const Case cases[] = {
-        {"", 0.0, {}},
-        {"0", 0.0, {}},
-        {"abc", 0.0, {}},
-        {"nan", 0.0, {}},
-        {"inf", 0.0, {}},
-        {"1e999", 0.0, {}},
+        {"", 0.0, "0.0", {}},
+        {"0", 0.0, "0.0", {}},
+        {"abc", 0.0, "0.0", {}},
+        {"nan", 0.0, "0.0", {}},
+        {"inf", 0.0, "0.0", {}},
+        {"1e999", 0.0, "0.0", {}},
         // Journalled the other way round, so the customer's credit stands in the books and they balance.
-        {"-250", -250.0, {"3001|250.0|1|0.0|NULL", "100007|250.0|-1|0.0|NULL"}},
+        {"-250", -250.0, "-250.0", {"3001|250.0|1|0.0|NULL", "100007|250.0|-1|0.0|NULL"}},
     };
     PartiesScreen& screen = open();
     qint64 code = 100001;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.opening);
+        SCOPED_TRACE(c.text);
         m_driver.type("partyName", QStringLiteral("PARTY %1").arg(code));
-        m_driver.type("partyOpening", c.opening);
+        m_driver.type("partyOpening", c.text);
+        m_driver.type("partyCreditLimit", c.text);
         EXPECT_FALSE(bannerShown());
         m_driver.click("partySaveButton");
         EXPECT_EQ(snackText(&screen), kSavedText);
+        // No amount that does not read ever reaches the books as NULL or infinity.
         EXPECT_EQ(
-            rows("SELECT opening_balance, current_balance FROM chart_of_accounts WHERE code = ?", {code}),
-            QStringList({"0.0|" + QString::number(c.balance, 'f', 1)}));
+            rows(
+                "SELECT opening_balance, current_balance, credit_limit FROM chart_of_accounts WHERE code = ?",
+                {code}),
+            QStringList({"0.0|" + QString::number(c.balance, 'f', 1) + "|" + c.limit}));
         EXPECT_EQ(rows(kLinesSql, {"JV/OP/" + QString::number(code)}), c.lines);
         EXPECT_TRUE(rows(kBillsSql, {code}).isEmpty());
         ++code;
@@ -732,6 +740,29 @@ TEST_F(PartiesScreenTest, TheDashboardOpensItAndItsOrangeButtonLeadsBack) {
     driver.click("pageHeaderBack");
     EXPECT_EQ(nav.depth(), 1);
     EXPECT_EQ(nav.top(), dashboard);
+}
+
+TEST_F(PartiesScreenTest, OnlyTheEditButtonOfARowTellsWhatItDoes) {
+    const qint64 code = storeParty(parties::customerKind(), "MEENA", 0);
+    open();
+    const QRect rect = list()->visualRect(model()->index(rowOf(code)));
+    struct Case {
+        QPoint at;
+        const char* tip;
+    };
+    // The row first: a tip once shown lingers a moment after it is hidden.
+    const Case cases[] = {
+        {rect.center(), ""},
+        {rect.topLeft() + QPoint(20, rect.height() / 2), ""},
+        {PartyListDelegate::editButtonRect(rect).center(), "Modify Profile Properties"},
+    };
+    for (const Case& c : cases) {
+        QHelpEvent help(QEvent::ToolTip, c.at, list()->viewport()->mapToGlobal(c.at));
+        QApplication::sendEvent(list()->viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), c.tip);
+        EXPECT_EQ(PartyListDelegate::toolTipAt(rect, c.at), c.tip);
+    }
+    QToolTip::hideText();
 }
 
 } // namespace
