@@ -2,6 +2,8 @@
 // of what lies behind a shape so the surface shows through.
 #include "presentation/parties/ledger_glyphs.h"
 
+#include "presentation/widgets/glyphs.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -154,16 +156,10 @@ void draw(Pen& pen, LedgerGlyph glyph) {
 } // namespace
 
 QPixmap ledgerPixmap(LedgerGlyph glyph, const QColor& color, int size) {
-    constexpr qreal kRatio = 2.0;
-    QPixmap pixmap(qRound(size * kRatio), qRound(size * kRatio));
-    pixmap.setDevicePixelRatio(kRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 24.0, size / 24.0);
-    Pen pen(p, color);
-    draw(pen, glyph);
-    return pixmap;
+    return glyphCanvas(size, [&](QPainter& p) {
+        Pen pen(p, color);
+        draw(pen, glyph);
+    });
 }
 
 QIcon ledgerIcon(LedgerGlyph glyph, const QColor& color, int size) {

@@ -269,7 +269,7 @@ void draw(GlyphPainter& g, Glyph glyph) {
 
 } // namespace
 
-QPixmap glyphPixmap(Glyph glyph, const QColor& color, int size) {
+QPixmap glyphCanvas(int size, const std::function<void(QPainter&)>& paint) {
     constexpr qreal kRatio = 2.0;
     QPixmap pixmap(qRound(size * kRatio), qRound(size * kRatio));
     pixmap.setDevicePixelRatio(kRatio);
@@ -277,9 +277,15 @@ QPixmap glyphPixmap(Glyph glyph, const QColor& color, int size) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 24.0, size / 24.0);
-    GlyphPainter g(p, color);
-    draw(g, glyph);
+    paint(p);
     return pixmap;
+}
+
+QPixmap glyphPixmap(Glyph glyph, const QColor& color, int size) {
+    return glyphCanvas(size, [&](QPainter& p) {
+        GlyphPainter g(p, color);
+        draw(g, glyph);
+    });
 }
 
 QIcon glyphIcon(Glyph glyph, const QColor& color, int size) {

@@ -3,6 +3,9 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPainter>
+
+#include <functional>
 
 enum class Glyph {
     Storefront,
@@ -40,3 +43,6 @@ enum class Glyph {
 // The glyph in `color`, square, `size` logical pixels (drawn at twice that for sharp screens).
 QIcon glyphIcon(Glyph glyph, const QColor& color, int size = 24);
 QPixmap glyphPixmap(Glyph glyph, const QColor& color, int size = 24);
+// A pixmap of `size` pixels (drawn at twice that for sharp screens) on which `draw` paints in the
+// 24-unit square every glyph is drawn in; for screens with pictograms of their own.
+QPixmap glyphCanvas(int size, const std::function<void(QPainter&)>& draw);
