@@ -24,5 +24,6 @@ BenchContext pickContext(int year);
 void registerQueryBenchmarks(const BenchContext& ctx);
 void registerPostingBenchmarks(const BenchContext& ctx);
 void registerProductBenchmarks(const BenchContext& ctx);
+void registerPartyBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

@@ -29,6 +29,8 @@ void text(sqlite3_stmt* s, int i, const char* value) {
 }
 
 constexpr const char* kDate = "2026-12-15T10:30:00.000";
+// The floor's own accounts sit above every block the program allots codes from.
+constexpr sqlite3_int64 kFloorAccounts = 900000;
 const int kAccounts[] = {1003, 2001, 2002, 200001, 4001, 5001};
 
 } // namespace
@@ -106,17 +108,29 @@ Floor::Floor(sqlite3* db, int products) : m_db(db), m_products(products) {
     sqlite3_bind_double(m_productInsert, 6, 0.0);
     sqlite3_bind_double(m_productInsert, 7, 18.0);
     text(m_productInsert, 8, "PCS");
+
+    m_account = prepare(
+        db, "INSERT INTO chart_of_accounts (code, name, parent_header, account_type, opening_balance, "
+            "current_balance, state_region) VALUES (?, ?, ?, ?, 0.0, 0.0, ?)");
+    text(m_account, 2, "FLOOR PARTY");
+    text(m_account, 3, "ASSETS");
+    text(m_account, 4, "CUSTOMER");
+    text(m_account, 5, "TAMIL NADU");
 }
 
 Floor::~Floor() {
     for (sqlite3_stmt* s : {m_begin, m_commit, m_document, m_item, m_header, m_line, m_balance, m_product,
-                            m_bill, m_sequence, m_productInsert})
+                            m_bill, m_sequence, m_productInsert, m_account})
         sqlite3_finalize(s);
 }
 
 void Floor::write(const RowPlan& plan) {
     const std::string number = "FLOOR/" + std::to_string(++m_serial);
     run(m_db, m_begin);
+    for (int i = 0; i < plan.accounts; ++i) {
+        sqlite3_bind_int64(m_account, 1, kFloorAccounts + m_serial * 10 + i);
+        run(m_db, m_account);
+    }
     for (int i = 0; i < plan.sequenceUpdates; ++i)
         run(m_db, m_sequence);
     sqlite3_int64 document = 0;

@@ -20,9 +20,10 @@ struct RowPlan {
     int openBills = 0;       // party_outstanding_ledger
     int sequenceUpdates = 0; // voucher_sequences
     int productInserts = 0;  // products, each with codes of its own
+    int accounts = 0;        // chart_of_accounts rows inserted (a new party)
     int total() const {
         return documents + documentItems + headers + lines + balanceUpdates + productUpdates + openBills +
-               sequenceUpdates + productInserts;
+               sequenceUpdates + productInserts + accounts;
     }
 };
 
@@ -50,6 +51,7 @@ private:
     sqlite3_stmt* m_bill = nullptr;
     sqlite3_stmt* m_sequence = nullptr;
     sqlite3_stmt* m_productInsert = nullptr;
+    sqlite3_stmt* m_account = nullptr;
     long m_serial = 0;
     int m_products;
 };

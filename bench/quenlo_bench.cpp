@@ -1,6 +1,6 @@
 // Benchmarks over a generated large book: every report query of the data store and its four
-// postings, each posting beside its floor, and the product master's list, creation and import,
-// ending with one table of times against their targets.
+// postings, each posting beside its floor, the product master's list, creation and import, and
+// the party register and a party's creation, ending with one table of times against their targets.
 //   quenlo_bench [--book-scale=N] [benchmark flags]   N > 1 makes a book N times smaller
 #include "bench_context.h"
 #include "bench_platform.h"
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
         bench::registerPostingBenchmarks(ctx);
         bench::registerPdfBenchmarks();
         bench::registerProductBenchmarks(ctx);
+        bench::registerPartyBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -10,7 +10,8 @@ namespace numtext {
 
 QString real(double value) {
     if (!std::isfinite(value))
-        return std::isnan(value) ? QStringLiteral("NaN") : (value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
+        return std::isnan(value) ? QStringLiteral("NaN")
+                                 : (value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
     if (value == 0.0)
         return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
     QString s = QString::number(value, 'f', QLocale::FloatingPointShortest);
@@ -27,6 +28,8 @@ QString fixed(double value, int decimals) {
     return s;
 }
 
-double round(double value, int decimals) { return fixed(value, decimals).toDouble(); }
+double round(double value, int decimals) {
+    return fixed(value, decimals).toDouble();
+}
 
 } // namespace numtext

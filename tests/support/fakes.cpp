@@ -17,7 +17,9 @@ QString FakePaths::tempFolder() const {
     return dir;
 }
 
-QString FakePaths::executablePath() const { return QDir(m_root).filePath(QStringLiteral("app/quenlo")); }
+QString FakePaths::executablePath() const {
+    return QDir(m_root).filePath(QStringLiteral("app/quenlo"));
+}
 
 QString FakePaths::homeFolder() const {
     const QString dir = QDir(m_root).filePath(QStringLiteral("home"));

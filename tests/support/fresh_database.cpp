@@ -19,8 +19,12 @@ void FreshDatabaseTest::TearDown() {
     platform::setConsole(nullptr);
 }
 
-QString FreshDatabaseTest::dbPath() const { return DatabaseHelper::instance().databasePath(); }
+QString FreshDatabaseTest::dbPath() const {
+    return DatabaseHelper::instance().databasePath();
+}
 
-void FreshDatabaseTest::reopen() { DatabaseHelper::instance().resetForTests(); }
+void FreshDatabaseTest::reopen() {
+    DatabaseHelper::instance().resetForTests();
+}
 
 } // namespace testing_support

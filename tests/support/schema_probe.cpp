@@ -10,8 +10,8 @@ namespace testing_support {
 const QMap<QString, QStringList>& expectedSchema() {
     static const QMap<QString, QStringList> schema = {
         {"currency_master",
-         {"currency_code|TEXT|0|NULL|1", "name|TEXT|1|NULL|0", "symbol|TEXT|1|NULL|0", "sub_unit|TEXT|0|NULL|0",
-          "decimal_places|INTEGER|0|2|0"}},
+         {"currency_code|TEXT|0|NULL|1", "name|TEXT|1|NULL|0", "symbol|TEXT|1|NULL|0",
+          "sub_unit|TEXT|0|NULL|0", "decimal_places|INTEGER|0|2|0"}},
         {"region_master",
          {"id|INTEGER|0|NULL|1", "region_code|TEXT|0|NULL|0", "country_name|TEXT|1|NULL|0",
           "tax_regime|TEXT|1|NULL|0", "tax_label|TEXT|1|NULL|0", "standard_rate|REAL|0|18.0|0"}},
@@ -61,16 +61,31 @@ const QMap<QString, QStringList>& expectedSchema() {
         {"party_outstanding_ledger",
          {"id|INTEGER|0|NULL|1", "voucher_number|TEXT|0|NULL|0", "party_code|INTEGER|1|NULL|0",
           "bill_no|TEXT|1|NULL|0", "bill_date|TEXT|1|NULL|0", "amount|REAL|1|NULL|0",
-          "account_sign|INTEGER|1|NULL|0", "cleared_amount|REAL|0|0.0|0", "clearing_voucher_id|INTEGER|0|NULL|0"}},
+          "account_sign|INTEGER|1|NULL|0", "cleared_amount|REAL|0|0.0|0",
+          "clearing_voucher_id|INTEGER|0|NULL|0"}},
         {"company_profile",
-         {"id|INTEGER|0|1|1", "company_name|TEXT|1|NULL|0", "logo_path|TEXT|0|NULL|0", "phone|TEXT|1|NULL|0",
-          "address|TEXT|0|NULL|0", "gstin|TEXT|0|NULL|0", "email|TEXT|0|NULL|0",
-          "currency_code|TEXT|0|'Rs.'|0", "currency_symbol|TEXT|0|'₹'|0", "decimal_places|INTEGER|0|2|0",
-          "fy_start_date|TEXT|0|NULL|0", "fy_end_date|TEXT|0|NULL|0", "tax_enabled|INTEGER|0|0|0",
-          "region_id|INTEGER|0|NULL|0", "tax_rate|REAL|0|18.0|0", "tax_regime|TEXT|0|'INDIAN_GST'|0",
-          "state_region|TEXT|0|'TAMIL NADU'|0", "default_markup_percent|REAL|0|20.0|0",
-          "auto_backup_on_close|INTEGER|0|1|0", "backup_path|TEXT|0|NULL|0",
-          "invoice_print_mode|TEXT|0|'PREVIEW'|0", "pos_printer_name|TEXT|0|'Epson TM-T88VI'|0"}},
+         {"id|INTEGER|0|1|1",
+          "company_name|TEXT|1|NULL|0",
+          "logo_path|TEXT|0|NULL|0",
+          "phone|TEXT|1|NULL|0",
+          "address|TEXT|0|NULL|0",
+          "gstin|TEXT|0|NULL|0",
+          "email|TEXT|0|NULL|0",
+          "currency_code|TEXT|0|'Rs.'|0",
+          "currency_symbol|TEXT|0|'₹'|0",
+          "decimal_places|INTEGER|0|2|0",
+          "fy_start_date|TEXT|0|NULL|0",
+          "fy_end_date|TEXT|0|NULL|0",
+          "tax_enabled|INTEGER|0|0|0",
+          "region_id|INTEGER|0|NULL|0",
+          "tax_rate|REAL|0|18.0|0",
+          "tax_regime|TEXT|0|'INDIAN_GST'|0",
+          "state_region|TEXT|0|'TAMIL NADU'|0",
+          "default_markup_percent|REAL|0|20.0|0",
+          "auto_backup_on_close|INTEGER|0|1|0",
+          "backup_path|TEXT|0|NULL|0",
+          "invoice_print_mode|TEXT|0|'PREVIEW'|0",
+          "pos_printer_name|TEXT|0|'Epson TM-T88VI'|0"}},
         {"products",
          {"id|INTEGER|0|NULL|1", "barcode|TEXT|0|NULL|0", "item_code|TEXT|0|NULL|0",
           "alternate_code|TEXT|0|NULL|0", "name|TEXT|1|NULL|0", "unit|TEXT|0|'PCS'|0",
@@ -95,8 +110,8 @@ QStringList columnsOf(sqlite::Database& db, const QString& table) {
     QStringList cols;
     for (const auto& r : db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
         cols << QStringList{r.value("name").toString(), r.value("type").toString(),
-                            QString::number(r.value("notnull").toLongLong()), valueText(r.value("dflt_value")),
-                            QString::number(r.value("pk").toLongLong())}
+                            QString::number(r.value("notnull").toLongLong()),
+                            valueText(r.value("dflt_value")), QString::number(r.value("pk").toLongLong())}
                     .join('|');
     return cols;
 }
@@ -124,7 +139,9 @@ QStringList rowsAsText(sqlite::Database& db, const QString& sql, const sqlite::A
 }
 
 qint64 countRows(sqlite::Database& db, const QString& table) {
-    return db.rawQueryFirst(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(table)).value("n").toLongLong();
+    return db.rawQueryFirst(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(table))
+        .value("n")
+        .toLongLong();
 }
 
 } // namespace testing_support

@@ -8,8 +8,8 @@
 // revenue accounts, which have a line in nearly every voucher, it counts by header id and puts
 // right the few headers whose dates are out of step (see earlierMovement()).
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/database_helper/query_sql.h"
+#include "data/errors.h"
 
 #include <stdexcept>
 
