@@ -4,6 +4,7 @@
 #include "presentation/products/inventory_screen.h"
 
 #include "presentation/accounts/accounts_screen.h"
+#include "presentation/configuration/configuration_screen.h"
 #include "presentation/parties/parties_screen.h"
 #include "presentation/widgets/theme.h"
 
@@ -61,7 +62,7 @@ const QList<LauncherChipSpec>& launcherChips() {
 }
 
 ScreenFactory configurationScreen() {
-    return notBuiltYet;
+    return makeScreen<ConfigurationScreen>;
 } // ConfigurationScreen
 
 } // namespace dashboard

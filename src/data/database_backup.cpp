@@ -1,0 +1,82 @@
+// The online backup into a temporary file and its rename over the final name.
+#include "data/database_backup.h"
+
+#include "data/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace backup {
+
+namespace {
+
+// Closes the copy's own connection whatever happens.
+struct TargetConnection {
+    sqlite3* handle = nullptr;
+    ~TargetConnection() { sqlite3_close(handle); }
+};
+
+[[noreturn]] void failWith(sqlite3* handle, int rc) {
+    const QString message =
+        handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+    throw Refusal(message);
+}
+
+void copyInto(sqlite3* source, const QString& target) {
+    TargetConnection copy;
+    int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy.handle,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        failWith(copy.handle, rc);
+    sqlite3_backup* step = sqlite3_backup_init(copy.handle, "main", source, "main");
+    if (!step)
+        failWith(copy.handle, sqlite3_errcode(copy.handle));
+    // One pass copies every page; the program's own connection is the only writer and it waits
+    // on this call, so the copy is one consistent state of the file.
+    rc = sqlite3_backup_step(step, -1);
+    const int finished = sqlite3_backup_finish(step);
+    if (rc != SQLITE_DONE)
+        failWith(nullptr, rc);
+    if (finished != SQLITE_OK)
+        failWith(copy.handle, finished);
+    rc = sqlite3_close(copy.handle);
+    copy.handle = nullptr;
+    if (rc != SQLITE_OK)
+        failWith(nullptr, rc);
+}
+
+} // namespace
+
+void snapshotDatabase(sqlite::Database& db, const QString& folder, const QString& fileName) {
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral(".")))
+        throw Refusal(QStringLiteral("Backup folder could not be created: ") + folder);
+    const QString finalPath = dir.filePath(fileName);
+
+    // A unique temporary name beside the final one, so the rename stays within one file system.
+    QString partialPath;
+    {
+        QTemporaryFile partial(dir.filePath(fileName + QStringLiteral(".partial-XXXXXX")));
+        partial.setAutoRemove(false);
+        if (!partial.open())
+            throw Refusal(QStringLiteral("Backup file could not be written: ") + partial.errorString());
+        partialPath = partial.fileName();
+    }
+    try {
+        copyInto(db.handle(), partialPath);
+        // rename() replaces an existing file of the final name in one step.
+        if (std::rename(QFile::encodeName(partialPath).constData(),
+                        QFile::encodeName(finalPath).constData()) != 0)
+            throw Refusal(QStringLiteral("Backup file could not be renamed to ") + fileName);
+    } catch (...) {
+        QFile::remove(partialPath);
+        throw;
+    }
+}
+
+} // namespace backup

@@ -1,0 +1,80 @@
+// The database copy: a consistent snapshot of the open file under its final name, nothing left
+// under a temporary name, a same-name copy replaced, and a failure that leaves nothing new.
+#include "data/database_backup.h"
+#include "data/errors.h"
+#include "support/company_fixture.h"
+#include "support/fresh_database.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+using namespace testing_support;
+
+namespace {
+
+class DatabaseBackupTest : public FreshDatabaseTest {
+protected:
+    QString folder() const { return QDir(m_dir.path()).filePath("backups/nested/deeper"); }
+
+    // Opens a copy read-only and runs `sql`, yielding its first column as text.
+    static QString firstValue(const QString& file, const char* sql) {
+        sqlite3* handle = nullptr;
+        EXPECT_EQ(
+            sqlite3_open_v2(QFile::encodeName(file).constData(), &handle, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        QString out;
+        if (sqlite3_prepare_v2(handle, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(handle);
+        return out;
+    }
+};
+
+TEST_F(DatabaseBackupTest, TheCopyHoldsTheLiveRowsPassesTheIntegrityCheckAndLeavesNoTemporaryFile) {
+    setUpCompany({.name = "ACME TRADERS"});
+    addProduct("INK", 40, 50, 4);
+    backup::snapshotDatabase(db(), folder(), "quenlo_backup_2026-12-14T09-17-52.db");
+
+    const QString copy = QDir(folder()).filePath("quenlo_backup_2026-12-14T09-17-52.db");
+    ASSERT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(firstValue(copy, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(firstValue(copy, "SELECT company_name FROM company_profile"), "ACME TRADERS");
+    EXPECT_EQ(firstValue(copy, "SELECT name FROM products"), "INK");
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({"quenlo_backup_2026-12-14T09-17-52.db"}));
+}
+
+TEST_F(DatabaseBackupTest, ACopyUnderTheSameNameReplacesTheEarlierOne) {
+    setUpCompany();
+    backup::snapshotDatabase(db(), folder(), "same.db");
+    addProduct("LATER", 1, 2, 3);
+    backup::snapshotDatabase(db(), folder(), "same.db");
+    EXPECT_EQ(firstValue(QDir(folder()).filePath("same.db"), "SELECT name FROM products"), "LATER");
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(DatabaseBackupTest, AFolderThatCannotBeMadeFailsAndLeavesNothing) {
+    setUpCompany();
+    // A file stands where a folder of the path should be.
+    const QString blocker = QDir(m_dir.path()).filePath("blocker");
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_THROW(backup::snapshotDatabase(db(), blocker + "/inside", "x.db"), Refusal);
+    EXPECT_FALSE(QFile::exists(blocker + "/inside/x.db"));
+}
+
+TEST_F(DatabaseBackupTest, AFailedCopyRemovesItsTemporaryFileAndKeepsAnEarlierCopy) {
+    setUpCompany();
+    backup::snapshotDatabase(db(), folder(), "kept.db");
+    // The final name is a folder with content, so the rename over it fails after the copy.
+    QDir(folder()).mkpath("taken.db/inner");
+    EXPECT_THROW(backup::snapshotDatabase(db(), folder(), "taken.db"), Refusal);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({"kept.db"}));
+    EXPECT_TRUE(QFileInfo(QDir(folder()).filePath("taken.db")).isDir());
+}
+
+} // namespace
