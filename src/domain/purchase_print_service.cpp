@@ -4,6 +4,8 @@
 #include "domain/a4_print_adapter.h"
 
 bool PurchasePrintService::printPurchaseInvoice(const PurchaseInvoice& document) const {
-    return printThroughA4Writer(document, {ErpDocumentType::purchaseInvoice, QStringLiteral("Domain executing print pipeline for Purchase Bill: "),
-                                           QStringLiteral("ERR: Purchase print pipeline crashed inside Domain layer: ")});
+    return printThroughA4Writer(
+        document, {ErpDocumentType::purchaseInvoice,
+                   QStringLiteral("Domain executing print pipeline for Purchase Bill: "),
+                   QStringLiteral("ERR: Purchase print pipeline crashed inside Domain layer: ")});
 }

@@ -1,5 +1,5 @@
-// PurchasePrintService: prints a purchase bill through the shared A4 print pipeline. Made for each print; holds no
-// state.
+// PurchasePrintService: prints a purchase bill through the shared A4 print pipeline. Made for each print;
+// holds no state.
 #pragma once
 
 #include "model/purchase_invoice_model.h"

@@ -4,6 +4,7 @@
 #include "domain/a4_print_adapter.h"
 
 bool PurchaseReturnPrintService::printPurchaseReturnVoucher(const PurchaseReturnVoucher& document) const {
-    return printThroughA4Writer(document, {ErpDocumentType::purchaseReturn, QStringLiteral("Domain processing pipeline for Debit Note: "),
+    return printThroughA4Writer(document, {ErpDocumentType::purchaseReturn,
+                                           QStringLiteral("Domain processing pipeline for Debit Note: "),
                                            QStringLiteral("ERR: Purchase return print pipeline failed: ")});
 }

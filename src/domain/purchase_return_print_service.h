@@ -1,5 +1,5 @@
-// PurchaseReturnPrintService: prints a debit note (purchase return) through the shared A4 print pipeline. Made for each print; holds no
-// state.
+// PurchaseReturnPrintService: prints a debit note (purchase return) through the shared A4 print pipeline.
+// Made for each print; holds no state.
 #pragma once
 
 #include "model/purchase_return_model.h"

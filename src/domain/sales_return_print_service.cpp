@@ -4,6 +4,7 @@
 #include "domain/a4_print_adapter.h"
 
 bool SalesReturnPrintService::printSalesReturnVoucher(const SalesReturnVoucher& document) const {
-    return printThroughA4Writer(document, {ErpDocumentType::salesReturn, QStringLiteral("Domain processing pipeline for Credit Note: "),
+    return printThroughA4Writer(document, {ErpDocumentType::salesReturn,
+                                           QStringLiteral("Domain processing pipeline for Credit Note: "),
                                            QStringLiteral("ERR: Sales return print pipeline failed: ")});
 }

@@ -1,5 +1,5 @@
-// SalesReturnPrintService: prints a credit note (sales return) through the shared A4 print pipeline. Made for each print; holds no
-// state.
+// SalesReturnPrintService: prints a credit note (sales return) through the shared A4 print pipeline. Made for
+// each print; holds no state.
 #pragma once
 
 #include "model/sales_return_model.h"

@@ -26,7 +26,9 @@ struct ServiceCase {
 QList<ServiceCase> serviceCases() {
     return {
         {"purchase bill",
-         [](const SampleDocument& d) { return PurchasePrintService().printPurchaseInvoice(purchaseInvoice(d)); },
+         [](const SampleDocument& d) {
+             return PurchasePrintService().printPurchaseInvoice(purchaseInvoice(d));
+         },
          "Domain executing print pipeline for Purchase Bill: ",
          "ERR: Purchase print pipeline crashed inside Domain layer: ", "ErpDocumentType.purchaseInvoice",
          "PURCHASE BILL", "SUPPLIER / VENDOR:"},
@@ -37,7 +39,9 @@ QList<ServiceCase> serviceCases() {
          "Domain processing pipeline for Debit Note: ", "ERR: Purchase return print pipeline failed: ",
          "ErpDocumentType.purchaseReturn", "DEBIT NOTE (PURCHASE RETURN)", "VENDOR DETAILS:"},
         {"credit note",
-         [](const SampleDocument& d) { return SalesReturnPrintService().printSalesReturnVoucher(salesReturn(d)); },
+         [](const SampleDocument& d) {
+             return SalesReturnPrintService().printSalesReturnVoucher(salesReturn(d));
+         },
          "Domain processing pipeline for Credit Note: ", "ERR: Sales return print pipeline failed: ",
          "ErpDocumentType.salesReturn", "CREDIT NOTE (SALES RETURN)", "CUSTOMER DETAILS:"},
     };
@@ -63,7 +67,8 @@ TEST_F(TradePrintServicesTest, EachServicePrintsItsKindWithItsConsoleLines) {
         ASSERT_EQ(m_dialog.jobs().size(), before + 1);
         ASSERT_FALSE(consoleLines().isEmpty());
         EXPECT_EQ(consoleLines().first(), c.startLine + "PB/26-27/0004");
-        EXPECT_TRUE(consoleLines().contains("Document Type: " + c.kind)) << consoleLines().join('\n').toStdString();
+        EXPECT_TRUE(consoleLines().contains("Document Type: " + c.kind))
+            << consoleLines().join('\n').toStdString();
         for (const QString& line : consoleLines())
             EXPECT_FALSE(line.startsWith("ERR: ")) << line.toStdString();
         const PdfReading pdf = lastPrinted();
