@@ -44,7 +44,7 @@ TEST_F(StockQueryTest, StockAtAMomentFollowsTheDocumentsDatedUpToIt) {
         EXPECT_EQ(helper().getHistoricalStockCumulative(fresh, moment), 0.0) << moment;
 }
 
-TEST_F(StockQueryTest, MovementLedgerRunsTheTotalOverIdAndName) {
+TEST_F(StockQueryTest, MovementLedgerRunsTheTotalOverTheProductsOwnLinesAndOrphansOfItsName) {
     SmallBook book(db());
     const QString name = "O'BRIEN'S TEA";
     const qint64 tea = book.product(name, 40.0, 50.0);
@@ -57,9 +57,14 @@ TEST_F(StockQueryTest, MovementLedgerRunsTheTotalOverIdAndName) {
     book.item(restock, tea, name, 5, +1, 50.0, 41.0);
     const qint64 opening = book.document("IV-OP-123456", "2026-12-01T08:00:00.000", "INWARD", {}, 400.0);
     book.item(opening, tea, name, 10, +1, 40.0, QVariant());
-    // A line under another product id that carries the same name: listed as well.
+    // A line of a product that no longer exists, found by its name alone: listed.
+    const qint64 gone = book.product("GONE", 40.0, 50.0);
     const qint64 sale = book.document(QVariant(), "2026-12-03T16:00:00.000", "OUTWARD", 1001, 150.0);
-    book.item(sale, oldTea, name, 3, -1, 50.0, 40.0);
+    book.item(sale, gone, name, 3, -1, 50.0, 40.0);
+    db().execute("DELETE FROM products WHERE id = ?", {gone});
+    // Another living product that bears the same name: its lines stay in its own ledger.
+    const qint64 twin = book.document("INV/26-27/0009", "2026-12-05T10:00:00.000", "OUTWARD", 1001, 50.0);
+    book.item(twin, oldTea, name, 1, -1, 50.0, 40.0);
     // Neither the id nor the exact name: left out (a prefix of the name does not match).
     book.item(sale, other, "O'BRIEN", 2, -1, 1.0);
 
@@ -71,7 +76,7 @@ TEST_F(StockQueryTest, MovementLedgerRunsTheTotalOverIdAndName) {
                       .arg(QString::number(tea), name)
                       .toStdString(),
                   QStringLiteral("%1|%2|-3.0|50.0|40.0|SYS-TRK|2026-12-03T16:00:00.000|7.0")
-                      .arg(QString::number(oldTea), name)
+                      .arg(QString::number(gone), name)
                       .toStdString(),
                   QStringLiteral("%1|%2|5.0|50.0|41.0|PUR/26-27/0002|2026-12-09T11:00:00.000|12.0")
                       .arg(QString::number(tea), name)

@@ -17,8 +17,9 @@ QVariant textOr(const QVariant& v, const QString& fallback) {
 } // namespace
 
 sqlite::RowSet DatabaseHelper::getProductMovementLedger(qint64 productId, const QString& itemName) {
-    // Matching by name as well finds the movements of a product that was re-created under a new
-    // id. Lines of one date keep their stored order.
+    // The product's own lines, and by name only the lines no living product owns (no product id,
+    // or a product since deleted), so another product of the same name is never merged in. Lines
+    // of one date keep their stored order.
     const sqlite::RowSet lines = database().rawQuery(query_sql::kMovementLedgerLines, {productId, itemName});
     const qsizetype product = lines.columnIndex(u"product_id"), name = lines.columnIndex(u"item_name"),
                     stockColumn = lines.columnIndex(u"stock"), rate = lines.columnIndex(u"rate"),

@@ -62,7 +62,9 @@ const QString kMovementLedgerLines =
     QStringLiteral("SELECT i.product_id, i.item_name, i.quantity * i.stock_multiplier AS stock, i.rate, "
                    "i.cost_rate, v.voucher_number, v.voucher_date "
                    "FROM inventory_voucher_items i INNER JOIN inventory_vouchers v ON i.voucher_id = v.id "
-                   "WHERE i.product_id = ? OR i.item_name = ? ORDER BY v.voucher_date ASC, i.id ASC");
+                   "WHERE i.product_id = ? OR (i.item_name = ? AND (i.product_id IS NULL OR NOT EXISTS "
+                   "(SELECT 1 FROM products p WHERE p.id = i.product_id))) "
+                   "ORDER BY v.voucher_date ASC, i.id ASC");
 const QString kSalesRegisterBetween = kSalesRegisterHead + kBetween + kSalesRegisterOrder;
 const QString kSalesRegisterWholeDays = kSalesRegisterHead + kUntil + kSalesRegisterOrder;
 // One statement, so the re-price is all or nothing on its own.

@@ -6,6 +6,9 @@
 #include "presentation/accounts/accounts_screen.h"
 #include "presentation/configuration/configuration_screen.h"
 #include "presentation/parties/parties_screen.h"
+#include "presentation/stock/inventory_audit_screen.h"
+#include "presentation/stock/inventory_vouchers_inspector_screen.h"
+#include "presentation/stock/item_ledger_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -45,17 +48,19 @@ const QList<LauncherCardSpec>& launcherCards() {
 
 const QList<LauncherChipSpec>& launcherChips() {
     static const QList<LauncherChipSpec> chips = {
-        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},         // GeneralLedgerScreen
-        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet},       // GstComplianceDeskScreen
-        {"QUOTATIONS", Glyph::AssignmentReturn, notBuiltYet},             // QuotationScreen
-        {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},           // VoucherAuditScreen
-        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},           // SalesReportScreen
-        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},        // PurchaseReportScreen
-        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},       // JournalVoucherScreen
-        {"FINANCIAL REPORTS", Glyph::Assessment, notBuiltYet},            // FinancialCockpitScreen
-        {"ITEM LEDGER", Glyph::History, notBuiltYet},                     // ItemLedgerScreen
-        {"Inventory Audit", Glyph::SettingsApplications, notBuiltYet},    // InventoryAuditScreen
-        {"ITEM MOVEMENT ANALYSIS", Glyph::FactCheck, notBuiltYet},        // InventoryVouchersInspectorScreen
+        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},      // GeneralLedgerScreen
+        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet},    // GstComplianceDeskScreen
+        {"QUOTATIONS", Glyph::AssignmentReturn, notBuiltYet},          // QuotationScreen
+        {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},        // VoucherAuditScreen
+        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},        // SalesReportScreen
+        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},     // PurchaseReportScreen
+        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},    // JournalVoucherScreen
+        {"FINANCIAL REPORTS", Glyph::Assessment, notBuiltYet},         // FinancialCockpitScreen
+        {"ITEM LEDGER", Glyph::History, makeScreen<ItemLedgerScreen>}, // ItemLedgerScreen
+        {"Inventory Audit", Glyph::SettingsApplications,
+         makeScreen<InventoryAuditScreen>}, // InventoryAuditScreen
+        {"ITEM MOVEMENT ANALYSIS", Glyph::FactCheck,
+         makeScreen<InventoryVouchersInspectorScreen>},                   // InventoryVouchersInspectorScreen
         {"Configuration", Glyph::SettingsSuggest, configurationScreen()}, // ConfigurationScreen
     };
     return chips;

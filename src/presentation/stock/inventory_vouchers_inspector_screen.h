@@ -1,0 +1,47 @@
+// InventoryVouchersInspectorScreen: every stock document, newest first, in the company's currency;
+// a document opens in a dialog with its stored lines and its tax summary.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+class QLabel;
+class QStackedWidget;
+class QTableView;
+class RowSetModel;
+
+struct InspectorMoney {
+    QString symbol = QStringLiteral("₹");
+    int decimals = 2;
+    QString amount(double value, int places) const { return symbol + QString::number(value, 'f', places); }
+    QString amount(double value) const { return amount(value, decimals); }
+};
+
+class InventoryVouchersInspectorScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit InventoryVouchersInspectorScreen(QWidget* parent = nullptr);
+
+    bool isLoading() const { return m_isLoading; }
+    const InspectorMoney& money() const { return m_money; }
+    int voucherCount() const;
+    // Opens the line dialog of the listed row `row`.
+    void showItemInspectorPopup(int row);
+
+private:
+    void fetchUnifiedInventoryMasterLedger();
+    void showSnack(const QString& message);
+
+    RowSetModel* m_vouchers = nullptr;
+    InspectorMoney m_money;
+    bool m_isLoading = true;
+    QStackedWidget* m_body = nullptr;
+    QTableView* m_view = nullptr;
+};
+
+// The line dialog of one document: a click outside or "Close Inspector" closes it.
+class InventoryInspectorDialog : public QDialog {
+    Q_OBJECT
+public:
+    InventoryInspectorDialog(QWidget* parent, const QVariantMap& voucher, const InspectorMoney& money);
+};

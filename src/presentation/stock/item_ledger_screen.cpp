@@ -1,0 +1,251 @@
+// The item ledger's page, its shelf and its movement table.
+#include "presentation/stock/item_ledger_screen.h"
+
+#include "data/database_helper.h"
+#include "data/errors.h"
+#include "domain/number_text.h"
+#include "domain/stock_views.h"
+#include "presentation/stock/item_movement_model.h"
+#include "presentation/stock/stock_view_parts.h"
+#include "presentation/widgets/snack_bar.h"
+#include "presentation/widgets/spinner.h"
+#include "presentation/widgets/style_roles.h"
+#include "presentation/widgets/theme.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+enum BodyPage { SpinnerPage, ContentPage };
+enum DetailPage { NothingSelected, Selected };
+enum TablePage { TableSpinner, TableEmpty, TableRows };
+
+} // namespace
+
+ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("itemLedgerScreen"));
+
+    m_shelf = new RowSetModel({RowSetColumn(QStringLiteral("PRODUCT"), QStringLiteral("name")),
+                               RowSetColumn(QStringLiteral("CODES"), QStringLiteral("item_code"))
+                                   .withText([](const QVariant&, const sqlite::RowView& row) {
+                                       return QStringLiteral("SKU: ") +
+                                              textOr(row.value("item_code"), QStringLiteral("N/A")) +
+                                              QStringLiteral(" | BC: ") +
+                                              textOr(row.value("barcode"), QStringLiteral("N/A"));
+                                   }),
+                               RowSetColumn(QStringLiteral("STOCK"), QStringLiteral("stock_quantity"),
+                                            Qt::AlignRight | Qt::AlignVCenter)
+                                   .withText([](const QVariant& cell, const sqlite::RowView&) {
+                                       return QStringLiteral("Qty: ") + numtext::real(cell.toDouble());
+                                   })},
+                              this);
+    m_visibleShelf = new RowRuleProxy(this);
+    m_visibleShelf->setSourceModel(m_shelf);
+    m_movements = new ItemMovementModel(this);
+
+    QHBoxLayout* actions = nullptr;
+    QFrame* bar = stockTopBar(this, QStringLiteral("ITEM LEDGER"), &actions);
+    auto* refresh = new QPushButton(QStringLiteral("REFRESH"));
+    refresh->setObjectName(QStringLiteral("itemLedgerRefresh"));
+    refresh->setProperty("outlined", true);
+    connect(refresh, &QPushButton::clicked, this, &ItemLedgerScreen::loadMasterProductShelf);
+    actions->addWidget(refresh);
+
+    // Left: the search field over the shelf.
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("itemLedgerSearch"));
+    m_search->setPlaceholderText(
+        QStringLiteral("Filter by catalog identity description, barcode, or SKU..."));
+    setStyleRole(m_search, StyleRole::FilledInput);
+    connect(m_search, &QLineEdit::textChanged, this, &ItemLedgerScreen::performSearchFiltering);
+    m_shelfView = stockTable(QStringLiteral("itemLedgerShelf"), m_visibleShelf);
+    m_shelfView->horizontalHeader()->hide();
+    m_shelfView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_shelfView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_shelfView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    connect(m_shelfView, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        loadHistoricalMovementLedgerForProduct(m_visibleShelf->rowAt(index.row()).toMap());
+    });
+    auto* left = new QWidget;
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->addWidget(m_search);
+    leftColumn->addWidget(m_shelfView, 1);
+
+    // Right: the product's cards over its movements.
+    m_productName = stockLabel(QStringLiteral("itemLedgerProductName"));
+    QFont big = m_productName->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    m_productName->setFont(big);
+    m_cost = stockLabel(QStringLiteral("itemLedgerCost"));
+    m_stock = stockLabel(QStringLiteral("itemLedgerStock"));
+    auto* head = new QFrame;
+    setStyleRole(head, StyleRole::Card);
+    auto* headColumn = new QVBoxLayout(head);
+    headColumn->addWidget(stockLabel(QStringLiteral("itemLedgerHeadCaption"),
+                                     QStringLiteral("SELECTED PRODUCT VECTOR ENTITY")));
+    headColumn->addWidget(m_productName);
+    auto* metrics = new QHBoxLayout;
+    metrics->addWidget(buildWorkspaceMetricHeaderCard(QStringLiteral("COST PRICING"), m_cost, theme::kNavy));
+    metrics->addWidget(
+        buildWorkspaceMetricHeaderCard(QStringLiteral("CURRENT SHELF BAL"), m_stock, theme::kWarning));
+    metrics->addStretch(1);
+    headColumn->addLayout(metrics);
+
+    m_movementView = stockTable(QStringLiteral("itemLedgerMovements"), m_movements);
+    // Every heading stays readable; the particulars take what is left.
+    m_movementView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_movementView->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_table = new QStackedWidget;
+    m_table->addWidget(centredPage(new Spinner(theme::kPrimary)));
+    m_table->addWidget(centredPage(
+        stockLabel(QStringLiteral("itemLedgerNoMovements"),
+                   QStringLiteral("No historical ledger updates recorded for this catalog record."))));
+    m_table->addWidget(m_movementView);
+
+    auto* selected = new QWidget;
+    auto* selectedColumn = new QVBoxLayout(selected);
+    selectedColumn->setContentsMargins(0, 0, 0, 0);
+    selectedColumn->addWidget(head);
+    selectedColumn->addWidget(stockLabel(QStringLiteral("itemLedgerLogCaption"),
+                                         QStringLiteral("CHRONOLOGICAL TRANSACTION MOVEMENTS LOG")));
+    selectedColumn->addWidget(m_table, 1);
+    m_detail = new QStackedWidget;
+    m_detail->addWidget(centredPage(stockLabel(
+        QStringLiteral("itemLedgerSelectPrompt"),
+        QStringLiteral("Select an inventory item from the left catalog panel to analyze tracks."))));
+    m_detail->addWidget(selected);
+
+    auto* content = new QWidget;
+    auto* panes = new QHBoxLayout(content);
+    panes->addWidget(left, 2);
+    panes->addWidget(m_detail, 5);
+
+    m_body = new QStackedWidget;
+    m_body->setObjectName(QStringLiteral("itemLedgerBody"));
+    m_body->addWidget(centredPage(new Spinner(theme::kPrimary)));
+    m_body->addWidget(content);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(bar);
+    column->addWidget(m_body, 1);
+
+    loadMasterProductShelf();
+}
+
+QWidget* ItemLedgerScreen::buildWorkspaceMetricHeaderCard(const QString& caption, QLabel* value,
+                                                          const QColor& colour) {
+    auto* card = new QFrame;
+    card->setStyleSheet(QStringLiteral("QFrame { background: #F0F4FA; border-radius: 8px; }"));
+    auto* column = new QVBoxLayout(card);
+    column->addWidget(stockLabel(QString(), caption));
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setBold(true);
+    value->setFont(mono);
+    QPalette palette = value->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    value->setPalette(palette);
+    column->addWidget(value);
+    return card;
+}
+
+std::optional<qint64> ItemLedgerScreen::selectedProductId() const {
+    if (!m_selectedProduct)
+        return std::nullopt;
+    return m_selectedProduct->value(QStringLiteral("id")).toLongLong();
+}
+
+int ItemLedgerScreen::visibleShelfCount() const {
+    return m_visibleShelf->rowCount();
+}
+
+void ItemLedgerScreen::loadMasterProductShelf() {
+    m_isShelfLoading = true;
+    m_body->setCurrentIndex(SpinnerPage);
+    sqlite::RowSet products;
+    try {
+        products = DatabaseHelper::instance().getAllProducts();
+    } catch (const std::exception& e) {
+        // The spinner stays until the next load; the top bar still leads back.
+        SnackBar::showMessage(this, QStringLiteral("Item ledger load failed: ") + errors::operatorText(e),
+                              theme::kNoticeError);
+        return;
+    }
+    m_shelf->setRows(std::move(products));
+    // The whole shelf shows again; the search text filters again only at its next change.
+    m_visibleShelf->setRule({});
+    m_isShelfLoading = false;
+    m_body->setCurrentIndex(ContentPage);
+    if (m_visibleShelf->rowCount() > 0)
+        loadHistoricalMovementLedgerForProduct(m_visibleShelf->rowAt(0).toMap());
+    else
+        showSelected();
+}
+
+void ItemLedgerScreen::performSearchFiltering() {
+    const QString query = m_search->text().trimmed().toLower();
+    if (query.isEmpty()) {
+        m_visibleShelf->setRule({});
+    } else {
+        m_visibleShelf->setRule([query](const sqlite::RowView& row) {
+            return stock_views::matchesProductSearch(row.value("name"), row.value("barcode"),
+                                                     row.value("item_code"), query);
+        });
+    }
+    showSelected();
+}
+
+void ItemLedgerScreen::loadHistoricalMovementLedgerForProduct(const QVariantMap& product) {
+    m_selectedProduct = product;
+    m_isLedgerLoading = true;
+    m_movements->setRows({});
+    showSelected();
+    m_table->setCurrentIndex(TableSpinner);
+    QList<QVariantMap> ledger;
+    try {
+        ledger = DatabaseHelper::instance()
+                     .getProductMovementLedger(product.value(QStringLiteral("id")).toLongLong(),
+                                               product.value(QStringLiteral("name")).toString())
+                     .toMaps();
+    } catch (const std::exception& e) {
+        SnackBar::showMessage(this, QStringLiteral("Item ledger load failed: ") + errors::operatorText(e),
+                              theme::kNoticeError);
+        return;
+    }
+    m_movements->setRows(stock_views::itemMovementDisplayRows(ledger));
+    m_isLedgerLoading = false;
+    m_table->setCurrentIndex(m_movements->rowCount() == 0 ? TableEmpty : TableRows);
+}
+
+void ItemLedgerScreen::showSelected() {
+    if (!m_selectedProduct) {
+        m_detail->setCurrentIndex(NothingSelected);
+        return;
+    }
+    const QVariantMap& p = *m_selectedProduct;
+    m_detail->setCurrentIndex(Selected);
+    m_productName->setText(p.value(QStringLiteral("name")).toString());
+    m_cost->setText(QStringLiteral("₹") +
+                    QString::number(p.value(QStringLiteral("purchase_price")).toDouble(), 'f', 2));
+    m_stock->setText(numtext::real(p.value(QStringLiteral("stock_quantity")).toDouble()) +
+                     QStringLiteral(" Units"));
+    // The selected row is highlighted where the filter shows it.
+    const qint64 id = p.value(QStringLiteral("id")).toLongLong();
+    m_shelfView->clearSelection();
+    for (int r = 0; r < m_visibleShelf->rowCount(); ++r)
+        if (m_visibleShelf->rowAt(r).value("id").toLongLong() == id) {
+            m_shelfView->selectRow(r);
+            break;
+        }
+}

@@ -1,0 +1,45 @@
+// What the three stock document views share: the navy top bar with the orange "Dashboard"
+// button and its trail, a filter over a row-set model by any rule, and small text helpers.
+#pragma once
+
+#include "presentation/widgets/row_set_model.h"
+
+#include <QSortFilterProxyModel>
+
+#include <functional>
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QTableView;
+
+// The top bar: "Dashboard" (closes the page) and "Dashboard › <crumb>"; `actions` takes buttons
+// at the right.
+QFrame* stockTopBar(QWidget* page, const QString& crumb, QHBoxLayout** actions = nullptr);
+
+// A read-only table view of the look the stock views share, over `model`.
+QTableView* stockTable(const QString& objectName, QAbstractItemModel* model);
+
+// `w` in the middle of a page of its own.
+QWidget* centredPage(QWidget* w);
+// The stored text, or `fallback` for NULL.
+QString textOr(const QVariant& value, const QString& fallback);
+
+// A plain-text label with a name, for the views' messages.
+QLabel* stockLabel(const QString& objectName, const QString& text = {});
+
+// Keeps the rows of a RowSetModel that a rule accepts; the rule is re-run at setRule() only.
+class RowRuleProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using Rule = std::function<bool(const sqlite::RowView&)>;
+    explicit RowRuleProxy(QObject* parent = nullptr) : QSortFilterProxyModel(parent) {}
+    void setRule(Rule rule);
+    sqlite::RowView rowAt(int proxyRow) const;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    Rule m_rule;
+};
