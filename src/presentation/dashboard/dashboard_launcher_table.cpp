@@ -5,6 +5,7 @@
 
 #include "presentation/accounts/accounts_screen.h"
 #include "presentation/parties/parties_screen.h"
+#include "presentation/quotations/quotation_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -46,7 +47,7 @@ const QList<LauncherChipSpec>& launcherChips() {
     static const QList<LauncherChipSpec> chips = {
         {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},         // GeneralLedgerScreen
         {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet},       // GstComplianceDeskScreen
-        {"QUOTATIONS", Glyph::AssignmentReturn, notBuiltYet},             // QuotationScreen
+        {"QUOTATIONS", Glyph::AssignmentReturn, makeScreen<QuotationScreen>}, // QuotationScreen
         {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},           // VoucherAuditScreen
         {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},           // SalesReportScreen
         {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},        // PurchaseReportScreen
