@@ -146,7 +146,12 @@ QVariant QuotationCartModel::data(const QModelIndex& index, int role) const {
 QVariant QuotationCartModel::headerData(int section, Qt::Orientation orientation, int role) const {
     static const QStringList headings = {QStringLiteral("ITEM DESCRIPTION"), QStringLiteral("QTY"),
                                          QStringLiteral("PRICE"), QStringLiteral("TOTAL"), QString()};
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headings.size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= headings.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
         return headings.at(section);
+    // Headings stand over their figures: the description at the left, the amounts at the right.
+    if (role == Qt::TextAlignmentRole)
+        return section == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
     return QAbstractTableModel::headerData(section, orientation, role);
 }

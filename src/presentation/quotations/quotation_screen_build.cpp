@@ -38,7 +38,7 @@ QTableView#catalogueList, QTableView#savedQuotationsList, QTableView#cartList {
     background: @white; border: none; gridline-color: @divider; selection-background-color: @hoverFill;
     selection-color: @onSurface;
 }
-QTableView#catalogueList::item, QTableView#savedQuotationsList::item { border-bottom: 1px solid @divider; }
+QTableView#catalogueList::item { border-bottom: 1px solid @divider; }
 QPushButton#customerTile, QPushButton#quoteDateTile, QPushButton#validUntilTile {
     background: @slateFill; border: 1px solid @slateEdge; border-radius: 8px; padding: 10px 12px;
     text-align: left; color: @slate; font-weight: 700;
@@ -259,8 +259,9 @@ QWidget* QuotationScreen::buildHeaderParametersCard() {
 
     m_notes = new QLineEdit;
     m_notes->setObjectName(QStringLiteral("quoteNotes"));
+    // A caption with a buddy reads "&" as a shortcut mark: "&&" shows it.
     QLabel* notesCaption =
-        tagged(QStringLiteral("Document Reference Notes / Terms & Conditions"), "quoteCaption");
+        tagged(QStringLiteral("Document Reference Notes / Terms && Conditions"), "quoteCaption");
     notesCaption->setBuddy(m_notes);
     grid->addWidget(notesCaption, 4, 0, 1, 2);
     grid->addWidget(m_notes, 5, 0, 1, 2);
@@ -276,7 +277,6 @@ QWidget* QuotationScreen::buildRightActiveCartItemsCard() {
     setUpList(m_cartView, QStringLiteral("cartList"), 44);
     m_cartView->horizontalHeader()->show();
     m_cartView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_cartView->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_cartView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_cartView->setModel(m_cartModel);
     m_cartEmpty = tagged(QStringLiteral("Quotation cart empty. Click items on the left side to compile."),
