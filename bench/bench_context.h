@@ -26,5 +26,6 @@ void registerPostingBenchmarks(const BenchContext& ctx);
 void registerProductBenchmarks(const BenchContext& ctx);
 void registerPartyBenchmarks(const BenchContext& ctx);
 void registerStockViewBenchmarks(const BenchContext& ctx);
+void registerQuotationBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

@@ -21,7 +21,7 @@ namespace bench {
 namespace {
 
 // Bump when the generator changes, so an older cached book is not reused.
-constexpr int kGeneratorVersion = 1;
+constexpr int kGeneratorVersion = 2;
 
 const QString kRegime = QStringLiteral("INDIAN_GST");
 const QString kHomeState = QStringLiteral("TAMIL NADU");
@@ -69,6 +69,7 @@ public:
                 std::fprintf(stderr, "  %d vouchers after %.0f s\n", made, clock.elapsed() / 1000.0);
         }
         flushSales(db);
+        addQuotationsToBook(db, m_shape);
         db.execute(QStringLiteral("PRAGMA synchronous = FULL"));
         db.execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
         std::fprintf(

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace sqlite {
+class Database;
+}
+
 namespace bench {
 
 struct BookShape {
@@ -19,5 +23,9 @@ struct BookShape {
 // The path of the finished book for `shape` under `folder`, generating it first when it is not
 // there yet. Prints its progress to stderr.
 QString ensureBook(const QString& folder, const BookShape& shape);
+
+// The quotation desk's 10,000 quotations of 1 to 10 lines, saved through its store
+// (quotation_benchmarks.cpp).
+void addQuotationsToBook(sqlite::Database& db, const BookShape& shape);
 
 } // namespace bench

@@ -14,6 +14,7 @@ namespace {
 class IndexQueryTest : public testing_support::FreshDatabaseTest {};
 
 const QStringList kIndexes = {
+    "idx_document_voucher_items_voucher",
     "idx_inventory_voucher_items_item_name",
     "idx_inventory_voucher_items_product",
     "idx_inventory_voucher_items_voucher",

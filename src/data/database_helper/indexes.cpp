@@ -37,6 +37,8 @@ const QList<IndexSpec>& indexSpecs() {
         {"idx_inventory_voucher_items_item_name", "inventory_voucher_items", {"item_name"}},
         // A party's open bills.
         {"idx_party_outstanding_ledger_party", "party_outstanding_ledger", {"party_code", "bill_no"}},
+        // One quotation's items, in the order they were saved (the row id rides in the index).
+        {"idx_document_voucher_items_voucher", "document_voucher_items", {"voucher_id"}},
     };
     return specs;
 }

@@ -9,6 +9,7 @@
 #include "presentation/stock/inventory_audit_screen.h"
 #include "presentation/stock/inventory_vouchers_inspector_screen.h"
 #include "presentation/stock/item_ledger_screen.h"
+#include "presentation/quotations/quotation_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -50,7 +51,7 @@ const QList<LauncherChipSpec>& launcherChips() {
     static const QList<LauncherChipSpec> chips = {
         {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},      // GeneralLedgerScreen
         {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet},    // GstComplianceDeskScreen
-        {"QUOTATIONS", Glyph::AssignmentReturn, notBuiltYet},          // QuotationScreen
+        {"QUOTATIONS", Glyph::AssignmentReturn, makeScreen<QuotationScreen>},          // QuotationScreen
         {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},        // VoucherAuditScreen
         {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},        // SalesReportScreen
         {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},     // PurchaseReportScreen

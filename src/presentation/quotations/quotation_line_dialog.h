@@ -1,0 +1,32 @@
+// The line dialog of one catalogue product: the quantity and the quoted rate, with the line's
+// total as they are typed. It is window-modal and opened with open(); a refused entry keeps it
+// open with a message on the screen's snack bar.
+#pragma once
+
+#include "domain/quotation_rules.h"
+#include "presentation/widgets/dialog_frame.h"
+
+class QLabel;
+class QLineEdit;
+
+class QuotationLineDialog : public DialogFrame {
+    Q_OBJECT
+public:
+    QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults);
+
+    const quotations::LineDefaults& defaults() const { return m_defaults; }
+    // "ADD TO CART TRAY" closes the dialog only for an entry that reads.
+    void done(int result) override;
+
+Q_SIGNALS:
+    void entryAccepted(const quotations::LineDefaults& defaults, const quotations::LineEntry& entry);
+
+private:
+    void showLineTotal();
+
+    QWidget* m_screen;
+    quotations::LineDefaults m_defaults;
+    QLineEdit* m_quantity;
+    QLineEdit* m_rate;
+    QLabel* m_total;
+};
