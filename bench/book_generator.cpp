@@ -5,6 +5,7 @@
 #include "bench_platform.h"
 #include "data/database_helper.h"
 #include "domain/tax_accounting_engine.h"
+#include "settlement_generator.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +22,7 @@ namespace bench {
 namespace {
 
 // Bump when the generator changes, so an older cached book is not reused.
-constexpr int kGeneratorVersion = 1;
+constexpr int kGeneratorVersion = 2;
 
 const QString kRegime = QStringLiteral("INDIAN_GST");
 const QString kHomeState = QStringLiteral("TAMIL NADU");
@@ -65,6 +66,7 @@ public:
                 ++made;
             }
             flushSales(db);
+            addDaySettlements(db, first.addDays(day), m_random);
             if (day % 30 == 29)
                 std::fprintf(stderr, "  %d vouchers after %.0f s\n", made, clock.elapsed() / 1000.0);
         }
