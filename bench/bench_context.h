@@ -27,5 +27,6 @@ void registerProductBenchmarks(const BenchContext& ctx);
 void registerPartyBenchmarks(const BenchContext& ctx);
 void registerStockViewBenchmarks(const BenchContext& ctx);
 void registerQuotationBenchmarks(const BenchContext& ctx);
+void registerSettlementBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

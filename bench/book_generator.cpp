@@ -5,6 +5,7 @@
 #include "bench_platform.h"
 #include "data/database_helper.h"
 #include "domain/tax_accounting_engine.h"
+#include "settlement_generator.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,6 +66,7 @@ public:
                 ++made;
             }
             flushSales(db);
+            addDaySettlements(db, first.addDays(day), m_random);
             if (day % 30 == 29)
                 std::fprintf(stderr, "  %d vouchers after %.0f s\n", made, clock.elapsed() / 1000.0);
         }

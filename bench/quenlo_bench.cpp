@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         bench::registerPartyBenchmarks(ctx);
         bench::registerStockViewBenchmarks(ctx);
         bench::registerQuotationBenchmarks(ctx);
+        bench::registerSettlementBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

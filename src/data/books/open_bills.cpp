@@ -14,6 +14,15 @@ qint64 fileOpenBill(sqlite::Database& db, const OpenBill& bill) {
     return db.lastInsertRowId();
 }
 
+qint64 fileKnockOff(sqlite::Database& db, const OpenBill& bill, qint64 clearingVoucherId) {
+    db.execute(QStringLiteral("INSERT INTO party_outstanding_ledger (voucher_number, party_code, bill_no, "
+                              "bill_date, amount, account_sign, cleared_amount, clearing_voucher_id) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {bill.voucherNumber, bill.partyCode, bill.billNo, bill.billDate, bill.amount, bill.sign,
+                bill.clearedAmount, clearingVoucherId});
+    return db.lastInsertRowId();
+}
+
 void knockOff(sqlite::Database& db, qint64 billId, double amount) {
     const int changed = db.rawUpdate(
         QStringLiteral(

@@ -19,6 +19,9 @@ struct OpenBill {
 
 // Yields the row's id.
 qint64 fileOpenBill(sqlite::Database& db, const OpenBill& bill);
+// Files the knock-off row a receipt or payment writes against one bill, marked with the id of its
+// voucher's header; yields the row's id.
+qint64 fileKnockOff(sqlite::Database& db, const OpenBill& bill, qint64 clearingVoucherId);
 // Adds `amount` to what is cleared of the bill with that id; refuses an id that does not exist.
 void knockOff(sqlite::Database& db, qint64 billId, double amount);
 

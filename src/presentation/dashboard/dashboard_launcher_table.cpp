@@ -10,6 +10,7 @@
 #include "presentation/stock/inventory_vouchers_inspector_screen.h"
 #include "presentation/stock/item_ledger_screen.h"
 #include "presentation/quotations/quotation_screen.h"
+#include "presentation/settlement/settlement_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -22,9 +23,9 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"PURCHASE INVENTORY", "Purchase from the Suppliers", Glyph::ShoppingBag, theme::kAccentBlue,
          notBuiltYet}, // PurchaseScreen
         {"RECEIPT", "Receive Payments from Customers", Glyph::ArrowDown, theme::kAccentTeal,
-         notBuiltYet}, // CashReceiptScreen
+         makeScreen<CashReceiptScreen>}, // CashReceiptScreen
         // Row 2
-        {"PAYMENT", "Pay to a Supplier", Glyph::ArrowUp, theme::kAccentRed, notBuiltYet}, // CashPaymentScreen
+        {"PAYMENT", "Pay to a Supplier", Glyph::ArrowUp, theme::kAccentRed, makeScreen<CashPaymentScreen>}, // CashPaymentScreen
         {"OUTSTANDING", "Outstanding and Ageing", Glyph::PendingActions, theme::kAccentOrange,
          notBuiltYet}, // OutstandingStatementScreen
         {"PRODUCTS / ITEMS", "Product Master Entry", Glyph::InventoryBox, theme::kAccentIndigo,

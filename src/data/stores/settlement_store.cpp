@@ -1,0 +1,211 @@
+// The settlement posting and the reads of the receipt and payment screens. The voucher and its
+// knock-off rows land together (B5, B6 of books.h); the knock-offs move no balance, the party line
+// having moved the party's once.
+#include "data/stores/settlement_store.h"
+
+#include "data/books/books.h"
+#include "data/errors.h"
+#include "domain/number_readers.h"
+#include "platform/platform.h"
+
+#include <QSet>
+
+#include <cmath>
+
+using settlement::Kind;
+using settlement::PostingInput;
+using settlement::PostingRow;
+
+namespace {
+
+// What a receipt and a payment book differently.
+struct KindBooking {
+    QString sequence;
+    QString voucherType;
+    QString fallbackPrefix; // the number when the sequence has no row: this and the millisecond clock
+    int cashSign;           // the cash or bank line's side; the party line takes the other
+};
+
+const KindBooking& bookingOf(Kind kind) {
+    static const KindBooking receipt{books::sequences::kCashReceipt, books::voucher_types::kReceipt,
+                                     QStringLiteral("REC-"), +1};
+    static const KindBooking payment{books::sequences::kCashPayment, books::voucher_types::kPayment,
+                                     QStringLiteral("PAY-"), -1};
+    return kind == Kind::Receipt ? receipt : payment;
+}
+
+const QString kAdvancePrefix = QStringLiteral("ADVANCE-");
+
+QString clockMillis() {
+    return QString::number(platform::clock().now().toMSecsSinceEpoch());
+}
+
+int companyDecimals(sqlite::Database& db) {
+    const QVariant places =
+        db.rawQueryFirst(QStringLiteral("SELECT decimal_places FROM company_profile ORDER BY id LIMIT 1"))
+            .value(QStringLiteral("decimal_places"));
+    return places.isNull() ? 2 : int(places.toLongLong());
+}
+
+Refusal refused(const QString& why) {
+    return Refusal(why + QStringLiteral("; nothing was posted."));
+}
+
+// A row's allocation: 0 for empty or unreadable text, which allocates nothing; refused below 0.
+double allocationOf(const PostingRow& row, int index) {
+    const numread::Reading<double> reading = numread::readDecimal(row.allocationText);
+    if (reading.refusal == numread::Refusal::TooLarge)
+        throw refused(QStringLiteral("Row %1: %2").arg(QString::number(index + 1), numread::kTooLargeText));
+    const double value = reading.value.value_or(0.0);
+    if (value < 0.0)
+        throw refused(QStringLiteral("Row %1 allocates %2, below 0")
+                          .arg(QString::number(index + 1), row.allocationText.trimmed()));
+    if (row.side != 1 && row.side != -1)
+        throw refused(QStringLiteral("Row %1 has the side %2 (only +1 or -1)")
+                          .arg(QString::number(index + 1), QString::number(row.side)));
+    return value;
+}
+
+// The checks that need no statement, so that a refused settlement has not even drawn its number.
+QList<double> requireSound(const PostingInput& in, int decimals) {
+    if (!in.partyCode)
+        throw refused(QStringLiteral("No party account is chosen"));
+    if (!in.cashOrBankCode)
+        throw refused(QStringLiteral("No cash or bank account is chosen"));
+    if (!std::isfinite(in.amount) || !(in.amount > 0.0))
+        throw refused(QStringLiteral("The amount must be above 0"));
+    QList<double> allocations;
+    QList<settlement::Allocation> split;
+    for (int i = 0; i < in.rows.size(); ++i) {
+        allocations << allocationOf(in.rows.at(i), i);
+        split << settlement::Allocation{settlement::toMinor(allocations.last(), decimals),
+                                        in.rows.at(i).side};
+    }
+    const qint64 pool = settlement::remainingPool(settlement::toMinor(in.amount, decimals), split);
+    if (pool != 0)
+        throw refused(QStringLiteral("The allocations leave %1 of the amount unallocated")
+                          .arg(settlement::minorText(pool, decimals)));
+    return allocations;
+}
+
+QString drawSettlementNumber(sqlite::Database& db, const KindBooking& booking) {
+    const bool sequenced =
+        !db.rawQueryFirst(QStringLiteral("SELECT 1 AS found FROM voucher_sequences WHERE voucher_type = ?"),
+                          {booking.sequence})
+             .isEmpty();
+    if (!sequenced)
+        return booking.fallbackPrefix + clockMillis();
+    return books::drawNumber(db, booking.sequence);
+}
+
+// "ADVANCE-" and the clock's digits from the tenth on. Digits the party already files a bill
+// under, in the register or earlier in this voucher, step on to the next free value, so that two
+// advances never merge into one bill.
+QString advanceBillNo(sqlite::Database& db, qint64 party, QSet<QString>& taken) {
+    const QString digits = clockMillis().mid(9);
+    const int width = int(qMax<qsizetype>(1, digits.size()));
+    qint64 modulus = 1;
+    for (int i = 0; i < width && modulus < 1000000000; ++i)
+        modulus *= 10;
+    qint64 value = digits.toLongLong() % modulus;
+    for (qint64 tries = 0; tries < modulus; ++tries, value = (value + 1) % modulus) {
+        const QString billNo =
+            kAdvancePrefix + QString::number(value).rightJustified(width, QLatin1Char('0'));
+        if (taken.contains(billNo))
+            continue;
+        if (!db.rawQueryFirst(QStringLiteral("SELECT 1 AS found FROM party_outstanding_ledger WHERE "
+                                             "party_code = ? AND bill_no = ? LIMIT 1"),
+                              {party, billNo})
+                 .isEmpty())
+            continue;
+        return billNo;
+    }
+    throw refused(QStringLiteral("No advance number is free for the party"));
+}
+
+} // namespace
+
+sqlite::RowSet SettlementStore::openBills(qint64 partyCode, int decimals) {
+    return m_db.rawQuery(
+        QStringLiteral("SELECT bill_no, MIN(bill_date) AS bill_date, SUM(amount * account_sign) AS balance "
+                       "FROM party_outstanding_ledger WHERE party_code = ? GROUP BY bill_no "
+                       "HAVING ABS(SUM(amount * account_sign)) >= ? ORDER BY MIN(bill_date) ASC"),
+        {partyCode, settlement::halfMinorUnit(decimals)});
+}
+
+sqlite::RowSet SettlementStore::pastVouchers(Kind kind) {
+    if (kind == Kind::Receipt)
+        return m_db.rawQuery(
+            QStringLiteral(
+                "SELECT vh.id, vh.voucher_number, vh.voucher_date, vh.narration, vl_cust.amount AS "
+                "total_received, "
+                "coa.name AS customer_name, asset.name AS asset_name, vl_cust.party_link_code "
+                "FROM voucher_headers vh "
+                "INNER JOIN voucher_lines vl_cust ON vl_cust.header_id = vh.id AND vl_cust.account_sign = -1 "
+                "AND vl_cust.party_link_code IS NOT NULL "
+                "INNER JOIN chart_of_accounts coa ON vl_cust.party_link_code = coa.code "
+                "INNER JOIN voucher_lines mode_line ON mode_line.header_id = vh.id AND "
+                "mode_line.account_sign = 1 "
+                "INNER JOIN chart_of_accounts asset ON mode_line.account_code = asset.code "
+                "WHERE vh.voucher_type = ? ORDER BY vh.id DESC"),
+            {books::voucher_types::kReceipt});
+    return m_db.rawQuery(
+        QStringLiteral(
+            "SELECT vh.id, vh.voucher_number, vh.voucher_date, vh.narration, vl_cust.amount AS "
+            "total_received, "
+            "coa.name AS supplier_name, asset.name AS asset_name, vl_cust.party_link_code "
+            "FROM voucher_headers vh "
+            "INNER JOIN voucher_lines vl_cust ON vl_cust.header_id = vh.id AND vl_cust.account_sign = 1 "
+            "AND vl_cust.party_link_code IS NOT NULL "
+            "INNER JOIN chart_of_accounts coa ON vl_cust.party_link_code = coa.code "
+            "INNER JOIN voucher_lines mode_line ON mode_line.header_id = vh.id AND mode_line.account_sign = "
+            "-1 "
+            "INNER JOIN chart_of_accounts asset ON mode_line.account_code = asset.code "
+            "WHERE vh.voucher_type = ? ORDER BY vh.id DESC"),
+        {books::voucher_types::kPayment});
+}
+
+sqlite::RowSet SettlementStore::knockOffsOf(qint64 headerId) {
+    return m_db.rawQuery(QStringLiteral("SELECT bill_no, amount, account_sign FROM party_outstanding_ledger "
+                                        "WHERE clearing_voucher_id = ? ORDER BY id"),
+                         {headerId});
+}
+
+QString SettlementStore::postSettlement(const PostingInput& in) {
+    const KindBooking& booking = bookingOf(in.kind);
+    return sqlite::inTransaction(m_db, [&] {
+        const QList<double> allocations = requireSound(in, companyDecimals(m_db));
+        const qint64 party = *in.partyCode;
+        const QString number = drawSettlementNumber(m_db, booking);
+        const qint64 headerId =
+            books::Voucher(number, in.voucherDate, booking.voucherType, in.narration.trimmed())
+                .add(books::JournalLine{
+                    .account = *in.cashOrBankCode, .amount = in.amount, .sign = booking.cashSign})
+                .add(books::JournalLine{
+                    .account = party, .amount = in.amount, .sign = -booking.cashSign, .partyLink = party})
+                .post(m_db);
+
+        QSet<QString> advances;
+        for (int i = 0; i < in.rows.size(); ++i) {
+            const double allocation = allocations.at(i);
+            if (!(allocation > 0.0))
+                continue;
+            const PostingRow& row = in.rows.at(i);
+            QString billNo = row.manual ? row.billNo.trimmed() : row.billNo;
+            if (billNo.isEmpty()) {
+                billNo = advanceBillNo(m_db, party, advances);
+                advances.insert(billNo);
+            }
+            books::fileKnockOff(m_db,
+                                {.voucherNumber = number,
+                                 .partyCode = party,
+                                 .billNo = billNo,
+                                 .billDate = row.manual ? row.billDate.trimmed() : row.billDate,
+                                 .amount = allocation,
+                                 .sign = settlement::knockOffSign(in.kind, row.side),
+                                 .clearedAmount = allocation},
+                                headerId);
+        }
+        return number;
+    });
+}

@@ -1,0 +1,223 @@
+// The allocation grid's model.
+#include "presentation/settlement/allocation_grid_model.h"
+
+#include "domain/number_text.h"
+
+using settlement::Kind;
+
+AllocationGridModel::AllocationGridModel(Kind kind, QObject* parent)
+    : QAbstractTableModel(parent), m_kind(kind) {}
+
+void AllocationGridModel::setCurrency(const QString& symbol, int decimals) {
+    beginResetModel();
+    m_symbol = symbol;
+    m_decimals = decimals;
+    endResetModel();
+}
+
+void AllocationGridModel::setFetchedBills(const sqlite::RowSet& bills) {
+    QList<AllocationGridRow> rows;
+    rows.reserve(bills.size());
+    for (qsizetype i = 0; i < bills.size(); ++i) {
+        const sqlite::RowView bill = bills.at(i);
+        const QVariant balanceCell = bill.value(QStringLiteral("balance"));
+        const double balance = balanceCell.isNull() ? 0.0 : balanceCell.toDouble();
+        AllocationGridRow row;
+        row.billNo = bill.value(QStringLiteral("bill_no")).toString();
+        row.billDate = bill.value(QStringLiteral("bill_date")).toString();
+        row.outstanding = std::abs(balance);
+        row.accountSign = balance >= 0 ? +1 : -1;
+        row.side = settlement::fetchedSide(m_kind, balance);
+        rows << row;
+    }
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    Q_EMIT allocationsChanged();
+}
+
+void AllocationGridModel::appendManualRow(const QString& today) {
+    AllocationGridRow row;
+    row.manual = true;
+    row.side = settlement::manualSide(m_kind);
+    row.manualBillDate = today;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size()));
+    m_rows << row;
+    endInsertRows();
+    Q_EMIT allocationsChanged();
+}
+
+void AllocationGridModel::clearRows() {
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+    Q_EMIT allocationsChanged();
+}
+
+void AllocationGridModel::setAllocation(int row, const QString& text) {
+    setData(index(row, AllocateColumn), text);
+}
+
+qint64 AllocationGridModel::signedSumMinor() const {
+    return remainingPoolMinor(0);
+}
+
+qint64 AllocationGridModel::remainingPoolMinor(qint64 amountMinor) const {
+    QList<settlement::Allocation> allocations;
+    allocations.reserve(m_rows.size());
+    for (const AllocationGridRow& row : m_rows)
+        allocations << settlement::Allocation{settlement::typedMinor(row.allocation, m_decimals), row.side};
+    return settlement::remainingPool(amountMinor, allocations);
+}
+
+void AllocationGridModel::allocateFull(int row, qint64 amountMinor) {
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const std::optional<qint64> full =
+        settlement::fullAllocation(remainingPoolMinor(amountMinor), m_rows.at(row).outstanding, m_decimals);
+    if (full)
+        setAllocation(row, settlement::minorText(*full, m_decimals));
+}
+
+bool AllocationGridModel::validate() {
+    bool sound = true;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        AllocationGridRow& row = m_rows[i];
+        const bool exceeds =
+            !row.manual && settlement::exceedsOutstanding(row.allocation, row.outstanding, m_decimals);
+        sound = sound && !exceeds;
+        if (row.exceeds != exceeds) {
+            row.exceeds = exceeds;
+            Q_EMIT dataChanged(index(i, AllocateColumn), index(i, AllocateColumn));
+        }
+    }
+    return sound;
+}
+
+QList<settlement::PostingRow> AllocationGridModel::postingRows() const {
+    QList<settlement::PostingRow> out;
+    out.reserve(m_rows.size());
+    for (const AllocationGridRow& row : m_rows)
+        out << settlement::PostingRow{.manual = row.manual,
+                                      .allocationText = row.allocation,
+                                      .side = row.side,
+                                      .billNo = row.manual ? row.manualBillNo : row.billNo,
+                                      .billDate = row.manual ? row.manualBillDate : row.billDate};
+    return out;
+}
+
+int AllocationGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int AllocationGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString AllocationGridModel::billText(const AllocationGridRow& row) const {
+    return (row.accountSign == +1 ? QStringLiteral("Dr") : QStringLiteral("Cr")) + QStringLiteral(" : ") +
+           m_symbol + numtext::fixed(row.outstanding, 2);
+}
+
+QVariant AllocationGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const AllocationGridRow& row = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case BillColumn:
+            return row.manual ? row.manualBillNo : row.billNo;
+        case DateColumn:
+            return row.manual ? row.manualBillDate : row.billDate.left(10);
+        case TypeColumn:
+            return role == Qt::EditRole ? QVariant(row.side)
+                                        : QVariant(settlement::sideText(m_kind, row.side));
+        case AllocateColumn:
+            return row.allocation;
+        default:
+            return {};
+        }
+    case Qt::ToolTipRole:
+        return index.column() == FullColumn ? QVariant(QStringLiteral("Allocate Full Amount")) : QVariant();
+    case Qt::StatusTipRole: // the fetched bill's second line
+        return index.column() == BillColumn && !row.manual ? QVariant(billText(row)) : QVariant();
+    case ErrorRole:
+        return index.column() == AllocateColumn && row.exceeds ? QVariant(QStringLiteral("Exceeds O/S"))
+                                                               : QVariant();
+    case SideRole:
+        return row.side;
+    case Qt::UserRole: // manual row
+        return row.manual;
+    default:
+        return {};
+    }
+}
+
+bool AllocationGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= m_rows.size())
+        return false;
+    AllocationGridRow& row = m_rows[index.row()];
+    switch (index.column()) {
+    case BillColumn:
+        if (!row.manual)
+            return false;
+        row.manualBillNo = value.toString();
+        break;
+    case DateColumn:
+        if (!row.manual)
+            return false;
+        row.manualBillDate = value.toString();
+        break;
+    case TypeColumn: {
+        const int side = value.toInt();
+        if (side != 1 && side != -1)
+            return false;
+        row.side = side;
+        break;
+    }
+    case AllocateColumn:
+        row.allocation = value.toString();
+        break;
+    default:
+        return false;
+    }
+    Q_EMIT dataChanged(index, index);
+    if (index.column() == TypeColumn || index.column() == AllocateColumn)
+        Q_EMIT allocationsChanged();
+    return true;
+}
+
+Qt::ItemFlags AllocationGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const bool manual = m_rows.at(index.row()).manual;
+    if (index.column() == TypeColumn || index.column() == AllocateColumn ||
+        (manual && (index.column() == BillColumn || index.column() == DateColumn)))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant AllocationGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return section == AllocateColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                         : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case BillColumn:
+        return QStringLiteral("BILL REFERENCE");
+    case DateColumn:
+        return QStringLiteral("BILL DATE");
+    case TypeColumn:
+        return QStringLiteral("TYPE");
+    case AllocateColumn:
+        return QStringLiteral("ALLOCATE");
+    default:
+        return QString();
+    }
+}

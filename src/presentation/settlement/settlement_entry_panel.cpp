@@ -1,0 +1,183 @@
+// The entry pane's controls and their layout.
+#include "presentation/settlement/settlement_entry_panel.h"
+
+#include "domain/settlement_rules.h"
+#include "presentation/parties/dense_field.h"
+#include "presentation/parties/ledger_chrome.h"
+#include "presentation/settlement/allocation_grid_delegate.h"
+#include "presentation/settlement/allocation_grid_model.h"
+#include "presentation/settlement/settlement_kind.h"
+#include "presentation/widgets/drop_down.h"
+#include "presentation/widgets/elided_label.h"
+#include "presentation/widgets/form_field.h"
+#include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/theme.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(const QString& name, const QString& text) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    return b;
+}
+
+// A caption over a control, as the form's other fields have.
+QWidget* captioned(const QString& caption, QWidget* control) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    column->addWidget(ledgerLabel(QStringLiteral("settlementCaption"), caption));
+    column->addWidget(control);
+    return box;
+}
+
+} // namespace
+
+SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, AllocationGridModel* grid,
+                                           QWidget* parent)
+    : QFrame(parent), m_partyName(new ElidedLabel(kind.partyPrompt)),
+      m_partyButton(button(QStringLiteral("settlementPartyButton"), QString())), m_paymentMode(new DropDown),
+      m_voucherDate(new QLineEdit),
+      m_narration(new DenseField(QStringLiteral("settlementNarration"),
+                                 QStringLiteral("General Narration Remarks Memo"))),
+      m_amount(new DenseField(QStringLiteral("settlementAmount"), QStringLiteral("Total Amount Paid *"),
+                              QStringLiteral("₹ "))),
+      m_fetch(button(QStringLiteral("settlementFetchBills"), QStringLiteral("FETCH BILLS"))),
+      m_addRow(button(QStringLiteral("settlementAddRow"), QStringLiteral("+ ADD ROW"))),
+      m_gridBody(new QStackedWidget), m_gridView(new QTableView),
+      m_delegate(new AllocationGridDelegate(kind.kind, this)),
+      m_allocated(ledgerLabel(QStringLiteral("settlementTotalAllocated"), QString())),
+      m_remaining(ledgerLabel(QStringLiteral("settlementRemaining"), QString())),
+      m_save(button(QStringLiteral("settlementSave"), kind.saveCaption)) {
+    setObjectName(QStringLiteral("settlementEntryPane"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(18, 14, 18, 14);
+    column->setSpacing(10);
+    column->addWidget(ledgerLabel(QStringLiteral("settlementSectionHeading"), kind.sectionHeading));
+
+    // The party button holds its caption as a label of its own, so a long name is cut, not the button.
+    m_partyName->setObjectName(QStringLiteral("settlementPartyName"));
+    auto* inside = new QHBoxLayout(m_partyButton);
+    inside->setContentsMargins(12, 0, 12, 0);
+    inside->addWidget(m_partyName, 1);
+    m_partyButton->setMinimumSize(220, 40);
+    m_paymentMode->setObjectName(QStringLiteral("settlementPaymentMode"));
+    m_paymentMode->setMinimumHeight(40);
+    m_voucherDate->setObjectName(QStringLiteral("settlementVoucherDate"));
+    m_voucherDate->setReadOnly(true);
+    m_voucherDate->setMinimumHeight(40);
+    m_voucherDate->addAction(glyphIcon(Glyph::History, theme::kBlueGrey, 18), QLineEdit::TrailingPosition);
+    auto* details = new QGridLayout;
+    details->setHorizontalSpacing(12);
+    QWidget* party = captioned(QStringLiteral("Party Account"), m_partyButton);
+    QWidget* mode = captioned(QStringLiteral("Payment Mode"), m_paymentMode);
+    details->addWidget(kind.paymentModeFirst ? mode : party, 0, 0);
+    details->addWidget(kind.paymentModeFirst ? party : mode, 0, 1);
+    details->addWidget(captioned(QStringLiteral("Voucher Date"), m_voucherDate), 0, 2);
+    details->setColumnStretch(0, 3);
+    details->setColumnStretch(1, 3);
+    details->setColumnStretch(2, 2);
+    column->addLayout(details);
+
+    auto* entry = new QHBoxLayout;
+    entry->setSpacing(12);
+    entry->addWidget(m_narration, 3);
+    entry->addWidget(m_amount, 2);
+    m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_amount->setText(QStringLiteral("0.00"));
+    m_amountPrefix = m_amount->findChild<QLabel*>(QStringLiteral("denseFieldPrefix"));
+    entry->addWidget(m_fetch, 0, Qt::AlignTop);
+    entry->addWidget(m_addRow, 0, Qt::AlignTop);
+    m_fetch->setMinimumHeight(44);
+    m_addRow->setMinimumHeight(44);
+    column->addLayout(entry);
+
+    column->addWidget(ledgerLabel(QStringLiteral("settlementGridHeading"),
+                                  QStringLiteral("2. OUTSTANDING DISTRIBUTION MATRIX")));
+    m_gridView->setObjectName(QStringLiteral("settlementGrid"));
+    m_gridView->setModel(grid);
+    m_gridView->setItemDelegate(m_delegate);
+    m_gridView->verticalHeader()->hide();
+    m_gridView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_gridView->verticalHeader()->setDefaultSectionSize(m_delegate->sizeHint({}, {}).height());
+    QHeaderView* heads = m_gridView->horizontalHeader();
+    heads->setSectionResizeMode(QHeaderView::Fixed);
+    heads->setSectionResizeMode(AllocationGridModel::BillColumn, QHeaderView::Stretch);
+    heads->resizeSection(AllocationGridModel::DateColumn, 130);
+    heads->resizeSection(AllocationGridModel::TypeColumn, 90);
+    heads->resizeSection(AllocationGridModel::AllocateColumn, 170);
+    heads->resizeSection(AllocationGridModel::FullColumn, 48);
+    m_gridView->setShowGrid(false);
+    m_gridView->setSelectionMode(QAbstractItemView::NoSelection);
+    m_gridView->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                                QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_gridView->setMouseTracking(true);
+    m_gridView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    auto* prompt =
+        ledgerLabel(QStringLiteral("settlementGridPrompt"),
+                    QStringLiteral("Click \"FETCH BILLS\" or \"+ ADD ROW\" to prepare the outstanding "
+                                   "grid mapping."));
+    auto* noRows = ledgerLabel(QStringLiteral("settlementGridEmpty"), QStringLiteral("No rows added yet."));
+    for (QLabel* line : {prompt, noRows}) {
+        line->setAlignment(Qt::AlignCenter);
+        line->setWordWrap(true);
+        m_gridBody->addWidget(line);
+    }
+    m_gridBody->addWidget(m_gridView);
+    column->addWidget(m_gridBody, 1);
+
+    auto* totals = new QGridLayout;
+    totals->addWidget(
+        ledgerLabel(QStringLiteral("settlementCaption"), QStringLiteral("TOTAL SPLIT ALLOCATED")), 0, 0);
+    totals->addWidget(m_allocated, 1, 0);
+    totals->addWidget(
+        ledgerLabel(QStringLiteral("settlementCaption"), QStringLiteral("REMAINING UNALLOCATED")), 0, 1,
+        Qt::AlignRight);
+    totals->addWidget(m_remaining, 1, 1, Qt::AlignRight);
+    auto* totalsBox = new QFrame;
+    totalsBox->setObjectName(QStringLiteral("settlementTotals"));
+    totalsBox->setLayout(totals);
+    column->addWidget(totalsBox);
+    m_save->setMinimumHeight(46);
+    column->addWidget(m_save);
+}
+
+void SettlementEntryPanel::showPartyName(const QString& name) {
+    m_partyName->setText(name);
+}
+
+void SettlementEntryPanel::setCurrency(const QString& symbol, int decimals) {
+    if (m_amountPrefix)
+        m_amountPrefix->setText(symbol + QLatin1Char(' '));
+    m_amount->lineEdit()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(settlement::typedAmountPattern(decimals)), m_amount->lineEdit()));
+    m_delegate->setDecimals(decimals);
+    m_delegate->setCurrencySymbol(symbol);
+}
+
+void SettlementEntryPanel::showGrid(bool active, int rows) {
+    m_gridBody->setCurrentIndex(!active ? 0 : rows == 0 ? 1 : 2);
+}
+
+void SettlementEntryPanel::showTotals(const QString& allocated, const QString& remaining, bool settled) {
+    m_allocated->setText(allocated);
+    m_remaining->setText(remaining);
+    if (m_remaining->property("settled").toBool() != settled) {
+        m_remaining->setProperty("settled", settled);
+        m_remaining->style()->unpolish(m_remaining);
+        m_remaining->style()->polish(m_remaining);
+    }
+}
