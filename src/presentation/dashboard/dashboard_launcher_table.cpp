@@ -5,6 +5,7 @@
 
 #include "presentation/accounts/accounts_screen.h"
 #include "presentation/parties/parties_screen.h"
+#include "presentation/statements/financial_cockpit_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -44,14 +45,15 @@ const QList<LauncherCardSpec>& launcherCards() {
 
 const QList<LauncherChipSpec>& launcherChips() {
     static const QList<LauncherChipSpec> chips = {
-        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},         // GeneralLedgerScreen
-        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet},       // GstComplianceDeskScreen
-        {"QUOTATIONS", Glyph::AssignmentReturn, notBuiltYet},             // QuotationScreen
-        {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},           // VoucherAuditScreen
-        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},           // SalesReportScreen
-        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},        // PurchaseReportScreen
-        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},       // JournalVoucherScreen
-        {"FINANCIAL REPORTS", Glyph::Assessment, notBuiltYet},            // FinancialCockpitScreen
+        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},   // GeneralLedgerScreen
+        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet}, // GstComplianceDeskScreen
+        {"QUOTATIONS", Glyph::AssignmentReturn, notBuiltYet},       // QuotationScreen
+        {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},     // VoucherAuditScreen
+        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},     // SalesReportScreen
+        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},  // PurchaseReportScreen
+        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet}, // JournalVoucherScreen
+        {"FINANCIAL REPORTS", Glyph::Assessment,
+         makeScreen<FinancialCockpitScreen>},                             // FinancialCockpitScreen
         {"ITEM LEDGER", Glyph::History, notBuiltYet},                     // ItemLedgerScreen
         {"Inventory Audit", Glyph::SettingsApplications, notBuiltYet},    // InventoryAuditScreen
         {"ITEM MOVEMENT ANALYSIS", Glyph::FactCheck, notBuiltYet},        // InventoryVouchersInspectorScreen
