@@ -28,5 +28,6 @@ void registerPartyBenchmarks(const BenchContext& ctx);
 void registerStockViewBenchmarks(const BenchContext& ctx);
 void registerQuotationBenchmarks(const BenchContext& ctx);
 void registerSettlementBenchmarks(const BenchContext& ctx);
+void registerStatementBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

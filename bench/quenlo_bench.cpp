@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         bench::registerStockViewBenchmarks(ctx);
         bench::registerQuotationBenchmarks(ctx);
         bench::registerSettlementBenchmarks(ctx);
+        bench::registerStatementBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

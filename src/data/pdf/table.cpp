@@ -160,8 +160,30 @@ void Table::paintPart(QPainter& painter, const QPointF& at, double width, qsizet
         for (double b : boundaries)
             painter.fillRect(QRectF(at.x(), b - l.thickness / 2, width, l.thickness), l.color);
     }
+    if (m_spec.grid)
+        paintGrid(painter, *m_spec.grid, QRectF(at.x(), at.y(), width, y - at.y()), boundaries);
     if (m_spec.lineUnder)
         painter.fillRect(QRectF(at.x(), y, width, m_spec.lineUnder->thickness), m_spec.lineUnder->color);
+}
+
+void Table::paintGrid(QPainter& painter, const TableLine& line, const QRectF& part,
+                      const std::vector<double>& boundaries) const {
+    // Each line is a thin fill centred on its edge, inside the part at the outer edges so that
+    // nothing paints beyond the table's width.
+    const double t = line.thickness;
+    auto across = [&](double y) { painter.fillRect(QRectF(part.left(), y, part.width(), t), line.color); };
+    auto down = [&](double x) { painter.fillRect(QRectF(x, part.top(), t, part.height()), line.color); };
+    across(part.top());
+    for (double b : boundaries)
+        across(b - t / 2);
+    across(part.bottom() - t);
+    down(part.left());
+    double x = part.left();
+    for (std::size_t c = 0; c + 1 < m_columnWidths.size(); ++c) {
+        x += m_columnWidths[c];
+        down(x - t / 2);
+    }
+    down(part.right() - t);
 }
 
 Node table(TableSpec spec) {

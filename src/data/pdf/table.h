@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMarginsF>
+#include <QRectF>
 
 #include <optional>
 #include <vector>
@@ -39,6 +40,7 @@ struct TableSpec {
     QList<QColor> bodyFills;              // taken in turn, row by row; an invalid colour fills nothing
     std::optional<TableLine> lineUnder;   // under the table; a split table has one under each part
     std::optional<TableLine> lineBetween; // between consecutive rows
+    std::optional<TableLine> grid;        // every cell's border: around each part, between columns and rows
     bool repeatHead = true;               // on every page the table spans, or on its first only
 };
 
@@ -67,6 +69,8 @@ private:
     double rowHeight(const QList<TableCell>& cells) const;
     void paintRow(QPainter& painter, const QList<TableCell>& cells, const QPointF& at, double width,
                   double height, const QColor& fill) const;
+    void paintGrid(QPainter& painter, const TableLine& line, const QRectF& part,
+                   const std::vector<double>& boundaries) const;
 
     TableSpec m_spec;
     // Measuring and painting in the same width reuse one pass over the rows.

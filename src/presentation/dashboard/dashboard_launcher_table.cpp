@@ -11,6 +11,7 @@
 #include "presentation/stock/item_ledger_screen.h"
 #include "presentation/quotations/quotation_screen.h"
 #include "presentation/settlement/settlement_screen.h"
+#include "presentation/statements/financial_cockpit_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -57,7 +58,7 @@ const QList<LauncherChipSpec>& launcherChips() {
         {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},        // SalesReportScreen
         {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},     // PurchaseReportScreen
         {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},    // JournalVoucherScreen
-        {"FINANCIAL REPORTS", Glyph::Assessment, notBuiltYet},         // FinancialCockpitScreen
+        {"FINANCIAL REPORTS", Glyph::Assessment, makeScreen<FinancialCockpitScreen>},         // FinancialCockpitScreen
         {"ITEM LEDGER", Glyph::History, makeScreen<ItemLedgerScreen>}, // ItemLedgerScreen
         {"Inventory Audit", Glyph::SettingsApplications,
          makeScreen<InventoryAuditScreen>}, // InventoryAuditScreen

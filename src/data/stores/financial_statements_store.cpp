@@ -1,0 +1,26 @@
+// The whole journal summed per account. The order is asked for: GROUP BY promises none, and the
+// statements list their accounts by ascending code.
+#include "data/stores/financial_statements_store.h"
+
+sqlite::RowSet FinancialStatementsStore::accountFluxRows() {
+    return m_db.rawQuery(QStringLiteral("SELECT coa.code, coa.name, coa.parent_header, coa.account_type, "
+                                        "COALESCE(SUM(vl.amount * vl.account_sign), 0.0) AS transaction_flux "
+                                        "FROM chart_of_accounts coa "
+                                        "LEFT JOIN voucher_lines vl ON coa.code = vl.account_code "
+                                        "GROUP BY coa.code ORDER BY coa.code"));
+}
+
+QList<statements::AccountMovement> FinancialStatementsStore::accountMovements() {
+    const sqlite::RowSet rows = accountFluxRows();
+    QList<statements::AccountMovement> out;
+    out.reserve(rows.size());
+    for (const sqlite::RowView row : rows)
+        out.append(statements::AccountMovement{
+            .code = row.at(0).toLongLong(),
+            .name = row.at(1).toString(),
+            .header = row.at(2).toString(),
+            .type = row.at(3).toString(),
+            .flux = row.at(4).toDouble(),
+        });
+    return out;
+}

@@ -1,0 +1,201 @@
+// The three statements from the accounts' movements, and the texts of their lines.
+#include "domain/financial_statements.h"
+
+#include "domain/number_text.h"
+
+#include <cmath>
+
+namespace statements {
+
+namespace {
+
+// The stored parent headers and party types the statements sort by.
+namespace headers {
+const QString kAssets = QStringLiteral("ASSETS");
+const QString kLiabilities = QStringLiteral("LIABILITIES");
+const QString kEquity = QStringLiteral("EQUITY");
+const QString kIncome = QStringLiteral("INCOME");
+const QString kExpenses = QStringLiteral("EXPENSES");
+} // namespace headers
+namespace types {
+const QString kCustomer = QStringLiteral("CUSTOMER");
+const QString kSupplier = QStringLiteral("SUPPLIER");
+} // namespace types
+constexpr qint64 kCostOfGoodsSold = 5001;
+
+enum class Side { debit, credit, unknown };
+
+// The side on which an account normally stands. A party's type decides before its header, so a
+// customer or supplier filed under an unusual header still reads in its own sense.
+Side naturalSide(const AccountMovement& m) {
+    if (m.type == types::kSupplier)
+        return Side::credit;
+    if (m.type == types::kCustomer)
+        return Side::debit;
+    if (m.header == headers::kAssets || m.header == headers::kExpenses)
+        return Side::debit;
+    if (m.header == headers::kLiabilities || m.header == headers::kEquity || m.header == headers::kIncome)
+        return Side::credit;
+    return Side::unknown;
+}
+
+AccountBalanceRow balanceRow(const AccountMovement& m, int decimals) {
+    const double flux = numtext::round(m.flux, decimals);
+    AccountBalanceRow row{.code = m.code, .name = m.name, .type = m.type, .header = m.header};
+    if (flux > 0.0)
+        row.dr = flux;
+    else if (flux < 0.0)
+        row.cr = -flux;
+    switch (naturalSide(m)) {
+    case Side::debit:
+        row.balance = flux;
+        break;
+    case Side::credit:
+        row.balance = -flux;
+        break;
+    case Side::unknown:
+        // Listed in the trial balance only, where its side is its dr or cr.
+        row.balance = std::abs(flux);
+        break;
+    }
+    // No "-0.0" balance from negating a zero movement.
+    row.balance += 0.0;
+    return row;
+}
+
+QString money(const QString& symbol, double amount, int decimals) {
+    return symbol + numtext::fixed(amount, decimals);
+}
+
+} // namespace
+
+StatementSettings readSettings(const std::optional<QVariantMap>& profile) {
+    StatementSettings s;
+    if (!profile)
+        return s;
+    const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
+    const QVariant decimals = profile->value(QStringLiteral("decimal_places"));
+    const QVariant name = profile->value(QStringLiteral("company_name"));
+    if (symbol.isValid() && !symbol.isNull())
+        s.currencySymbol = symbol.toString();
+    if (decimals.isValid() && !decimals.isNull())
+        s.decimalPlaces = decimals.toInt();
+    if (name.isValid() && !name.isNull())
+        s.companyName = name.toString();
+    return s;
+}
+
+FinancialStatements computeStatements(const QList<AccountMovement>& movements, int decimals) {
+    FinancialStatements s;
+    s.trialBalanceRows.reserve(movements.size());
+    double liabilities = 0.0;
+    double equity = 0.0;
+    for (const AccountMovement& m : movements) {
+        const AccountBalanceRow row = balanceRow(m, decimals);
+        s.totalDebit += row.dr;
+        s.totalCredit += row.cr;
+        s.trialBalanceRows.append(row);
+        if (row.header == headers::kIncome) {
+            s.totalRevenue += row.balance;
+            s.incomeRows.append(row);
+        } else if (row.header == headers::kExpenses) {
+            (row.code == kCostOfGoodsSold ? s.costOfGoodsSold : s.indirectExpenses) += row.balance;
+            s.expenseRows.append(row);
+        } else if (row.header == headers::kAssets) {
+            s.totalAssets += row.balance;
+            s.assetRows.append(row);
+        } else if (row.header == headers::kLiabilities) {
+            liabilities += row.balance;
+            s.liabilityRows.append(row);
+        } else if (row.header == headers::kEquity) {
+            equity += row.balance;
+            s.equityRows.append(row);
+        }
+    }
+    s.grossProfit = s.totalRevenue - s.costOfGoodsSold;
+    s.netProfit = s.grossProfit - s.indirectExpenses;
+    s.totalLiabilitiesAndEquity = liabilities + equity + s.netProfit;
+    return s;
+}
+
+QVariantMap toKeyedRow(const AccountBalanceRow& row) {
+    return {{QStringLiteral("code"), row.code},       {QStringLiteral("name"), row.name},
+            {QStringLiteral("balance"), row.balance}, {QStringLiteral("dr"), row.dr},
+            {QStringLiteral("cr"), row.cr},           {QStringLiteral("type"), row.type},
+            {QStringLiteral("header"), row.header}};
+}
+
+QString amountText(const QString& symbol, double amount, int decimals) {
+    return money(symbol, amount, decimals);
+}
+
+QString bracketedText(const QString& symbol, double amount, int decimals) {
+    return QLatin1Char('(') + money(symbol, std::abs(amount), decimals) + QLatin1Char(')');
+}
+
+bool showsAsZero(double amount, int decimals) {
+    return numtext::round(amount, decimals) == 0.0;
+}
+
+bool showsNegative(double amount, int decimals) {
+    return numtext::round(amount, decimals) < 0.0;
+}
+
+QString codeText(qint64 code) {
+    return code == 0 ? QStringLiteral("P&L") : QLatin1Char('#') + QString::number(code);
+}
+
+QString lineAmountText(const QString& symbol, double amount, int decimals) {
+    return showsNegative(amount, decimals) ? bracketedText(symbol, amount, decimals)
+                                           : amountText(symbol, amount, decimals);
+}
+
+QString sideText(const QString& symbol, double amount, int decimals) {
+    return numtext::round(amount, decimals) > 0.0 ? amountText(symbol, amount, decimals)
+                                                  : QStringLiteral("-");
+}
+
+StatementPrint printRequest(int tab, const FinancialStatements& s, const StatementSettings& settings) {
+    const QString& symbol = settings.currencySymbol;
+    const int decimals = settings.decimalPlaces;
+    StatementPrint p{.companyName = settings.companyName, .currencySymbol = symbol};
+    auto append = [&p](const QList<AccountBalanceRow>& rows) {
+        for (const AccountBalanceRow& row : rows)
+            p.rows.append(toKeyedRow(row));
+    };
+    switch (tab) {
+    case 1:
+        p.thirdHeading = QStringLiteral("NET AMOUNT");
+        p.firstTotal = amountText(symbol, s.netProfit, decimals);
+        p.totalsLabel = QStringLiteral("NET BALANCE SHEET ACCRUAL PROFIT");
+        p.title = QStringLiteral("Profit & Loss Statement");
+        append(s.incomeRows);
+        append(s.expenseRows);
+        break;
+    case 2:
+        p.thirdHeading = QStringLiteral("BALANCES");
+        p.firstTotal = QStringLiteral("A: ") + amountText(symbol, s.totalAssets, decimals);
+        p.secondTotal = QStringLiteral("L+E: ") + amountText(symbol, s.totalLiabilitiesAndEquity, decimals);
+        p.totalsLabel = QStringLiteral("TOTAL COMBINED EQUILIBRIUM (ASSETS VS FINANCING)");
+        p.title = QStringLiteral("Balance Sheet Matrix");
+        append(s.assetRows);
+        append(s.liabilityRows);
+        append(s.equityRows);
+        p.rows.append({{QStringLiteral("code"), qint64(0)},
+                       {QStringLiteral("name"), QStringLiteral("Retained Earnings (Current Year P&L)")},
+                       {QStringLiteral("balance"), s.netProfit}});
+        break;
+    default:
+        p.thirdHeading = QStringLiteral("DEBIT (DR)");
+        p.fourthHeading = QStringLiteral("CREDIT (CR)");
+        p.firstTotal = amountText(symbol, s.totalDebit, decimals);
+        p.secondTotal = amountText(symbol, s.totalCredit, decimals);
+        p.totalsLabel = QStringLiteral("CONSOLIDATED TOTALS");
+        p.title = QStringLiteral("Trial Balance");
+        append(s.trialBalanceRows);
+        break;
+    }
+    return p;
+}
+
+} // namespace statements
