@@ -6,12 +6,12 @@
 #include "presentation/accounts/accounts_screen.h"
 #include "presentation/configuration/configuration_screen.h"
 #include "presentation/parties/parties_screen.h"
-#include "presentation/stock/inventory_audit_screen.h"
-#include "presentation/stock/inventory_vouchers_inspector_screen.h"
-#include "presentation/stock/item_ledger_screen.h"
 #include "presentation/quotations/quotation_screen.h"
 #include "presentation/settlement/settlement_screen.h"
 #include "presentation/statements/financial_cockpit_screen.h"
+#include "presentation/stock/inventory_audit_screen.h"
+#include "presentation/stock/inventory_vouchers_inspector_screen.h"
+#include "presentation/stock/item_ledger_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -26,7 +26,8 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"RECEIPT", "Receive Payments from Customers", Glyph::ArrowDown, theme::kAccentTeal,
          makeScreen<CashReceiptScreen>}, // CashReceiptScreen
         // Row 2
-        {"PAYMENT", "Pay to a Supplier", Glyph::ArrowUp, theme::kAccentRed, makeScreen<CashPaymentScreen>}, // CashPaymentScreen
+        {"PAYMENT", "Pay to a Supplier", Glyph::ArrowUp, theme::kAccentRed,
+         makeScreen<CashPaymentScreen>}, // CashPaymentScreen
         {"OUTSTANDING", "Outstanding and Ageing", Glyph::PendingActions, theme::kAccentOrange,
          notBuiltYet}, // OutstandingStatementScreen
         {"PRODUCTS / ITEMS", "Product Master Entry", Glyph::InventoryBox, theme::kAccentIndigo,
@@ -51,14 +52,15 @@ const QList<LauncherCardSpec>& launcherCards() {
 
 const QList<LauncherChipSpec>& launcherChips() {
     static const QList<LauncherChipSpec> chips = {
-        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},      // GeneralLedgerScreen
-        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet},    // GstComplianceDeskScreen
-        {"QUOTATIONS", Glyph::AssignmentReturn, makeScreen<QuotationScreen>},          // QuotationScreen
-        {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},        // VoucherAuditScreen
-        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},        // SalesReportScreen
-        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},     // PurchaseReportScreen
-        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},    // JournalVoucherScreen
-        {"FINANCIAL REPORTS", Glyph::Assessment, makeScreen<FinancialCockpitScreen>},         // FinancialCockpitScreen
+        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},             // GeneralLedgerScreen
+        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet},           // GstComplianceDeskScreen
+        {"QUOTATIONS", Glyph::AssignmentReturn, makeScreen<QuotationScreen>}, // QuotationScreen
+        {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},               // VoucherAuditScreen
+        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},               // SalesReportScreen
+        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},            // PurchaseReportScreen
+        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},           // JournalVoucherScreen
+        {"FINANCIAL REPORTS", Glyph::Assessment,
+         makeScreen<FinancialCockpitScreen>},                          // FinancialCockpitScreen
         {"ITEM LEDGER", Glyph::History, makeScreen<ItemLedgerScreen>}, // ItemLedgerScreen
         {"Inventory Audit", Glyph::SettingsApplications,
          makeScreen<InventoryAuditScreen>}, // InventoryAuditScreen
