@@ -88,8 +88,9 @@ bool belowCost(double price, double cost, int decimals) {
 }
 
 QString stockViolationText(const QVariant& liveStock, const QDate& day, double stockThen, double requested) {
-    const QString dayText = QStringLiteral("%1-%2-%3").arg(QString::number(day.day()), QString::number(day.month()),
-                                                           QString::number(day.year()));
+    const QString dayText =
+        QStringLiteral("%1-%2-%3")
+            .arg(QString::number(day.day()), QString::number(day.month()), QString::number(day.year()));
     return QStringLiteral("BACKDATED STOCK VIOLATION!\n"
                           "• Current live stock is: %1\n"
                           "• Available stock on %2 was only: %3\n"

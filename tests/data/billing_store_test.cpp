@@ -34,10 +34,10 @@ protected:
         r.paymentMode = "CASH";
         r.taxEnabled = true;
         for (const BillingCartLine& line : cart)
-            r.loadedCosts.insert(line.id, db().rawQueryFirst("SELECT purchase_price FROM products WHERE id = ?",
-                                                             {line.id})
-                                              .value("purchase_price")
-                                              .toDouble());
+            r.loadedCosts.insert(
+                line.id, db().rawQueryFirst("SELECT purchase_price FROM products WHERE id = ?", {line.id})
+                             .value("purchase_price")
+                             .toDouble());
         return r;
     }
 
@@ -52,14 +52,16 @@ protected:
     PostedSale commit(const SaleRequest& r) { return BillingStore(db()).commitSale(r); }
 
     QStringList linesOf(const QString& number) {
-        return rows("SELECT l.account_code, l.amount, l.account_sign FROM voucher_lines l JOIN voucher_headers h "
-                    "ON h.id = l.header_id WHERE h.voucher_number = ? ORDER BY l.id",
-                    {number});
+        return rows(
+            "SELECT l.account_code, l.amount, l.account_sign FROM voucher_lines l JOIN voucher_headers h "
+            "ON h.id = l.header_id WHERE h.voucher_number = ? ORDER BY l.id",
+            {number});
     }
 
     QStringList openBills() {
-        return rows("SELECT voucher_number, party_code, bill_no, bill_date, amount, account_sign, cleared_amount, "
-                    "clearing_voucher_id FROM party_outstanding_ledger ORDER BY id");
+        return rows(
+            "SELECT voucher_number, party_code, bill_no, bill_date, amount, account_sign, cleared_amount, "
+            "clearing_voucher_id FROM party_outstanding_ledger ORDER BY id");
     }
 
     qint64 m_ink = 0;
@@ -71,42 +73,48 @@ TEST_F(BillingStoreTest, WalkInCashSaleWritesEveryRow) {
     const QString p = QString::number(m_ink);
 
     EXPECT_EQ(sale.number, "INV/26-27/0001");
-    EXPECT_EQ(rows("SELECT voucher_number, party_code, voucher_date, total_amount, payment_mode, "
-                   "voucher_direction, tax_regime, cgst_total, sgst_total, igst_total, vat_total, voucher_type, "
-                   "narration, bill_no, bill_date, parent_voucher_id FROM inventory_vouchers"),
-              QStringList{"INV/26-27/0001|1001|" + kSaleDate +
-                          "|157.5|CASH|OUTWARD|INDIAN_GST|3.75|3.75|0.0|0.0|NULL|NULL|NULL|NULL|NULL"});
-    EXPECT_EQ(rows("SELECT voucher_id, product_id, item_name, quantity, rate, item_reference, stock_multiplier, "
-                   "tax_rate, tax_amount, cost_rate FROM inventory_voucher_items"),
-              QStringList{doc + "|" + p + "|INK|3.0|50.0||-1|5.0|7.5|40.0"});
-    EXPECT_EQ(rows("SELECT voucher_number, voucher_date, voucher_type, narration FROM voucher_headers "
-                   "WHERE voucher_number = ?",
-                   {sale.number}),
-              QStringList{"INV/26-27/0001|" + kSaleDate +
-                          "|SALES_INVOICE|Aggregated POS Counter checkout sale to Walk-In / Cash in Hand Client "
-                          "(Inv Ref ID: #" +
-                          doc + ")"});
-    EXPECT_EQ(linesOf(sale.number), (QStringList{"1001|157.5|1", "4001|150.0|-1", "2001|3.75|-1", "2002|3.75|-1",
-                                                 "5001|120.0|1", "1003|120.0|-1"}));
-    EXPECT_EQ(rows("SELECT DISTINCT l.quantity, l.party_link_code FROM voucher_lines l JOIN voucher_headers h "
-                   "ON h.id = l.header_id WHERE h.voucher_number = ?",
-                   {sale.number}),
-              QStringList{"0.0|NULL"});
-    EXPECT_EQ(rows("SELECT code, current_balance FROM chart_of_accounts WHERE code IN "
-                   "(1001, 1003, 2001, 2002, 4001, 5001) ORDER BY code"),
-              (QStringList{"1001|157.5", "1003|-120.0", "2001|-3.75", "2002|-3.75", "4001|-150.0", "5001|120.0"}));
-    EXPECT_EQ(rows("SELECT stock_quantity, purchase_price, selling_price FROM products WHERE id = ?", {m_ink}),
-              QStringList{"1.0|40.0|50.0"});
+    EXPECT_EQ(
+        rows("SELECT voucher_number, party_code, voucher_date, total_amount, payment_mode, "
+             "voucher_direction, tax_regime, cgst_total, sgst_total, igst_total, vat_total, voucher_type, "
+             "narration, bill_no, bill_date, parent_voucher_id FROM inventory_vouchers"),
+        QStringList{"INV/26-27/0001|1001|" + kSaleDate +
+                    "|157.5|CASH|OUTWARD|INDIAN_GST|3.75|3.75|0.0|0.0|NULL|NULL|NULL|NULL|NULL"});
+    EXPECT_EQ(
+        rows("SELECT voucher_id, product_id, item_name, quantity, rate, item_reference, stock_multiplier, "
+             "tax_rate, tax_amount, cost_rate FROM inventory_voucher_items"),
+        QStringList{doc + "|" + p + "|INK|3.0|50.0||-1|5.0|7.5|40.0"});
+    EXPECT_EQ(
+        rows("SELECT voucher_number, voucher_date, voucher_type, narration FROM voucher_headers "
+             "WHERE voucher_number = ?",
+             {sale.number}),
+        QStringList{"INV/26-27/0001|" + kSaleDate +
+                    "|SALES_INVOICE|Aggregated POS Counter checkout sale to Walk-In / Cash in Hand Client "
+                    "(Inv Ref ID: #" +
+                    doc + ")"});
+    EXPECT_EQ(linesOf(sale.number), (QStringList{"1001|157.5|1", "4001|150.0|-1", "2001|3.75|-1",
+                                                 "2002|3.75|-1", "5001|120.0|1", "1003|120.0|-1"}));
+    EXPECT_EQ(
+        rows("SELECT DISTINCT l.quantity, l.party_link_code FROM voucher_lines l JOIN voucher_headers h "
+             "ON h.id = l.header_id WHERE h.voucher_number = ?",
+             {sale.number}),
+        QStringList{"0.0|NULL"});
+    EXPECT_EQ(
+        rows("SELECT code, current_balance FROM chart_of_accounts WHERE code IN "
+             "(1001, 1003, 2001, 2002, 4001, 5001) ORDER BY code"),
+        (QStringList{"1001|157.5", "1003|-120.0", "2001|-3.75", "2002|-3.75", "4001|-150.0", "5001|120.0"}));
+    EXPECT_EQ(
+        rows("SELECT stock_quantity, purchase_price, selling_price FROM products WHERE id = ?", {m_ink}),
+        QStringList{"1.0|40.0|50.0"});
     EXPECT_EQ(openBills(), QStringList());
     EXPECT_EQ(counter("SALES_INVOICE"), 1);
 
     // What the preview and the print are handed.
     EXPECT_DOUBLE_EQ(sale.costOfGoods, 120.0);
     EXPECT_FALSE(sale.interState);
-    EXPECT_EQ(sale.journalId, db().rawQueryFirst("SELECT id FROM voucher_headers WHERE voucher_number = ?",
-                                                 {sale.number})
-                                  .value("id")
-                                  .toLongLong());
+    EXPECT_EQ(sale.journalId,
+              db().rawQueryFirst("SELECT id FROM voucher_headers WHERE voucher_number = ?", {sale.number})
+                  .value("id")
+                  .toLongLong());
     EXPECT_EQ(sale.header, (QVariantMap{{"voucher_number", "INV/26-27/0001"},
                                         {"voucher_date", kSaleDate},
                                         {"total_amount", 157.5},
@@ -170,7 +178,7 @@ TEST_F(BillingStoreTest, TaxGoesWhereThePartysStateAndTheRegimeSendIt) {
     struct Case {
         const char* name;
         QString regime;
-        QString companyState; // as stored
+        QString companyState;   // as stored
         QVariant customerState; // invalid: a walk-in sale
         bool taxEnabled;
         bool interState;
@@ -180,30 +188,57 @@ TEST_F(BillingStoreTest, TaxGoesWhereThePartysStateAndTheRegimeSendIt) {
     const QStringList halves{"2001|3.75|-1", "2002|3.75|-1"};
     const Case cases[] = {
         {"walk-in", "INDIAN_GST", "TAMIL NADU", QVariant(), true, false, halves, "3.75|3.75|0.0|0.0"},
-        {"another state", "INDIAN_GST", "TAMIL NADU", "KERALA", true, true, {"2003|7.5|-1"}, "0.0|0.0|7.5|0.0"},
-        {"another state in small letters", "INDIAN_GST", "TAMIL NADU", "kerala", true, true, {"2003|7.5|-1"},
+        {"another state",
+         "INDIAN_GST",
+         "TAMIL NADU",
+         "KERALA",
+         true,
+         true,
+         {"2003|7.5|-1"},
          "0.0|0.0|7.5|0.0"},
-        {"the same state in small letters and blanks", "INDIAN_GST", "TAMIL NADU", " tamil nadu ", true, false,
+        {"another state in small letters",
+         "INDIAN_GST",
+         "TAMIL NADU",
+         "kerala",
+         true,
+         true,
+         {"2003|7.5|-1"},
+         "0.0|0.0|7.5|0.0"},
+        {"the same state in small letters and blanks", "INDIAN_GST", "TAMIL NADU", " tamil nadu ", true,
+         false, halves, "3.75|3.75|0.0|0.0"},
+        {"company state stored in small letters", "INDIAN_GST", "tamil nadu ", "TAMIL NADU", true, false,
          halves, "3.75|3.75|0.0|0.0"},
-        {"company state stored in small letters", "INDIAN_GST", "tamil nadu ", "TAMIL NADU", true, false, halves,
-         "3.75|3.75|0.0|0.0"},
         {"walk-in with company state in small letters", "INDIAN_GST", " tamil nadu", QVariant(), true, false,
          halves, "3.75|3.75|0.0|0.0"},
-        {"customer without a state", "INDIAN_GST", "TAMIL NADU", QVariant(QMetaType(QMetaType::QString)), true,
-         false, halves, "3.75|3.75|0.0|0.0"},
-        {"customer whose state is empty text", "INDIAN_GST", "TAMIL NADU", "", true, true, {"2003|7.5|-1"},
+        {"customer without a state", "INDIAN_GST", "TAMIL NADU", QVariant(QMetaType(QMetaType::QString)),
+         true, false, halves, "3.75|3.75|0.0|0.0"},
+        {"customer whose state is empty text",
+         "INDIAN_GST",
+         "TAMIL NADU",
+         "",
+         true,
+         true,
+         {"2003|7.5|-1"},
          "0.0|0.0|7.5|0.0"},
-        {"UAE VAT to another state", "UAE_VAT", "TAMIL NADU", "KERALA", true, false, {"2004|7.5|-1"},
+        {"UAE VAT to another state",
+         "UAE_VAT",
+         "TAMIL NADU",
+         "KERALA",
+         true,
+         false,
+         {"2004|7.5|-1"},
          "0.0|0.0|0.0|7.5"},
         {"tax off", "INDIAN_GST", "TAMIL NADU", "KERALA", false, true, {}, "0.0|0.0|0.0|0.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute("UPDATE company_profile SET tax_regime = ?, state_region = ?", {c.regime, c.companyState});
+        db().execute("UPDATE company_profile SET tax_regime = ?, state_region = ?",
+                     {c.regime, c.companyState});
         SaleRequest r = request({ink(1, 150.0)});
         if (c.customerState.isValid()) {
             const qint64 code = addCustomer(QString("CUSTOMER ") + c.name);
-            db().execute("UPDATE chart_of_accounts SET state_region = ? WHERE code = ?", {c.customerState, code});
+            db().execute("UPDATE chart_of_accounts SET state_region = ? WHERE code = ?",
+                         {c.customerState, code});
             r = toCustomer(r, code, "CREDIT");
         }
         r.taxEnabled = c.taxEnabled;
@@ -216,10 +251,11 @@ TEST_F(BillingStoreTest, TaxGoesWhereThePartysStateAndTheRegimeSendIt) {
         want << "4001|150.0|-1" << c.taxLines << "5001|40.0|1"
              << "1003|40.0|-1";
         EXPECT_EQ(linesOf(sale.number), want);
-        EXPECT_EQ(rows("SELECT tax_regime, cgst_total, sgst_total, igst_total, vat_total FROM inventory_vouchers "
-                       "WHERE id = ?",
-                       {sale.stockDocumentId}),
-                  QStringList{c.regime + "|" + c.totals});
+        EXPECT_EQ(
+            rows("SELECT tax_regime, cgst_total, sgst_total, igst_total, vat_total FROM inventory_vouchers "
+                 "WHERE id = ?",
+                 {sale.stockDocumentId}),
+            QStringList{c.regime + "|" + c.totals});
         // The items carry their rate and tax whether tax is on or off.
         EXPECT_EQ(rows("SELECT tax_rate, tax_amount FROM inventory_voucher_items WHERE voucher_id = ?",
                        {sale.stockDocumentId}),
@@ -237,8 +273,9 @@ TEST_F(BillingStoreTest, CostOfGoodsComesFromTheLoadedCostsAndTheItemsFromTodays
     const PostedSale noCost = commit(request({sample}));
     EXPECT_DOUBLE_EQ(noCost.costOfGoods, 0.0);
     EXPECT_EQ(linesOf(noCost.number), (QStringList{"1001|20.0|1", "4001|20.0|-1"}));
-    EXPECT_EQ(rows("SELECT cost_rate FROM inventory_voucher_items WHERE voucher_id = ?", {noCost.stockDocumentId}),
-              QStringList{"0.0"});
+    EXPECT_EQ(
+        rows("SELECT cost_rate FROM inventory_voucher_items WHERE voucher_id = ?", {noCost.stockDocumentId}),
+        QStringList{"0.0"});
 
     // The screen loaded a cost of 38; the product costs 40 by the time of the commit.
     SaleRequest r = request({ink(2), sample});
@@ -246,9 +283,10 @@ TEST_F(BillingStoreTest, CostOfGoodsComesFromTheLoadedCostsAndTheItemsFromTodays
     const PostedSale mixed = commit(r);
     EXPECT_DOUBLE_EQ(mixed.costOfGoods, 76.0);
     EXPECT_EQ(linesOf(mixed.number).mid(4), (QStringList{"5001|76.0|1", "1003|76.0|-1"}));
-    EXPECT_EQ(rows("SELECT item_name, cost_rate FROM inventory_voucher_items WHERE voucher_id = ? ORDER BY id",
-                   {mixed.stockDocumentId}),
-              (QStringList{"INK|40.0", "SAMPLE|0.0"}));
+    EXPECT_EQ(
+        rows("SELECT item_name, cost_rate FROM inventory_voucher_items WHERE voucher_id = ? ORDER BY id",
+             {mixed.stockDocumentId}),
+        (QStringList{"INK|40.0", "SAMPLE|0.0"}));
 }
 
 TEST_F(BillingStoreTest, OversellingTakesStockBelowZeroAndKeepsTheReference) {
@@ -307,9 +345,12 @@ TEST_F(BillingStoreTest, RefusedSalesWriteNothing) {
 TEST_F(BillingStoreTest, AFailingStatementUndoesTheWholeSale) {
     const qint64 meena = addCustomer("MEENA STORES");
     const char* const failing[] = {
-        "BEFORE INSERT ON inventory_vouchers",      "BEFORE INSERT ON inventory_voucher_items",
-        "BEFORE INSERT ON voucher_headers",         "AFTER INSERT ON voucher_lines",
-        "BEFORE UPDATE ON products",                "BEFORE INSERT ON party_outstanding_ledger",
+        "BEFORE INSERT ON inventory_vouchers",
+        "BEFORE INSERT ON inventory_voucher_items",
+        "BEFORE INSERT ON voucher_headers",
+        "AFTER INSERT ON voucher_lines",
+        "BEFORE UPDATE ON products",
+        "BEFORE INSERT ON party_outstanding_ledger",
         "BEFORE UPDATE OF last_counter ON voucher_sequences",
     };
     for (const char* when : failing) {

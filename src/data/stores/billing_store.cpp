@@ -47,6 +47,7 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     sale.customer = r.customer;
     sale.paymentMode = r.paymentMode;
     sale.moment = r.moment;
+    sale.taxEnabled = r.taxEnabled;
 
     const billing::CartTotals totals = billing::totalsOf(r.cart, r.taxEnabled);
     const QString date = billing::isoText(r.moment);
@@ -99,23 +100,20 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
         sale.journalId = voucher.post(m_db);
 
         if (party > accounts::kBank)
-            fileOpenBill(m_db, {.partyCode = party,
-                                .billNo = sale.number,
-                                .billDate = date,
-                                .amount = totals.grandTotal,
-                                .sign = +1,
-                                .clearedAmount =
-                                    r.paymentMode == payment_modes::kCredit ? 0.0 : totals.grandTotal});
+            fileOpenBill(
+                m_db, {.partyCode = party,
+                       .billNo = sale.number,
+                       .billDate = date,
+                       .amount = totals.grandTotal,
+                       .sign = +1,
+                       .clearedAmount = r.paymentMode == payment_modes::kCredit ? 0.0 : totals.grandTotal});
     });
 
-    sale.header = {{QStringLiteral("voucher_number"), sale.number},
-                   {QStringLiteral("voucher_date"), date},
-                   {QStringLiteral("total_amount"), totals.grandTotal},
-                   {QStringLiteral("payment_mode"), r.paymentMode},
-                   {QStringLiteral("subtotal"), totals.subtotal},
-                   {QStringLiteral("cgst_total"), sale.taxes.cgst},
-                   {QStringLiteral("sgst_total"), sale.taxes.sgst},
-                   {QStringLiteral("igst_total"), sale.taxes.igst},
-                   {QStringLiteral("vat_total"), sale.taxes.vat}};
+    sale.header = {
+        {QStringLiteral("voucher_number"), sale.number},     {QStringLiteral("voucher_date"), date},
+        {QStringLiteral("total_amount"), totals.grandTotal}, {QStringLiteral("payment_mode"), r.paymentMode},
+        {QStringLiteral("subtotal"), totals.subtotal},       {QStringLiteral("cgst_total"), sale.taxes.cgst},
+        {QStringLiteral("sgst_total"), sale.taxes.sgst},     {QStringLiteral("igst_total"), sale.taxes.igst},
+        {QStringLiteral("vat_total"), sale.taxes.vat}};
     return sale;
 }

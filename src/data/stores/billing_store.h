@@ -42,6 +42,7 @@ struct PostedSale {
     QString regime;
     TaxBreakdownResult taxes;
     double costOfGoods = 0.0;
+    bool taxEnabled = false;
     bool interState = false;
 };
 

@@ -4,6 +4,7 @@
 #include "presentation/products/inventory_screen.h"
 
 #include "presentation/accounts/accounts_screen.h"
+#include "presentation/billing/billing_screen.h"
 #include "presentation/parties/parties_screen.h"
 #include "presentation/widgets/theme.h"
 
@@ -13,7 +14,7 @@ const QList<LauncherCardSpec>& launcherCards() {
     static const QList<LauncherCardSpec> cards = {
         // Row 1
         {"SALES / INVOICE", "Invoice a Retail Customer", Glyph::PointOfSale, theme::kAccentGreen,
-         notBuiltYet}, // BillingScreen
+         makeScreen<BillingScreen>}, // BillingScreen
         {"PURCHASE INVENTORY", "Purchase from the Suppliers", Glyph::ShoppingBag, theme::kAccentBlue,
          notBuiltYet}, // PurchaseScreen
         {"RECEIPT", "Receive Payments from Customers", Glyph::ArrowDown, theme::kAccentTeal,
