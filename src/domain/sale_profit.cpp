@@ -13,9 +13,9 @@ SaleProfit saleProfit(const QVariantMap& header, double costOfGoods, bool taxEna
     SaleProfit p;
     p.total = figureOf(header, QStringLiteral("total_amount"));
     if (taxEnabled)
-        p.deductedTax = figureOf(header, QStringLiteral("cgst_total")) +
-                        figureOf(header, QStringLiteral("sgst_total")) +
-                        figureOf(header, QStringLiteral("igst_total")) + figureOf(header, QStringLiteral("vat_total"));
+        p.deductedTax =
+            figureOf(header, QStringLiteral("cgst_total")) + figureOf(header, QStringLiteral("sgst_total")) +
+            figureOf(header, QStringLiteral("igst_total")) + figureOf(header, QStringLiteral("vat_total"));
     p.profit = p.total - p.deductedTax - costOfGoods;
     p.margin = costOfGoods > 0.0 ? p.profit / costOfGoods * 100.0 : 0.0;
     return p;

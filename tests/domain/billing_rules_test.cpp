@@ -18,9 +18,16 @@ TEST(BillingRulesTest, BelowCostCountsInMinorUnits) {
         int decimals;
         bool below;
     } cases[] = {
-        {55.00, 55.000000001, 2, false}, {54.99, 55.0, 2, true},  {55.0, 55.0, 2, false}, {55.004, 55.0, 2, false},
-        {54.996, 55.0, 2, false},        {54.994, 55.0, 2, true}, {9.4, 10.0, 0, true},   {9.6, 10.0, 0, false},
-        {0.0, 0.0, 2, false},            {-1.0, 0.0, 2, true},
+        {55.00, 55.000000001, 2, false},
+        {54.99, 55.0, 2, true},
+        {55.0, 55.0, 2, false},
+        {55.004, 55.0, 2, false},
+        {54.996, 55.0, 2, false},
+        {54.994, 55.0, 2, true},
+        {9.4, 10.0, 0, true},
+        {9.6, 10.0, 0, false},
+        {0.0, 0.0, 2, false},
+        {-1.0, 0.0, 2, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(belowCost(c.price, c.cost, c.decimals), c.below) << c.price << " vs " << c.cost;
@@ -28,7 +35,8 @@ TEST(BillingRulesTest, BelowCostCountsInMinorUnits) {
 
 TEST(BillingRulesTest, CommitItemAppendsWithDefaultsAndMergesOntoTheSameProduct) {
     QList<BillingCartLine> cart;
-    const QVariantMap ink{{"id", qint64(7)}, {"name", "INK"}, {"unit", QVariant()}, {"tax_percent", QVariant()}};
+    const QVariantMap ink{
+        {"id", qint64(7)}, {"name", "INK"}, {"unit", QVariant()}, {"tax_percent", QVariant()}};
     commitItem(cart, ink, lineIndexOf(cart, 7), 2, "  SN-1 ", 50.0);
     ASSERT_EQ(cart.size(), 1);
     EXPECT_EQ(cart[0].unit, "PCS");
@@ -56,13 +64,16 @@ TEST(BillingRulesTest, TheSaleIsDatedOnTheInvoiceDayAtTheClocksTimeToTheSecond) 
 }
 
 TEST(BillingRulesTest, RefusalTextsPrintTheirNumbersAsReals) {
-    EXPECT_EQ(stockViolationText(QVariant(5), QDate(2026, 4, 7), 2.0, 3.0),
-              "BACKDATED STOCK VIOLATION!\n• Current live stock is: 5.0\n• Available stock on 7-4-2026 was only: "
-              "2.0\nYou cannot sell 3.0 units on this date.");
-    EXPECT_EQ(stockViolationText(QVariant(), QDate(2026, 11, 30), -1.5, 1.0),
-              "BACKDATED STOCK VIOLATION!\n• Current live stock is: 0.0\n• Available stock on 30-11-2026 was only: "
-              "-1.5\nYou cannot sell 1.0 units on this date.");
-    EXPECT_EQ(shelfStockText(12, 9999), "Cannot adjust. Requested value (12) exceeds shelf stock limit (9999).");
+    EXPECT_EQ(
+        stockViolationText(QVariant(5), QDate(2026, 4, 7), 2.0, 3.0),
+        "BACKDATED STOCK VIOLATION!\n• Current live stock is: 5.0\n• Available stock on 7-4-2026 was only: "
+        "2.0\nYou cannot sell 3.0 units on this date.");
+    EXPECT_EQ(
+        stockViolationText(QVariant(), QDate(2026, 11, 30), -1.5, 1.0),
+        "BACKDATED STOCK VIOLATION!\n• Current live stock is: 0.0\n• Available stock on 30-11-2026 was only: "
+        "-1.5\nYou cannot sell 1.0 units on this date.");
+    EXPECT_EQ(shelfStockText(12, 9999),
+              "Cannot adjust. Requested value (12) exceeds shelf stock limit (9999).");
 }
 
 TEST(BillingRulesTest, RealOfReadsNumbersAndNothingElse) {
@@ -76,8 +87,9 @@ TEST(BillingRulesTest, RealOfReadsNumbersAndNothingElse) {
 
 TEST(BillingRulesTest, TheSearchLooksAtNameCodesAndUnitButNotAcrossThem) {
     CatalogueSearch search;
-    search.setProducts({{{"name", "Blue Ink"}, {"barcode", "8901"}, {"item_code", "INK-1"}, {"unit", QVariant()}},
-                        {{"name", "Pen"}, {"barcode", QVariant()}, {"item_code", "P-2"}, {"unit", "Box"}}});
+    search.setProducts(
+        {{{"name", "Blue Ink"}, {"barcode", "8901"}, {"item_code", "INK-1"}, {"unit", QVariant()}},
+         {{"name", "Pen"}, {"barcode", QVariant()}, {"item_code", "P-2"}, {"unit", "Box"}}});
     EXPECT_EQ(search.matches(""), QList<int>({0, 1}));
     EXPECT_EQ(search.matches(" BLUE "), QList<int>{0});
     EXPECT_EQ(search.matches("pcs"), QList<int>{0});
@@ -103,7 +115,15 @@ TEST(BillingRulesTest, ProfitDeductsTheWholeTaxAndRowsFollowTheTreatment) {
         double profit, margin;
         QStringList rows;
     } cases[] = {
-        {"within the state", within, 120.0, true, false, "INDIAN_GST", 30.0, 25.0, {"CGST 3.75", "SGST 3.75"}},
+        {"within the state",
+         within,
+         120.0,
+         true,
+         false,
+         "INDIAN_GST",
+         30.0,
+         25.0,
+         {"CGST 3.75", "SGST 3.75"}},
         {"across states", across, 120.0, true, true, "INDIAN_GST", 30.0, 25.0, {"IGST 7.5"}},
         {"VAT", vat, 120.0, true, false, "UAE_VAT", 30.0, 25.0, {"VAT 7.5"}},
         {"tax off", within, 120.0, false, false, "INDIAN_GST", 37.5, 31.25, {}},

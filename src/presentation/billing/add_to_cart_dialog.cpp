@@ -10,9 +10,11 @@
 
 AddToCartDialog::AddToCartDialog(QWidget* parent, const QVariantMap& product, const QString& currencySymbol)
     : CounterDialog(parent, QStringLiteral("addToCartDialog"),
-                    QStringLiteral("Item Name: ") + product.value(QStringLiteral("name")).toString(), QString()),
+                    QStringLiteral("Item Name: ") + product.value(QStringLiteral("name")).toString(),
+                    QString()),
       m_product(product) {
-    m_quantity = billing_ui::addLabelledInput(body(), QStringLiteral("addQuantity"), QStringLiteral("Quantity to Add *"));
+    m_quantity = billing_ui::addLabelledInput(body(), QStringLiteral("addQuantity"),
+                                              QStringLiteral("Quantity to Add *"));
     m_quantity->setText(QStringLiteral("1"));
     m_quantity->setInputMethodHints(Qt::ImhDigitsOnly);
     m_price = billing_ui::addLabelledInput(body(), QStringLiteral("addPrice"),

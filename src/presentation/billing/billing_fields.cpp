@@ -11,7 +11,8 @@
 
 namespace billing_ui {
 
-QLineEdit* addLabelledInput(QLayout* layout, const QString& name, const QString& label, const QString& placeholder) {
+QLineEdit* addLabelledInput(QLayout* layout, const QString& name, const QString& label,
+                            const QString& placeholder) {
     QLabel* caption = plainLabel(name + QStringLiteral("Label"), label);
     setStyleRole(caption, StyleRole::FieldCaption);
     auto* input = new QLineEdit;
@@ -34,8 +35,9 @@ QPushButton* CounterDialog::addActionButton(const QString& objectName, const QSt
 QFrame* whiteCard(const QString& name) {
     auto* frame = new QFrame;
     frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                             .arg(name, theme::kWhite.name(), theme::kCardEdge.name()));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
+            .arg(name, theme::kWhite.name(), theme::kCardEdge.name()));
     return frame;
 }
 

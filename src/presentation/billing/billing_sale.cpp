@@ -97,7 +97,8 @@ void BillingScreen::showInvoicePreviewWithProfitModal(const PostedSale& sale) {
 
 void BillingScreen::printInvoice() {
     if (!m_isSaved || !m_posted) {
-        SnackBar::showMessage(this, QStringLiteral("Please SAVE the invoice before generating the print document."),
+        SnackBar::showMessage(this,
+                              QStringLiteral("Please SAVE the invoice before generating the print document."),
                               theme::kNoticeWarning);
         return;
     }

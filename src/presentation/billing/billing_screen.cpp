@@ -32,7 +32,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 constexpr qint64 kCashAccount = 1001;
@@ -63,8 +62,9 @@ BillingScreen::BillingScreen(QWidget* parent)
     m_body = layOutLedgerPage(this, header, content, QStringLiteral("billing"));
 
     connect(m_search, &QLineEdit::textChanged, this, &BillingScreen::filterProductCatalogStream);
-    connect(m_catalogueView, &QListView::clicked, this,
-            [this](const QModelIndex& index) { showQuantityAndPriceCaptureDialog(m_catalogue->productAt(index.row())); });
+    connect(m_catalogueView, &QListView::clicked, this, [this](const QModelIndex& index) {
+        showQuantityAndPriceCaptureDialog(m_catalogue->productAt(index.row()));
+    });
     connect(m_cartView, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == CartModel::RemoveColumn)
             removeLine(index.row());
@@ -73,7 +73,8 @@ BillingScreen::BillingScreen(QWidget* parent)
     });
     connect(m_customerButton, &QPushButton::clicked, this, &BillingScreen::openSearchableCustomerLookupModal);
     connect(m_chipCash, &QPushButton::clicked, this, [this] { choosePaymentMode(QStringLiteral("CASH")); });
-    connect(m_chipCredit, &QPushButton::clicked, this, [this] { choosePaymentMode(QStringLiteral("CREDIT")); });
+    connect(m_chipCredit, &QPushButton::clicked, this,
+            [this] { choosePaymentMode(QStringLiteral("CREDIT")); });
     connect(m_chipUpi, &QPushButton::clicked, this, [this] { choosePaymentMode(QStringLiteral("UPI")); });
     connect(m_dateButton, &QPushButton::clicked, this, &BillingScreen::pickInvoiceDate);
     connect(m_save, &QPushButton::clicked, this, &BillingScreen::verifyAndExecuteSaleTransactionSecurityLoop);
@@ -137,7 +138,8 @@ void BillingScreen::loadBillingScreenData() {
 
 void BillingScreen::preFetchNextPendingInvoiceSerialNumber() {
     try {
-        if (const std::optional<QString> next = BillingStore(DatabaseHelper::instance().database()).nextInvoiceNumber())
+        if (const std::optional<QString> next =
+                BillingStore(DatabaseHelper::instance().database()).nextInvoiceNumber())
             m_voucherNumber = *next;
     } catch (const std::exception& e) {
         // The number on display stays; the sale draws its own when it is stored.
@@ -159,9 +161,10 @@ void BillingScreen::refreshView() {
     m_catalogueStack->setCurrentIndex(m_catalogue->rowCount() > 0 ? 0 : 1);
     m_dateButton->setText(m_invoiceDate.toString(QStringLiteral("dd-MM-yyyy")));
     m_dateButton->setProperty("locked", !m_cart.isEmpty());
-    m_dateButton->setStyleSheet(m_cart.isEmpty() ? QString()
-                                                 : QStringLiteral("color: %1; background: %2;")
-                                                       .arg(theme::kDisabledText.name(), theme::kDisabledFill.name()));
+    m_dateButton->setStyleSheet(m_cart.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("color: %1; background: %2;")
+                                          .arg(theme::kDisabledText.name(), theme::kDisabledFill.name()));
     m_voucherField->setText(m_voucherNumber);
     m_customerButton->setText(m_partyLabel);
     m_cartModel->setCart(m_cart);
@@ -181,9 +184,10 @@ void BillingScreen::refreshView() {
     m_taxRow->setVisible(m_taxEnabled);
     m_grandTotal->setText(money(totals.grandTotal));
     m_save->setEnabled(!m_isSaved && !m_isSaving);
-    m_print->setStyleSheet(m_isSaved ? QStringLiteral("background: %1; color: %2;")
-                                           .arg(theme::kNavy.name(), theme::kWhite.name())
-                                     : QString());
+    m_print->setStyleSheet(
+        m_isSaved
+            ? QStringLiteral("background: %1; color: %2;").arg(theme::kNavy.name(), theme::kWhite.name())
+            : QString());
 }
 
 void BillingScreen::showQuantityAndPriceCaptureDialog(const QVariantMap& product) {
@@ -250,12 +254,14 @@ void BillingScreen::commitItemToCartTray(const QVariantMap& product, int index, 
     refreshView();
 }
 
-void BillingScreen::showBelowCostWarningDialog(const QString& itemName, const std::function<void()>& onAuthorised,
-                                               double cost, double price) {
-    const QString text = QStringLiteral("You are selling \"%1\" for less than its purchase cost price.\n\n"
-                                        "Unit Purchase Cost:  %2\nYour Selling Price:  %3\nLoss Per Unit:  %4\n\n"
-                                        "Do you want to authorize this sale entry anyway?")
-                             .arg(itemName, money(cost), money(price), money(cost - price));
+void BillingScreen::showBelowCostWarningDialog(const QString& itemName,
+                                               const std::function<void()>& onAuthorised, double cost,
+                                               double price) {
+    const QString text =
+        QStringLiteral("You are selling \"%1\" for less than its purchase cost price.\n\n"
+                       "Unit Purchase Cost:  %2\nYour Selling Price:  %3\nLoss Per Unit:  %4\n\n"
+                       "Do you want to authorize this sale entry anyway?")
+            .arg(itemName, money(cost), money(price), money(cost - price));
     if (ConfirmDialog::ask(this, {.title = QStringLiteral("Gross Margin Loss Alert"),
                                   .text = text,
                                   .confirmText = QStringLiteral("AUTHORIZE LOSS"),
@@ -288,9 +294,12 @@ void BillingScreen::updateFromDialog(CartLineDialog* dialog) {
     const auto product = std::find_if(products.begin(), products.end(), [&](const QVariantMap& p) {
         return p.value(QStringLiteral("id")).toLongLong() == line.id;
     });
-    const double cost = product == products.end() ? 0.0 : billing::realOf(product->value(QStringLiteral("purchase_price")));
-    const QVariant stock = product == products.end() ? QVariant() : product->value(QStringLiteral("stock_quantity"));
-    const qint64 shelf = stock.isNull() || !stock.isValid() ? 9999 : qint64(std::trunc(billing::realOf(stock)));
+    const double cost =
+        product == products.end() ? 0.0 : billing::realOf(product->value(QStringLiteral("purchase_price")));
+    const QVariant stock =
+        product == products.end() ? QVariant() : product->value(QStringLiteral("stock_quantity"));
+    const qint64 shelf =
+        stock.isNull() || !stock.isValid() ? 9999 : qint64(std::trunc(billing::realOf(stock)));
     if (quantity <= 0) {
         removeLine(index);
         dialog->accept();
@@ -355,10 +364,11 @@ void BillingScreen::choosePaymentMode(const QString& mode) {
 
 void BillingScreen::pickInvoiceDate() {
     if (!m_cart.isEmpty()) {
-        SnackBar::showMessage(this,
-                              QStringLiteral("Cannot change invoice date while items are in the cart tray. Clear the "
-                                             "cart to change dates."),
-                              theme::kAccentIndigo);
+        SnackBar::showMessage(
+            this,
+            QStringLiteral("Cannot change invoice date while items are in the cart tray. Clear the "
+                           "cart to change dates."),
+            theme::kAccentIndigo);
         return;
     }
     const std::optional<QDate> day = DatePickerDialog::pick(
@@ -377,7 +387,8 @@ void BillingScreen::handleManualClearAndNewSession() {
     m_posted.reset();
     m_invoiceDate = platform::clock().now();
     refreshView();
-    SnackBar::showMessage(this, QStringLiteral("Workspace unfrozen. Ready for new entry lines."), theme::kNoticeInfo);
+    SnackBar::showMessage(this, QStringLiteral("Workspace unfrozen. Ready for new entry lines."),
+                          theme::kNoticeInfo);
 }
 
 void BillingScreen::showEmptyCartWarning() {

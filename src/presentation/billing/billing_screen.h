@@ -49,10 +49,10 @@ private:
 
     void showQuantityAndPriceCaptureDialog(const QVariantMap& product);
     void addFromDialog(AddToCartDialog* dialog);
-    void commitItemToCartTray(const QVariantMap& product, int index, qint64 quantity, const QString& reference,
-                              double price);
-    void showBelowCostWarningDialog(const QString& itemName, const std::function<void()>& onAuthorised, double cost,
-                                    double price);
+    void commitItemToCartTray(const QVariantMap& product, int index, qint64 quantity,
+                              const QString& reference, double price);
+    void showBelowCostWarningDialog(const QString& itemName, const std::function<void()>& onAuthorised,
+                                    double cost, double price);
     void openCartItemModificationDialog(const BillingCartLine& line, int index);
     void updateFromDialog(CartLineDialog* dialog);
     void removeLine(int index);

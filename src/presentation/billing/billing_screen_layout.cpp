@@ -30,6 +30,12 @@ QPushButton* chip(const QString& name, const QString& text) {
     button->setObjectName(name);
     button->setCheckable(true);
     setStyleRole(button, StyleRole::Chip);
+    // The mode in force reads at a glance; a chip that cannot be chosen is greyed.
+    button->setStyleSheet(
+        QStringLiteral("QPushButton:checked { background: %1; color: %2; border: 1px solid %3; }"
+                       "QPushButton:disabled { color: %4; background: %5; }")
+            .arg(theme::kPrimaryContainer.name(), theme::kOnPrimaryContainer.name(), theme::kPrimary.name(),
+                 theme::kDisabledText.name(), theme::kDisabledFill.name()));
     return button;
 }
 
@@ -41,8 +47,9 @@ QWidget* totalRow(const QString& name, const QString& label, QLabel*& value, boo
     QLabel* caption = plainLabel(name + QStringLiteral("Label"), label);
     value = plainLabel(name, QString());
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const QString weight = grand ? QStringLiteral("font-weight: 800; font-size: 18px; color: %1;").arg(theme::kPrimary.name())
-                                 : QStringLiteral("font-weight: 600;");
+    const QString weight =
+        grand ? QStringLiteral("font-weight: 800; font-size: 18px; color: %1;").arg(theme::kPrimary.name())
+              : QStringLiteral("font-weight: 600;");
     caption->setStyleSheet(grand ? weight : QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
     value->setStyleSheet(weight);
     layout->addWidget(caption);
@@ -159,7 +166,8 @@ QWidget* BillingScreen::buildInvoicePane() {
     m_cartStack->addWidget(empty);
     column->addWidget(m_cartStack, 1);
 
-    column->addWidget(caption(QStringLiteral("paymentCaption"), QStringLiteral("Select Settlement Terms Mode *")));
+    column->addWidget(
+        caption(QStringLiteral("paymentCaption"), QStringLiteral("Select Settlement Terms Mode *")));
     auto* chips = new QHBoxLayout;
     m_chipCash = chip(QStringLiteral("chipCash"), QStringLiteral("CASH"));
     m_chipCredit = chip(QStringLiteral("chipCredit"), QStringLiteral("CREDIT"));
@@ -178,10 +186,12 @@ QWidget* BillingScreen::buildTotalsAndActions() {
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 6, 0, 0);
     column->setSpacing(4);
-    column->addWidget(totalRow(QStringLiteral("subtotalValue"), QStringLiteral("Subtotal"), m_subtotal, false));
+    column->addWidget(
+        totalRow(QStringLiteral("subtotalValue"), QStringLiteral("Subtotal"), m_subtotal, false));
     m_taxRow = totalRow(QStringLiteral("taxValue"), QStringLiteral("Tax"), m_tax, false);
     column->addWidget(m_taxRow);
-    column->addWidget(totalRow(QStringLiteral("grandTotalValue"), QStringLiteral("GRAND TOTAL"), m_grandTotal, true));
+    column->addWidget(
+        totalRow(QStringLiteral("grandTotalValue"), QStringLiteral("GRAND TOTAL"), m_grandTotal, true));
 
     auto* actions = new QHBoxLayout;
     actions->setSpacing(10);

@@ -9,11 +9,11 @@
 
 CartLineDialog::CartLineDialog(QWidget* parent, const BillingCartLine& line, int index,
                                const QString& currencySymbol)
-    : CounterDialog(parent, QStringLiteral("cartLineDialog"), QStringLiteral("Modify parameters for: ") + line.name,
-                    QString()),
+    : CounterDialog(parent, QStringLiteral("cartLineDialog"),
+                    QStringLiteral("Modify parameters for: ") + line.name, QString()),
       m_index(index), m_productId(line.id) {
-    m_quantity =
-        billing_ui::addLabelledInput(body(), QStringLiteral("lineQuantity"), QStringLiteral("Quantity Selection *"));
+    m_quantity = billing_ui::addLabelledInput(body(), QStringLiteral("lineQuantity"),
+                                              QStringLiteral("Quantity Selection *"));
     m_quantity->setText(QString::number(line.qty));
     m_quantity->setInputMethodHints(Qt::ImhDigitsOnly);
     m_price = billing_ui::addLabelledInput(body(), QStringLiteral("linePrice"),
@@ -26,8 +26,8 @@ CartLineDialog::CartLineDialog(QWidget* parent, const BillingCartLine& line, int
         addActionButton(QStringLiteral("lineRemove"), QStringLiteral("REMOVE ITEM"), StyleRole::DangerButton);
     remove->setAutoDefault(false);
     connect(remove, &QPushButton::clicked, this, &CartLineDialog::removeRequested);
-    QPushButton* update =
-        addActionButton(QStringLiteral("lineUpdate"), QStringLiteral("UPDATE BASKET"), StyleRole::TonalButton);
+    QPushButton* update = addActionButton(QStringLiteral("lineUpdate"), QStringLiteral("UPDATE BASKET"),
+                                          StyleRole::TonalButton);
     update->setDefault(true);
     connect(update, &QPushButton::clicked, this, &CartLineDialog::updateRequested);
     m_quantity->setFocus();

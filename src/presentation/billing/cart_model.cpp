@@ -62,15 +62,17 @@ QVariant CartModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::TextAlignmentRole)
-        return section == NameColumn ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+        return section == NameColumn ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                     : int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    static const QString heads[] = {QStringLiteral("ITEM NAME"), QStringLiteral("PRICE"), QStringLiteral("QTY"),
-                                    QStringLiteral("TOTAL"), QString()};
+    static const QString heads[] = {QStringLiteral("ITEM NAME"), QStringLiteral("PRICE"),
+                                    QStringLiteral("QTY"), QStringLiteral("TOTAL"), QString()};
     return section >= 0 && section < ColumnCount ? heads[section] : QString();
 }
 
-void CartDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void CartDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
     if (index.column() != CartModel::NameColumn && index.column() != CartModel::RemoveColumn) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -102,8 +104,9 @@ void CartDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         refFont.setPointSizeF(option.font.pointSizeF() * 0.85);
         painter->setFont(refFont);
         painter->setPen(theme::kMutedText);
-        painter->drawText(QRect(r.left(), nameRect.bottom() + 2, r.width(), r.bottom() - nameRect.bottom() - 2),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, reference);
+        painter->drawText(
+            QRect(r.left(), nameRect.bottom() + 2, r.width(), r.bottom() - nameRect.bottom() - 2),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, reference);
     }
     painter->restore();
 }

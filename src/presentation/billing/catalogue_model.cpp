@@ -91,14 +91,15 @@ void CatalogueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QFont priceFont = option.font;
     priceFont.setBold(true);
     const QFontMetrics priceMetrics(priceFont);
-    const int priceWidth = qMax(priceMetrics.horizontalAdvance(index.data(CatalogueModel::PriceTextRole).toString()) + 8,
-                                r.width() / 5);
+    const int priceWidth =
+        qMax(priceMetrics.horizontalAdvance(index.data(CatalogueModel::PriceTextRole).toString()) + 8,
+             r.width() / 5);
     const QRect priceRect(badge.left() - 12 - priceWidth, r.top(), priceWidth, r.height());
     painter->setFont(priceFont);
     painter->setPen(theme::kPrimary);
     painter->drawText(priceRect, Qt::AlignRight | Qt::AlignVCenter,
-                      priceMetrics.elidedText(index.data(CatalogueModel::PriceTextRole).toString(), Qt::ElideLeft,
-                                              priceRect.width()));
+                      priceMetrics.elidedText(index.data(CatalogueModel::PriceTextRole).toString(),
+                                              Qt::ElideLeft, priceRect.width()));
 
     const int textLeft = r.left() + 18;
     const int textWidth = priceRect.left() - 10 - textLeft;
@@ -112,14 +113,15 @@ void CatalogueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect nameRect(textLeft, r.center().y() - block / 2, textWidth, nameMetrics.height());
     painter->setFont(nameFont);
     painter->setPen(theme::kOnSurface);
-    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textWidth));
+    painter->drawText(
+        nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+        nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textWidth));
     const QRect codeRect(textLeft, nameRect.bottom() + 3, textWidth, codeMetrics.height());
     painter->setFont(codeFont);
     painter->setPen(theme::kMutedText);
-    painter->drawText(codeRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      codeMetrics.elidedText(index.data(CatalogueModel::CodeRole).toString(), Qt::ElideRight,
-                                             textWidth));
+    painter->drawText(
+        codeRect, Qt::AlignLeft | Qt::AlignVCenter,
+        codeMetrics.elidedText(index.data(CatalogueModel::CodeRole).toString(), Qt::ElideRight, textWidth));
 
     painter->setPen(QPen(theme::kDivider, 1));
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());

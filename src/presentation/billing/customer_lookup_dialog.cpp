@@ -10,9 +10,10 @@
 
 CustomerLookupDialog::CustomerLookupDialog(QWidget* parent, const QList<QVariantMap>& customers,
                                            const QString& currencySymbol)
-    : DialogFrame(parent, QStringLiteral("customerLookupDialog"), QStringLiteral("Link Customer Account Profile"),
-                  QString()),
-      m_model(new CustomerModel(customers, currencySymbol, this)), m_search(new QLineEdit), m_list(new QListView) {
+    : DialogFrame(parent, QStringLiteral("customerLookupDialog"),
+                  QStringLiteral("Link Customer Account Profile"), QString()),
+      m_model(new CustomerModel(customers, currencySymbol, this)), m_search(new QLineEdit),
+      m_list(new QListView) {
     setMinimumSize(480, 460);
     m_search->setObjectName(QStringLiteral("customerSearch"));
     m_search->setPlaceholderText(QStringLiteral("Search customer name or phone..."));

@@ -14,7 +14,8 @@ void CustomerModel::setQuery(const QString& text) {
     m_shown.clear();
     const QString query = text.toLower();
     for (int i = 0; i < m_customers.size(); ++i) {
-        if (query.isEmpty() || m_customers.at(i).value(QStringLiteral("name")).toString().toLower().contains(query))
+        if (query.isEmpty() ||
+            m_customers.at(i).value(QStringLiteral("name")).toString().toLower().contains(query))
             m_shown << i;
     }
     endResetModel();

@@ -43,16 +43,18 @@ QPixmap trend(bool up, const QColor& colour, int size) {
 
 } // namespace
 
-ProfitPreviewDialog::ProfitPreviewDialog(QWidget* parent, const PostedSale& sale, const QString& currencySymbol,
-                                         int decimals)
-    : QDialog(parent ? parent->window() : nullptr), m_sale(sale), m_symbol(currencySymbol), m_decimals(decimals) {
+ProfitPreviewDialog::ProfitPreviewDialog(QWidget* parent, const PostedSale& sale,
+                                         const QString& currencySymbol, int decimals)
+    : QDialog(parent ? parent->window() : nullptr), m_sale(sale), m_symbol(currencySymbol),
+      m_decimals(decimals) {
     setObjectName(QStringLiteral("profitPreviewDialog"));
     setWindowTitle(QStringLiteral("SALE COMPLETED"));
     setWindowModality(Qt::WindowModal);
-    setStyleSheet(QStringLiteral("QDialog#profitPreviewDialog { background: %1; }").arg(theme::kPageBackground.name()));
-    setMinimumWidth(520);
-    if (parent)
-        setMaximumHeight(int(parent->window()->height() * 0.85));
+    setStyleSheet(
+        QStringLiteral("QDialog#profitPreviewDialog { background: %1; }").arg(theme::kPageBackground.name()));
+    setMinimumWidth(560);
+    const int tallest = parent ? int(parent->window()->height() * 0.85) : 760;
+    setMaximumHeight(tallest);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 16);
@@ -80,7 +82,7 @@ ProfitPreviewDialog::ProfitPreviewDialog(QWidget* parent, const PostedSale& sale
     buttons->setSpacing(12);
     auto* print = new QPushButton(QStringLiteral("Print Invoice"));
     print->setObjectName(QStringLiteral("previewPrintButton"));
-    print->setIcon(glyphIcon(Glyph::LongReceipt, theme::kOnPrimary, 18));
+    print->setIcon(glyphIcon(Glyph::LongReceipt, theme::kPrimary, 18));
     setStyleRole(print, StyleRole::TonalButton);
     connect(print, &QPushButton::clicked, this, &ProfitPreviewDialog::printInvoice);
     auto* close = new QPushButton(QStringLiteral("Close"));
@@ -95,6 +97,8 @@ ProfitPreviewDialog::ProfitPreviewDialog(QWidget* parent, const PostedSale& sale
     buttons->addWidget(print, 1);
     buttons->addWidget(close, 1);
     column->addLayout(buttons);
+    // As tall as what it shows needs, up to the cap; beyond it the middle scrolls.
+    resize(560, qMin(tallest, middle->sizeHint().height() + 190));
 }
 
 QString ProfitPreviewDialog::money(double amount) const {
@@ -110,7 +114,8 @@ QWidget* ProfitPreviewDialog::summaryRow(const QString& valueName, const QString
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
     QLabel* shown = plainLabel(valueName, value);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QString style = bold ? QStringLiteral("font-weight: 800; font-size: 16px;") : QStringLiteral("font-weight: 600;");
+    QString style =
+        bold ? QStringLiteral("font-weight: 800; font-size: 16px;") : QStringLiteral("font-weight: 600;");
     if (valueColour.isValid())
         style += QStringLiteral(" color: %1;").arg(valueColour.name());
     shown->setStyleSheet(style);
@@ -144,14 +149,16 @@ QWidget* ProfitPreviewDialog::buildHeaderStrip() {
 }
 
 QWidget* ProfitPreviewDialog::buildProfitBox() {
-    const billing::SaleProfit figures = billing::saleProfit(m_sale.header, m_sale.costOfGoods, m_sale.taxEnabled);
+    const billing::SaleProfit figures =
+        billing::saleProfit(m_sale.header, m_sale.costOfGoods, m_sale.taxEnabled);
     const bool gain = figures.profit >= 0.0;
     const QColor ink = gain ? theme::kSuccess : theme::kError;
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("profitBox"));
     box->setProperty("gain", gain);
-    box->setStyleSheet(QStringLiteral("QFrame#profitBox { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                           .arg(gain ? QStringLiteral("#E8F5E9") : theme::kDangerFill.name(), ink.name()));
+    box->setStyleSheet(
+        QStringLiteral("QFrame#profitBox { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(gain ? QStringLiteral("#E8F5E9") : theme::kDangerFill.name(), ink.name()));
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(12);
@@ -165,7 +172,8 @@ QWidget* ProfitPreviewDialog::buildProfitBox() {
     value->setStyleSheet(QStringLiteral("color: %1; font-weight: 800; font-size: 22px;").arg(ink.name()));
     texts->addWidget(caption);
     texts->addWidget(value);
-    QLabel* margin = plainLabel(QStringLiteral("marginValue"), numtext::fixed(figures.margin, 1) + QStringLiteral(" %"));
+    QLabel* margin =
+        plainLabel(QStringLiteral("marginValue"), numtext::fixed(figures.margin, 1) + QStringLiteral(" %"));
     margin->setStyleSheet(QStringLiteral("color: %1; font-weight: 700; font-size: 16px;").arg(ink.name()));
     layout->addWidget(icon);
     layout->addLayout(texts, 1);
@@ -177,7 +185,8 @@ QWidget* ProfitPreviewDialog::buildPartyCard() {
     QFrame* frame = billing_ui::whiteCard(QStringLiteral("previewPartyCard"));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(14, 8, 14, 8);
-    const QString name = m_sale.customer ? m_sale.customer->value(QStringLiteral("name")).toString() : QString();
+    const QString name =
+        m_sale.customer ? m_sale.customer->value(QStringLiteral("name")).toString() : QString();
     layout->addWidget(summaryRow(QStringLiteral("previewCustomer"), QStringLiteral("Customer"),
                                  name.isEmpty() ? QStringLiteral("Walk-In Customer") : name));
     layout->addWidget(summaryRow(QStringLiteral("previewPaymentMode"), QStringLiteral("Payment Mode"),
@@ -195,9 +204,10 @@ QWidget* ProfitPreviewDialog::buildLinesPanel() {
     table->setTextElideMode(Qt::ElideRight);
     table->verticalHeader()->hide();
     table->setShowGrid(false);
-    table->setStyleSheet(QStringLiteral("QTableView { background: %1; border: 1px solid %2; border-radius: 12px; }"
-                                        "QTableView::item { border-bottom: 1px solid %3; }")
-                             .arg(theme::kWhite.name(), theme::kCardEdge.name(), theme::kDivider.name()));
+    table->setStyleSheet(
+        QStringLiteral("QTableView { background: %1; border: 1px solid %2; border-radius: 12px; }"
+                       "QTableView::item { border-bottom: 1px solid %3; }")
+            .arg(theme::kWhite.name(), theme::kCardEdge.name(), theme::kDivider.name()));
     table->setMinimumHeight(120);
     if (parentWidget())
         table->setMaximumHeight(qMax(120, parentWidget()->window()->height() / 4));
@@ -227,8 +237,8 @@ QWidget* ProfitPreviewDialog::buildTotalsCard() {
     divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kDivider.name()));
     layout->addWidget(divider);
     layout->addWidget(summaryRow(QStringLiteral("previewGrandTotal"), QStringLiteral("GRAND TOTAL"),
-                                 money(billing::figureOf(m_sale.header, QStringLiteral("total_amount"))), true,
-                                 theme::kPrimary));
+                                 money(billing::figureOf(m_sale.header, QStringLiteral("total_amount"))),
+                                 true, theme::kPrimary));
     return frame;
 }
 

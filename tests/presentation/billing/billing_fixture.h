@@ -145,7 +145,9 @@ protected:
         return bar ? bar->colour() : QColor();
     }
 
-    QStringList rows(const QString& sql, const sqlite::Args& args = {}) { return rowsAsText(db(), sql, args); }
+    QStringList rows(const QString& sql, const sqlite::Args& args = {}) {
+        return rowsAsText(db(), sql, args);
+    }
 
     void save() {
         m_driver.click("saveButton");

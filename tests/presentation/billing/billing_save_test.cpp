@@ -21,7 +21,9 @@ protected:
         auto* list = ui::ScreenDriver(lookup).named<QListView>("customerList");
         for (int row = 0; row < list->model()->rowCount(); ++row) {
             const QString name =
-                db().rawQueryFirst("SELECT name FROM chart_of_accounts WHERE code = ?", {code}).value("name").toString();
+                db().rawQueryFirst("SELECT name FROM chart_of_accounts WHERE code = ?", {code})
+                    .value("name")
+                    .toString();
             if (list->model()->index(row, 0).data().toString().startsWith(name + "\n")) {
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                   list->visualRect(list->model()->index(row, 0)).center());
@@ -40,9 +42,7 @@ protected:
         return label ? label->text() : "(no " + name + ")";
     }
 
-    QString printedText(int job) const {
-        return PdfReading(m_print.jobs().at(job).pdf).text();
-    }
+    QString printedText(int job) const { return PdfReading(m_print.jobs().at(job).pdf).text(); }
 };
 
 TEST_F(BillingSaveTest, SaveStoresTheSaleFreezesTheScreenAndReloads) {
@@ -58,9 +58,10 @@ TEST_F(BillingSaveTest, SaveStoresTheSaleFreezesTheScreenAndReloads) {
 
     EXPECT_TRUE(screen.isSaved());
     EXPECT_FALSE(screen.isLoading());
-    EXPECT_EQ(rows("SELECT voucher_number, party_code, total_amount, payment_mode FROM inventory_vouchers WHERE "
-                   "voucher_direction = 'OUTWARD'"),
-              QStringList{"INV/26-27/0001|" + QString::number(m_customer) + "|157.5|CREDIT"});
+    EXPECT_EQ(
+        rows("SELECT voucher_number, party_code, total_amount, payment_mode FROM inventory_vouchers WHERE "
+             "voucher_direction = 'OUTWARD'"),
+        QStringList{"INV/26-27/0001|" + QString::number(m_customer) + "|157.5|CREDIT"});
     EXPECT_EQ(rows("SELECT bill_no, amount, cleared_amount FROM party_outstanding_ledger"),
               QStringList{"INV/26-27/0001|157.5|0.0"});
     EXPECT_EQ(rows("SELECT stock_quantity FROM products WHERE id = ?", {m_ink}), QStringList{"1.0"});
@@ -81,7 +82,8 @@ TEST_F(BillingSaveTest, SaveStoresTheSaleFreezesTheScreenAndReloads) {
     // Frozen: SAVE does nothing until NEW.
     dialog<ProfitPreviewDialog>()->reject();
     m_driver.named<QPushButton>("saveButton")->click();
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM voucher_headers WHERE voucher_type = 'SALES_INVOICE'"), QStringList{"1"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM voucher_headers WHERE voucher_type = 'SALES_INVOICE'"),
+              QStringList{"1"});
     m_driver.click("newButton");
     EXPECT_FALSE(screen.isSaved());
     EXPECT_TRUE(m_driver.named<QPushButton>("saveButton")->isEnabled());
@@ -95,7 +97,8 @@ TEST_F(BillingSaveTest, ASecondPressQueuedBehindTheFirstNeverPostsTwice) {
     QTimer::singleShot(0, save, &QPushButton::click);
     QTimer::singleShot(0, save, &QPushButton::click);
     QTest::qWait(20);
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM inventory_vouchers WHERE voucher_direction = 'OUTWARD'"), QStringList{"1"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM inventory_vouchers WHERE voucher_direction = 'OUTWARD'"),
+              QStringList{"1"});
     EXPECT_EQ(rows("SELECT last_counter FROM voucher_sequences WHERE voucher_type = 'SALES_INVOICE'"),
               QStringList{"1"});
 }
@@ -112,7 +115,8 @@ TEST_F(BillingSaveTest, AFailingCommitWritesNothingAndLeavesTheScreenEditable) {
     EXPECT_FALSE(screen.isLoading());
     EXPECT_TRUE(m_driver.named<QPushButton>("saveButton")->isEnabled());
     EXPECT_EQ(cartText(), QStringList{"INK x2 @50 []"});
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM inventory_vouchers WHERE voucher_direction = 'OUTWARD'"), QStringList{"0"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM inventory_vouchers WHERE voucher_direction = 'OUTWARD'"),
+              QStringList{"0"});
     EXPECT_EQ(rows("SELECT last_counter FROM voucher_sequences WHERE voucher_type = 'SALES_INVOICE'"),
               QStringList{"0"});
     EXPECT_EQ(dialog<ProfitPreviewDialog>(), nullptr);
@@ -137,7 +141,8 @@ TEST_F(BillingSaveTest, PrintPrintsTheStoredSaleNotTheCartAsEditedSince) {
     ASSERT_EQ(add("PEN", "2"), nullptr);
     m_driver.click("printButton");
     ASSERT_EQ(m_print.jobs().size(), 1);
-    EXPECT_TRUE(m_print.jobs().at(0).jobName.contains("INV_26-27_0001")) << m_print.jobs().at(0).jobName.toStdString();
+    EXPECT_TRUE(m_print.jobs().at(0).jobName.contains("INV_26-27_0001"))
+        << m_print.jobs().at(0).jobName.toStdString();
     const QString text = printedText(0);
     EXPECT_TRUE(text.contains("INV/26-27/0001"));
     EXPECT_FALSE(text.contains("INV/26-27/0002"));
@@ -182,24 +187,80 @@ struct PreviewCase {
 
 TEST_F(BillingSaveTest, ThePreviewShowsWhatTheSaleEarned) {
     const PreviewCase cases[] = {
-        {"within the state", "INDIAN_GST", true, "TAMIL NADU", "", false, "₹30.00", "25.0 %",
-         {"CGST=₹3.75", "SGST=₹3.75"}, "MEENA STORES", "₹157.50"},
-        {"walk-in", "INDIAN_GST", true, "", "", false, "₹30.00", "25.0 %", {"CGST=₹3.75", "SGST=₹3.75"},
-         "Walk-In Customer", "₹157.50"},
-        {"across states", "INDIAN_GST", true, "KERALA", "", false, "₹30.00", "25.0 %", {"IGST=₹7.50"},
-         "MEENA STORES", "₹157.50"},
-        {"VAT", "UAE_VAT", true, "KERALA", "", false, "₹30.00", "25.0 %", {"VAT=₹7.50"}, "MEENA STORES",
+        {"within the state",
+         "INDIAN_GST",
+         true,
+         "TAMIL NADU",
+         "",
+         false,
+         "₹30.00",
+         "25.0 %",
+         {"CGST=₹3.75", "SGST=₹3.75"},
+         "MEENA STORES",
          "₹157.50"},
-        {"tax off", "INDIAN_GST", false, "TAMIL NADU", "", false, "₹30.00", "25.0 %", {}, "MEENA STORES",
+        {"walk-in",
+         "INDIAN_GST",
+         true,
+         "",
+         "",
+         false,
+         "₹30.00",
+         "25.0 %",
+         {"CGST=₹3.75", "SGST=₹3.75"},
+         "Walk-In Customer",
+         "₹157.50"},
+        {"across states",
+         "INDIAN_GST",
+         true,
+         "KERALA",
+         "",
+         false,
+         "₹30.00",
+         "25.0 %",
+         {"IGST=₹7.50"},
+         "MEENA STORES",
+         "₹157.50"},
+        {"VAT",
+         "UAE_VAT",
+         true,
+         "KERALA",
+         "",
+         false,
+         "₹30.00",
+         "25.0 %",
+         {"VAT=₹7.50"},
+         "MEENA STORES",
+         "₹157.50"},
+        {"tax off",
+         "INDIAN_GST",
+         false,
+         "TAMIL NADU",
+         "",
+         false,
+         "₹30.00",
+         "25.0 %",
+         {},
+         "MEENA STORES",
          "₹150.00"},
-        {"below cost", "INDIAN_GST", true, "", "30", true, "₹-30.00", "-25.0 %", {"CGST=₹2.25", "SGST=₹2.25"},
-         "Walk-In Customer", "₹94.50"},
+        {"below cost",
+         "INDIAN_GST",
+         true,
+         "",
+         "30",
+         true,
+         "₹-30.00",
+         "-25.0 %",
+         {"CGST=₹2.25", "SGST=₹2.25"},
+         "Walk-In Customer",
+         "₹94.50"},
     };
     stocked("BULK INK", "BULK-01", 40.0, 50.0, 100, 5.0);
     for (const PreviewCase& c : cases) {
         SCOPED_TRACE(c.name);
-        db().execute("UPDATE company_profile SET tax_regime = ?, tax_enabled = ?", {c.regime, c.taxEnabled ? 1 : 0});
-        db().execute("UPDATE chart_of_accounts SET state_region = ? WHERE code = ?", {c.customerState, m_customer});
+        db().execute("UPDATE company_profile SET tax_regime = ?, tax_enabled = ?",
+                     {c.regime, c.taxEnabled ? 1 : 0});
+        db().execute("UPDATE chart_of_accounts SET state_region = ? WHERE code = ?",
+                     {c.customerState, m_customer});
         open();
         if (!c.customerState.isEmpty())
             linkCustomer(m_customer);

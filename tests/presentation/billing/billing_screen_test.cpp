@@ -32,16 +32,21 @@ TEST_F(BillingScreenTest, OpensWithTheCatalogueTheNextNumberAndTheWalkInParty) {
     EXPECT_TRUE(m_driver.isShown("cartEmpty"));
     EXPECT_EQ(m_driver.textOf("cartEmpty"), "Cart tray empty...");
     // Each caption names its field.
-    EXPECT_EQ(m_driver.named<QLabel>("voucherNumberFieldLabel")->buddy(), m_driver.named("voucherNumberField"));
-    EXPECT_EQ(m_driver.named<QLineEdit>("catalogueSearch")->placeholderText(), "Search item, barcode or SKU...");
+    EXPECT_EQ(m_driver.named<QLabel>("voucherNumberFieldLabel")->buddy(),
+              m_driver.named("voucherNumberField"));
+    EXPECT_EQ(m_driver.named<QLineEdit>("catalogueSearch")->placeholderText(),
+              "Search item, barcode or SKU...");
 }
 
 TEST_F(BillingScreenTest, StockColoursFollowTheStockOnHand) {
     const struct {
         double stock;
         QColor colour;
-    } cases[] = {{-2.0, theme::kDanger}, {0.0, theme::kDanger}, {0.5, theme::kWarning},
-                 {9.99, theme::kWarning}, {10.0, theme::kSuccess}};
+    } cases[] = {{-2.0, theme::kDanger},
+                 {0.0, theme::kDanger},
+                 {0.5, theme::kWarning},
+                 {9.99, theme::kWarning},
+                 {10.0, theme::kSuccess}};
     for (const auto& c : cases)
         EXPECT_EQ(CatalogueModel::stockColour(c.stock), c.colour) << c.stock;
 }
@@ -53,9 +58,9 @@ TEST_F(BillingScreenTest, SearchMatchesNameBarcodeCodeAndUnitWhateverTheCase) {
         const char* query;
         QStringList shown;
     } cases[] = {
-        {"", {"INK", "PEN"}},      {"  ink ", {"INK"}},        {"pen-02", {"PEN"}}, {"INK-01-bc", {"INK"}},
-        {"box", {"PEN"}},          {"pcs", {"INK"}}, // a product without a unit counts as PCS
-        {"-0", {"INK", "PEN"}},    {"zzz", {}},
+        {"", {"INK", "PEN"}},   {"  ink ", {"INK"}}, {"pen-02", {"PEN"}}, {"INK-01-bc", {"INK"}},
+        {"box", {"PEN"}},       {"pcs", {"INK"}}, // a product without a unit counts as PCS
+        {"-0", {"INK", "PEN"}}, {"zzz", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
@@ -77,10 +82,19 @@ TEST_F(BillingScreenTest, AddChecksTheQuantityThePriceAndTheStock) {
         QStringList cart;
     } cases[] = {
         {"no quantity", "0", QString(), true, "Please enter a valid quantity greater than 0", {}},
-        {"an unreadable quantity", "two", QString(), true, "Please enter a valid quantity greater than 0", {}},
+        {"an unreadable quantity",
+         "two",
+         QString(),
+         true,
+         "Please enter a valid quantity greater than 0",
+         {}},
         {"a negative price", "1", "-5", true, "Selling price cannot be negative.", {}},
-        {"more than the stock", "5", QString(), true,
-         "BACKDATED STOCK VIOLATION!\n• Current live stock is: 4.0\n• Available stock on 15-12-2026 was only: "
+        {"more than the stock",
+         "5",
+         QString(),
+         true,
+         "BACKDATED STOCK VIOLATION!\n• Current live stock is: 4.0\n• Available stock on 15-12-2026 was "
+         "only: "
          "4.0\nYou cannot sell 5.0 units on this date.",
          {}},
         {"a blank price takes the selling price", "1", "", false, "", {"INK x1 @50 []"}},
@@ -118,8 +132,9 @@ TEST_F(BillingScreenTest, ABackdatedInvoiceSeesOnlyTheStockOfItsDay) {
     EXPECT_EQ(m_screen->invoiceDate(), QDateTime(QDate(2026, 3, 31), QTime(0, 0)));
     AddToCartDialog* left = add("INK", "1");
     ASSERT_NE(left, nullptr);
-    EXPECT_EQ(snackText(), "BACKDATED STOCK VIOLATION!\n• Current live stock is: 4.0\n• Available stock on 31-3-2026 "
-                           "was only: 0.0\nYou cannot sell 1.0 units on this date.");
+    EXPECT_EQ(snackText(),
+              "BACKDATED STOCK VIOLATION!\n• Current live stock is: 4.0\n• Available stock on 31-3-2026 "
+              "was only: 0.0\nYou cannot sell 1.0 units on this date.");
     left->reject();
     m_answers.pickNext(QDate(2026, 4, 1));
     m_driver.click("invoiceDateField");
@@ -149,7 +164,8 @@ TEST_F(BillingScreenTest, AddingAProductAgainMergesItsLine) {
 }
 
 TEST_F(BillingScreenTest, BelowCostAsksAndItsCancelKeepsTheAddDialog) {
-    db().execute("UPDATE products SET purchase_price = 55.000000001, selling_price = 60 WHERE id = ?", {m_ink});
+    db().execute("UPDATE products SET purchase_price = 55.000000001, selling_price = 60 WHERE id = ?",
+                 {m_ink});
     open();
     // A cost that rounds to the price is no loss.
     EXPECT_EQ(add("INK", "1", "55.00"), nullptr);
@@ -161,9 +177,10 @@ TEST_F(BillingScreenTest, BelowCostAsksAndItsCancelKeepsTheAddDialog) {
     ASSERT_EQ(m_answers.confirmsAsked().size(), 1);
     const ConfirmRequest asked = m_answers.confirmsAsked().at(0);
     EXPECT_EQ(asked.title, "Gross Margin Loss Alert");
-    EXPECT_EQ(asked.text, "You are selling \"INK\" for less than its purchase cost price.\n\nUnit Purchase Cost:  "
-                          "₹55.00\nYour Selling Price:  ₹54.99\nLoss Per Unit:  ₹0.01\n\nDo you want to "
-                          "authorize this sale entry anyway?");
+    EXPECT_EQ(asked.text,
+              "You are selling \"INK\" for less than its purchase cost price.\n\nUnit Purchase Cost:  "
+              "₹55.00\nYour Selling Price:  ₹54.99\nLoss Per Unit:  ₹0.01\n\nDo you want to "
+              "authorize this sale entry anyway?");
     EXPECT_EQ(asked.confirmText, "AUTHORIZE LOSS");
     EXPECT_EQ(asked.cancelText, "CANCEL");
     EXPECT_EQ(ui::ScreenDriver(left).textOf("addPrice"), "54.99");
@@ -190,11 +207,29 @@ TEST_F(BillingScreenTest, EditingALineChecksTheShelfAndTheCost) {
         QString message;
         QStringList cart;
     } cases[] = {
-        {"above the shelf stock", 0, "5", "50", std::nullopt, true,
-         "Cannot adjust. Requested value (5) exceeds shelf stock limit (4).", {"INK x2 @50 []", "PEN x1 @12 []"}},
-        {"an unreadable quantity keeps the old one", 0, "x", "48", std::nullopt, false, "",
+        {"above the shelf stock",
+         0,
+         "5",
+         "50",
+         std::nullopt,
+         true,
+         "Cannot adjust. Requested value (5) exceeds shelf stock limit (4).",
+         {"INK x2 @50 []", "PEN x1 @12 []"}},
+        {"an unreadable quantity keeps the old one",
+         0,
+         "x",
+         "48",
+         std::nullopt,
+         false,
+         "",
          {"INK x2 @48 []", "PEN x1 @12 []"}},
-        {"a negative price", 0, "3", "-1", std::nullopt, true, "Selling price cannot be negative.",
+        {"a negative price",
+         0,
+         "3",
+         "-1",
+         std::nullopt,
+         true,
+         "Selling price cannot be negative.",
          {"INK x2 @48 []", "PEN x1 @12 []"}},
         {"below cost, not authorised", 0, "3", "39", false, true, "", {"INK x2 @48 []", "PEN x1 @12 []"}},
         {"below cost, authorised", 0, "3", "39", true, false, "", {"INK x3 @39 []", "PEN x1 @12 []"}},
@@ -252,7 +287,8 @@ TEST_F(BillingScreenTest, TheCustomerLookupLinksACustomerAndTheChipsFollow) {
     in.type("customerSearch", "mEe");
     ASSERT_EQ(list->model()->rowCount(), 1);
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), "MEENA STORES\nType: CUSTOMER | Balance: ₹0.0");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
     QTest::qWait(0);
     EXPECT_EQ(dialog<CustomerLookupDialog>(), nullptr);
     EXPECT_EQ(screen.partyCode(), std::optional<qint64>(m_customer));
@@ -291,8 +327,9 @@ TEST_F(BillingScreenTest, TheDateIsLockedWhileTheCartHasLinesAndNewResetsIt) {
     ASSERT_EQ(add("INK", "1"), nullptr);
     m_driver.click("invoiceDateField");
     EXPECT_EQ(m_answers.datePicksAsked().size(), 1);
-    EXPECT_EQ(snackText(), "Cannot change invoice date while items are in the cart tray. Clear the cart to change "
-                           "dates.");
+    EXPECT_EQ(snackText(),
+              "Cannot change invoice date while items are in the cart tray. Clear the cart to change "
+              "dates.");
     EXPECT_EQ(snackColour(), theme::kAccentIndigo);
     EXPECT_EQ(m_driver.textOf("invoiceDateField"), "01-12-2026");
 
