@@ -9,6 +9,7 @@
 #include "domain/number_text.h"
 #include "platform/platform.h"
 #include "presentation/billing/add_to_cart_dialog.h"
+#include "presentation/billing/billing_load.h"
 #include "presentation/billing/cart_line_dialog.h"
 #include "presentation/billing/cart_model.h"
 #include "presentation/billing/catalogue_model.h"
@@ -35,7 +36,7 @@
 namespace {
 
 constexpr qint64 kCashAccount = 1001;
-constexpr qint64 kBankAccount = 1002;
+constexpr qint64 kBankAccount = 1002; // the bank / UPI account
 constexpr int kViolationMs = 5000;
 
 bool isLinkedCustomer(std::optional<qint64> party) {
@@ -98,31 +99,16 @@ void BillingScreen::setLoading(bool loading) {
 
 void BillingScreen::loadBillingScreenData() {
     setLoading(true);
-    preFetchNextPendingInvoiceSerialNumber();
-    DatabaseHelper& helper = DatabaseHelper::instance();
-    QList<QVariantMap> products = helper.getAllProducts().toMaps();
-    const QList<QVariantMap> accounts = helper.getAllChartOfAccounts().toMaps();
-    const QList<QVariantMap> cashAndBank = helper.getCashAndBankAccounts().toMaps();
-    const std::optional<QVariantMap> profile = helper.getCompanyProfile();
-
-    m_catalogue->setProducts(std::move(products));
-    m_customers.clear();
-    for (const QVariantMap& account : accounts) {
-        if (account.value(QStringLiteral("account_type")).toString() == QLatin1String("CUSTOMER"))
-            m_customers << account;
-    }
-    m_bankLabel = QStringLiteral("Default Bank / UPI Settlement Account");
-    for (const QVariantMap& account : cashAndBank) {
-        if (account.value(QStringLiteral("code")).toLongLong() == kBankAccount) {
-            const QString name = account.value(QStringLiteral("name")).toString();
-            m_bankLabel = name.isEmpty() ? QStringLiteral("Bank / UPI Account") : name;
-            break;
-        }
-    }
+    BillingLoad load = readBillingLoad();
+    if (load.nextNumber)
+        m_voucherNumber = *load.nextNumber;
+    m_catalogue->setProducts(std::move(load.products));
+    m_customers = std::move(load.customers);
+    m_bankLabel = load.bankLabel;
     m_partyCode = kCashAccount;
     m_partyLabel = billing::kWalkInLabel;
     m_paymentMode = QStringLiteral("CASH");
-    if (profile) {
+    if (const std::optional<QVariantMap>& profile = load.profile) {
         const QVariant tax = profile->value(QStringLiteral("tax_enabled"));
         m_taxEnabled = (tax.isNull() ? 0 : tax.toLongLong()) == 1;
         const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
@@ -134,17 +120,6 @@ void BillingScreen::loadBillingScreenData() {
     m_cartModel->setMoneyFormat(m_currencySymbol, m_decimals);
     refreshView();
     setLoading(false);
-}
-
-void BillingScreen::preFetchNextPendingInvoiceSerialNumber() {
-    try {
-        if (const std::optional<QString> next =
-                BillingStore(DatabaseHelper::instance().database()).nextInvoiceNumber())
-            m_voucherNumber = *next;
-    } catch (const std::exception& e) {
-        // The number on display stays; the sale draws its own when it is stored.
-        platform::log(QStringLiteral("Invoice number preview failed: ") + errors::consoleText(e));
-    }
 }
 
 void BillingScreen::filterProductCatalogStream() {

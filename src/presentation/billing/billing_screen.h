@@ -42,9 +42,8 @@ public:
     const std::optional<PostedSale>& postedSale() const { return m_posted; }
 
 private:
-    // Loading and the number preview; both throw what a read raised.
+    // Throws what a read raised; the number preview's failure is only logged.
     void loadBillingScreenData();
-    void preFetchNextPendingInvoiceSerialNumber();
     void filterProductCatalogStream();
 
     void showQuantityAndPriceCaptureDialog(const QVariantMap& product);

@@ -27,7 +27,8 @@ TEST_F(BillingScreenTest, TheCartTheLossAlertAndThePreviewAreGrabbedWhole) {
     ASSERT_NE(lookup, nullptr);
     keep(lookup, "billing_customer_lookup");
     auto* list = ui::ScreenDriver(lookup).named<QListView>("customerList");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
     QTest::qWait(0);
     ASSERT_EQ(add("INK", "3", "", "SN-0042 / BATCH 7"), nullptr);
     ASSERT_EQ(add("PEN", "12"), nullptr);
@@ -38,13 +39,14 @@ TEST_F(BillingScreenTest, TheCartTheLossAlertAndThePreviewAreGrabbedWhole) {
     QTest::qWait(0);
     keep(m_screen.get(), "billing_cart");
 
-    ConfirmDialog alert(m_screen.get(), {.title = "Gross Margin Loss Alert",
-                                         .text = "You are selling \"INK\" for less than its purchase cost price.\n\n"
-                                                 "Unit Purchase Cost:  ₹40.00\nYour Selling Price:  ₹30.00\n"
-                                                 "Loss Per Unit:  ₹10.00\n\nDo you want to authorize this sale "
-                                                 "entry anyway?",
-                                         .confirmText = "AUTHORIZE LOSS",
-                                         .destructive = true});
+    ConfirmDialog alert(m_screen.get(),
+                        {.title = "Gross Margin Loss Alert",
+                         .text = "You are selling \"INK\" for less than its purchase cost price.\n\n"
+                                 "Unit Purchase Cost:  ₹40.00\nYour Selling Price:  ₹30.00\n"
+                                 "Loss Per Unit:  ₹10.00\n\nDo you want to authorize this sale "
+                                 "entry anyway?",
+                         .confirmText = "AUTHORIZE LOSS",
+                         .destructive = true});
     alert.show();
     keep(&alert, "billing_loss_alert");
     alert.close();
