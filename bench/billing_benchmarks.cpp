@@ -31,10 +31,11 @@ void registerLoad() {
     loaded->setProducts(DatabaseHelper::instance().getAllProducts().toMaps());
     // Two queries by turns, so that each keystroke changes what is shown.
     auto turn = std::make_shared<int>(0);
-    addTimed("BillingScreen catalogue: one keystroke of the search (every product)", kFilterMs, [loaded, turn] {
-        loaded->setQuery((++*turn % 2) ? QStringLiteral("product 0012") : QStringLiteral("sku-001"));
-        return std::size_t(loaded->rowCount());
-    });
+    addTimed("BillingScreen catalogue: one keystroke of the search (every product)", kFilterMs,
+             [loaded, turn] {
+                 loaded->setQuery((++*turn % 2) ? QStringLiteral("product 0012") : QStringLiteral("sku-001"));
+                 return std::size_t(loaded->rowCount());
+             });
 }
 
 SaleRequest creditSale(const BenchContext& ctx) {
@@ -42,14 +43,16 @@ SaleRequest creditSale(const BenchContext& ctx) {
     SaleRequest r;
     r.moment = QDateTime(QDate(2025, 12, 31), QTime(16, 0));
     r.partyCode = kCustomer;
-    r.customer = db.rawQueryFirst(QStringLiteral("SELECT * FROM chart_of_accounts WHERE code = ?"), {kCustomer});
+    r.customer =
+        db.rawQueryFirst(QStringLiteral("SELECT * FROM chart_of_accounts WHERE code = ?"), {kCustomer});
     r.partyLabel = r.customer->value(QStringLiteral("name")).toString();
     r.paymentMode = QStringLiteral("CREDIT");
     r.taxEnabled = true;
     for (int i = 0; i < 5; ++i) {
         const int id = 1 + (ctx.products / 5 * i + 3) % ctx.products;
         const sqlite::Row p = db.rawQueryFirst(
-            QStringLiteral("SELECT name, unit, purchase_price, selling_price, tax_percent FROM products WHERE id = ?"),
+            QStringLiteral(
+                "SELECT name, unit, purchase_price, selling_price, tax_percent FROM products WHERE id = ?"),
             {id});
         r.cart << BillingCartLine{.id = id,
                                   .name = p.value(QStringLiteral("name")).toString(),
@@ -81,7 +84,8 @@ void registerSale(const BenchContext& ctx) {
     requireSameRows(name, post, bare, plan.total());
     const std::string rows = std::to_string(plan.total());
     addPair(name, "  floor: one bare transaction of the same " + rows + " rows", post, bare, true);
-    addPair(name + ", without syncing", "  floor without syncing: the same " + rows + " rows", post, bare, false);
+    addPair(name + ", without syncing", "  floor without syncing: the same " + rows + " rows", post, bare,
+            false);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <sqlite3.h>
+
 using namespace testing_support;
 
 namespace {
@@ -124,6 +126,60 @@ TEST_F(BillingSaveTest, AFailingCommitWritesNothingAndLeavesTheScreenEditable) {
     db().execute("DROP TRIGGER fail_sale");
     save();
     EXPECT_TRUE(screen.isSaved());
+}
+
+// Fails the catalogue read of the reload that follows a stored sale: armed from inside the sale's
+// transaction, it interrupts that one statement once the transaction has ended.
+struct ReloadFault {
+    sqlite3* db = nullptr;
+    bool armed = false;
+};
+
+void armReloadFault(sqlite3_context* context, int, sqlite3_value**) {
+    static_cast<ReloadFault*>(sqlite3_user_data(context))->armed = true;
+    sqlite3_result_null(context);
+}
+
+int interruptCatalogueRead(void* data) {
+    const auto* fault = static_cast<ReloadFault*>(data);
+    if (!fault->armed || !sqlite3_get_autocommit(fault->db))
+        return 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(fault->db, nullptr); s; s = sqlite3_next_stmt(fault->db, s)) {
+        if (sqlite3_stmt_busy(s) &&
+            QByteArray(sqlite3_sql(s)).startsWith("SELECT * FROM products ORDER BY name"))
+            return 1;
+    }
+    return 0;
+}
+
+TEST_F(BillingSaveTest, AReloadFailureAfterTheSaleSaysTheInvoiceWasSavedAndItStillPrints) {
+    BillingScreen& screen = open();
+    ASSERT_EQ(add("INK", "1"), nullptr);
+    ReloadFault fault{.db = db().handle()};
+    ASSERT_EQ(sqlite3_create_function(fault.db, "arm_reload_fault", 0, SQLITE_UTF8, &fault, armReloadFault,
+                                      nullptr, nullptr),
+              SQLITE_OK);
+    db().execute(
+        "CREATE TEMP TRIGGER arm_fault AFTER INSERT ON voucher_headers BEGIN SELECT arm_reload_fault(); END");
+    sqlite3_progress_handler(fault.db, 1, interruptCatalogueRead, &fault);
+    save();
+    sqlite3_progress_handler(fault.db, 0, nullptr, nullptr);
+    db().execute("DROP TRIGGER arm_fault");
+
+    EXPECT_TRUE(fault.armed);
+    EXPECT_TRUE(snackText().startsWith("Invoice INV/26-27/0001 was saved, but the screen could not reload: "))
+        << snackText().toStdString();
+    EXPECT_TRUE(screen.isSaved());
+    EXPECT_FALSE(screen.isLoading());
+    EXPECT_FALSE(m_driver.named<QPushButton>("saveButton")->isEnabled());
+    EXPECT_EQ(rows("SELECT voucher_number FROM inventory_vouchers WHERE voucher_direction = 'OUTWARD'"),
+              QStringList{"INV/26-27/0001"});
+    m_driver.named<QPushButton>("saveButton")->click();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM voucher_headers WHERE voucher_type = 'SALES_INVOICE'"),
+              QStringList{"1"});
+    m_driver.click("printButton");
+    ASSERT_EQ(m_print.jobs().size(), 1);
+    EXPECT_TRUE(printedText(0).contains("INV/26-27/0001"));
 }
 
 TEST_F(BillingSaveTest, PrintPrintsTheStoredSaleNotTheCartAsEditedSince) {
