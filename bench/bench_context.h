@@ -29,5 +29,6 @@ void registerStockViewBenchmarks(const BenchContext& ctx);
 void registerQuotationBenchmarks(const BenchContext& ctx);
 void registerSettlementBenchmarks(const BenchContext& ctx);
 void registerStatementBenchmarks(const BenchContext& ctx);
+void registerBillingBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

@@ -4,6 +4,7 @@
 
 #include "bench_platform.h"
 #include "data/database_helper.h"
+#include "data/stores/billing_store.h"
 #include "domain/tax_accounting_engine.h"
 #include "settlement_generator.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 // Bump when the generator changes, so an older cached book is not reused.
 constexpr int kGeneratorVersion = 3;
+constexpr int kGeneratorVersion = 2;
 
 const QString kRegime = QStringLiteral("INDIAN_GST");
 const QString kHomeState = QStringLiteral("TAMIL NADU");
@@ -200,7 +202,7 @@ private:
         ++m_purchases;
     }
 
-    // A counter sale, written as the billing screen's commit writes it.
+    // A counter sale, posted through the billing screen's commit.
     void sale(sqlite::Database& db, const QDateTime& moment) {
         if (!m_salesBatch)
             m_salesBatch = std::make_unique<sqlite::Transaction>(db);
@@ -208,96 +210,30 @@ private:
         const qint64 customer = kFirstCustomer + pick(0, m_shape.customers - 1);
         // 60 % walk-in cash, 10 % walk-in UPI, 30 % a customer (half of them on credit).
         const bool linked = kind >= 7;
-        const QString mode = kind < 6 ? "CASH" : kind == 6 ? "UPI" : (kind < 9 ? "CREDIT" : "CASH");
-        const qint64 party = linked ? customer : 1001;
-        const bool interState = linked && (customer - kFirstCustomer) % 10 == 0;
-
-        struct Line {
-            int id;
-            int qty;
-            double price, cost, taxRate;
-        };
-        QList<Line> lines;
-        double subtotal = 0.0, tax = 0.0, costOfGoods = 0.0;
+        SaleRequest request;
+        request.paymentMode = kind < 6 ? "CASH" : kind == 6 ? "UPI" : (kind < 9 ? "CREDIT" : "CASH");
+        request.partyCode = linked ? customer : 1001;
+        request.partyLabel = linked ? QStringLiteral("CUSTOMER") : QStringLiteral("Walk-in");
+        if (linked)
+            request.customer = db.rawQueryFirst(
+                QStringLiteral("SELECT * FROM chart_of_accounts WHERE code = ?"), {customer});
+        request.moment = moment;
+        request.taxEnabled = true;
         for (int id : distinctProducts(pick(3, 9))) {
-            const sqlite::Row p = db.rawQueryFirst(
-                QStringLiteral(
-                    "SELECT purchase_price, selling_price, tax_percent FROM products WHERE id = ?"),
-                {id});
-            Line l{id, pick(1, 6), p.value("selling_price").toDouble(), p.value("purchase_price").toDouble(),
-                   p.value("tax_percent").toDouble()};
-            subtotal += l.qty * l.price;
-            tax += l.qty * l.price * l.taxRate / 100.0;
-            costOfGoods += l.qty * l.cost;
-            lines << l;
+            const sqlite::Row p =
+                db.rawQueryFirst(QStringLiteral("SELECT name, unit, purchase_price, selling_price, "
+                                                "tax_percent FROM products WHERE id = ?"),
+                                 {id});
+            request.cart << BillingCartLine{.id = id,
+                                            .name = p.value("name").toString(),
+                                            .qty = pick(1, 6),
+                                            .unit = p.value("unit").toString(),
+                                            .price = p.value("selling_price").toDouble(),
+                                            .taxPercent = p.value("tax_percent").toDouble()};
+            request.loadedCosts.insert(id, p.value("purchase_price").toDouble());
         }
-        const double total = subtotal + tax;
-        const TaxBreakdownResult split = TaxAccountingEngine::computeBreakdown(interState, kRegime, tax);
-        const QString date = iso(moment);
-        const qint64 counter = ++m_saleCounter;
-        const auto padded = [](qint64 n, int width) {
-            return QString::number(n).rightJustified(width, QLatin1Char('0'));
-        };
-        const int year = moment.date().year();
-        const QString number =
-            QStringLiteral("INV/%1-%2/%3")
-                .arg(padded(year % 100, 2), padded((year + 1) % 100, 2), padded(counter, 4));
-
-        db.execute(QStringLiteral(
-                       "INSERT INTO inventory_vouchers (voucher_number, party_code, voucher_date, "
-                       "total_amount, payment_mode, voucher_direction, tax_regime, cgst_total, sgst_total, "
-                       "igst_total, vat_total) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {number, party, date, total, mode, "OUTWARD", kRegime, split.cgst, split.sgst, split.igst,
-                    split.vat});
-        const qint64 doc = db.lastInsertRowId();
-        for (const Line& l : lines)
-            db.execute(
-                QStringLiteral(
-                    "INSERT INTO inventory_voucher_items (voucher_id, product_id, item_name, quantity, "
-                    "rate, item_reference, stock_multiplier, tax_rate, tax_amount, cost_rate) VALUES "
-                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {doc, l.id, QStringLiteral("PRODUCT %1").arg(l.id, 5, 10, QLatin1Char('0')), double(l.qty),
-                 l.price, QVariant(), -1, l.taxRate, l.qty * l.price * l.taxRate / 100.0, l.cost});
-        db.execute(QStringLiteral(
-                       "INSERT INTO voucher_headers (voucher_number, voucher_date, voucher_type, narration) "
-                       "VALUES (?, ?, ?, ?)"),
-                   {number, date, "SALES_INVOICE",
-                    QStringLiteral("Aggregated POS Counter checkout sale to %1 (Inv Ref ID: #%2)")
-                        .arg(linked ? QStringLiteral("CUSTOMER") : QStringLiteral("Walk-in"),
-                             QString::number(doc))});
-        const qint64 header = db.lastInsertRowId();
-        const qint64 settlement = mode == "UPI" ? 1002 : mode == "CREDIT" ? party : 1001;
-        journalLine(db, header, settlement, total, +1);
-        journalLine(db, header, 4001, subtotal, -1);
-        TaxAccountingEngine::postTaxLiabilityBalances(-1, header, split, db, tax);
-        if (costOfGoods > 0) {
-            journalLine(db, header, 5001, costOfGoods, +1);
-            journalLine(db, header, 1003, costOfGoods, -1);
-        }
-        for (const Line& l : lines)
-            db.execute(QStringLiteral("UPDATE products SET stock_quantity = stock_quantity - ? WHERE id = ?"),
-                       {double(l.qty), l.id});
-        if (party > 1002)
-            db.execute(QStringLiteral(
-                           "INSERT INTO party_outstanding_ledger (party_code, bill_date, bill_no, amount, "
-                           "cleared_amount, account_sign) VALUES (?, ?, ?, ?, ?, ?)"),
-                       {party, date, number, total, mode == "CREDIT" ? 0.0 : total, 1});
-        db.execute(QStringLiteral(
-                       "UPDATE voucher_sequences SET last_counter = last_counter + 1 WHERE voucher_type = ?"),
-                   {"SALES_INVOICE"});
-        m_saleIds << doc;
+        m_saleIds << BillingStore(db).commitSale(request).stockDocumentId;
         ++m_sales;
-    }
-
-    static void journalLine(sqlite::Database& db, qint64 header, qint64 account, double amount, int sign) {
-        db.execute(
-            QStringLiteral(
-                "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) VALUES (?, ?, "
-                "?, ?)"),
-            {header, account, amount, sign});
-        db.execute(QStringLiteral(
-                       "UPDATE chart_of_accounts SET current_balance = current_balance + ? WHERE code = ?"),
-                   {amount * sign, account});
     }
 
     void flushSales(sqlite::Database&) {
@@ -382,7 +318,6 @@ private:
     std::unique_ptr<sqlite::Transaction> m_salesBatch;
     QList<qint64> m_purchaseIds, m_saleIds;
     std::set<qint64> m_returnedSales, m_returnedPurchases;
-    qint64 m_saleCounter = 0;
     int m_purchases = 0, m_sales = 0, m_purchaseReturns = 0, m_salesReturns = 0, m_expenses = 0,
         m_skipped = 0;
 };

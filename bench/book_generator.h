@@ -1,7 +1,7 @@
 // The large book the benchmarks read and post into: a trading year of 100,000 vouchers over
 // 10,000 products and 2,000 parties, made through the data store's own postings (purchases,
-// returns, expenses) and, for the sales that the billing screen commits itself, through SQL of
-// the same shape. Generating it takes minutes, so the finished file is kept and reused.
+// returns, expenses) and the billing store's sale commit. Generating it takes minutes, so the
+// finished file is kept and reused.
 #pragma once
 
 #include <QString>

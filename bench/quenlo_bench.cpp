@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
         bench::registerQuotationBenchmarks(ctx);
         bench::registerSettlementBenchmarks(ctx);
         bench::registerStatementBenchmarks(ctx);
+        bench::registerBillingBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

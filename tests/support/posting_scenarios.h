@@ -1,6 +1,6 @@
-// Documents that the posting tests return goods against but that this part of the program does not
-// post itself: a counter sale, booked the way the sale commit books one (stock out at the moment's
-// cost, revenue, output tax, cost of goods, the customer's open bill), in one transaction.
+// Documents that the posting tests return goods against: a counter sale, posted by the billing
+// store's sale commit (stock out at the moment's cost, revenue, output tax, cost of goods, the
+// customer's open bill), in one transaction.
 #pragma once
 
 #include "data/sqlite/database.h"
@@ -19,7 +19,8 @@ struct SaleLine {
 };
 
 // Yields the sale's stock document id; its number comes from the "SALES_INVOICE" sequence. Tax is
-// split within the state under the company's regime.
+// on whatever the company's switch says, dated at the clock's moment and split by the customer's
+// state; quantities are whole numbers.
 qint64 recordSale(sqlite::Database& db, const QList<SaleLine>& lines,
                   std::optional<qint64> customer = std::nullopt,
                   const QString& paymentMode = QStringLiteral("CASH"));

@@ -9,8 +9,8 @@ qint64 fileOpenBill(sqlite::Database& db, const OpenBill& bill) {
     db.execute(
         QStringLiteral("INSERT INTO party_outstanding_ledger (voucher_number, party_code, bill_no, "
                        "bill_date, amount, account_sign, cleared_amount) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {bill.voucherNumber, bill.partyCode, bill.billNo, bill.billDate, bill.amount, bill.sign,
-         bill.clearedAmount});
+        {bill.voucherNumber.isNull() ? QVariant() : QVariant(bill.voucherNumber), bill.partyCode, bill.billNo,
+         bill.billDate, bill.amount, bill.sign, bill.clearedAmount});
     return db.lastInsertRowId();
 }
 

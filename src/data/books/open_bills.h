@@ -8,7 +8,7 @@ namespace books {
 
 // One row of party_outstanding_ledger: a positive amount with its side in the sign.
 struct OpenBill {
-    QString voucherNumber;
+    QString voucherNumber; // a null text leaves the column NULL (a counter sale's bill)
     qint64 partyCode = 0;
     QString billNo;
     QString billDate;

@@ -12,6 +12,7 @@
 #include "presentation/stock/inventory_audit_screen.h"
 #include "presentation/stock/inventory_vouchers_inspector_screen.h"
 #include "presentation/stock/item_ledger_screen.h"
+#include "presentation/billing/billing_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -20,7 +21,7 @@ const QList<LauncherCardSpec>& launcherCards() {
     static const QList<LauncherCardSpec> cards = {
         // Row 1
         {"SALES / INVOICE", "Invoice a Retail Customer", Glyph::PointOfSale, theme::kAccentGreen,
-         notBuiltYet}, // BillingScreen
+         makeScreen<BillingScreen>}, // BillingScreen
         {"PURCHASE INVENTORY", "Purchase from the Suppliers", Glyph::ShoppingBag, theme::kAccentBlue,
          notBuiltYet}, // PurchaseScreen
         {"RECEIPT", "Receive Payments from Customers", Glyph::ArrowDown, theme::kAccentTeal,

@@ -561,6 +561,11 @@ TEST_F(DashboardTest, ItOpensWithTheFocusOnTheFirstStationAndEnterOpensIt) {
     EXPECT_EQ(first->findChild<QLabel*>("launcherCardTitle")->text(), "SALES / INVOICE");
     QSignalSpy opened(first, &ClickableCard::clicked);
     driver.press(Qt::Key_Return);
+    EXPECT_EQ(opened.count(), 1);
+    // The card opens its screen over the dashboard: back to the card for the keypad's Enter.
+    EXPECT_EQ(nav.count(), 2);
+    nav.pop();
+    first->setFocus();
     driver.press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(opened.count(), 2);
 }

@@ -1,0 +1,119 @@
+// The sale commit. Everything the sale books is worked out first; the transaction then draws the
+// number and writes through the books writer, which refuses an unbalanced voucher, a line on a
+// missing account and a stock move that finds no product before any of it lands (B1 to B6).
+#include "data/stores/billing_store.h"
+
+#include "data/books/books.h"
+#include "data/database_helper/posting_support.h"
+#include "data/errors.h"
+
+#include <cmath>
+
+using namespace books;
+
+namespace {
+
+QString customerState(const std::optional<QVariantMap>& customer, const QString& companyState) {
+    if (!customer)
+        return companyState;
+    const QVariant state = customer->value(QStringLiteral("state_region"));
+    // Both sides upper-cased and trimmed, as the purchase and the return notes compare them.
+    return state.isNull() || !state.isValid() ? companyState : state.toString().toUpper().trimmed();
+}
+
+double purchasePriceNow(sqlite::Database& db, qint64 productId) {
+    return billing::realOf(
+        db.rawQueryFirst(QStringLiteral("SELECT purchase_price FROM products WHERE id = ?"), {productId})
+            .value(QStringLiteral("purchase_price")));
+}
+
+} // namespace
+
+std::optional<QString> BillingStore::nextInvoiceNumber() {
+    return peekNumber(m_db, sequences::kSalesInvoice);
+}
+
+PostedSale BillingStore::commitSale(const SaleRequest& r) {
+    // SQLite would store a NaN as NULL: such a line is refused before anything is written.
+    for (const BillingCartLine& line : r.cart) {
+        if (!std::isfinite(line.price) || !std::isfinite(line.taxPercent))
+            throw Refusal(QStringLiteral("The line of %1 has a price or tax that is not a number; nothing "
+                                         "was posted.")
+                              .arg(line.name));
+    }
+    PostedSale sale;
+    sale.lines = r.cart;
+    sale.partyCode = r.partyCode;
+    sale.customer = r.customer;
+    sale.paymentMode = r.paymentMode;
+    sale.moment = r.moment;
+    sale.taxEnabled = r.taxEnabled;
+
+    const billing::CartTotals totals = billing::totalsOf(r.cart, r.taxEnabled);
+    const QString date = billing::isoText(r.moment);
+    for (const BillingCartLine& line : r.cart)
+        sale.costOfGoods += r.loadedCosts.value(line.id, 0.0) * double(line.qty);
+
+    const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
+    sale.regime = company.regime;
+    sale.interState = posting::isInterState(company, customerState(r.customer, company.companyState));
+    sale.taxes = TaxAccountingEngine::computeBreakdown(sale.interState, company.regime, totals.tax);
+
+    const qint64 party = r.partyCode.value_or(accounts::kCashInHand);
+    const qint64 settlement = r.paymentMode == payment_modes::kUpi      ? accounts::kBank
+                              : r.paymentMode == payment_modes::kCredit ? party
+                                                                        : accounts::kCashInHand;
+
+    sqlite::inTransaction(m_db, [&] {
+        sale.number = drawNumber(m_db, sequences::kSalesInvoice);
+        sale.stockDocumentId = insertStockDocument(m_db, {.number = sale.number,
+                                                          .partyCode = r.partyCode,
+                                                          .date = date,
+                                                          .total = totals.grandTotal,
+                                                          .paymentMode = r.paymentMode,
+                                                          .direction = directions::kOutward,
+                                                          .regime = company.regime,
+                                                          .taxes = sale.taxes});
+        for (const BillingCartLine& line : r.cart) {
+            const double qty = double(line.qty);
+            insertStockLine(m_db, sale.stockDocumentId,
+                            {.productId = line.id,
+                             .name = line.name,
+                             .quantity = qty,
+                             .rate = line.price,
+                             .multiplier = -1,
+                             .reference = line.itemReference,
+                             .taxRate = line.taxPercent,
+                             .taxAmount = qty * line.price * (line.taxPercent / 100.0),
+                             .costRate = purchasePriceNow(m_db, line.id)});
+        }
+
+        Voucher voucher(sale.number, date, voucher_types::kSalesInvoice,
+                        QStringLiteral("Aggregated POS Counter checkout sale to %1 (Inv Ref ID: #%2)")
+                            .arg(r.partyLabel, QString::number(sale.stockDocumentId)));
+        voucher.debit(settlement, totals.grandTotal)
+            .credit(accounts::kSalesRevenue, totals.subtotal)
+            .add(taxLines(-1, sale.taxes, totals.tax));
+        if (sale.costOfGoods > 0.0)
+            voucher.debit(accounts::kCostOfGoodsSold, sale.costOfGoods)
+                .credit(accounts::kStockInventory, sale.costOfGoods);
+        sale.journalId = voucher.post(m_db);
+
+        if (party > accounts::kBank)
+            fileOpenBill(
+                m_db, {.partyCode = party,
+                       .billNo = sale.number,
+                       .billDate = date,
+                       .amount = totals.grandTotal,
+                       .sign = +1,
+                       .clearedAmount = r.paymentMode == payment_modes::kCredit ? 0.0 : totals.grandTotal});
+    });
+
+    sale.header = {
+        {QStringLiteral("voucher_number"), sale.number},     {QStringLiteral("voucher_date"), date},
+        {QStringLiteral("total_amount"), totals.grandTotal}, {QStringLiteral("payment_mode"), r.paymentMode},
+        {QStringLiteral("subtotal"), totals.subtotal},       {QStringLiteral("cgst_total"), sale.taxes.cgst},
+        {QStringLiteral("sgst_total"), sale.taxes.sgst},     {QStringLiteral("igst_total"), sale.taxes.igst},
+        {QStringLiteral("vat_total"), sale.taxes.vat}};
+    return sale;
+}

@@ -1,0 +1,62 @@
+// The counter's statements: the preview of the next invoice number and the sale commit, which
+// writes the whole sale (stock document, journal, stock, the customer's open bill, the counter)
+// in one transaction on the books writer.
+#pragma once
+
+#include "data/sqlite/database.h"
+#include "domain/billing_cart.h"
+#include "domain/tax_accounting_engine.h"
+
+#include <QHash>
+
+#include <optional>
+
+// What SAVE hands in: the cart and everything the screen shows about the sale.
+struct SaleRequest {
+    QList<BillingCartLine> cart;
+    // The moment the sale is dated: the invoice day at the clock's time of day.
+    QDateTime moment;
+    std::optional<qint64> partyCode; // 1001 walk-in, 1002 bank / UPI, or a customer's code
+    QString partyLabel;
+    QString paymentMode; // "CASH", "UPI" or "CREDIT"
+    bool taxEnabled = false;
+    // The linked customer's chart_of_accounts row; none for the walk-in and bank parties.
+    std::optional<QVariantMap> customer;
+    // The purchase_price of each product as the screen loaded it: the cost of goods is valued at it.
+    QHash<qint64, double> loadedCosts;
+};
+
+// The sale as it was stored, for the profit preview and the printed invoice.
+struct PostedSale {
+    QString number;
+    qint64 stockDocumentId = 0;
+    qint64 journalId = 0;
+    // voucher_number, voucher_date, total_amount, payment_mode, subtotal, cgst_total, sgst_total,
+    // igst_total, vat_total.
+    QVariantMap header;
+    QList<BillingCartLine> lines;
+    std::optional<qint64> partyCode;
+    std::optional<QVariantMap> customer;
+    QString paymentMode;
+    QDateTime moment;
+    QString regime;
+    TaxBreakdownResult taxes;
+    double costOfGoods = 0.0;
+    bool taxEnabled = false;
+    bool interState = false;
+};
+
+class BillingStore {
+public:
+    explicit BillingStore(sqlite::Database& db) : m_db(db) {}
+
+    // The number the next sale would be stored under, or nothing without a "SALES_INVOICE" row.
+    std::optional<QString> nextInvoiceNumber();
+
+    // Writes the sale in one transaction: all of it, or (on any refusal or failure) nothing, the
+    // counter included. The number is drawn inside the transaction.
+    PostedSale commitSale(const SaleRequest& request);
+
+private:
+    sqlite::Database& m_db;
+};

@@ -1,0 +1,106 @@
+// The cart rules and texts of the counter.
+#include "domain/billing_cart.h"
+
+#include "domain/number_text.h"
+#include "domain/tax_accounting_engine.h"
+
+#include <cmath>
+
+namespace billing {
+
+QVariantMap toMap(const BillingCartLine& line) {
+    return {{QStringLiteral("id"), line.id},
+            {QStringLiteral("name"), line.name},
+            {QStringLiteral("qty"), line.qty},
+            {QStringLiteral("unit"), line.unit},
+            {QStringLiteral("price"), line.price},
+            {QStringLiteral("tax_percent"), line.taxPercent},
+            {QStringLiteral("item_reference"), line.itemReference}};
+}
+
+QList<QVariantMap> toMaps(const QList<BillingCartLine>& cart) {
+    QList<QVariantMap> maps;
+    maps.reserve(cart.size());
+    for (const BillingCartLine& line : cart)
+        maps << toMap(line);
+    return maps;
+}
+
+CartTotals totalsOf(const QList<BillingCartLine>& cart, bool taxEnabled) {
+    const QVariantMap m = TaxAccountingEngine::calculateTaxBreakdownMetrics(toMaps(cart), taxEnabled);
+    return {m.value(QStringLiteral("subtotal")).toDouble(), m.value(QStringLiteral("tax")).toDouble(),
+            m.value(QStringLiteral("grand_total")).toDouble()};
+}
+
+int lineIndexOf(const QList<BillingCartLine>& cart, qint64 productId) {
+    for (int i = 0; i < cart.size(); ++i) {
+        if (cart.at(i).id == productId)
+            return i;
+    }
+    return -1;
+}
+
+double realOf(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return 0.0;
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+QString unitOf(const QVariantMap& product) {
+    const QVariant unit = product.value(QStringLiteral("unit"));
+    return unit.isNull() ? QStringLiteral("PCS") : unit.toString();
+}
+
+void commitItem(QList<BillingCartLine>& cart, const QVariantMap& product, int index, qint64 qty,
+                const QString& reference, double price) {
+    const QString trimmed = reference.trimmed();
+    if (index < 0 || index >= cart.size()) {
+        const QVariant tax = product.value(QStringLiteral("tax_percent"));
+        cart << BillingCartLine{.id = product.value(QStringLiteral("id")).toLongLong(),
+                                .name = product.value(QStringLiteral("name")).toString(),
+                                .qty = qty,
+                                .unit = unitOf(product),
+                                .price = price,
+                                .taxPercent = tax.isNull() ? kDefaultTaxPercent : tax.toDouble(),
+                                .itemReference = trimmed};
+        return;
+    }
+    BillingCartLine& line = cart[index];
+    line.qty += qty;
+    line.price = price;
+    if (!trimmed.isEmpty())
+        line.itemReference = trimmed;
+}
+
+QDateTime saleMoment(const QDate& day, const QDateTime& now) {
+    const QTime t = now.time();
+    return QDateTime(day, QTime(t.hour(), t.minute(), t.second()));
+}
+
+QString isoText(const QDateTime& moment) {
+    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+bool belowCost(double price, double cost, int decimals) {
+    return numtext::round(price, decimals) < numtext::round(cost, decimals);
+}
+
+QString stockViolationText(const QVariant& liveStock, const QDate& day, double stockThen, double requested) {
+    const QString dayText =
+        QStringLiteral("%1-%2-%3")
+            .arg(QString::number(day.day()), QString::number(day.month()), QString::number(day.year()));
+    return QStringLiteral("BACKDATED STOCK VIOLATION!\n"
+                          "• Current live stock is: %1\n"
+                          "• Available stock on %2 was only: %3\n"
+                          "You cannot sell %4 units on this date.")
+        .arg(numtext::real(realOf(liveStock)), dayText, numtext::real(stockThen), numtext::real(requested));
+}
+
+QString shelfStockText(qint64 quantity, qint64 shelfStock) {
+    return QStringLiteral("Cannot adjust. Requested value (%1) exceeds shelf stock limit (%2).")
+        .arg(QString::number(quantity), QString::number(shelfStock));
+}
+
+} // namespace billing

@@ -1,0 +1,66 @@
+// The counter's cart: its lines and totals, and the rules an entry meets before it joins the cart
+// (the stock of the invoice day, the purchase cost) with the texts the operator reads when not.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+// One product in the cart; a product never has two lines. qty is a whole number above 0.
+struct BillingCartLine {
+    qint64 id = 0;
+    QString name;
+    qint64 qty = 0;
+    QString unit = QStringLiteral("PCS");
+    double price = 0.0;
+    double taxPercent = 18.0;
+    QString itemReference;
+};
+
+namespace billing {
+
+inline const QString kWalkInLabel = QStringLiteral("Walk-In / Cash in Hand Client");
+inline const QString kNoCustomerLabel = QStringLiteral("Select a Customer Account Link...");
+inline constexpr double kDefaultTaxPercent = 18.0;
+
+// The line keyed as the tax engine and the print mapping read it: id, name, qty (an integer),
+// unit, price, tax_percent, item_reference.
+QVariantMap toMap(const BillingCartLine& line);
+QList<QVariantMap> toMaps(const QList<BillingCartLine>& cart);
+
+struct CartTotals {
+    double subtotal = 0.0;
+    double tax = 0.0;
+    double grandTotal = 0.0;
+};
+CartTotals totalsOf(const QList<BillingCartLine>& cart, bool taxEnabled);
+
+// The index of the product's line, or -1.
+int lineIndexOf(const QList<BillingCartLine>& cart, qint64 productId);
+
+// Appends the product as a new line (index -1), or adds `qty` to the line at `index`, taking the
+// new price and, when it is not blank, the new reference.
+void commitItem(QList<BillingCartLine>& cart, const QVariantMap& product, int index, qint64 qty,
+                const QString& reference, double price);
+
+// A product column read as a real: 0 when absent or not a number.
+double realOf(const QVariant& value);
+// The product's unit, "PCS" when it has none.
+QString unitOf(const QVariantMap& product);
+
+// The invoice day at the clock's time of day, to the second: the moment a sale is dated and its
+// stock is checked at.
+QDateTime saleMoment(const QDate& day, const QDateTime& now);
+// Local ISO-8601 text with milliseconds, as the books store dates.
+QString isoText(const QDateTime& moment);
+
+// Below cost counts in minor units of the company's decimals: a cost of 55.000000001 is not above
+// a price of 55.00.
+bool belowCost(double price, double cost, int decimals);
+
+// The four lines of the refusal to sell more than the invoice day held.
+QString stockViolationText(const QVariant& liveStock, const QDate& day, double stockThen, double requested);
+QString shelfStockText(qint64 quantity, qint64 shelfStock);
+
+} // namespace billing

@@ -1,0 +1,49 @@
+// The add-to-cart dialog.
+#include "presentation/billing/add_to_cart_dialog.h"
+
+#include "domain/billing_cart.h"
+#include "domain/number_text.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AddToCartDialog::AddToCartDialog(QWidget* parent, const QVariantMap& product, const QString& currencySymbol)
+    : CounterDialog(parent, QStringLiteral("addToCartDialog"),
+                    QStringLiteral("Item Name: ") + product.value(QStringLiteral("name")).toString(),
+                    QString()),
+      m_product(product) {
+    m_quantity = billing_ui::addLabelledInput(body(), QStringLiteral("addQuantity"),
+                                              QStringLiteral("Quantity to Add *"));
+    m_quantity->setText(QStringLiteral("1"));
+    m_quantity->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_price = billing_ui::addLabelledInput(body(), QStringLiteral("addPrice"),
+                                           QStringLiteral("Selling Unit Price (") + currencySymbol +
+                                               QStringLiteral(") *"));
+    m_price->setText(numtext::real(billing::realOf(product.value(QStringLiteral("selling_price")))));
+    m_price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_reference = billing_ui::addLabelledInput(body(), QStringLiteral("addReference"),
+                                               QStringLiteral("Reference / Serial No. (Optional)"));
+    m_reference->setMaxLength(100);
+
+    addButton(QStringLiteral("addCancel"), QStringLiteral("CANCEL"), StyleRole::TextButton, Rejected)
+        ->setAutoDefault(false);
+    QPushButton* add = addActionButton(QStringLiteral("addConfirm"), QStringLiteral("ADD TO CART TRAY"),
+                                       StyleRole::TonalButton);
+    add->setDefault(true);
+    connect(add, &QPushButton::clicked, this, &AddToCartDialog::addRequested);
+    m_quantity->setFocus();
+    m_quantity->selectAll();
+}
+
+QString AddToCartDialog::quantityText() const {
+    return m_quantity->text();
+}
+
+QString AddToCartDialog::priceText() const {
+    return m_price->text();
+}
+
+QString AddToCartDialog::referenceText() const {
+    return m_reference->text();
+}

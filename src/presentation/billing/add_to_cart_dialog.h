@@ -1,0 +1,28 @@
+// The add-to-cart dialog: quantity, unit price and reference for one product. It is window-modal
+// and opened with open(); "ADD TO CART TRAY" only asks the screen, which runs the checks and
+// closes the dialog once the line is in the cart.
+#pragma once
+
+#include "presentation/billing/billing_fields.h"
+
+class QLineEdit;
+
+class AddToCartDialog : public billing_ui::CounterDialog {
+    Q_OBJECT
+public:
+    AddToCartDialog(QWidget* parent, const QVariantMap& product, const QString& currencySymbol);
+
+    const QVariantMap& product() const { return m_product; }
+    QString quantityText() const;
+    QString priceText() const;
+    QString referenceText() const;
+
+Q_SIGNALS:
+    void addRequested();
+
+private:
+    QVariantMap m_product;
+    QLineEdit* m_quantity;
+    QLineEdit* m_price;
+    QLineEdit* m_reference;
+};

@@ -1,0 +1,51 @@
+// The counter dialogs' shared parts.
+#include "presentation/billing/billing_fields.h"
+
+#include "presentation/widgets/theme.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace billing_ui {
+
+QLineEdit* addLabelledInput(QLayout* layout, const QString& name, const QString& label,
+                            const QString& placeholder) {
+    QLabel* caption = plainLabel(name + QStringLiteral("Label"), label);
+    setStyleRole(caption, StyleRole::FieldCaption);
+    auto* input = new QLineEdit;
+    input->setObjectName(name);
+    input->setPlaceholderText(placeholder);
+    setStyleRole(input, StyleRole::FilledInput);
+    caption->setBuddy(input);
+    layout->addWidget(caption);
+    layout->addWidget(input);
+    return input;
+}
+
+QPushButton* CounterDialog::addActionButton(const QString& objectName, const QString& text, StyleRole role) {
+    QPushButton* button = addButton(objectName, text, role, Accepted);
+    // The frame's own connection would close the dialog: the screen closes it once it agrees.
+    disconnect(button, &QPushButton::clicked, this, nullptr);
+    return button;
+}
+
+QFrame* whiteCard(const QString& name) {
+    auto* frame = new QFrame;
+    frame->setObjectName(name);
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
+            .arg(name, theme::kWhite.name(), theme::kCardEdge.name()));
+    return frame;
+}
+
+QLabel* plainLabel(const QString& name, const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace billing_ui

@@ -1,0 +1,38 @@
+// What the counter's dialogs share: a caption over its field (the caption a QLabel whose buddy is
+// the field), and a dialog button that asks rather than closes.
+#pragma once
+
+#include "presentation/widgets/dialog_frame.h"
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QLayout;
+class QPushButton;
+
+namespace billing_ui {
+
+// Adds the caption `label` (named `name` + "Label") and a text field named `name` to `layout`.
+QLineEdit* addLabelledInput(QLayout* layout, const QString& name, const QString& label,
+                            const QString& placeholder = QString());
+
+// A frame whose buttons may keep it open: the screen decides when it closes.
+class CounterDialog : public DialogFrame {
+    Q_OBJECT
+public:
+    using DialogFrame::DialogFrame;
+
+protected:
+    // A button of the dialog's row that only emits clicked().
+    QPushButton* addActionButton(const QString& objectName, const QString& text, StyleRole role);
+};
+
+// A white card with a rounded edge, named `name`.
+QFrame* whiteCard(const QString& name);
+
+// A label for stored or typed text, never read as markup.
+QLabel* plainLabel(const QString& name, const QString& text);
+
+} // namespace billing_ui

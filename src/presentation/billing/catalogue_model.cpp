@@ -1,0 +1,134 @@
+// The catalogue model and its row painter.
+#include "presentation/billing/catalogue_model.h"
+
+#include "domain/billing_cart.h"
+#include "domain/number_text.h"
+#include "presentation/widgets/theme.h"
+
+#include <QPainter>
+
+void CatalogueModel::setProducts(QList<QVariantMap> products) {
+    beginResetModel();
+    m_products = std::move(products);
+    m_search.setProducts(m_products);
+    m_shown = m_search.matches(QString());
+    endResetModel();
+}
+
+void CatalogueModel::setCurrencySymbol(const QString& symbol) {
+    m_symbol = symbol;
+    if (!m_shown.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_shown.size()) - 1));
+}
+
+void CatalogueModel::setQuery(const QString& query) {
+    beginResetModel();
+    m_shown = m_search.matches(query);
+    endResetModel();
+}
+
+int CatalogueModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+QColor CatalogueModel::stockColour(double stock) {
+    if (stock <= 0.0)
+        return theme::kDanger;
+    return stock < 10.0 ? theme::kWarning : theme::kSuccess;
+}
+
+QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_shown.size())
+        return {};
+    const QVariantMap& p = productAt(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return p.value(QStringLiteral("name")).toString();
+    case CodeRole:
+        return p.value(QStringLiteral("item_code")).toString();
+    case PriceTextRole:
+        return m_symbol + numtext::real(billing::realOf(p.value(QStringLiteral("selling_price"))));
+    case StockTextRole:
+        return numtext::real(billing::realOf(p.value(QStringLiteral("stock_quantity")))) + QLatin1Char(' ') +
+               billing::unitOf(p);
+    case StockColourRole:
+        return stockColour(billing::realOf(p.value(QStringLiteral("stock_quantity"))));
+    default:
+        return {};
+    }
+}
+
+void CatalogueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (option.state & QStyle::State_MouseOver)
+        painter->fillRect(option.rect, theme::kRowHover);
+    const QRect r = option.rect.adjusted(12, 0, -12, 0);
+    const QColor stockColour = index.data(CatalogueModel::StockColourRole).value<QColor>();
+
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(stockColour);
+    painter->drawEllipse(QPointF(r.left() + 5, r.center().y() + 0.5), 4.5, 4.5);
+
+    // The badge and the price keep their width; the name takes what is left.
+    QFont badgeFont = option.font;
+    badgeFont.setPointSizeF(option.font.pointSizeF() * 0.82);
+    badgeFont.setBold(true);
+    const QFontMetrics badgeMetrics(badgeFont);
+    const QString badgeText = index.data(CatalogueModel::StockTextRole).toString();
+    const int badgeWidth = qMax(badgeMetrics.horizontalAdvance(badgeText) + 14, 64);
+    const int badgeHeight = badgeMetrics.height() + 6;
+    const QRect badge(r.right() - badgeWidth, r.center().y() - badgeHeight / 2, badgeWidth, badgeHeight);
+    QColor tint = stockColour;
+    tint.setAlpha(36);
+    painter->setBrush(tint);
+    painter->drawRoundedRect(badge, 6, 6);
+    painter->setFont(badgeFont);
+    painter->setPen(stockColour);
+    painter->drawText(badge, Qt::AlignCenter, badgeText);
+
+    QFont priceFont = option.font;
+    priceFont.setBold(true);
+    const QFontMetrics priceMetrics(priceFont);
+    const int priceWidth =
+        qMax(priceMetrics.horizontalAdvance(index.data(CatalogueModel::PriceTextRole).toString()) + 8,
+             r.width() / 5);
+    const QRect priceRect(badge.left() - 12 - priceWidth, r.top(), priceWidth, r.height());
+    painter->setFont(priceFont);
+    painter->setPen(theme::kPrimary);
+    painter->drawText(priceRect, Qt::AlignRight | Qt::AlignVCenter,
+                      priceMetrics.elidedText(index.data(CatalogueModel::PriceTextRole).toString(),
+                                              Qt::ElideLeft, priceRect.width()));
+
+    const int textLeft = r.left() + 18;
+    const int textWidth = priceRect.left() - 10 - textLeft;
+    QFont nameFont = option.font;
+    nameFont.setBold(true);
+    const QFontMetrics nameMetrics(nameFont);
+    QFont codeFont = option.font;
+    codeFont.setPointSizeF(option.font.pointSizeF() * 0.85);
+    const QFontMetrics codeMetrics(codeFont);
+    const int block = nameMetrics.height() + 2 + codeMetrics.height();
+    const QRect nameRect(textLeft, r.center().y() - block / 2, textWidth, nameMetrics.height());
+    painter->setFont(nameFont);
+    painter->setPen(theme::kOnSurface);
+    painter->drawText(
+        nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+        nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textWidth));
+    const QRect codeRect(textLeft, nameRect.bottom() + 3, textWidth, codeMetrics.height());
+    painter->setFont(codeFont);
+    painter->setPen(theme::kMutedText);
+    painter->drawText(
+        codeRect, Qt::AlignLeft | Qt::AlignVCenter,
+        codeMetrics.elidedText(index.data(CatalogueModel::CodeRole).toString(), Qt::ElideRight, textWidth));
+
+    painter->setPen(QPen(theme::kDivider, 1));
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    painter->restore();
+}
+
+QSize CatalogueDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    const QFontMetrics m(option.font);
+    return {240, m.height() * 2 + 20};
+}

@@ -1,0 +1,146 @@
+// The counter's rules without a screen: below cost in minor units, adding and merging cart lines,
+// the moment a sale is dated at, the refusal texts, the catalogue search and the preview's figures.
+#include "domain/billing_cart.h"
+#include "domain/catalogue_search.h"
+#include "domain/sale_profit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace billing;
+
+namespace {
+
+TEST(BillingRulesTest, BelowCostCountsInMinorUnits) {
+    const struct {
+        double price, cost;
+        int decimals;
+        bool below;
+    } cases[] = {
+        {55.00, 55.000000001, 2, false},
+        {54.99, 55.0, 2, true},
+        {55.0, 55.0, 2, false},
+        {55.004, 55.0, 2, false},
+        {54.996, 55.0, 2, false},
+        {54.994, 55.0, 2, true},
+        {9.4, 10.0, 0, true},
+        {9.6, 10.0, 0, false},
+        {0.0, 0.0, 2, false},
+        {-1.0, 0.0, 2, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(belowCost(c.price, c.cost, c.decimals), c.below) << c.price << " vs " << c.cost;
+}
+
+TEST(BillingRulesTest, CommitItemAppendsWithDefaultsAndMergesOntoTheSameProduct) {
+    QList<BillingCartLine> cart;
+    const QVariantMap ink{
+        {"id", qint64(7)}, {"name", "INK"}, {"unit", QVariant()}, {"tax_percent", QVariant()}};
+    commitItem(cart, ink, lineIndexOf(cart, 7), 2, "  SN-1 ", 50.0);
+    ASSERT_EQ(cart.size(), 1);
+    EXPECT_EQ(cart[0].unit, "PCS");
+    EXPECT_DOUBLE_EQ(cart[0].taxPercent, 18.0);
+    EXPECT_EQ(cart[0].itemReference, "SN-1");
+    commitItem(cart, ink, lineIndexOf(cart, 7), 3, "   ", 45.0);
+    ASSERT_EQ(cart.size(), 1);
+    EXPECT_EQ(cart[0].qty, 5);
+    EXPECT_DOUBLE_EQ(cart[0].price, 45.0);
+    EXPECT_EQ(cart[0].itemReference, "SN-1");
+    const QVariantMap pen{{"id", qint64(9)}, {"name", "PEN"}, {"unit", "BOX"}, {"tax_percent", 5.0}};
+    commitItem(cart, pen, lineIndexOf(cart, 9), 1, "", 12.0);
+    EXPECT_EQ(lineIndexOf(cart, 9), 1);
+    EXPECT_EQ(cart[1].unit, "BOX");
+    EXPECT_DOUBLE_EQ(cart[1].taxPercent, 5.0);
+    const CartTotals totals = totalsOf(cart, true);
+    EXPECT_DOUBLE_EQ(totals.subtotal, 237.0);
+    EXPECT_DOUBLE_EQ(totals.tax, 225.0 * 0.18 + 0.6);
+    EXPECT_DOUBLE_EQ(totalsOf(cart, false).grandTotal, 237.0);
+}
+
+TEST(BillingRulesTest, TheSaleIsDatedOnTheInvoiceDayAtTheClocksTimeToTheSecond) {
+    const QDateTime now(QDate(2026, 12, 15), QTime(15, 42, 9, 731));
+    EXPECT_EQ(isoText(saleMoment(QDate(2026, 4, 7), now)), "2026-04-07T15:42:09.000");
+}
+
+TEST(BillingRulesTest, RefusalTextsPrintTheirNumbersAsReals) {
+    EXPECT_EQ(
+        stockViolationText(QVariant(5), QDate(2026, 4, 7), 2.0, 3.0),
+        "BACKDATED STOCK VIOLATION!\n• Current live stock is: 5.0\n• Available stock on 7-4-2026 was only: "
+        "2.0\nYou cannot sell 3.0 units on this date.");
+    EXPECT_EQ(
+        stockViolationText(QVariant(), QDate(2026, 11, 30), -1.5, 1.0),
+        "BACKDATED STOCK VIOLATION!\n• Current live stock is: 0.0\n• Available stock on 30-11-2026 was only: "
+        "-1.5\nYou cannot sell 1.0 units on this date.");
+    EXPECT_EQ(shelfStockText(12, 9999),
+              "Cannot adjust. Requested value (12) exceeds shelf stock limit (9999).");
+}
+
+TEST(BillingRulesTest, RealOfReadsNumbersAndNothingElse) {
+    EXPECT_DOUBLE_EQ(realOf(QVariant(12.5)), 12.5);
+    EXPECT_DOUBLE_EQ(realOf(QVariant(qint64(3))), 3.0);
+    EXPECT_DOUBLE_EQ(realOf(QVariant("4.25")), 4.25);
+    EXPECT_DOUBLE_EQ(realOf(QVariant("abc")), 0.0);
+    EXPECT_DOUBLE_EQ(realOf(QVariant()), 0.0);
+    EXPECT_DOUBLE_EQ(realOf(QVariant(std::nan(""))), 0.0);
+}
+
+TEST(BillingRulesTest, TheSearchLooksAtNameCodesAndUnitButNotAcrossThem) {
+    CatalogueSearch search;
+    search.setProducts(
+        {{{"name", "Blue Ink"}, {"barcode", "8901"}, {"item_code", "INK-1"}, {"unit", QVariant()}},
+         {{"name", "Pen"}, {"barcode", QVariant()}, {"item_code", "P-2"}, {"unit", "Box"}}});
+    EXPECT_EQ(search.matches(""), QList<int>({0, 1}));
+    EXPECT_EQ(search.matches(" BLUE "), QList<int>{0});
+    EXPECT_EQ(search.matches("pcs"), QList<int>{0});
+    EXPECT_EQ(search.matches("box"), QList<int>{1});
+    EXPECT_EQ(search.matches("890"), QList<int>{0});
+    // A query never matches across the end of one field and the start of the next.
+    EXPECT_TRUE(search.matches("ink8901").isEmpty());
+    EXPECT_TRUE(search.matches("penp-2").isEmpty());
+}
+
+TEST(BillingRulesTest, ProfitDeductsTheWholeTaxAndRowsFollowTheTreatment) {
+    const QVariantMap within{{"total_amount", 157.5}, {"cgst_total", 3.75}, {"sgst_total", 3.75},
+                             {"igst_total", 0.0},     {"vat_total", 0.0},   {"subtotal", 150.0}};
+    const QVariantMap across{{"total_amount", 157.5}, {"igst_total", 7.5}};
+    const QVariantMap vat{{"total_amount", 157.5}, {"vat_total", 7.5}};
+    const struct {
+        const char* name;
+        QVariantMap header;
+        double cost;
+        bool tax;
+        bool interState;
+        QString regime;
+        double profit, margin;
+        QStringList rows;
+    } cases[] = {
+        {"within the state",
+         within,
+         120.0,
+         true,
+         false,
+         "INDIAN_GST",
+         30.0,
+         25.0,
+         {"CGST 3.75", "SGST 3.75"}},
+        {"across states", across, 120.0, true, true, "INDIAN_GST", 30.0, 25.0, {"IGST 7.5"}},
+        {"VAT", vat, 120.0, true, false, "UAE_VAT", 30.0, 25.0, {"VAT 7.5"}},
+        {"tax off", within, 120.0, false, false, "INDIAN_GST", 37.5, 31.25, {}},
+        {"no cost", within, 0.0, true, false, "INDIAN_GST", 150.0, 0.0, {"CGST 3.75", "SGST 3.75"}},
+        {"below cost", across, 200.0, true, true, "INDIAN_GST", -50.0, -25.0, {"IGST 7.5"}},
+        {"nothing handed over", {}, 0.0, true, false, "INDIAN_GST", 0.0, 0.0, {"CGST 0", "SGST 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SaleProfit p = saleProfit(c.header, c.cost, c.tax);
+        EXPECT_DOUBLE_EQ(p.profit, c.profit);
+        EXPECT_DOUBLE_EQ(p.margin, c.margin);
+        QStringList rows;
+        for (const TaxRow& r : taxRows(c.header, c.tax, c.interState, c.regime))
+            rows << r.label + " " + QString::number(r.amount);
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+} // namespace

@@ -1,0 +1,350 @@
+// The counter driven as an operator would: what it loads, the catalogue search, the add checks
+// (the invoice day's stock, merging, the price fallback, the below-cost question), editing a line,
+// the customer lookup with the payment chips, and the date lock with NEW.
+#include "presentation/billing/billing_fixture.h"
+#include "presentation/widgets/theme.h"
+
+using namespace testing_support;
+
+namespace {
+
+TEST_F(BillingScreenTest, OpensWithTheCatalogueTheNextNumberAndTheWalkInParty) {
+    BillingScreen& screen = open();
+    EXPECT_FALSE(screen.isLoading());
+    EXPECT_EQ(m_driver.textOf("pageHeaderTitle"), "SALES INVOICE");
+    EXPECT_EQ(shownNames(), QStringList({"INK", "PEN"}));
+    EXPECT_EQ(m_driver.textOf("catalogueCount"), "2");
+    CatalogueModel* model = screen.catalogueModel();
+    EXPECT_EQ(model->index(0).data(CatalogueModel::PriceTextRole).toString(), "₹50.0");
+    EXPECT_EQ(model->index(0).data(CatalogueModel::StockTextRole).toString(), "4.0 PCS");
+    EXPECT_EQ(model->index(0).data(CatalogueModel::StockColourRole).value<QColor>(), theme::kWarning);
+    EXPECT_EQ(model->index(1).data(CatalogueModel::StockTextRole).toString(), "20.0 BOX");
+    EXPECT_EQ(model->index(1).data(CatalogueModel::StockColourRole).value<QColor>(), theme::kSuccess);
+    EXPECT_EQ(m_driver.textOf("voucherNumberField"), "INV/26-27/0001");
+    EXPECT_EQ(m_driver.textOf("invoiceDateField"), "15-12-2026");
+    EXPECT_EQ(m_driver.textOf("customerButton"), "Walk-In / Cash in Hand Client");
+    EXPECT_EQ(screen.partyCode(), std::optional<qint64>(1001));
+    EXPECT_EQ(screen.paymentMode(), "CASH");
+    EXPECT_TRUE(m_driver.named<QPushButton>("chipCash")->isChecked());
+    EXPECT_FALSE(m_driver.named<QPushButton>("chipCredit")->isEnabled());
+    EXPECT_TRUE(m_driver.isShown("taxValue"));
+    EXPECT_EQ(m_driver.textOf("grandTotalValue"), "₹0.00");
+    EXPECT_TRUE(m_driver.isShown("cartEmpty"));
+    EXPECT_EQ(m_driver.textOf("cartEmpty"), "Cart tray empty...");
+    // Each caption names its field.
+    EXPECT_EQ(m_driver.named<QLabel>("voucherNumberFieldLabel")->buddy(),
+              m_driver.named("voucherNumberField"));
+    EXPECT_EQ(m_driver.named<QLineEdit>("catalogueSearch")->placeholderText(),
+              "Search item, barcode or SKU...");
+}
+
+TEST_F(BillingScreenTest, StockColoursFollowTheStockOnHand) {
+    const struct {
+        double stock;
+        QColor colour;
+    } cases[] = {{-2.0, theme::kDanger},
+                 {0.0, theme::kDanger},
+                 {0.5, theme::kWarning},
+                 {9.99, theme::kWarning},
+                 {10.0, theme::kSuccess}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CatalogueModel::stockColour(c.stock), c.colour) << c.stock;
+}
+
+TEST_F(BillingScreenTest, SearchMatchesNameBarcodeCodeAndUnitWhateverTheCase) {
+    db().execute("UPDATE products SET unit = NULL WHERE id = ?", {m_ink});
+    open();
+    const struct {
+        const char* query;
+        QStringList shown;
+    } cases[] = {
+        {"", {"INK", "PEN"}},   {"  ink ", {"INK"}}, {"pen-02", {"PEN"}}, {"INK-01-bc", {"INK"}},
+        {"box", {"PEN"}},       {"pcs", {"INK"}}, // a product without a unit counts as PCS
+        {"-0", {"INK", "PEN"}}, {"zzz", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        m_driver.type("catalogueSearch", c.query);
+        EXPECT_EQ(shownNames(), c.shown);
+        EXPECT_EQ(m_driver.textOf("catalogueCount"), QString::number(c.shown.size()));
+        EXPECT_EQ(m_driver.isShown("catalogueEmpty"), c.shown.isEmpty());
+    }
+}
+
+TEST_F(BillingScreenTest, AddChecksTheQuantityThePriceAndTheStock) {
+    open();
+    const struct {
+        const char* name;
+        const char* qty;
+        QString price; // null: left as the dialog fills it
+        bool stays;
+        QString message;
+        QStringList cart;
+    } cases[] = {
+        {"no quantity", "0", QString(), true, "Please enter a valid quantity greater than 0", {}},
+        {"an unreadable quantity",
+         "two",
+         QString(),
+         true,
+         "Please enter a valid quantity greater than 0",
+         {}},
+        {"a negative price", "1", "-5", true, "Selling price cannot be negative.", {}},
+        {"more than the stock",
+         "5",
+         QString(),
+         true,
+         "BACKDATED STOCK VIOLATION!\n• Current live stock is: 4.0\n• Available stock on 15-12-2026 was "
+         "only: "
+         "4.0\nYou cannot sell 5.0 units on this date.",
+         {}},
+        {"a blank price takes the selling price", "1", "", false, "", {"INK x1 @50 []"}},
+        {"nan reads as no price", "1", "nan", false, "", {"INK x2 @50 []"}},
+        {"the cost itself is no loss", "1", "40", false, "", {"INK x3 @40 []"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddToCartDialog* left = add("INK", c.qty, c.price);
+        EXPECT_EQ(left != nullptr, c.stays);
+        if (left)
+            left->reject();
+        EXPECT_EQ(cartText(), c.cart);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(snackText(), c.message);
+        }
+    }
+    EXPECT_EQ(m_answers.confirmsAsked().size(), 0);
+    EXPECT_EQ(snackColour(), theme::kNoticeError); // the last refusal shown was the stock's, in red
+}
+
+TEST_F(BillingScreenTest, TheViolationNamesTheLiveStockTheDaysStockAndWhatWasAsked) {
+    open();
+    ASSERT_NE(add("INK", "5"), nullptr);
+    EXPECT_EQ(snackColour(), theme::kNoticeError);
+    EXPECT_EQ(SnackBar::of(m_screen.get())->durationMs(), 5000);
+}
+
+TEST_F(BillingScreenTest, ABackdatedInvoiceSeesOnlyTheStockOfItsDay) {
+    open();
+    // The opening stock is dated 1 April: on 31 March there was none.
+    m_answers.pickNext(QDate(2026, 3, 31));
+    m_driver.click("invoiceDateField");
+    EXPECT_EQ(m_driver.textOf("invoiceDateField"), "31-03-2026");
+    EXPECT_EQ(m_screen->invoiceDate(), QDateTime(QDate(2026, 3, 31), QTime(0, 0)));
+    AddToCartDialog* left = add("INK", "1");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(snackText(),
+              "BACKDATED STOCK VIOLATION!\n• Current live stock is: 4.0\n• Available stock on 31-3-2026 "
+              "was only: 0.0\nYou cannot sell 1.0 units on this date.");
+    left->reject();
+    m_answers.pickNext(QDate(2026, 4, 1));
+    m_driver.click("invoiceDateField");
+    EXPECT_EQ(add("INK", "4"), nullptr);
+    EXPECT_EQ(cartText(), QStringList{"INK x4 @50 []"});
+    EXPECT_EQ(m_answers.datePicksAsked().at(0).first, QDate(2000, 1, 1));
+    EXPECT_EQ(m_answers.datePicksAsked().at(0).last, QDate(2101, 1, 1));
+}
+
+TEST_F(BillingScreenTest, AddingAProductAgainMergesItsLine) {
+    open();
+    EXPECT_EQ(add("INK", "1", "", " SN-1 "), nullptr);
+    EXPECT_EQ(add("PEN", "2"), nullptr);
+    EXPECT_EQ(add("INK", "2", "45", ""), nullptr);
+    EXPECT_EQ(cartText(), QStringList({"INK x3 @45 [SN-1]", "PEN x2 @12 []"}));
+    EXPECT_EQ(add("INK", "1", "46", "SN-2"), nullptr);
+    EXPECT_EQ(cartText(), QStringList({"INK x4 @46 [SN-2]", "PEN x2 @12 []"}));
+    // The old quantity counts against the stock: 4 in the cart and one more is five.
+    AddToCartDialog* left = add("INK", "1");
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(snackText().endsWith("You cannot sell 5.0 units on this date."));
+    left->reject();
+    // 4 x 46 + 2 x 12 = 208, tax 9.2 + 4.32.
+    EXPECT_EQ(m_driver.textOf("subtotalValue"), "₹208.00");
+    EXPECT_EQ(m_driver.textOf("taxValue"), "₹13.52");
+    EXPECT_EQ(m_driver.textOf("grandTotalValue"), "₹221.52");
+}
+
+TEST_F(BillingScreenTest, BelowCostAsksAndItsCancelKeepsTheAddDialog) {
+    db().execute("UPDATE products SET purchase_price = 55.000000001, selling_price = 60 WHERE id = ?",
+                 {m_ink});
+    open();
+    // A cost that rounds to the price is no loss.
+    EXPECT_EQ(add("INK", "1", "55.00"), nullptr);
+    EXPECT_EQ(m_answers.confirmsAsked().size(), 0);
+
+    m_answers.confirmNext(false);
+    AddToCartDialog* left = add("INK", "1", "54.99");
+    ASSERT_NE(left, nullptr);
+    ASSERT_EQ(m_answers.confirmsAsked().size(), 1);
+    const ConfirmRequest asked = m_answers.confirmsAsked().at(0);
+    EXPECT_EQ(asked.title, "Gross Margin Loss Alert");
+    EXPECT_EQ(asked.text,
+              "You are selling \"INK\" for less than its purchase cost price.\n\nUnit Purchase Cost:  "
+              "₹55.00\nYour Selling Price:  ₹54.99\nLoss Per Unit:  ₹0.01\n\nDo you want to "
+              "authorize this sale entry anyway?");
+    EXPECT_EQ(asked.confirmText, "AUTHORIZE LOSS");
+    EXPECT_EQ(asked.cancelText, "CANCEL");
+    EXPECT_EQ(ui::ScreenDriver(left).textOf("addPrice"), "54.99");
+    EXPECT_EQ(cartText(), QStringList{"INK x1 @55 []"});
+
+    m_answers.confirmNext(true);
+    ui::ScreenDriver(left).click("addConfirm");
+    QTest::qWait(0);
+    EXPECT_EQ(dialog<AddToCartDialog>(), nullptr);
+    EXPECT_EQ(cartText(), QStringList{"INK x2 @54.99 []"});
+}
+
+TEST_F(BillingScreenTest, EditingALineChecksTheShelfAndTheCost) {
+    open();
+    ASSERT_EQ(add("INK", "2"), nullptr);
+    ASSERT_EQ(add("PEN", "1"), nullptr);
+    const struct {
+        const char* name;
+        int row;
+        const char* qty;
+        const char* price;
+        std::optional<bool> confirm; // asked, and the answer
+        bool stays;
+        QString message;
+        QStringList cart;
+    } cases[] = {
+        {"above the shelf stock",
+         0,
+         "5",
+         "50",
+         std::nullopt,
+         true,
+         "Cannot adjust. Requested value (5) exceeds shelf stock limit (4).",
+         {"INK x2 @50 []", "PEN x1 @12 []"}},
+        {"an unreadable quantity keeps the old one",
+         0,
+         "x",
+         "48",
+         std::nullopt,
+         false,
+         "",
+         {"INK x2 @48 []", "PEN x1 @12 []"}},
+        {"a negative price",
+         0,
+         "3",
+         "-1",
+         std::nullopt,
+         true,
+         "Selling price cannot be negative.",
+         {"INK x2 @48 []", "PEN x1 @12 []"}},
+        {"below cost, not authorised", 0, "3", "39", false, true, "", {"INK x2 @48 []", "PEN x1 @12 []"}},
+        {"below cost, authorised", 0, "3", "39", true, false, "", {"INK x3 @39 []", "PEN x1 @12 []"}},
+        {"the whole shelf", 0, "4", "50", std::nullopt, false, "", {"INK x4 @50 []", "PEN x1 @12 []"}},
+        {"zero removes the line", 0, "0", "50", std::nullopt, false, "", {"PEN x1 @12 []"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype askedBefore = m_answers.confirmsAsked().size();
+        if (c.confirm)
+            m_answers.confirmNext(*c.confirm);
+        CartLineDialog* d = tapLine(c.row);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(ui::ScreenDriver(d).textOf("dialogTitle").startsWith("Modify parameters for: "));
+        ui::ScreenDriver in(d);
+        in.type("lineQuantity", c.qty);
+        in.type("linePrice", c.price);
+        in.click("lineUpdate");
+        QTest::qWait(0);
+        EXPECT_EQ(m_answers.confirmsAsked().size() - askedBefore, c.confirm ? 1 : 0);
+        CartLineDialog* left = dialog<CartLineDialog>();
+        EXPECT_EQ(left != nullptr, c.stays);
+        if (left)
+            left->reject();
+        QTest::qWait(0);
+        EXPECT_EQ(cartText(), c.cart);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(snackText(), c.message);
+        }
+    }
+    CartLineDialog* d = tapLine(0);
+    ASSERT_NE(d, nullptr);
+    ui::ScreenDriver(d).click("lineRemove");
+    QTest::qWait(0);
+    EXPECT_EQ(cartText(), QStringList());
+}
+
+TEST_F(BillingScreenTest, TheRemoveMarkDeletesALineAtOnce) {
+    open();
+    ASSERT_EQ(add("INK", "1"), nullptr);
+    ASSERT_EQ(add("PEN", "1"), nullptr);
+    EXPECT_EQ(tapLine(0, CartModel::RemoveColumn), nullptr);
+    EXPECT_EQ(cartText(), QStringList{"PEN x1 @12 []"});
+}
+
+TEST_F(BillingScreenTest, TheCustomerLookupLinksACustomerAndTheChipsFollow) {
+    addCustomer("RAVI TEXTILES");
+    BillingScreen& screen = open();
+    m_driver.click("customerButton");
+    auto* lookup = dialog<CustomerLookupDialog>();
+    ASSERT_NE(lookup, nullptr);
+    ui::ScreenDriver in(lookup);
+    auto* list = in.named<QListView>("customerList");
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    in.type("customerSearch", "mEe");
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "MEENA STORES\nType: CUSTOMER | Balance: ₹0.0");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QTest::qWait(0);
+    EXPECT_EQ(dialog<CustomerLookupDialog>(), nullptr);
+    EXPECT_EQ(screen.partyCode(), std::optional<qint64>(m_customer));
+    EXPECT_EQ(m_driver.textOf("customerButton"), "MEENA STORES");
+    EXPECT_EQ(screen.paymentMode(), "CREDIT");
+    EXPECT_FALSE(m_driver.named<QPushButton>("chipCash")->isEnabled());
+    EXPECT_FALSE(m_driver.named<QPushButton>("chipUpi")->isEnabled());
+    EXPECT_TRUE(m_driver.named<QPushButton>("chipCredit")->isChecked());
+
+    m_driver.click("customerButton");
+    ui::ScreenDriver(dialog<CustomerLookupDialog>()).click("assignCashButton");
+    QTest::qWait(0);
+    EXPECT_EQ(screen.partyCode(), std::optional<qint64>(1001));
+    EXPECT_EQ(screen.partyLabel(), "Walk-In / Cash in Hand Client");
+    EXPECT_EQ(screen.paymentMode(), "CASH");
+    EXPECT_FALSE(m_driver.named<QPushButton>("chipCredit")->isEnabled());
+
+    m_driver.click("chipUpi");
+    EXPECT_EQ(screen.partyCode(), std::optional<qint64>(1002));
+    EXPECT_EQ(m_driver.textOf("customerButton"), "CITY BANK");
+    EXPECT_EQ(screen.paymentMode(), "UPI");
+    m_driver.click("chipCash");
+    EXPECT_EQ(screen.partyCode(), std::optional<qint64>(1001));
+    EXPECT_EQ(screen.paymentMode(), "CASH");
+    // CANCEL changes nothing.
+    m_driver.click("customerButton");
+    ui::ScreenDriver(dialog<CustomerLookupDialog>()).click("customerCancel");
+    QTest::qWait(0);
+    EXPECT_EQ(screen.partyCode(), std::optional<qint64>(1001));
+}
+
+TEST_F(BillingScreenTest, TheDateIsLockedWhileTheCartHasLinesAndNewResetsIt) {
+    BillingScreen& screen = open();
+    m_answers.pickNext(QDate(2026, 12, 1));
+    m_driver.click("invoiceDateField");
+    ASSERT_EQ(add("INK", "1"), nullptr);
+    m_driver.click("invoiceDateField");
+    EXPECT_EQ(m_answers.datePicksAsked().size(), 1);
+    EXPECT_EQ(snackText(),
+              "Cannot change invoice date while items are in the cart tray. Clear the cart to change "
+              "dates.");
+    EXPECT_EQ(snackColour(), theme::kAccentIndigo);
+    EXPECT_EQ(m_driver.textOf("invoiceDateField"), "01-12-2026");
+
+    m_driver.type("catalogueSearch", "pen");
+    m_driver.click("newButton");
+    EXPECT_EQ(cartText(), QStringList());
+    EXPECT_EQ(screen.invoiceDate(), *m_now);
+    EXPECT_EQ(snackText(), "Workspace unfrozen. Ready for new entry lines.");
+    EXPECT_EQ(snackColour(), theme::kNoticeInfo);
+    EXPECT_EQ(m_driver.textOf("catalogueSearch"), "pen");
+    EXPECT_EQ(m_driver.textOf("voucherNumberField"), "INV/26-27/0001");
+    // Dismissing the picker changes nothing.
+    m_answers.pickNext(std::nullopt);
+    m_driver.click("invoiceDateField");
+    EXPECT_EQ(screen.invoiceDate(), *m_now);
+}
+
+} // namespace
