@@ -9,6 +9,7 @@
 #include "presentation/returns/return_line_delegate.h"
 #include "presentation/returns/return_lines_model.h"
 #include "presentation/returns/return_note_look.h"
+#include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -215,8 +216,8 @@ QWidget* ReturnNoteScreen::buildTotalsBar() {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("returnTotalsBar"));
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(18, 12, 14, 12);
-    row->setSpacing(16);
+    row->setContentsMargins(14, 12, 12, 12);
+    row->setSpacing(10);
     m_subtotal = ledgerLabel(QStringLiteral("returnSubtotal"), QString());
     row->addWidget(figure(
         QStringLiteral("returnSubtotalFigure"),
@@ -225,7 +226,7 @@ QWidget* ReturnNoteScreen::buildTotalsBar() {
     m_taxPool->setObjectName(QStringLiteral("returnTaxPoolArea"));
     auto* poolRow = new QHBoxLayout(m_taxPool);
     poolRow->setContentsMargins(0, 0, 0, 0);
-    poolRow->setSpacing(16);
+    poolRow->setSpacing(10);
     poolRow->addWidget(divider());
     m_taxPoolValue = ledgerLabel(QStringLiteral("returnTaxPool"), QString());
     poolRow->addWidget(
@@ -243,6 +244,7 @@ QWidget* ReturnNoteScreen::buildTotalsBar() {
                                 ledgerIcon(LedgerGlyph::Gavel, theme::kWhite, 18));
     m_printButton = actionButton(QStringLiteral("returnPrintButton"), QStringLiteral("PRINT"),
                                  returnIcon(ReturnGlyph::Print, theme::kWhite, 18));
+    m_totalsBar = bar;
     m_newButton = actionButton(QStringLiteral("returnNewButton"), QStringLiteral("NEW RETURN"),
                                ledgerIcon(LedgerGlyph::Add, theme::kWhite, 18));
     connect(m_postButton, &QPushButton::clicked, this, &ReturnNoteScreen::commitReturnToLedger);
@@ -301,4 +303,10 @@ void ReturnNoteScreen::showTotals() {
     m_taxPoolValue->setText(returns::rupees(t.tax));
     m_grandLabel->setText(m_isTaxEnabled ? m_kind.grandTotalLabel : returns::kUntaxedTotalLabel);
     m_grandTotal->setText(returns::rupees(t.grandTotal));
+}
+
+void ReturnNoteScreen::notify(const QString& text, const QColor& colour) {
+    // The message rises above the totals bar, never over its buttons.
+    SnackBar::keepClearOfFoot(this, m_totalsBar->height() + 28);
+    SnackBar::showMessage(this, text, colour);
 }

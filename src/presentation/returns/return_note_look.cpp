@@ -90,9 +90,10 @@ QWidget[returnScreen="true"] { background: @pageBackground; }
 QWidget#returnContent { background: transparent; }
 QFrame[returnColumn="true"] { background: @white; border: 1px solid @slateEdge; border-radius: 12px; }
 QLabel[returnCaption="true"] { color: @blueGrey; font-size: 9pt; font-weight: 700; }
-QLineEdit#returnSearch, QLineEdit#returnNotes {
+QLineEdit#returnSearch {
     background: @slateFill; border: 1px solid transparent; border-radius: 8px; padding: 8px 10px;
 }
+QLineEdit#returnNotes { background: @white; border: 1px solid @slateEdge; border-radius: 8px; padding: 8px 10px; }
 QLineEdit#returnSearch:focus, QLineEdit#returnNotes:focus { border: 1px solid @accent; }
 QLineEdit#returnSearch:disabled, QLineEdit#returnNotes:disabled { color: @blueGrey; background: @disabledFill; }
 QListView[returnList="true"] { background: transparent; border: none; }
@@ -107,10 +108,10 @@ QLabel[totalValue="true"] { color: @white; font-size: 12pt; font-weight: 700; }
 QLabel#returnTaxPool { color: @amber; }
 QLabel#returnGrandTotal { font-size: 16pt; }
 QFrame[totalDivider="true"] { background: @onNavyEdge; border: none; }
-QPushButton#returnPostButton { background: @accent; border-radius: 10px; padding: 10px 18px; font-weight: 700; }
+QPushButton#returnPostButton { background: @accent; border-radius: 10px; padding: 10px 14px; font-weight: 700; }
 QPushButton#returnPostButton:disabled { background: @disabledFill; color: @disabledText; }
-QPushButton#returnPrintButton { background: @accentBlueGrey; border-radius: 10px; padding: 10px 16px; font-weight: 700; }
-QPushButton#returnNewButton { background: @accentBlue; border-radius: 10px; padding: 10px 16px; font-weight: 700; }
+QPushButton#returnPrintButton { background: @accentBlueGrey; border-radius: 10px; padding: 10px 12px; font-weight: 700; }
+QPushButton#returnNewButton { background: @accentBlue; border-radius: 10px; padding: 10px 12px; font-weight: 700; }
 )";
 
 } // namespace

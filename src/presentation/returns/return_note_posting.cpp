@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "presentation/returns/pick_list_model.h"
 #include "presentation/returns/return_lines_model.h"
-#include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
 #include <QLineEdit>
@@ -25,7 +24,7 @@ void ReturnNoteScreen::commitReturnToLedger() {
     if (m_kind.logsLinesOnPosting)
         platform::log(QStringLiteral("This is active ") + returns::linesText(m_kind, lines));
     if (lines.isEmpty()) {
-        SnackBar::showMessage(this, returns::kEmptyCartMessage, theme::kAmber);
+        notify(returns::kEmptyCartMessage, theme::kAmber);
         return;
     }
     m_postButton->setEnabled(false);
@@ -47,12 +46,12 @@ void ReturnNoteScreen::commitReturnToLedger() {
                                            .lines = lines,
                                            .taxEnabled = posting.taxEnabled,
                                            .interState = posting.interState};
-        SnackBar::showMessage(this, m_kind.successMessage, theme::kAccentTeal);
+        notify(m_kind.successMessage, theme::kAccentTeal);
         m_isPosted = true;
         m_notesController->setText(returns::notesAfterPosting(number, reference));
         loadCoreReturnDirectoryData();
     } catch (const std::exception& e) {
-        SnackBar::showMessage(this, returns::kFailurePrefix + errors::operatorText(e), theme::kNoticeError);
+        notify(returns::kFailurePrefix + errors::operatorText(e), theme::kNoticeError);
     }
     m_postButton->setEnabled(true);
     setLoading(false);

@@ -12,6 +12,7 @@
 
 class PageHeader;
 class PickListModel;
+class QColor;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -51,6 +52,8 @@ private:
     void showState();
     void showTotals();
     void setLoading(bool loading);
+    // A message on the snack bar, clear of the totals bar.
+    void notify(const QString& text, const QColor& colour);
 
     // Loading and picking (return_note_screen.cpp).
     void loadCoreReturnDirectoryData();
@@ -103,6 +106,7 @@ private:
     QPushButton* m_postButton = nullptr;
     QPushButton* m_printButton = nullptr;
     QPushButton* m_newButton = nullptr;
+    QWidget* m_totalsBar = nullptr;
 };
 
 // The debit note: goods of a purchase go back to the supplier.

@@ -1,9 +1,11 @@
 // How the two return screens look with lines picked and once posted: nothing cut or pushed out of
-// the window, and a picture of each (into $QUENLO_SCREENSHOTS when it is set) to look at.
+// the window, and a picture of each and its printed note (into $QUENLO_SCREENSHOTS when it is
+// set) to look at.
 #include "presentation/returns/return_screen_fixture.h"
 #include "support/ui/layout_faults.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 using namespace testing_support;
@@ -44,6 +46,14 @@ TEST_F(ReturnNoteLookTest, BothScreensShowEverythingUnpostedWithLinesAndPosted) 
         m_driver.click("returnPostButton");
         ASSERT_TRUE(screen.isPosted()) << snackText().toStdString();
         snap(kind + "_posted");
+        m_driver.click("returnPrintButton");
+        ASSERT_FALSE(m_dialog.jobs().isEmpty());
+        const QString folder = qEnvironmentVariable("QUENLO_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QFile pdf(folder + "/" + kind + ".pdf");
+            ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+            pdf.write(m_dialog.jobs().last().pdf);
+        }
     }
 }
 
