@@ -30,5 +30,6 @@ void registerQuotationBenchmarks(const BenchContext& ctx);
 void registerSettlementBenchmarks(const BenchContext& ctx);
 void registerStatementBenchmarks(const BenchContext& ctx);
 void registerBillingBenchmarks(const BenchContext& ctx);
+void registerReturnNoteBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

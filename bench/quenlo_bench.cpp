@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         bench::registerSettlementBenchmarks(ctx);
         bench::registerStatementBenchmarks(ctx);
         bench::registerBillingBenchmarks(ctx);
+        bench::registerReturnNoteBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

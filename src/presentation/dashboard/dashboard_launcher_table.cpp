@@ -13,6 +13,7 @@
 #include "presentation/stock/inventory_vouchers_inspector_screen.h"
 #include "presentation/stock/item_ledger_screen.h"
 #include "presentation/billing/billing_screen.h"
+#include "presentation/returns/return_note_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -39,10 +40,10 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"SALES REPORTS", "Sales report for a Period", Glyph::Analytics, theme::kAccentPurple,
          notBuiltYet}, // DailySalesReportScreen
         {"CREDIT NOTE / SALES RETURN", "Accept Return of Goods", Glyph::LongReceipt, theme::kAccentBrown,
-         notBuiltYet}, // SalesReturnScreen
+         makeScreen<SalesReturnScreen>}, // SalesReturnScreen
         // Row 4
         {"DEBIT NOTE / PURCHASE REUTRN", "Return the purchased goods", Glyph::People, theme::kAccentBlueGrey,
-         notBuiltYet}, // PurchaseReturnScreen
+         makeScreen<PurchaseReturnScreen>}, // PurchaseReturnScreen
         {"EXPENSES BOOKING", "Book Expenses Paid from Cash or Bank", Glyph::Analytics, theme::kAccentPurple,
          notBuiltYet}, // ExpensesPaymentScreen
         {"EXPENSE HEADS (COA)", "Create Expense Heads, Assets", Glyph::LongReceipt, theme::kAccentBrown,

@@ -96,6 +96,7 @@ const QList<NamedColour>& styleSheetColours() {
         {"ledgerGreen", kLedgerGreen},
         {"mappedFill", kMappedFill},
         {"mappedEdge", kMappedEdge},
+        {"deepPurple", kDeepPurple},
     };
     return colours;
 }

@@ -115,6 +115,8 @@ inline const QColor kGroupIncomeBadge{0x19, 0x76, 0xD2};
 inline const QColor kGroupIncomeIcon{0x1E, 0x88, 0xE5};
 inline const QColor kGroupExpensesBadge{0xEF, 0x6C, 0x00};
 inline const QColor kGroupExpensesIcon{0xF5, 0x7C, 0x00};
+// The debit note's accent.
+inline const QColor kDeepPurple{0x5E, 0x35, 0xB1};
 
 struct NamedColour {
     const char* name;

@@ -1,0 +1,160 @@
+// The pick columns' painters.
+#include "presentation/returns/pick_delegates.h"
+
+#include "presentation/returns/pick_list_model.h"
+#include "presentation/returns/return_note_look.h"
+#include "presentation/widgets/theme.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kMargin = 10;
+
+QVariantMap rowOf(const QModelIndex& index) {
+    return index.data(PickListModel::RowRole).toMap();
+}
+
+void drawElided(QPainter* p, const QRect& r, Qt::Alignment align, const QString& text) {
+    p->drawText(r, align | Qt::AlignVCenter, p->fontMetrics().elidedText(text, Qt::ElideRight, r.width()));
+}
+
+} // namespace
+
+QString AccountEntryDelegate::nameText(const QVariantMap& account) {
+    return returns::textOr(account, QStringLiteral("name"), QString());
+}
+
+QString AccountEntryDelegate::codeText(const QVariantMap& account) {
+    return QStringLiteral("Code: ") + returns::textOr(account, QStringLiteral("code"), QString());
+}
+
+QString AccountEntryDelegate::badgeText(const QVariantMap& account) {
+    return returns::textOr(account, QStringLiteral("account_type"), QString())
+        .replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+void AccountEntryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QVariantMap account = rowOf(index);
+    const bool picked = index.data(PickListModel::SelectedRole).toBool();
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const QRect row = option.rect.adjusted(2, 2, -2, -2);
+    const ReturnNoteLook& look = lookOf(m_kind);
+    if (picked) {
+        QColor fill = look.accent;
+        fill.setAlphaF(0.10);
+        p->setPen(QPen(look.accent, 1));
+        p->setBrush(fill);
+        p->drawRoundedRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    } else if (option.state & QStyle::State_MouseOver && enabled) {
+        p->fillRect(row, theme::kRowHover);
+    }
+
+    const QString type = returns::textOr(account, QStringLiteral("account_type"), QString());
+    const QColor badge = accountBadgeColour(m_kind, type);
+    const QRect iconRect(row.left() + kMargin, row.center().y() - 11, 22, 22);
+    p->drawPixmap(iconRect, accountPixmap(m_kind, type, enabled ? badge : theme::kDisabledText, 22));
+
+    const QFont badgeFont = scaledFont(option.font, 0.72, true);
+    const QString badgeLabel = badgeText(account);
+    const int badgeWidth = QFontMetrics(badgeFont).horizontalAdvance(badgeLabel) + 12;
+    const int badgeHeight = QFontMetrics(badgeFont).height() + 4;
+    const QRect badgeRect(row.right() - kMargin - badgeWidth, row.center().y() - badgeHeight / 2, badgeWidth,
+                          badgeHeight);
+    if (!badgeLabel.isEmpty()) {
+        QColor tint = badge;
+        tint.setAlphaF(0.14);
+        p->setPen(Qt::NoPen);
+        p->setBrush(tint);
+        p->drawRoundedRect(badgeRect, 4, 4);
+        p->setFont(badgeFont);
+        p->setPen(badge.darker(115));
+        p->drawText(badgeRect, Qt::AlignCenter, badgeLabel);
+    }
+
+    const QRect text(iconRect.right() + 10, row.top() + 6, badgeRect.left() - iconRect.right() - 18,
+                     row.height() - 12);
+    const QFont nameFont = scaledFont(option.font, 1.0, picked);
+    const QFont codeFont = scaledFont(option.font, 0.82, false);
+    const int nameHeight = QFontMetrics(nameFont).height();
+    p->setFont(nameFont);
+    p->setPen(!enabled ? theme::kDisabledText : picked ? look.accent : theme::kSlateText);
+    drawElided(p, QRect(text.left(), text.top(), text.width(), nameHeight), Qt::AlignLeft, nameText(account));
+    p->setFont(codeFont);
+    p->setPen(theme::kBlueGrey);
+    drawElided(p,
+               QRect(text.left(), text.top() + nameHeight + 2, text.width(), QFontMetrics(codeFont).height()),
+               Qt::AlignLeft, codeText(account));
+    p->restore();
+}
+
+QSize AccountEntryDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    const int h =
+        QFontMetrics(option.font).height() + QFontMetrics(scaledFont(option.font, 0.82, false)).height();
+    return {200, h + 22};
+}
+
+QString DocumentCardDelegate::numberText(const QVariantMap& document) const {
+    return returns::textOr(document, QStringLiteral("voucher_number"), m_kind.missingNumber);
+}
+
+QString DocumentCardDelegate::dateText(const QVariantMap& document) {
+    const QString date = returns::textOr(document, QStringLiteral("voucher_date"), QString());
+    return QStringLiteral("Date: ") + date.section(QLatin1Char('T'), 0, 0);
+}
+
+QString DocumentCardDelegate::amountText(const QVariantMap& document) {
+    return returns::rupees(document.value(QStringLiteral("total_amount")).toDouble());
+}
+
+void DocumentCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QVariantMap document = rowOf(index);
+    const bool picked = index.data(PickListModel::SelectedRole).toBool();
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const QRectF card = QRectF(option.rect).adjusted(2.5, 3.5, -2.5, -3.5);
+    p->setPen(QPen(picked ? theme::kNavy : theme::kSlateEdge, 1));
+    p->setBrush(picked                                                ? theme::kNavy
+                : (option.state & QStyle::State_MouseOver && enabled) ? theme::kHoverFill
+                                                                      : theme::kWhite);
+    p->drawRoundedRect(card, 8, 8);
+
+    const QColor ink = picked ? theme::kWhite : enabled ? theme::kSlateText : theme::kDisabledText;
+    const QColor muted = picked ? theme::kBrandText : theme::kBlueGrey;
+    const QRect inner = card.toRect().adjusted(kMargin, 6, -kMargin, -6);
+    QFont amountFont = scaledFont(option.font, 0.95, true);
+    const QString amount = amountText(document);
+    const int amountWidth = QFontMetrics(amountFont).horizontalAdvance(amount) + 4;
+    p->setFont(amountFont);
+    p->setPen(ink);
+    p->drawText(QRect(inner.right() - amountWidth, inner.top(), amountWidth, inner.height()),
+                Qt::AlignRight | Qt::AlignVCenter, amount);
+
+    QFont numberFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    numberFont.setPointSizeF(option.font.pointSizeF() * 0.95);
+    numberFont.setBold(true);
+    const QFont dateFont = scaledFont(option.font, 0.8, false);
+    const int numberHeight = QFontMetrics(numberFont).height();
+    const QRect text(inner.left(), inner.top(), inner.width() - amountWidth - 8, inner.height());
+    const int top = text.center().y() - (numberHeight + QFontMetrics(dateFont).height() + 2) / 2;
+    p->setFont(numberFont);
+    drawElided(p, QRect(text.left(), top, text.width(), numberHeight), Qt::AlignLeft, numberText(document));
+    p->setFont(dateFont);
+    p->setPen(muted);
+    drawElided(p, QRect(text.left(), top + numberHeight + 2, text.width(), QFontMetrics(dateFont).height()),
+               Qt::AlignLeft, dateText(document));
+    p->restore();
+}
+
+QSize DocumentCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    const int h =
+        QFontMetrics(option.font).height() + QFontMetrics(scaledFont(option.font, 0.8, false)).height();
+    return {200, h + 26};
+}

@@ -1,0 +1,26 @@
+// The lines of the picked reference document that can still be returned, as a list model, with
+// the quantity each is to return.
+#pragma once
+
+#include "domain/return_note_rules.h"
+
+#include <QAbstractListModel>
+
+class ReturnLinesModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { NameRole = Qt::UserRole + 1, CapRole, PriceRole, QtyRole, AmountRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setLines(QList<returns::ReturnLine> lines);
+    const QList<returns::ReturnLine>& lines() const { return m_lines; }
+    // One unit more or less on a line, never below 0 nor above its cap; false when it stays.
+    bool step(int row, int delta);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<returns::ReturnLine> m_lines;
+};

@@ -1,0 +1,125 @@
+// The return note screen: an account picked from a searchable list, one of its reference
+// documents, how many units of each line go back (never more than the line still has open), then
+// the note posted, printed and the next one started. The debit note (PurchaseReturnScreen) and
+// the credit note (SalesReturnScreen) are its two kinds, told apart by returns::NoteKindSpec.
+#pragma once
+
+#include "domain/return_note_rules.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class PageHeader;
+class PickListModel;
+class QColor;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+class ReturnLinesModel;
+
+class ReturnNoteScreen : public QWidget {
+    Q_OBJECT
+public:
+    ReturnNoteScreen(const returns::NoteKindSpec& kind, QWidget* parent = nullptr);
+
+    const returns::NoteKindSpec& kind() const { return m_kind; }
+    bool isLoading() const { return m_isLoading; }
+    bool isTaxEnabled() const { return m_isTaxEnabled; }
+    bool isPosted() const { return m_isPosted; }
+    const QList<QVariantMap>& eligibleAccounts() const { return m_eligibleAccounts; }
+    const QList<QVariantMap>& visibleAccounts() const { return m_visibleAccounts; }
+    const QList<QVariantMap>& referenceInvoices() const { return m_referenceInvoices; }
+    const QList<QVariantMap>& accountInvoices() const { return m_accountInvoices; }
+    const std::optional<QVariantMap>& selectedAccount() const { return m_selectedAccount; }
+    const std::optional<QVariantMap>& selectedInvoice() const { return m_selectedInvoice; }
+    const QList<returns::ReturnLine>& returnLines() const;
+    QString paymentMode() const { return m_paymentMode; }
+    qint64 refundAccountCode() const { return m_refundAccountCode; }
+    returns::ReturnTotals totals() const;
+    // The note as PRINT prints it, taken when its posting returned; none while unposted.
+    const std::optional<returns::PostedNote>& postedNote() const { return m_postedNote; }
+
+private:
+    // Building the page and showing the state on it (return_note_layout.cpp).
+    void buildPage();
+    QWidget* buildAccountColumn();
+    QWidget* buildDocumentColumn();
+    QWidget* buildLinesColumn();
+    QWidget* buildTotalsBar();
+    void showState();
+    void showTotals();
+    void setLoading(bool loading);
+    // A message on the snack bar, clear of the totals bar.
+    void notify(const QString& text, const QColor& colour);
+
+    // Loading and picking (return_note_screen.cpp).
+    void loadCoreReturnDirectoryData();
+    void performAccountFiltering();
+    void handleAccountSelection(const QVariantMap& account);
+    void handleInvoiceSelectionAndPopulate(const QVariantMap& document);
+    QList<returns::ReturnLine> returnableLinesOf(qint64 documentId);
+    void stepLine(int row, int delta);
+
+    // The action area (return_note_posting.cpp).
+    void commitReturnToLedger();
+    QString postNote(const returns::NotePosting& posting);
+    void printPostedNote();
+    void resetReturnScreen();
+
+    const returns::NoteKindSpec& m_kind;
+    bool m_isLoading = true;
+    bool m_isTaxEnabled = true;
+    bool m_isPosted = false;
+    QList<QVariantMap> m_eligibleAccounts;
+    QList<QVariantMap> m_visibleAccounts;
+    QList<QVariantMap> m_referenceInvoices;
+    QList<QVariantMap> m_accountInvoices;
+    std::optional<QVariantMap> m_selectedAccount;
+    std::optional<QVariantMap> m_selectedInvoice;
+    QString m_paymentMode = QStringLiteral("CASH");
+    qint64 m_refundAccountCode = 1001;
+    std::optional<returns::PostedNote> m_postedNote;
+
+    PageHeader* m_header = nullptr;
+    QStackedWidget* m_body = nullptr;
+    QLineEdit* m_searchController = nullptr;
+    QLineEdit* m_notesController = nullptr;
+    PickListModel* m_accountsModel = nullptr;
+    PickListModel* m_documentsModel = nullptr;
+    ReturnLinesModel* m_linesModel = nullptr;
+    QListView* m_accountsView = nullptr;
+    QListView* m_documentsView = nullptr;
+    QListView* m_linesView = nullptr;
+    QStackedWidget* m_documentsStack = nullptr;
+    QLabel* m_documentsPrompt = nullptr;
+    QStackedWidget* m_linesStack = nullptr;
+    QLabel* m_entity = nullptr;
+    QLabel* m_mode = nullptr;
+    QLabel* m_subtotal = nullptr;
+    QWidget* m_taxPool = nullptr;
+    QLabel* m_taxPoolValue = nullptr;
+    QLabel* m_grandLabel = nullptr;
+    QLabel* m_grandTotal = nullptr;
+    QPushButton* m_postButton = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_newButton = nullptr;
+    QWidget* m_totalsBar = nullptr;
+};
+
+// The debit note: goods of a purchase go back to the supplier.
+class PurchaseReturnScreen : public ReturnNoteScreen {
+    Q_OBJECT
+public:
+    explicit PurchaseReturnScreen(QWidget* parent = nullptr)
+        : ReturnNoteScreen(returns::debitNote(), parent) {}
+};
+
+// The credit note: goods of a sale come back from the customer.
+class SalesReturnScreen : public ReturnNoteScreen {
+    Q_OBJECT
+public:
+    explicit SalesReturnScreen(QWidget* parent = nullptr) : ReturnNoteScreen(returns::creditNote(), parent) {}
+};
