@@ -5,6 +5,7 @@
 #include "bench_platform.h"
 #include "data/database_helper.h"
 #include "domain/tax_accounting_engine.h"
+#include "journal_book.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +22,7 @@ namespace bench {
 namespace {
 
 // Bump when the generator changes, so an older cached book is not reused.
-constexpr int kGeneratorVersion = 1;
+constexpr int kGeneratorVersion = 2;
 
 const QString kRegime = QStringLiteral("INDIAN_GST");
 const QString kHomeState = QStringLiteral("TAMIL NADU");
@@ -69,6 +70,7 @@ public:
                 std::fprintf(stderr, "  %d vouchers after %.0f s\n", made, clock.elapsed() / 1000.0);
         }
         flushSales(db);
+        addJournalEntries(m_shape.year, m_shape.vouchers / 50, m_random);
         db.execute(QStringLiteral("PRAGMA synchronous = FULL"));
         db.execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
         std::fprintf(

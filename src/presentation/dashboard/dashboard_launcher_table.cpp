@@ -4,6 +4,8 @@
 #include "presentation/products/inventory_screen.h"
 
 #include "presentation/accounts/accounts_screen.h"
+#include "presentation/expenses/expenses_payment_screen.h"
+#include "presentation/journal/journal_voucher_screen.h"
 #include "presentation/parties/parties_screen.h"
 #include "presentation/widgets/theme.h"
 
@@ -35,7 +37,7 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"DEBIT NOTE / PURCHASE REUTRN", "Return the purchased goods", Glyph::People, theme::kAccentBlueGrey,
          notBuiltYet}, // PurchaseReturnScreen
         {"EXPENSES BOOKING", "Book Expenses Paid from Cash or Bank", Glyph::Analytics, theme::kAccentPurple,
-         notBuiltYet}, // ExpensesPaymentScreen
+         makeScreen<ExpensesPaymentScreen>}, // ExpensesPaymentScreen
         {"EXPENSE HEADS (COA)", "Create Expense Heads, Assets", Glyph::LongReceipt, theme::kAccentBrown,
          makeScreen<AccountsScreen>}, // AccountsScreen
     };
@@ -50,7 +52,7 @@ const QList<LauncherChipSpec>& launcherChips() {
         {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},           // VoucherAuditScreen
         {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},           // SalesReportScreen
         {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},        // PurchaseReportScreen
-        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},       // JournalVoucherScreen
+        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, makeScreen<JournalVoucherScreen>}, // JournalVoucherScreen
         {"FINANCIAL REPORTS", Glyph::Assessment, notBuiltYet},            // FinancialCockpitScreen
         {"ITEM LEDGER", Glyph::History, notBuiltYet},                     // ItemLedgerScreen
         {"Inventory Audit", Glyph::SettingsApplications, notBuiltYet},    // InventoryAuditScreen
