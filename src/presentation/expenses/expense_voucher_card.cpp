@@ -14,12 +14,46 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
+
+// The card's heading keeps its text whole (a pictogram, a blank, the words) but draws the
+// pictogram itself, since not every desktop has a font with it.
+class PictogramHeading final : public QLabel {
+public:
+    PictogramHeading() {
+        setObjectName(QStringLiteral("voucherHeading"));
+        setTextFormat(Qt::PlainText);
+    }
+    void setHeading(const QString& text, const QIcon& pictogram) {
+        m_pictogram = pictogram;
+        setText(text);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.height() + 8 + metrics.horizontalAdvance(words()), metrics.height() + 4};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int side = fontMetrics().height();
+        m_pictogram.paint(&painter, QRect(0, (height() - side) / 2, side, side));
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(side + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, words());
+    }
+
+private:
+    QString words() const { return text().section(QLatin1Char(' '), 1); }
+    QIcon m_pictogram;
+};
 
 DropDown* accountBox(const QString& name) {
     auto* box = new DropDown;
@@ -53,8 +87,7 @@ void fill(DropDown* box, const sqlite::RowSet& accounts, std::optional<qint64> h
 
 ExpenseVoucherCard::ExpenseVoucherCard(QWidget* parent)
     : QFrame(parent), m_date(new DenseField(QStringLiteral("expenseDate"), QStringLiteral("Expense Date *"))),
-      m_heading(ledgerLabel(QStringLiteral("voucherHeading"), QString())),
-      m_tag(ledgerLabel(QStringLiteral("voucherTag"), QString())),
+      m_heading(new PictogramHeading), m_tag(ledgerLabel(QStringLiteral("voucherTag"), QString())),
       m_category(accountBox(QStringLiteral("expenseCategory"))),
       m_payment(accountBox(QStringLiteral("expensePayment"))),
       m_amount(new DenseField(QStringLiteral("expenseAmount"), QStringLiteral("Amount : *"),
@@ -83,8 +116,9 @@ ExpenseVoucherCard::ExpenseVoucherCard(QWidget* parent)
     column->addWidget(labelledDropDown(QStringLiteral("Payment From : *"), m_payment));
     column->addWidget(m_amount);
     column->addWidget(m_description);
-    column->addStretch(1);
+    column->addSpacing(8);
     column->addWidget(m_post);
+    column->addStretch(1);
 
     connect(m_category, &QComboBox::activated, this, [this](int index) {
         if (!m_filling && index >= 0)
@@ -107,8 +141,9 @@ void ExpenseVoucherCard::showAccounts(const sqlite::RowSet& heads, std::optional
 }
 
 void ExpenseVoucherCard::showMode(bool createMode, const QString& tagText) {
-    m_heading->setText(createMode ? QStringLiteral("📝 POST YOUR EXPENSE")
-                                  : QStringLiteral("🔍 VIEW VOUCHER ACCOUNT TRACE"));
+    static_cast<PictogramHeading*>(m_heading)->setHeading(
+        createMode ? QStringLiteral("📝 POST YOUR EXPENSE") : QStringLiteral("🔍 VIEW VOUCHER ACCOUNT TRACE"),
+        voucherIcon(createMode ? VoucherGlyph::Memo : VoucherGlyph::Search, theme::kSlateText));
     m_tag->setText(tagText);
     m_tag->setProperty("saved", !createMode);
     m_tag->style()->unpolish(m_tag);

@@ -76,7 +76,7 @@ JournalAuditSlipDialog::JournalAuditSlipDialog(QWidget* parent, const AuditSlip&
     : DialogFrame(parent, QStringLiteral("journalAuditSlip"), kTitle, QString()),
       m_close(new QToolButton(this)) {
     setStyleSheet(voucherStyleSheet());
-    setMinimumWidth(480);
+    setMinimumWidth(560);
     body()->addWidget(
         detailRow(QStringLiteral("auditSlipNumber"), QStringLiteral("Voucher Number:"), slip.voucherNumber));
     body()->addWidget(

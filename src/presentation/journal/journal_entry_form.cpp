@@ -69,8 +69,9 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
                                      QStringLiteral("2. DOUBLE ENTRY LEDGER ALLOCATION")));
     column->addLayout(pair(m_debit, m_credit));
     column->addLayout(pair(m_amount, m_narration));
-    column->addStretch(1);
+    column->addSpacing(8);
     column->addWidget(m_save);
+    column->addStretch(1);
 
     // The keys run down the form: amount, narration, then the narration's Enter submits.
     connect(m_amount->lineEdit(), &QLineEdit::returnPressed, m_narration,

@@ -80,6 +80,26 @@ void draw(QPainter& p, const QColor& c, VoucherGlyph glyph) {
         stroke(p, c, line({8, 8.5}, {14, 8.5}));
         break;
     }
+    case VoucherGlyph::Memo: {
+        stroke(p, c, rounded(4, 3, 16, 21, 1.5));
+        stroke(p, c, line({7, 8}, {13, 8}));
+        stroke(p, c, line({7, 12}, {11, 12}));
+        QPainterPath pencil({20.5, 8.5});
+        pencil.lineTo(13.5, 15.5);
+        pencil.lineTo(12.5, 19);
+        pencil.lineTo(16, 18);
+        pencil.lineTo(23, 11);
+        pencil.closeSubpath();
+        p.fillPath(pencil, c);
+        break;
+    }
+    case VoucherGlyph::Search: {
+        QPainterPath lens;
+        lens.addEllipse(QPointF(10, 10), 6, 6);
+        stroke(p, c, lens, 2.4);
+        stroke(p, c, line({14.5, 14.5}, {20.5, 20.5}), 2.8);
+        break;
+    }
     }
 }
 

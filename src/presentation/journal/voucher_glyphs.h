@@ -13,6 +13,8 @@ enum class VoucherGlyph {
     Calendar, // a date field
     Book,     // the journal register
     Save,     // save the entry
+    Memo,     // a note being written: a new voucher
+    Search,   // a magnifier: a voucher looked into
 };
 
 QIcon voucherIcon(VoucherGlyph glyph, const QColor& color, int size = 24);

@@ -118,8 +118,9 @@ void VoucherTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 
-QSize VoucherTileDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), kTileHeight};
+QSize VoucherTileDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // The view stretches a tile to its width; this is the least it needs.
+    return {260, kTileHeight};
 }
 
 QListView* voucherTileList(const QString& name, VoucherTileModel* model) {
@@ -132,6 +133,7 @@ QListView* voucherTileList(const QString& name, VoucherTileModel* model) {
     list->setFrameShape(QFrame::NoFrame);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setCursor(Qt::PointingHandCursor);
     return list;
 }

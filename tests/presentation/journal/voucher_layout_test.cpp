@@ -9,6 +9,7 @@
 #include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QListView>
 
@@ -38,7 +39,11 @@ protected:
     // Shows `w` at a desktop's size, checks its layout and saves it when asked.
     void look(QWidget& w, const QString& name) {
         if (!w.isVisible()) {
-            w.resize(1400, 900);
+            // A dialog opens at the size it asks for; a screen fills a desktop's window.
+            if (w.isWindow() && qobject_cast<QDialog*>(&w))
+                w.adjustSize();
+            else
+                w.resize(1400, 900);
             w.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         }
