@@ -51,7 +51,6 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
     setProperty("voucherPane", true);
     m_sequence->lineEdit()->setReadOnly(true);
     m_sequence->lineEdit()->setFocusPolicy(Qt::NoFocus);
-    m_sequence->useMonospace();
     m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_save->setObjectName(QStringLiteral("journalSaveButton"));
     m_save->setIconSize({20, 20});

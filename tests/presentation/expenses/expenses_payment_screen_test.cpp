@@ -282,18 +282,7 @@ TEST_F(ExpensesScreenTest, FailedLoadWritesTheConsoleLineOnly) {
 
 TEST_F(ExpensesScreenTest, TheDashboardsExpensesCardOpensIt) {
     Navigator nav;
-    auto* dashboard = new DashboardScreen;
-    nav.push(dashboard);
-    nav.resize(1400, 900);
-    nav.show();
-    QWidget* card = nullptr;
-    for (QWidget* w : dashboard->findChildren<QWidget*>("launcherCard"))
-        if (w->property("launcherTitle").toString() == "EXPENSES BOOKING")
-            card = w;
-    ASSERT_NE(card, nullptr);
-    QTest::mouseClick(card, Qt::LeftButton);
-    ASSERT_EQ(nav.depth(), 2);
-    auto* screen = qobject_cast<ExpensesPaymentScreen*>(nav.top());
+    auto* screen = qobject_cast<ExpensesPaymentScreen*>(launchFromDashboard(nav, "EXPENSES BOOKING"));
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->paymentAccounts().isEmpty());
     ScreenDriver(screen).click("pageHeaderBack");

@@ -99,6 +99,25 @@ TEST_F(JournalScreenTest, FirstEntryIsPreviewedStoredAndAnnouncedUnderOneNumber)
     EXPECT_FALSE(screen.isLoading());
 }
 
+// The screen stays open over New Year's Eve: what it previewed is only a preview, and the message
+// names the number the posting drew.
+TEST_F(JournalScreenTest, MessageNamesTheNumberDrawnNotAStalePreview) {
+    setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 55)));
+    JournalVoucherScreen& screen = open();
+    EXPECT_EQ(m_driver.textOf("journalSequence"), "JRN/26-27/0001");
+    setNow(QDateTime(QDate(2027, 1, 1), QTime(0, 5)));
+    choose(true, m_rent);
+    choose(false, 1001);
+    m_driver.type("journalAmount", "30");
+    m_driver.click("journalSaveButton");
+
+    EXPECT_EQ(snackText(&screen), "Journal entry JRN/27-28/0001 generated and saved cleanly!");
+    EXPECT_EQ(
+        rows("SELECT voucher_number, voucher_date FROM voucher_headers WHERE voucher_type = 'JOURNAL_ENTRY'"),
+        QStringList{"JRN/27-28/0001|2026-12-31T00:05:00.000"});
+    EXPECT_EQ(m_driver.textOf("journalSequence"), "JRN/27-28/0002");
+}
+
 TEST_F(JournalScreenTest, ChecksRunInTheirOrderAndEachWritesNothing) {
     struct Case {
         const char* label;
@@ -346,18 +365,7 @@ TEST_F(JournalScreenTest, PickerSearchesByGroupNameOrType) {
 
 TEST_F(JournalScreenTest, TheDashboardsJournalChipOpensIt) {
     Navigator nav;
-    auto* dashboard = new DashboardScreen;
-    nav.push(dashboard);
-    nav.resize(1400, 900);
-    nav.show();
-    QPushButton* chip = nullptr;
-    for (QPushButton* b : dashboard->findChildren<QPushButton*>("launcherChip"))
-        if (b->text() == "JOURNAL VOUCHERS")
-            chip = b;
-    ASSERT_NE(chip, nullptr);
-    chip->click();
-    ASSERT_EQ(nav.depth(), 2);
-    auto* screen = qobject_cast<JournalVoucherScreen*>(nav.top());
+    auto* screen = qobject_cast<JournalVoucherScreen*>(launchFromDashboard(nav, "JOURNAL VOUCHERS"));
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->allAccounts().isEmpty());
     ScreenDriver(screen).click("pageHeaderBack");

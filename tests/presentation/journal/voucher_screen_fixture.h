@@ -4,12 +4,15 @@
 #pragma once
 
 #include "data/stores/account_store.h"
+#include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/journal/account_picker_dialog.h"
 #include "presentation/journal/journal_audit_slip_dialog.h"
 #include "presentation/parties/ledger_screen_fixture.h"
+#include "presentation/widgets/navigator.h"
 #include "presentation/widgets/voucher_tiles.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 
 namespace testing_support {
 
@@ -38,6 +41,22 @@ protected:
             out << QStringList{tile.title, tile.subtitle, tile.amount, tile.note}.join('|');
         }
         return out;
+    }
+
+    // Shows the dashboard in `nav` and presses its card or chip that reads `text`; yields the page
+    // it opened (nullptr when none did).
+    static QWidget* launchFromDashboard(Navigator& nav, const QString& text) {
+        auto* dashboard = new DashboardScreen;
+        nav.push(dashboard);
+        nav.resize(1400, 900);
+        nav.show();
+        for (QWidget* card : dashboard->findChildren<QWidget*>("launcherCard"))
+            if (card->property("launcherTitle").toString() == text)
+                QTest::mouseClick(card, Qt::LeftButton);
+        for (QPushButton* chip : dashboard->findChildren<QPushButton*>("launcherChip"))
+            if (chip->text() == text)
+                chip->click();
+        return nav.depth() == 2 ? nav.top() : nullptr;
     }
 
     // Clicks queued as events, as a person's second click lands while the first is still being
