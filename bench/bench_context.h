@@ -31,5 +31,6 @@ void registerSettlementBenchmarks(const BenchContext& ctx);
 void registerStatementBenchmarks(const BenchContext& ctx);
 void registerBillingBenchmarks(const BenchContext& ctx);
 void registerReturnNoteBenchmarks(const BenchContext& ctx);
+void registerJournalBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

@@ -7,6 +7,7 @@
 #include "data/stores/billing_store.h"
 #include "domain/tax_accounting_engine.h"
 #include "settlement_generator.h"
+#include "journal_book.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -74,6 +75,7 @@ public:
         }
         flushSales(db);
         addQuotationsToBook(db, m_shape);
+        addJournalEntries(m_shape.year, m_shape.vouchers / 50, m_random);
         db.execute(QStringLiteral("PRAGMA synchronous = FULL"));
         db.execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
         std::fprintf(

@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
         bench::registerStatementBenchmarks(ctx);
         bench::registerBillingBenchmarks(ctx);
         bench::registerReturnNoteBenchmarks(ctx);
+        bench::registerJournalBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

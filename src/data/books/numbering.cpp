@@ -11,14 +11,6 @@ namespace {
 
 constexpr int kDefaultPadding = 4;
 
-// "26-27" for any day of 2026: the pair follows the calendar year of the day of numbering, not the
-// April-to-March financial year.
-QString yearPair() {
-    const int year = platform::clock().now().date().year();
-    const auto twoDigits = [](int n) { return QString::number(n % 100).rightJustified(2, QLatin1Char('0')); };
-    return QStringLiteral("%1-%2").arg(twoDigits(year), twoDigits(year + 1));
-}
-
 // A counter longer than the padding is written in full.
 QString formatNumber(const sqlite::Row& row, qint64 counter) {
     const QVariant prefix = row.value(QStringLiteral("prefix"));
@@ -37,6 +29,13 @@ sqlite::Row sequenceRow(sqlite::Database& db, const QString& sequence) {
 }
 
 } // namespace
+
+// The pair follows the calendar year of the day of numbering, not the April-to-March financial year.
+QString yearPair() {
+    const int year = platform::clock().now().date().year();
+    const auto twoDigits = [](int n) { return QString::number(n % 100).rightJustified(2, QLatin1Char('0')); };
+    return QStringLiteral("%1-%2").arg(twoDigits(year), twoDigits(year + 1));
+}
 
 QString drawNumber(sqlite::Database& db, const QString& sequence) {
     // Outside a transaction the counter would move even when the posting later fails, and the

@@ -12,6 +12,9 @@ namespace books {
 // A sequence without a row yields "DOC-" and the millisecond clock, and advances nothing.
 QString drawNumber(sqlite::Database& db, const QString& sequence);
 
+// The year pair of the day of numbering ("26-27" for any day of 2026).
+QString yearPair();
+
 // The number the next draw would yield, or nothing when the sequence has no row; writes nothing.
 std::optional<QString> peekNumber(sqlite::Database& db, const QString& sequence);
 

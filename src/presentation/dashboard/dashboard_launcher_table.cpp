@@ -14,6 +14,8 @@
 #include "presentation/stock/item_ledger_screen.h"
 #include "presentation/billing/billing_screen.h"
 #include "presentation/returns/return_note_screen.h"
+#include "presentation/expenses/expenses_payment_screen.h"
+#include "presentation/journal/journal_voucher_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -45,7 +47,7 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"DEBIT NOTE / PURCHASE REUTRN", "Return the purchased goods", Glyph::People, theme::kAccentBlueGrey,
          makeScreen<PurchaseReturnScreen>}, // PurchaseReturnScreen
         {"EXPENSES BOOKING", "Book Expenses Paid from Cash or Bank", Glyph::Analytics, theme::kAccentPurple,
-         notBuiltYet}, // ExpensesPaymentScreen
+         makeScreen<ExpensesPaymentScreen>}, // ExpensesPaymentScreen
         {"EXPENSE HEADS (COA)", "Create Expense Heads, Assets", Glyph::LongReceipt, theme::kAccentBrown,
          makeScreen<AccountsScreen>}, // AccountsScreen
     };
@@ -60,7 +62,7 @@ const QList<LauncherChipSpec>& launcherChips() {
         {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},               // VoucherAuditScreen
         {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},               // SalesReportScreen
         {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},            // PurchaseReportScreen
-        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},           // JournalVoucherScreen
+        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, makeScreen<JournalVoucherScreen>},           // JournalVoucherScreen
         {"FINANCIAL REPORTS", Glyph::Assessment,
          makeScreen<FinancialCockpitScreen>},                          // FinancialCockpitScreen
         {"ITEM LEDGER", Glyph::History, makeScreen<ItemLedgerScreen>}, // ItemLedgerScreen

@@ -69,6 +69,11 @@ void DenseField::setText(const QString& text) {
     m_edit->setText(text);
 }
 
+void DenseField::setPrefix(const QString& prefix) {
+    if (auto* label = m_box->findChild<QLabel*>(QStringLiteral("denseFieldPrefix")))
+        label->setText(prefix);
+}
+
 void DenseField::typeInCapitals() {
     m_edit->setValidator(new CapitalsValidator(m_edit));
 }

@@ -24,6 +24,8 @@ public:
     QLineEdit* lineEdit() const { return m_edit; }
     QString text() const;
     void setText(const QString& text);
+    // Changes the text before the value; only a field made with a prefix has one.
+    void setPrefix(const QString& prefix);
     // Letters typed become capitals, as the stored value will be.
     void typeInCapitals();
     void useMonospace();

@@ -1,0 +1,83 @@
+// Voucher entry rules shared by the expense and journal screens.
+#include "domain/voucher_rules.h"
+
+#include "domain/number_readers.h"
+#include "domain/number_text.h"
+
+#include <cmath>
+
+namespace vouchers {
+
+namespace {
+
+// Empty when the amount passes; otherwise `blank` or `invalid` (or the reader's own word on a
+// number too large to keep).
+QString amountError(const QString& text, const QString& blank, const QString& invalid) {
+    if (text.trimmed().isEmpty())
+        return blank;
+    const numread::Reading<double> reading = numread::readDecimal(text);
+    if (!reading)
+        return reading.message(invalid);
+    return *reading.value > 0.0 ? QString() : invalid;
+}
+
+} // namespace
+
+std::optional<double> positiveAmount(const QString& text) {
+    const numread::Reading<double> reading = numread::readDecimal(text);
+    if (!reading || !(*reading.value > 0.0))
+        return std::nullopt;
+    return reading.value;
+}
+
+QString expenseAmountError(const QString& text) {
+    return amountError(text, QStringLiteral("Value amount required."),
+                       QStringLiteral("Enter a clean positive numeric balance value."));
+}
+
+QString journalAmountError(const QString& text) {
+    return amountError(text, QStringLiteral("Required"), QStringLiteral("Invalid"));
+}
+
+QString voucherDateText(const QDate& day, const QDateTime& now) {
+    const QTime time = now.time();
+    return QDateTime(day, QTime(time.hour(), time.minute(), time.second()))
+        .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+QString journalNarration(const QString& typed) {
+    const QString text = typed.trimmed();
+    return text.isEmpty() ? QStringLiteral("General internal ledger adjustment entry.") : text;
+}
+
+QString accountQuery(const QString& text) {
+    return text.toLower().trimmed();
+}
+
+bool accountMatches(const QVariant& name, const QVariant& accountType, const QVariant& parentHeader,
+                    const QString& query) {
+    if (query.isEmpty())
+        return true;
+    for (const QVariant* field : {&name, &accountType, &parentHeader}) {
+        // A null reads as empty text, which holds no query.
+        if (!field->isNull() && field->toString().toLower().contains(query))
+            return true;
+    }
+    return false;
+}
+
+QString money(const QString& mark, const QVariant& amount) {
+    bool ok = false;
+    const double value = amount.isNull() ? 0.0 : amount.toDouble(&ok);
+    return mark + numtext::fixed(ok && std::isfinite(value) ? value : 0.0, 2);
+}
+
+QString datePart(const QVariant& stamp) {
+    if (stamp.isNull())
+        return QString();
+    const QString text = stamp.toString();
+    const qsizetype t = text.indexOf(QLatin1Char('T'));
+    return t < 0 ? text : text.left(t);
+}
+
+} // namespace vouchers

@@ -1,0 +1,48 @@
+// The rules the expense and journal screens apply to what is typed and shown: the amount checks,
+// the stamp of a voucher dated on a chosen day, the account search and the money texts.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace vouchers {
+
+// The amount of a voucher: a finite number above zero, or nothing.
+std::optional<double> positiveAmount(const QString& text);
+
+// The expense form's check: "Value amount required." for a blank text, "Enter a clean positive
+// numeric balance value." for anything but a finite number above zero; empty when it passes.
+QString expenseAmountError(const QString& text);
+// The journal form's check: "Required" and "Invalid" for the same cases.
+QString journalAmountError(const QString& text);
+
+// The chosen day at the hour, minute and second of `now`, with zero milliseconds:
+// "2025-03-31T10:30:15.000".
+QString voucherDateText(const QDate& day, const QDateTime& now);
+
+// The journal's default narration when none is typed.
+QString journalNarration(const QString& typed);
+
+// The picker's query: the text lower-cased, then trimmed.
+QString accountQuery(const QString& text);
+// Whether an account matches a query made by accountQuery: its name, type or group contains it.
+// An empty query matches every account.
+bool accountMatches(const QVariant& name, const QVariant& accountType, const QVariant& parentHeader,
+                    const QString& query);
+
+// `mark` directly followed by the amount with two decimals; 0.00 when it is null or not a number.
+QString money(const QString& mark, const QVariant& amount);
+
+// The date part of a stored date-time: the text up to its "T" (all of it without one).
+QString datePart(const QVariant& stamp);
+
+// The expense head and paying account the screen cannot post without, as the operator reads it.
+inline const QString kNoExpenseHead =
+    QStringLiteral("No expense head to debit: add one under \"EXPENSES\" on the chart of accounts screen.");
+inline const QString kNoPaymentAccount = QStringLiteral("No cash or bank account to pay from.");
+
+} // namespace vouchers

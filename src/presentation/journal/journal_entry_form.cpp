@@ -1,0 +1,78 @@
+// The journal's entry pane, laid out as two numbered steps over the save button.
+#include "presentation/journal/journal_entry_form.h"
+
+#include "domain/voucher_rules.h"
+#include "presentation/journal/voucher_chrome.h"
+#include "presentation/journal/voucher_glyphs.h"
+#include "presentation/parties/dense_field.h"
+#include "presentation/widgets/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* sideButton(const QString& name, const QIcon& icon) {
+    auto* button = new QPushButton(icon, QString());
+    button->setObjectName(name);
+    button->setIconSize({20, 20});
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(48);
+    return button;
+}
+
+QHBoxLayout* pair(QWidget* left, QWidget* right) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(14);
+    row->addWidget(left, 1);
+    row->addWidget(right, 1);
+    return row;
+}
+
+} // namespace
+
+JournalEntryForm::JournalEntryForm(QWidget* parent)
+    : QFrame(parent), m_date(new DenseField(QStringLiteral("journalDate"), QStringLiteral("Voucher Date"))),
+      m_sequence(new DenseField(QStringLiteral("journalSequence"), QStringLiteral("Voucher Sequence No."))),
+      m_debit(sideButton(QStringLiteral("journalDebitButton"),
+                         voucherIcon(VoucherGlyph::Plus, theme::kAccentGreen))),
+      m_credit(sideButton(QStringLiteral("journalCreditButton"),
+                          voucherIcon(VoucherGlyph::Minus, theme::kAccentRed))),
+      m_amount(new DenseField(QStringLiteral("journalAmount"), QStringLiteral("Voucher Amount *"),
+                              QStringLiteral("₹ "), vouchers::journalAmountError)),
+      m_narration(new DenseField(QStringLiteral("journalNarration"),
+                                 QStringLiteral("Adjustment Narration / Internal Audit Remarks Note Memo"))),
+      m_save(new QPushButton(voucherIcon(VoucherGlyph::Save, theme::kWhite),
+                             QStringLiteral("EXECUTE && SAVE GENERAL JOURNAL ENTRY"))) {
+    setObjectName(QStringLiteral("journalEntryPane"));
+    setProperty("voucherPane", true);
+    m_sequence->lineEdit()->setReadOnly(true);
+    m_sequence->lineEdit()->setFocusPolicy(Qt::NoFocus);
+    m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_save->setObjectName(QStringLiteral("journalSaveButton"));
+    m_save->setIconSize({20, 20});
+    m_save->setCursor(Qt::PointingHandCursor);
+    m_save->setAutoDefault(false);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 22, 24, 22);
+    column->setSpacing(12);
+    column->addWidget(sectionCaption(QStringLiteral("journalMetadataCaption"),
+                                     QStringLiteral("1. JOURNAL ENTRY METADATA")));
+    column->addLayout(pair(m_date, m_sequence));
+    column->addSpacing(8);
+    column->addWidget(sectionCaption(QStringLiteral("journalAllocationCaption"),
+                                     QStringLiteral("2. DOUBLE ENTRY LEDGER ALLOCATION")));
+    column->addLayout(pair(m_debit, m_credit));
+    column->addLayout(pair(m_amount, m_narration));
+    column->addSpacing(8);
+    column->addWidget(m_save);
+    column->addStretch(1);
+
+    // The keys run down the form: amount, narration, then the narration's Enter submits.
+    connect(m_amount->lineEdit(), &QLineEdit::returnPressed, m_narration,
+            [this] { m_narration->lineEdit()->setFocus(Qt::TabFocusReason); });
+}
