@@ -24,8 +24,7 @@ namespace bench {
 namespace {
 
 // Bump when the generator changes, so an older cached book is not reused.
-constexpr int kGeneratorVersion = 3;
-constexpr int kGeneratorVersion = 2;
+constexpr int kGeneratorVersion = 4;
 
 const QString kRegime = QStringLiteral("INDIAN_GST");
 const QString kHomeState = QStringLiteral("TAMIL NADU");
