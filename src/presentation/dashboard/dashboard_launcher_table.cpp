@@ -4,6 +4,8 @@
 #include "presentation/products/inventory_screen.h"
 
 #include "presentation/accounts/accounts_screen.h"
+#include "presentation/audit/voucher_audit_screen.h"
+#include "presentation/gst/gst_compliance_desk_screen.h"
 #include "presentation/parties/parties_screen.h"
 #include "presentation/widgets/theme.h"
 
@@ -44,16 +46,17 @@ const QList<LauncherCardSpec>& launcherCards() {
 
 const QList<LauncherChipSpec>& launcherChips() {
     static const QList<LauncherChipSpec> chips = {
-        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},         // GeneralLedgerScreen
-        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet},       // GstComplianceDeskScreen
-        {"QUOTATIONS", Glyph::AssignmentReturn, notBuiltYet},             // QuotationScreen
-        {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},           // VoucherAuditScreen
-        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},           // SalesReportScreen
-        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},        // PurchaseReportScreen
-        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},       // JournalVoucherScreen
-        {"FINANCIAL REPORTS", Glyph::Assessment, notBuiltYet},            // FinancialCockpitScreen
-        {"ITEM LEDGER", Glyph::History, notBuiltYet},                     // ItemLedgerScreen
-        {"Inventory Audit", Glyph::SettingsApplications, notBuiltYet},    // InventoryAuditScreen
+        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet}, // GeneralLedgerScreen
+        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn,
+         makeScreen<GstComplianceDeskScreen>},                                     // GstComplianceDeskScreen
+        {"QUOTATIONS", Glyph::AssignmentReturn, notBuiltYet},                      // QuotationScreen
+        {"Audit Screen", Glyph::AssignmentReturn, makeScreen<VoucherAuditScreen>}, // VoucherAuditScreen
+        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},                    // SalesReportScreen
+        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},                 // PurchaseReportScreen
+        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, notBuiltYet},                // JournalVoucherScreen
+        {"FINANCIAL REPORTS", Glyph::Assessment, notBuiltYet},                     // FinancialCockpitScreen
+        {"ITEM LEDGER", Glyph::History, notBuiltYet},                              // ItemLedgerScreen
+        {"Inventory Audit", Glyph::SettingsApplications, notBuiltYet},             // InventoryAuditScreen
         {"ITEM MOVEMENT ANALYSIS", Glyph::FactCheck, notBuiltYet},        // InventoryVouchersInspectorScreen
         {"Configuration", Glyph::SettingsSuggest, configurationScreen()}, // ConfigurationScreen
     };
