@@ -42,10 +42,11 @@ void registerGstAuditBenchmarks(const BenchContext& ctx) {
         return std::size_t(model.rowCount());
     });
 
-    const qint64 busiest = db.rawQueryFirst(QStringLiteral("SELECT header_id FROM voucher_lines GROUP BY header_id "
-                                                           "ORDER BY COUNT(*) DESC, header_id LIMIT 1"))
-                               .value(QStringLiteral("header_id"))
-                               .toLongLong();
+    const qint64 busiest =
+        db.rawQueryFirst(QStringLiteral("SELECT header_id FROM voucher_lines GROUP BY header_id "
+                                        "ORDER BY COUNT(*) DESC, header_id LIMIT 1"))
+            .value(QStringLiteral("header_id"))
+            .toLongLong();
     addTimed("voucher audit lines (one voucher)", kAuditLinesMs, [&db, busiest] {
         const sqlite::RowSet lines = VoucherAuditStore(db).lines(busiest);
         audit::Totals totals;

@@ -175,9 +175,10 @@ QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period) {
                       rightIn(QStringLiteral("TOTAL GST"), 10), rightIn(QStringLiteral("GROSS VALUE"), 12)});
     report += singleRule;
     for (const Gstr1Row& row : rows)
-        report += fields({leftIn(invoiceNoShown(row), 12), leftIn(reportParty(row), 22),
-                          leftIn(reportGstin(row), 18), rightIn(amountText(row.taxable()), 12),
-                          rightIn(amountText(row.totalGst()), 10), rightIn(amountText(row.invoiceValue), 12)});
+        report +=
+            fields({leftIn(invoiceNoShown(row), 12), leftIn(reportParty(row), 22),
+                    leftIn(reportGstin(row), 18), rightIn(amountText(row.taxable()), 12),
+                    rightIn(amountText(row.totalGst()), 10), rightIn(amountText(row.invoiceValue), 12)});
     report += singleRule;
     const Gstr1Totals totals = totalsOf(rows);
     report += fields({leftIn(QStringLiteral("SUMMARY TOTALS"), 54), rightIn(amountText(totals.taxable), 12),

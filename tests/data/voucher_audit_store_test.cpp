@@ -45,7 +45,8 @@ TEST_F(VoucherAuditStoreTest, HeadersAreEveryVoucherHighestIdFirst) {
         std::to_string(m_older) + "|JV/OP/100001|2027-01-20T10:00:00.000|JOURNAL|Opening",
     };
     const sqlite::RowSet rows = store().headers();
-    EXPECT_EQ(rows.columns(), QStringList({"id", "voucher_number", "voucher_date", "voucher_type", "narration"}));
+    EXPECT_EQ(rows.columns(),
+              QStringList({"id", "voucher_number", "voucher_date", "voucher_type", "narration"}));
     EXPECT_EQ(table(rows, rows.columns()), expected);
 }
 
@@ -73,8 +74,9 @@ TEST_F(VoucherAuditStoreTest, ALineOnAMissingAccountIsListedWithoutAName) {
                                        {{5099, 75.0, +1}, {1001, 75.0, -1}});
     db().execute("DELETE FROM chart_of_accounts WHERE code = ?", {5099});
     const std::vector<std::string> expected = {"5099|75.0|1|0.0|NULL", "1001|75.0|-1|0.0|Cash-in-Hand"};
-    EXPECT_EQ(table(store().lines(header), {"account_code", "amount", "account_sign", "quantity", "account_name"}),
-              expected);
+    EXPECT_EQ(
+        table(store().lines(header), {"account_code", "amount", "account_sign", "quantity", "account_name"}),
+        expected);
 }
 
 } // namespace

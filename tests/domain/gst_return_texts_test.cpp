@@ -10,8 +10,8 @@ using namespace gst;
 
 namespace {
 
-const QStringList kColumns = {"invoice_no",  "invoice_date", "invoice_value", "cgst_total",
-                              "sgst_total",  "igst_total",   "party_code",    "party_name",
+const QStringList kColumns = {"invoice_no",  "invoice_date",   "invoice_value", "cgst_total",
+                              "sgst_total",  "igst_total",     "party_code",    "party_name",
                               "party_gstin", "place_of_supply"};
 
 // One row as the GSTR-1 query yields it; an invalid QVariant is a NULL cell.
@@ -93,8 +93,8 @@ TEST(GstRows, EmptyTextIsAValueNotAMissingOne) {
 
 TEST(GstTexts, AmountsHaveTwoDecimalsASignAndNoGrouping) {
     const std::pair<double, const char*> cases[] = {
-        {0.0, "0.00"},   {1000.0, "1000.00"},     {1234567.891, "1234567.89"}, {-12.5, "-12.50"},
-        {0.125, "0.13"}, {-0.001, "0.00"}, // rounds to zero: no sign on a zero
+        {0.0, "0.00"},     {1000.0, "1000.00"}, {1234567.891, "1234567.89"},
+        {-12.5, "-12.50"}, {0.125, "0.13"},     {-0.001, "0.00"}, // rounds to zero: no sign on a zero
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(amountText(value), QString::fromUtf8(text)) << value;
@@ -120,13 +120,14 @@ TEST(GstListing, HeadRowsAndTotalsLineEachEndWithALineFeed) {
         row("INV/26-27/0002", 590.0, 0.0, 0.0, 90.0),
         row("PRN/26-27/0001", 236.0, 18.0, 18.0, 0.0, "SAY \"HELLO\" LTD", QVariant(), "KERALA"),
     });
-    EXPECT_EQ(gstr1Listing(rows),
-              "Invoice No,Party/Customer Name,GSTIN Status,Place of Supply,Taxable Amount,CGST,SGST,IGST,"
-              "Gross Total Value\n"
-              "INV/26-27/0001,\"ACME TRADERS\",33ABCDE1234F1Z5,TAMIL NADU,1000.00,90.00,90.00,0.00,1180.00\n"
-              "INV/26-27/0002,\"Walk-In Customer\",UNREGISTERED (B2C),TAMIL NADU,500.00,0.00,0.00,90.00,590.00\n"
-              "PRN/26-27/0001,\"SAY \"\"HELLO\"\" LTD\",UNREGISTERED (B2C),KERALA,200.00,18.00,18.00,0.00,236.00\n"
-              "TOTAL SUMMARY,,,,1700.00,108.00,108.00,90.00,2006.00\n");
+    EXPECT_EQ(
+        gstr1Listing(rows),
+        "Invoice No,Party/Customer Name,GSTIN Status,Place of Supply,Taxable Amount,CGST,SGST,IGST,"
+        "Gross Total Value\n"
+        "INV/26-27/0001,\"ACME TRADERS\",33ABCDE1234F1Z5,TAMIL NADU,1000.00,90.00,90.00,0.00,1180.00\n"
+        "INV/26-27/0002,\"Walk-In Customer\",UNREGISTERED (B2C),TAMIL NADU,500.00,0.00,0.00,90.00,590.00\n"
+        "PRN/26-27/0001,\"SAY \"\"HELLO\"\" LTD\",UNREGISTERED (B2C),KERALA,200.00,18.00,18.00,0.00,236.00\n"
+        "TOTAL SUMMARY,,,,1700.00,108.00,108.00,90.00,2006.00\n");
 }
 
 TEST(GstListing, ACommaOrQuoteInNumberGstinOrStateKeepsTheColumns) {

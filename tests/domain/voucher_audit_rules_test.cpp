@@ -36,12 +36,14 @@ TEST(VoucherAuditTexts, SearchIgnoresCaseButKeepsBlanks) {
         bool kept;
     };
     const Case cases[] = {
-        {"JV/OP/100001", "jv/op", true},   {"JV/OP/100001", "JV/OP", true}, {"INV/26-27/0001", "jv/op", false},
-        {"JV/OP/100001", " jv", false},    {"X JV/OP", " jv", true},        {"", "", true},
-        {"INV/26-27/0001", "", true},      {"", "a", false},
+        {"JV/OP/100001", "jv/op", true},    {"JV/OP/100001", "JV/OP", true},
+        {"INV/26-27/0001", "jv/op", false}, {"JV/OP/100001", " jv", false},
+        {"X JV/OP", " jv", true},           {"", "", true},
+        {"INV/26-27/0001", "", true},       {"", "a", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(matchesSearch(searchKey(QString(c.number)), searchKey(QString(c.query))), c.kept) << c.number << " / " << c.query;
+        EXPECT_EQ(matchesSearch(searchKey(QString(c.number)), searchKey(QString(c.query))), c.kept)
+            << c.number << " / " << c.query;
 }
 
 TEST(VoucherAuditTexts, LineTexts) {

@@ -6,10 +6,10 @@ namespace {
 
 const QString kHeaders = QStringLiteral("SELECT id, voucher_number, voucher_date, voucher_type, narration "
                                         "FROM voucher_headers ORDER BY id DESC");
-const QString kLines = QStringLiteral(
-    "SELECT vl.account_code, vl.amount, vl.account_sign, vl.quantity, ca.name AS account_name "
-    "FROM voucher_lines vl LEFT JOIN chart_of_accounts ca ON vl.account_code = ca.code "
-    "WHERE vl.header_id = ? ORDER BY vl.id");
+const QString kLines =
+    QStringLiteral("SELECT vl.account_code, vl.amount, vl.account_sign, vl.quantity, ca.name AS account_name "
+                   "FROM voucher_lines vl LEFT JOIN chart_of_accounts ca ON vl.account_code = ca.code "
+                   "WHERE vl.header_id = ? ORDER BY vl.id");
 
 } // namespace
 

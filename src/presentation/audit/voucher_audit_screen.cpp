@@ -33,8 +33,8 @@ VoucherAuditScreen::VoucherAuditScreen(QWidget* parent) : QWidget(parent) {
     setStyleSheet(auditStyleSheet());
 
     PageHeader* header = ledgerPageHeader(QStringLiteral("LEDGER AUDIT EXPLORER"));
-    QPushButton* sync =
-        header->addAction(QStringLiteral("auditSyncButton"), glyphIcon(Glyph::Refresh, theme::kWhite, 18), QString());
+    QPushButton* sync = header->addAction(QStringLiteral("auditSyncButton"),
+                                          glyphIcon(Glyph::Refresh, theme::kWhite, 18), QString());
     sync->setToolTip(QStringLiteral("Reload Database Sync"));
     connect(sync, &QPushButton::clicked, this, &VoucherAuditScreen::refreshHeaders);
 
@@ -78,7 +78,8 @@ void VoucherAuditScreen::fetchVoucherHeadersFromDB() {
     }
 }
 
-void VoucherAuditScreen::onHeaderSelected(qint64 id, const QString& voucherNumber, const QVariant& narration) {
+void VoucherAuditScreen::onHeaderSelected(qint64 id, const QString& voucherNumber,
+                                          const QVariant& narration) {
     m_selectedHeaderId = id;
     m_selectedVoucherNumber = voucherNumber;
     m_selectedNarration = audit::narrationShown(narration);

@@ -1,8 +1,8 @@
 // Painting of the header cards.
 #include "presentation/audit/voucher_header_delegate.h"
 
-#include "presentation/widgets/monospace_font.h"
 #include "presentation/audit/voucher_header_model.h"
+#include "presentation/widgets/monospace_font.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFontMetrics>
@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kCardHeight = 62;
 constexpr int kMargin = 6;
-
 
 } // namespace
 
@@ -46,9 +45,8 @@ void VoucherHeaderDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setFont(m_number);
     painter->setPen(theme::kSlateText);
     const QFontMetrics numberMetrics(m_number);
-    const QString number =
-        numberMetrics.elidedText(index.data(VoucherHeaderModel::NumberRole).toString(), Qt::ElideRight,
-                                 int(inner.width() - arrowRoom));
+    const QString number = numberMetrics.elidedText(index.data(VoucherHeaderModel::NumberRole).toString(),
+                                                    Qt::ElideRight, int(inner.width() - arrowRoom));
     painter->drawText(QRectF(inner.left(), inner.top(), inner.width() - arrowRoom, numberMetrics.height()),
                       Qt::AlignLeft | Qt::AlignVCenter, number);
 
@@ -59,7 +57,8 @@ void VoucherHeaderDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const QFontMetrics dateMetrics(m_date);
     const double dateWidth = dateMetrics.horizontalAdvance(day);
     const double badgeRoom = std::max(0.0, inner.width() - arrowRoom - dateWidth - 10);
-    const QString badgeText = badgeMetrics.elidedText(type, Qt::ElideRight, int(std::max(0.0, badgeRoom - 12)));
+    const QString badgeText =
+        badgeMetrics.elidedText(type, Qt::ElideRight, int(std::max(0.0, badgeRoom - 12)));
     const QRectF badge(inner.left(), inner.bottom() - badgeMetrics.height() - 4,
                        std::min(badgeRoom, badgeMetrics.horizontalAdvance(badgeText) + 12.0),
                        badgeMetrics.height() + 4);

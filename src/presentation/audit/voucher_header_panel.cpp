@@ -1,9 +1,9 @@
 // The header panel.
 #include "presentation/audit/voucher_header_panel.h"
 
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/audit/voucher_header_delegate.h"
 #include "presentation/audit/voucher_header_model.h"
+#include "presentation/parties/ledger_chrome.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +40,8 @@ VoucherHeaderPanel::VoucherHeaderPanel(QWidget* parent) : QFrame(parent) {
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_empty = ledgerLabel(QStringLiteral("auditNoMatch"), QStringLiteral("No balancing records match criteria."));
+    m_empty =
+        ledgerLabel(QStringLiteral("auditNoMatch"), QStringLiteral("No balancing records match criteria."));
     m_empty->setAlignment(Qt::AlignCenter);
     m_failure = ledgerLabel(QStringLiteral("auditHeaderError"), QString());
     m_failure->setAlignment(Qt::AlignCenter);
@@ -89,7 +90,8 @@ void VoucherHeaderPanel::applySearch(const QString& query) {
 }
 
 void VoucherHeaderPanel::showListOrEmpty() {
-    m_band->setText(m_search->text().isEmpty() ? QStringLiteral("RECENT VOUCHERS") : QStringLiteral("FILTERED STRINGS"));
+    m_band->setText(m_search->text().isEmpty() ? QStringLiteral("RECENT VOUCHERS")
+                                               : QStringLiteral("FILTERED STRINGS"));
     m_count->setText(QString::number(m_model->rowCount()));
     m_stack->setCurrentWidget(m_model->rowCount() == 0 ? static_cast<QWidget*>(m_empty) : m_list);
 }

@@ -14,7 +14,6 @@ namespace {
 // The columns' stretch: account 4, quantity 1, debit 2, credit 2.
 constexpr int kStretch[] = {4, 1, 2, 2};
 
-
 // A row of four cells in the columns' proportions.
 QFrame* columnsRow(const QString& name, const QList<QLabel*>& cells) {
     auto* row = new QFrame;
@@ -35,8 +34,9 @@ QFrame* columnsRow(const QString& name, const QList<QLabel*>& cells) {
 
 VoucherLinesPanel::VoucherLinesPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("auditLinesPanel"));
-    m_prompt = ledgerLabel(QStringLiteral("auditPrompt"),
-                          QStringLiteral("Select a transaction sequence token to verify dynamic balanced paths."));
+    m_prompt =
+        ledgerLabel(QStringLiteral("auditPrompt"),
+                    QStringLiteral("Select a transaction sequence token to verify dynamic balanced paths."));
     m_prompt->setAlignment(Qt::AlignCenter);
     m_failure = ledgerLabel(QStringLiteral("auditLinesError"), QString());
     m_failure->setAlignment(Qt::AlignCenter);
@@ -80,7 +80,7 @@ VoucherLinesPanel::VoucherLinesPanel(QWidget* parent) : QFrame(parent) {
     m_linesScroll->setWidget(linesHolder);
     tableColumn->addWidget(m_linesScroll, 1);
     m_noLines = ledgerLabel(QStringLiteral("auditLinesEmpty"),
-                           QStringLiteral("No itemized entry ledger components mapped to this context."));
+                            QStringLiteral("No itemized entry ledger components mapped to this context."));
     m_noLines->setAlignment(Qt::AlignCenter);
     tableColumn->addWidget(m_noLines);
 
@@ -89,8 +89,9 @@ VoucherLinesPanel::VoucherLinesPanel(QWidget* parent) : QFrame(parent) {
     auto* footerGrid = new QGridLayout(footer);
     footerGrid->setContentsMargins(14, 10, 14, 10);
     footerGrid->setHorizontalSpacing(10);
-    footerGrid->addWidget(ledgerLabel(QStringLiteral("auditFooterTitle"), QStringLiteral("CLOSING EQUILIBRIUM MATRICES")), 0,
-                          0);
+    footerGrid->addWidget(
+        ledgerLabel(QStringLiteral("auditFooterTitle"), QStringLiteral("CLOSING EQUILIBRIUM MATRICES")), 0,
+        0);
     m_totalDebit = ledgerLabel(QStringLiteral("auditTotalDebit"), QString());
     m_totalCredit = ledgerLabel(QStringLiteral("auditTotalCredit"), QString());
     m_totalDebit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -135,24 +136,31 @@ void VoucherLinesPanel::clearLines() {
 QWidget* VoucherLinesPanel::lineRow(const sqlite::RowView& line) const {
     const bool debit = audit::isDebit(line.value("account_sign"));
     const QString amount = audit::amountShown(audit::amountOf(line.value("amount")));
-    QLabel* account = ledgerLabel(QStringLiteral("auditLineAccount"),
-                                 audit::accountShown(line.value("account_name"), line.value("account_code")));
+    QLabel* account =
+        ledgerLabel(QStringLiteral("auditLineAccount"),
+                    audit::accountShown(line.value("account_name"), line.value("account_code")));
     account->setProperty("debit", debit);
-    QFrame* row = columnsRow(QStringLiteral("auditLine"),
-                             {account, ledgerLabel(QStringLiteral("auditLineQty"), audit::quantityShown(line.value("quantity"))),
-                              ledgerLabel(QStringLiteral("auditLineDebit"), debit ? amount : QString()),
-                              ledgerLabel(QStringLiteral("auditLineCredit"), debit ? QString() : amount)});
+    QFrame* row = columnsRow(
+        QStringLiteral("auditLine"),
+        {account, ledgerLabel(QStringLiteral("auditLineQty"), audit::quantityShown(line.value("quantity"))),
+         ledgerLabel(QStringLiteral("auditLineDebit"), debit ? amount : QString()),
+         ledgerLabel(QStringLiteral("auditLineCredit"), debit ? QString() : amount)});
     row->setProperty("credit", !debit);
     return row;
 }
 
-void VoucherLinesPanel::showVoucher(const QString& number, const QString& narration, const sqlite::RowSet& lines,
-                                    const audit::Totals& totals) {
+void VoucherLinesPanel::showVoucher(const QString& number, const QString& narration,
+                                    const sqlite::RowSet& lines, const audit::Totals& totals) {
     clearLines();
     m_title->setText(QStringLiteral("AUDITING TRANSACTION NO: ") + number);
     m_narration->setText(QStringLiteral("Narration Remarks: ") + narration);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        m_lines->insertWidget(m_lines->count() - 1, lineRow(lines.at(i)));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QWidget* row = lineRow(lines.at(i));
+        m_lines->insertWidget(m_lines->count() - 1, row);
+        // A layout only shows what it takes on the next turn of the event loop; the rows are
+        // there at once, for the painting that follows and for whoever reads the panel.
+        row->show();
+    }
     m_noLines->setVisible(lines.isEmpty());
     m_linesScroll->setVisible(!lines.isEmpty());
     m_totalDebit->setText(audit::amountShown(totals.debit));

@@ -34,7 +34,8 @@ GstComplianceDeskScreen::GstComplianceDeskScreen(QWidget* parent)
     // Left and Right reach the pager from the moment the page opens.
     setFocusProxy(m_tabController);
 
-    connect(m_gstr1Panel, &Gstr1Panel::exportRequested, this, &GstComplianceDeskScreen::exportGstr1ToExcelSpreadsheet);
+    connect(m_gstr1Panel, &Gstr1Panel::exportRequested, this,
+            &GstComplianceDeskScreen::exportGstr1ToExcelSpreadsheet);
     connect(m_gstr1Panel, &Gstr1Panel::printRequested, this, &GstComplianceDeskScreen::printGstr1Report);
 
     loadGstComplianceMetrics();
@@ -46,7 +47,8 @@ void GstComplianceDeskScreen::loadGstComplianceMetrics() {
     const gst::Month month = gst::monthOf(m_periodReferenceDate.date());
     try {
         DatabaseHelper& helper = DatabaseHelper::instance();
-        QList<gst::Gstr1Row> rows = gst::readGstr1Rows(helper.getGstr1Report(month.first, month.last).toMaps());
+        QList<gst::Gstr1Row> rows =
+            gst::readGstr1Rows(helper.getGstr1Report(month.first, month.last).toMaps());
         Gstr3bSummary summary = helper.getGstr3bSummary(month.first, month.last);
         m_gstr1Rows = std::move(rows);
         m_gstr3bSummary = std::move(summary);
@@ -69,7 +71,8 @@ void GstComplianceDeskScreen::exportGstr1ToExcelSpreadsheet() {
     try {
         lines = gst::linesOf(gst::gstr1Listing(m_gstr1Rows));
     } catch (const std::exception& e) {
-        SnackBar::showMessage(this, QStringLiteral("Excel export operation failure track: ") + errors::operatorText(e));
+        SnackBar::showMessage(this, QStringLiteral("Excel export operation failure track: ") +
+                                        errors::operatorText(e));
         return;
     }
     platform::log(QStringLiteral("=== EXCEL CSV PAYLOAD GENERATED SHAPE ==="));
@@ -77,7 +80,8 @@ void GstComplianceDeskScreen::exportGstr1ToExcelSpreadsheet() {
         platform::log(line);
     SnackBar::showMessage(
         this,
-        QStringLiteral("📊 GSTR-1 Excel Spreadsheet generated successfully! Output compiled to console log trace."),
+        QStringLiteral(
+            "📊 GSTR-1 Excel Spreadsheet generated successfully! Output compiled to console log trace."),
         theme::kNoticeSuccess);
 }
 
@@ -90,7 +94,8 @@ void GstComplianceDeskScreen::printGstr1Report() {
     try {
         report = gst::gstr1Report(m_gstr1Rows, m_periodReferenceDate.date());
     } catch (const std::exception& e) {
-        SnackBar::showMessage(this, QStringLiteral("Print execution failure trace: ") + errors::operatorText(e));
+        SnackBar::showMessage(this,
+                              QStringLiteral("Print execution failure trace: ") + errors::operatorText(e));
         return;
     }
     if (GstReportPreviewDialog::present(this, report))
@@ -102,11 +107,13 @@ void GstComplianceDeskScreen::sendReportToPrinter(const QString& report) {
     try {
         printed = gst_report_pdf::print(report);
     } catch (const std::exception& e) {
-        SnackBar::showMessage(this, QStringLiteral("Print execution failure trace: ") + errors::operatorText(e));
+        SnackBar::showMessage(this,
+                              QStringLiteral("Print execution failure trace: ") + errors::operatorText(e));
         return;
     }
     // Closing the print dialog without printing is the operator's choice, not news.
     if (printed)
-        SnackBar::showMessage(this, QStringLiteral("🖨️ Document payload sent cleanly to system spool driver!"),
+        SnackBar::showMessage(this,
+                              QStringLiteral("🖨️ Document payload sent cleanly to system spool driver!"),
                               theme::kNoticeInfo);
 }

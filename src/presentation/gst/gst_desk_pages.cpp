@@ -1,8 +1,8 @@
 // The GST desk's pages.
 #include "presentation/gst/gst_desk_pages.h"
 
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/gst/gstr1_table_model.h"
+#include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QEvent>
@@ -15,7 +15,6 @@
 #include <QTableView>
 
 namespace {
-
 
 QPushButton* headButton(const QString& name, const QString& text) {
     auto* button = new QPushButton(text);
@@ -30,8 +29,8 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("gstr1Page"));
     m_empty = new QWidget;
     auto* emptyColumn = new QVBoxLayout(m_empty);
-    QLabel* message =
-        ledgerLabel(QStringLiteral("gstr1Empty"), QStringLiteral("No sales records logged matching this tax cycle period."));
+    QLabel* message = ledgerLabel(QStringLiteral("gstr1Empty"),
+                                  QStringLiteral("No sales records logged matching this tax cycle period."));
     message->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(message);
 
@@ -40,7 +39,8 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(10);
     auto* head = new QHBoxLayout;
-    head->addWidget(ledgerLabel(QStringLiteral("gstr1Caption"), QStringLiteral("Section 4 & 5: Taxable Outward Supplies")));
+    head->addWidget(ledgerLabel(QStringLiteral("gstr1Caption"),
+                                QStringLiteral("Section 4 & 5: Taxable Outward Supplies")));
     head->addStretch(1);
     QPushButton* print = headButton(QStringLiteral("gstr1PrintButton"), QStringLiteral("PRINT REPORT"));
     QPushButton* exportButton =
@@ -149,7 +149,8 @@ QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<Q
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QLabel* bar = ledgerLabel(isItc ? QStringLiteral("gstr3bItcTitle") : QStringLiteral("gstr3bOutwardTitle"), title);
+    QLabel* bar =
+        ledgerLabel(isItc ? QStringLiteral("gstr3bItcTitle") : QStringLiteral("gstr3bOutwardTitle"), title);
     bar->setProperty("itc", isItc);
     column->addWidget(bar);
     for (const auto& [name, label] : rows) {

@@ -50,6 +50,6 @@ public:
 private:
     QWidget* sectionBlock(const QString& title, const QList<std::pair<QString, QString>>& rows, bool isItc);
 
-    QList<QLabel*> m_amounts; // in the order of the keys below
+    QList<QLabel*> m_amounts;                                // in the order of the keys below
     static const QList<std::pair<QString, QString>>& keys(); // (row of the summary, sum)
 };

@@ -2,8 +2,8 @@
 // relying on a translucent window, which needs a compositor the desktop may not have.
 #include "presentation/gst/gst_report_preview_dialog.h"
 
-#include "presentation/widgets/monospace_font.h"
 #include "presentation/gst/gst_chrome.h"
+#include "presentation/widgets/monospace_font.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -17,7 +17,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("INVOICE TAX AUDIT PRINT SPOOL");
-
 
 } // namespace
 

@@ -5,13 +5,11 @@
 #include "presentation/widgets/monospace_font.h"
 #include "presentation/widgets/theme.h"
 
-
 namespace {
 
 QString rupees(double amount) {
     return QStringLiteral("₹") + gst::amountText(amount);
 }
-
 
 } // namespace
 
@@ -20,7 +18,8 @@ const QList<double>& Gstr1TableModel::columnShares() {
     return shares;
 }
 
-Gstr1TableModel::Gstr1TableModel(QObject* parent) : QAbstractTableModel(parent), m_mono(monospaceFont(9.0, true)) {}
+Gstr1TableModel::Gstr1TableModel(QObject* parent)
+    : QAbstractTableModel(parent), m_mono(monospaceFont(9.0, true)) {}
 
 void Gstr1TableModel::setRows(const QList<gst::Gstr1Row>& rows) {
     beginResetModel();
@@ -113,20 +112,23 @@ QVariant Gstr1TableModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
         return isTotalsRow(row) ? QVariant(theme::kSlateFill) : QVariant();
     case Qt::TextAlignmentRole:
-        return column >= Taxable ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+        return column >= Taxable ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                 : int(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
     }
 }
 
 QVariant Gstr1TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const QStringList titles = {"Invoice No", "Party Name", "GSTIN Status", "POS",        "Taxable Amt",
-                                       "CGST",       "SGST",       "IGST",         "Gross Total"};
+    static const QStringList titles = {"Invoice No", "Party Name",  "GSTIN Status",
+                                       "POS",        "Taxable Amt", "CGST",
+                                       "SGST",       "IGST",        "Gross Total"};
     if (orientation != Qt::Horizontal || section < 0 || section >= titles.size())
         return {};
     if (role == Qt::DisplayRole)
         return titles[section];
     if (role == Qt::TextAlignmentRole)
-        return section >= Taxable ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+        return section >= Taxable ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                  : int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }

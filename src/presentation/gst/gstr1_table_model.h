@@ -10,7 +10,18 @@
 class Gstr1TableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { InvoiceNo, PartyName, GstinStatus, Pos, Taxable, Cgst, Sgst, Igst, GrossTotal, ColumnCount };
+    enum Column {
+        InvoiceNo,
+        PartyName,
+        GstinStatus,
+        Pos,
+        Taxable,
+        Cgst,
+        Sgst,
+        Igst,
+        GrossTotal,
+        ColumnCount
+    };
     // The columns' shares of the table's width.
     static const QList<double>& columnShares();
 

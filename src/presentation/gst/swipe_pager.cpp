@@ -84,7 +84,8 @@ bool SwipePager::dragTo(const QPoint& global) {
         return false;
     const QPoint moved = global - m_pressPoint;
     if (!m_dragging) {
-        if (std::abs(moved.x()) < QApplication::startDragDistance() || std::abs(moved.x()) <= std::abs(moved.y()))
+        if (std::abs(moved.x()) < QApplication::startDragDistance() ||
+            std::abs(moved.x()) <= std::abs(moved.y()))
             return false;
         m_dragging = true;
     }

@@ -46,7 +46,8 @@ protected:
                                  {{100001, 500.0, +1}, {3001, 500.0, -1}});
         m_sale = book.journal("INV/26-27/0001", "2027-01-21T10:00:00.000", "SALES_INVOICE", "   ",
                               {{1001, 1180.0, +1}, {4001, 1000.0, -1}, {2001, 90.0, -1}, {2002, 90.0, -1}});
-        db().execute("UPDATE voucher_lines SET quantity = 2 WHERE header_id = ? AND account_code = 4001", {m_sale});
+        db().execute("UPDATE voucher_lines SET quantity = 2 WHERE header_id = ? AND account_code = 4001",
+                     {m_sale});
         // Written last but dated first.
         m_receipt = book.journal("REC/26-27/0001", "2026-12-01T09:00:00.000", "RECEIPT", "Part payment",
                                  {{1001, 200.0, +1}, {100001, 200.0, -1}});
@@ -78,9 +79,11 @@ protected:
     QStringList shownLines() const {
         QStringList out;
         for (QWidget* row : m_screen->findChildren<QWidget*>("auditLine")) {
+            if (!row->isVisibleTo(m_screen.get()))
+                continue;
             auto text = [row](const char* name) { return row->findChild<QLabel*>(name)->text(); };
-            out << text("auditLineAccount") + "|" + text("auditLineQty") + "|" + text("auditLineDebit") + "|" +
-                       text("auditLineCredit");
+            out << text("auditLineAccount") + "|" + text("auditLineQty") + "|" + text("auditLineDebit") +
+                       "|" + text("auditLineCredit");
         }
         return out;
     }
@@ -95,7 +98,8 @@ TEST_F(VoucherAuditTest, EveryVoucherIsListedNewestFirstWhateverItsDate) {
     writeBook();
     open();
     // The company's set-up wrote the first voucher.
-    EXPECT_EQ(cardNumbers(), QStringList({"REC/26-27/0001", "INV/26-27/0001", "JV/OP/100001", "JV/OP-BAL/0001"}));
+    EXPECT_EQ(cardNumbers(),
+              QStringList({"REC/26-27/0001", "INV/26-27/0001", "JV/OP/100001", "JV/OP-BAL/0001"}));
     VoucherHeaderModel* model = m_screen->headerPanel()->model();
     EXPECT_EQ(model->index(0).data(VoucherHeaderModel::TypeRole).toString(), "RECEIPT");
     EXPECT_EQ(model->index(0).data(VoucherHeaderModel::DayRole).toString(), "2026-12-01");
@@ -123,7 +127,9 @@ TEST_F(VoucherAuditTest, TheSearchIgnoresCaseButNotBlanks) {
         {" jv", {"X JV/OP/9"}, "FILTERED STRINGS"},
         {"26-27", {"REC/26-27/0001", "INV/26-27/0001"}, "FILTERED STRINGS"},
         {"nothing like it", {}, "FILTERED STRINGS"},
-        {"", {"X JV/OP/9", "REC/26-27/0001", "INV/26-27/0001", "JV/OP/100001", "JV/OP-BAL/0001"}, "RECENT VOUCHERS"},
+        {"",
+         {"X JV/OP/9", "REC/26-27/0001", "INV/26-27/0001", "JV/OP/100001", "JV/OP-BAL/0001"},
+         "RECENT VOUCHERS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
@@ -146,9 +152,10 @@ TEST_F(VoucherAuditTest, PickingAVoucherShowsItsLinesAndTotals) {
     EXPECT_EQ(m_driver.textOf("auditVoucherTitle"), "AUDITING TRANSACTION NO: INV/26-27/0001");
     EXPECT_EQ(m_driver.textOf("auditNarration"),
               "Narration Remarks: No structural narration provided for this ledger entry.");
-    EXPECT_EQ(shownLines(), QStringList({"Cash-in-Hand|-|₹1180.00|", "Direct Sales Revenue Head|2.0||₹1000.00",
-                                         "Central GST (CGST) Output A/c|-||₹90.00",
-                                         "State GST (SGST) Output A/c|-||₹90.00"}));
+    EXPECT_EQ(
+        shownLines(),
+        QStringList({"Cash-in-Hand|-|₹1180.00|", "Direct Sales Revenue Head|2.0||₹1000.00",
+                     "Central GST (CGST) Output A/c|-||₹90.00", "State GST (SGST) Output A/c|-||₹90.00"}));
     EXPECT_DOUBLE_EQ(m_screen->totalDebit(), 1180.0);
     EXPECT_DOUBLE_EQ(m_screen->totalCredit(), 1180.0);
     EXPECT_EQ(m_driver.textOf("auditTotalDebit"), "₹1180.00");
@@ -184,12 +191,14 @@ TEST_F(VoucherAuditTest, UnbalancedOrEmptyVouchersShowWhatTheyHoldWithoutWarning
     const qint64 bare = db().lastInsertRowId();
     open();
     EXPECT_EQ(cardNumbers(), QStringList({"N/A", "JV/OP-BAL/0001"}));
-    EXPECT_EQ(m_screen->headerPanel()->model()->index(0).data(VoucherHeaderModel::TypeRole).toString(), "PAYMENT");
+    EXPECT_EQ(m_screen->headerPanel()->model()->index(0).data(VoucherHeaderModel::TypeRole).toString(),
+              "PAYMENT");
     pick("N/A");
     EXPECT_EQ(m_screen->selectedHeaderId(), bare);
     EXPECT_EQ(m_driver.textOf("auditVoucherTitle"), "AUDITING TRANSACTION NO: N/A");
     EXPECT_TRUE(m_driver.isShown("auditLinesEmpty"));
-    EXPECT_EQ(m_driver.textOf("auditLinesEmpty"), "No itemized entry ledger components mapped to this context.");
+    EXPECT_EQ(m_driver.textOf("auditLinesEmpty"),
+              "No itemized entry ledger components mapped to this context.");
     EXPECT_EQ(m_driver.textOf("auditTotalDebit"), "₹0.00");
 }
 

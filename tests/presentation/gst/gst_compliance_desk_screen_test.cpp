@@ -106,11 +106,20 @@ TEST_F(GstDeskTest, TheMonthRunsFromItsFirstMidnightToItsLastMoment) {
         QString after;  // the first moment after it
     };
     const Case cases[] = {
-        {{{2027, 1, 31}, {23, 59}}, "2027-01-01T00:00:00.000", "2027-01-31T23:59:59.999", "2026-12-31T23:59:59.999",
+        {{{2027, 1, 31}, {23, 59}},
+         "2027-01-01T00:00:00.000",
+         "2027-01-31T23:59:59.999",
+         "2026-12-31T23:59:59.999",
          "2027-02-01T00:00:00.000"},
-        {{{2028, 2, 10}, {9, 0}}, "2028-02-01T00:00:00.000", "2028-02-29T23:59:59.999", "2028-01-31T23:59:59.999",
+        {{{2028, 2, 10}, {9, 0}},
+         "2028-02-01T00:00:00.000",
+         "2028-02-29T23:59:59.999",
+         "2028-01-31T23:59:59.999",
          "2028-03-01T00:00:00.000"},
-        {{{2026, 12, 1}, {0, 0}}, "2026-12-01T00:00:00.000", "2026-12-31T23:59:59.999123", "2026-11-30T23:59:59.999",
+        {{{2026, 12, 1}, {0, 0}},
+         "2026-12-01T00:00:00.000",
+         "2026-12-31T23:59:59.999123",
+         "2026-11-30T23:59:59.999",
          "2027-01-01T00:00:00.000"},
     };
     for (const Case& c : cases) {
@@ -151,11 +160,12 @@ TEST_F(GstDeskTest, TheGstr1TableShowsEachOutwardDocumentWithItsFallbacksAndTota
     for (int c = 0; c < heads.size(); ++c)
         EXPECT_EQ(table->model()->headerData(c, Qt::Horizontal).toString(), heads[c]);
     const std::vector<QStringList> expected = {
-        {"INV/1", "RAVI \"BIG\" STORES", "33ABCDE1234F1Z5", "TAMIL NADU", "₹1000.00", "₹90.00", "₹90.00", "₹0.00",
-         "₹1180.00"},
-        {"INV/2", "Walk-In Customer", "UNREGISTERED (B2C)", "TAMIL NADU", "₹500.00", "₹0.00", "₹0.00", "₹90.00",
-         "₹590.00"},
-        {"PRN/1", "ASHOK SUPPLIES", "33ZZZZZ9999Z1Z9", "KERALA", "₹200.00", "₹18.00", "₹18.00", "₹0.00", "₹236.00"},
+        {"INV/1", "RAVI \"BIG\" STORES", "33ABCDE1234F1Z5", "TAMIL NADU", "₹1000.00", "₹90.00", "₹90.00",
+         "₹0.00", "₹1180.00"},
+        {"INV/2", "Walk-In Customer", "UNREGISTERED (B2C)", "TAMIL NADU", "₹500.00", "₹0.00", "₹0.00",
+         "₹90.00", "₹590.00"},
+        {"PRN/1", "ASHOK SUPPLIES", "33ZZZZZ9999Z1Z9", "KERALA", "₹200.00", "₹18.00", "₹18.00", "₹0.00",
+         "₹236.00"},
         {"TOTALS", "", "", "", "₹1700.00", "₹108.00", "₹108.00", "₹90.00", "₹2006.00"},
     };
     ASSERT_EQ(table->model()->rowCount(), 4);
@@ -187,7 +197,8 @@ TEST_F(GstDeskTest, TheGstr3bPageSumsOutwardTaxAndInputCreditAndIsReachedByASwip
     };
     for (const auto& [name, text] : shown)
         EXPECT_EQ(m_driver.textOf(name), QString::fromUtf8(text)) << name;
-    EXPECT_EQ(m_driver.textOf("gstr3bOutwardTitle"), "3.1 Details of Outward Supplies (Output Tax Liabilities)");
+    EXPECT_EQ(m_driver.textOf("gstr3bOutwardTitle"),
+              "3.1 Details of Outward Supplies (Output Tax Liabilities)");
     EXPECT_EQ(m_driver.textOf("gstr3bItcTitle"), "4. Eligible Input Tax Credit (ITC Ledger Status)");
     EXPECT_EQ(m_driver.textOf("gstr3bOutIgstLabel"), "Integrated Tax (IGST Pool)");
     EXPECT_EQ(m_driver.textOf("gstr3bItcSgstLabel"), "Available SGST Credit");
@@ -232,8 +243,8 @@ TEST_F(GstDeskTest, AnEmptyMonthShowsTheMessageWithoutButtonsAndZerosOnGstr3b) {
     EXPECT_FALSE(m_driver.isShown("gstr1Table"));
     drag(m_driver.named<QWidget>("gstr1Empty"), -400);
     ASSERT_EQ(pager()->currentIndex(), 1);
-    for (const char* name :
-         {"gstr3bOutIgst", "gstr3bOutCgst", "gstr3bOutSgst", "gstr3bItcIgst", "gstr3bItcCgst", "gstr3bItcSgst"}) {
+    for (const char* name : {"gstr3bOutIgst", "gstr3bOutCgst", "gstr3bOutSgst", "gstr3bItcIgst",
+                             "gstr3bItcCgst", "gstr3bItcSgst"}) {
         EXPECT_TRUE(m_driver.isShown(name)) << name;
         EXPECT_EQ(m_driver.textOf(name), "₹0.00") << name;
     }
@@ -248,14 +259,16 @@ TEST_F(GstDeskTest, TheListingGoesToTheConsoleLineByLine) {
     open();
     clearConsole();
     m_driver.click("gstr1ExportButton");
-    EXPECT_EQ(consoleLines(),
-              QStringList({"=== EXCEL CSV PAYLOAD GENERATED SHAPE ===",
-                           "Invoice No,Party/Customer Name,GSTIN Status,Place of Supply,Taxable Amount,CGST,SGST,IGST,"
-                           "Gross Total Value",
-                           "INV/1,\"RAVI \"\"BIG\"\" STORES\",33ABCDE1234F1Z5,TAMIL NADU,1000.00,90.00,90.00,0.00,1180.00",
-                           "INV/2,\"Walk-In Customer\",UNREGISTERED (B2C),TAMIL NADU,500.00,0.00,0.00,90.00,590.00",
-                           "PRN/1,\"ASHOK SUPPLIES\",\"33ZZ,9\",\"KERALA, SOUTH\",200.00,18.00,18.00,0.00,236.00",
-                           "TOTAL SUMMARY,,,,1700.00,108.00,108.00,90.00,2006.00"}));
+    EXPECT_EQ(
+        consoleLines(),
+        QStringList(
+            {"=== EXCEL CSV PAYLOAD GENERATED SHAPE ===",
+             "Invoice No,Party/Customer Name,GSTIN Status,Place of Supply,Taxable Amount,CGST,SGST,IGST,"
+             "Gross Total Value",
+             "INV/1,\"RAVI \"\"BIG\"\" STORES\",33ABCDE1234F1Z5,TAMIL NADU,1000.00,90.00,90.00,0.00,1180.00",
+             "INV/2,\"Walk-In Customer\",UNREGISTERED (B2C),TAMIL NADU,500.00,0.00,0.00,90.00,590.00",
+             "PRN/1,\"ASHOK SUPPLIES\",\"33ZZ,9\",\"KERALA, SOUTH\",200.00,18.00,18.00,0.00,236.00",
+             "TOTAL SUMMARY,,,,1700.00,108.00,108.00,90.00,2006.00"}));
     EXPECT_EQ(snackText(m_screen.get()),
               "📊 GSTR-1 Excel Spreadsheet generated successfully! Output compiled to console log trace.");
     EXPECT_EQ(snackColour(m_screen.get()), theme::kNoticeSuccess);
@@ -275,7 +288,8 @@ TEST_F(GstDeskTest, PrintPreviewsTheReportAndReportsOnlyWhatThePrintDialogDid) {
         {"cancelled in the preview", false, true, {}, 0, ""},
         {"printed", true, true, {}, 1, "🖨️ Document payload sent cleanly to system spool driver!"},
         {"print dialog closed", true, false, {}, 1, ""},
-        {"printer failed", true, true, QString("printer offline"), 1, "Print execution failure trace: printer offline"},
+        {"printer failed", true, true, QString("printer offline"), 1,
+         "Print execution failure trace: printer offline"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -312,7 +326,8 @@ TEST_F(GstDeskTest, AFailedLoadWritesTheConsoleAndShowsAnEmptyMonth) {
     open();
     EXPECT_FALSE(m_screen->isLoading());
     ASSERT_EQ(consoleLines().size(), 1);
-    EXPECT_TRUE(consoleLines().first().startsWith("GST Metrics calculation error: ")) << consoleLines().first().toStdString();
+    EXPECT_TRUE(consoleLines().first().startsWith("GST Metrics calculation error: "))
+        << consoleLines().first().toStdString();
     EXPECT_TRUE(m_driver.isShown("gstr1Empty"));
     EXPECT_EQ(m_driver.textOf("gstr3bOutCgst"), "₹0.00");
     EXPECT_EQ(snackText(m_screen.get()), "");
