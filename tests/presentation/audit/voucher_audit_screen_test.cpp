@@ -1,11 +1,13 @@
 // The voucher audit driven as an operator would: the headers newest first, the search's case
 // and blanks, picking a voucher (narration fallback, quantities, debit and credit columns and
 // totals, a line on a missing account), the sync, failed queries, and the way in.
+#include "presentation/audit/audit_chrome.h"
 #include "presentation/audit/voucher_audit_screen.h"
 #include "presentation/audit/voucher_header_model.h"
 #include "presentation/audit/voucher_header_panel.h"
 #include "presentation/parties/ledger_screen_fixture.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/theme.h"
 #include "support/small_book.h"
 #include "support/ui/dashboard_chips.h"
 #include "support/ui/screen_driver.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace testing_support;
 using testing_support::ui::ScreenDriver;
@@ -241,6 +244,12 @@ TEST_F(VoucherAuditTest, FailedQueriesShowTheirErrorsInTheirPanels) {
     m_driver.click("auditSyncButton");
     EXPECT_EQ(cardNumbers().size(), 4);
     EXPECT_TRUE(m_driver.isShown("auditHeaderList"));
+}
+
+TEST(VoucherAuditLook, TheStyleSheetNamesOnlyColoursOfTheTheme) {
+    const QString sheet = auditStyleSheet();
+    EXPECT_FALSE(sheet.contains(QRegularExpression(QStringLiteral(R"(@[A-Za-z])")))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(theme::kSupplierOrange.name(QColor::HexRgb).toUpper()));
 }
 
 TEST_F(VoucherAuditTest, TheDashboardsAuditChipOpensIt) {

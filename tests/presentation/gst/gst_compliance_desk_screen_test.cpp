@@ -3,6 +3,7 @@
 // between the two pages, the listing on the console, the report's preview and print with each
 // outcome, an empty month and a failed load, and the way in from the dashboard.
 #include "domain/gst_return_texts.h"
+#include "presentation/gst/gst_chrome.h"
 #include "presentation/gst/gst_compliance_desk_screen.h"
 #include "presentation/gst/gst_report_preview_dialog.h"
 #include "presentation/gst/gstr1_table_model.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -366,6 +368,12 @@ TEST_F(GstDeskTest, ThePreviewClosesOnCancelEscapeOrAClickBesideItAndProceedsOnI
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), act == Act::proceed ? QDialog::Accepted : QDialog::Rejected) << int(act);
     }
+}
+
+TEST(GstDeskLook, TheStyleSheetNamesOnlyColoursOfTheTheme) {
+    const QString sheet = gstStyleSheet();
+    EXPECT_FALSE(sheet.contains(QRegularExpression(QStringLiteral(R"(@[A-Za-z])")))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(theme::kLedgerGreen.name(QColor::HexRgb).toUpper()));
 }
 
 TEST_F(GstDeskTest, TheDashboardsGstChipOpensTheDesk) {
