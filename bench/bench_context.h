@@ -32,5 +32,6 @@ void registerStatementBenchmarks(const BenchContext& ctx);
 void registerBillingBenchmarks(const BenchContext& ctx);
 void registerReturnNoteBenchmarks(const BenchContext& ctx);
 void registerJournalBenchmarks(const BenchContext& ctx);
+void registerGstAuditBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

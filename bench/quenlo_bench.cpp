@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
         bench::registerBillingBenchmarks(ctx);
         bench::registerReturnNoteBenchmarks(ctx);
         bench::registerJournalBenchmarks(ctx);
+        bench::registerGstAuditBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -13,4 +13,8 @@ QString registerApplicationFonts();
 // the files that are missing: a document must never fall back to whatever the system offers.
 QString documentFontFamily();
 
+// DejaVu Sans Mono (regular and bold), the fixed-width face of column-aligned text, registered from
+// fonts-dejavu-core like DejaVu Sans. Throws std::runtime_error naming the files that are missing.
+QString monospaceFontFamily();
+
 } // namespace platform

@@ -16,6 +16,8 @@
 #include "presentation/returns/return_note_screen.h"
 #include "presentation/expenses/expenses_payment_screen.h"
 #include "presentation/journal/journal_voucher_screen.h"
+#include "presentation/audit/voucher_audit_screen.h"
+#include "presentation/gst/gst_compliance_desk_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -57,9 +59,9 @@ const QList<LauncherCardSpec>& launcherCards() {
 const QList<LauncherChipSpec>& launcherChips() {
     static const QList<LauncherChipSpec> chips = {
         {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},             // GeneralLedgerScreen
-        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet},           // GstComplianceDeskScreen
+        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, makeScreen<GstComplianceDeskScreen>},           // GstComplianceDeskScreen
         {"QUOTATIONS", Glyph::AssignmentReturn, makeScreen<QuotationScreen>}, // QuotationScreen
-        {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},               // VoucherAuditScreen
+        {"Audit Screen", Glyph::AssignmentReturn, makeScreen<VoucherAuditScreen>},               // VoucherAuditScreen
         {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},               // SalesReportScreen
         {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},            // PurchaseReportScreen
         {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, makeScreen<JournalVoucherScreen>},           // JournalVoucherScreen

@@ -87,6 +87,8 @@ inline const QColor kNoticeSuccess{0x38, 0x8E, 0x3C};
 inline const QColor kNoticeError{0xD3, 0x2F, 0x2F};
 inline const QColor kNoticeWarning{0xEF, 0x6C, 0x00};
 inline const QColor kNoticeInfo{0x15, 0x65, 0xC0};
+// The barrier a dialog lays over its window.
+inline const QColor kScrim{0x00, 0x00, 0x00, 0x8A};
 
 // The party and account masters: slate surfaces, the two kinds of party, the chart's groups.
 inline const QColor kSlate{0x1E, 0x29, 0x3B};

@@ -1,0 +1,60 @@
+// The GST desk and the voucher audit on the large book: one month's two GST queries with the
+// listing and the report built from them, every journal header into the audit's list model, and
+// the lines of the voucher that has the most.
+#include "bench_context.h"
+#include "bench_timing.h"
+
+#include "data/database_helper.h"
+#include "data/stores/voucher_audit_store.h"
+#include "domain/gst_return_texts.h"
+#include "domain/voucher_audit_rules.h"
+#include "presentation/audit/voucher_header_model.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+namespace {
+
+constexpr double kGstDeskMs = 50.0;
+constexpr double kAuditHeadersMs = 250.0;
+constexpr double kAuditLinesMs = 20.0;
+
+} // namespace
+
+void registerGstAuditBenchmarks(const BenchContext& ctx) {
+    sqlite::Database& db = DatabaseHelper::instance().database();
+    addTimed("GST desk (one month)", kGstDeskMs, [ctx] {
+        DatabaseHelper& helper = DatabaseHelper::instance();
+        const QList<gst::Gstr1Row> rows =
+            gst::readGstr1Rows(helper.getGstr1Report(ctx.monthStart, ctx.monthEnd).toMaps());
+        const Gstr3bSummary summary = helper.getGstr3bSummary(ctx.monthStart, ctx.monthEnd);
+        const QString listing = gst::gstr1Listing(rows);
+        const QString report = gst::gstr1Report(rows, ctx.monthStart);
+        benchmark::DoNotOptimize(summary.size());
+        benchmark::DoNotOptimize(listing.size() + report.size());
+        return std::size_t(rows.size());
+    });
+
+    addTimed("voucher audit headers (whole book)", kAuditHeadersMs, [&db] {
+        VoucherHeaderModel model;
+        model.setRows(VoucherAuditStore(db).headers());
+        return std::size_t(model.rowCount());
+    });
+
+    const qint64 busiest =
+        db.rawQueryFirst(QStringLiteral("SELECT header_id FROM voucher_lines GROUP BY header_id "
+                                        "ORDER BY COUNT(*) DESC, header_id LIMIT 1"))
+            .value(QStringLiteral("header_id"))
+            .toLongLong();
+    addTimed("voucher audit lines (one voucher)", kAuditLinesMs, [&db, busiest] {
+        const sqlite::RowSet lines = VoucherAuditStore(db).lines(busiest);
+        audit::Totals totals;
+        for (const sqlite::RowView& line : lines)
+            totals.add(line.value("amount"), line.value("account_sign"));
+        benchmark::DoNotOptimize(totals.debit + totals.credit);
+        return std::size_t(lines.size());
+    });
+}
+
+} // namespace bench

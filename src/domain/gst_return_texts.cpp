@@ -1,0 +1,190 @@
+// The GST desk's texts. Widths in the report are minimums: a longer value is never cut (beyond
+// the party and GSTIN cuts) and pushes the rest of its line to the right.
+#include "domain/gst_return_texts.h"
+
+#include "domain/number_text.h"
+
+#include <QLocale>
+
+namespace gst {
+
+namespace {
+
+const QChar kBlank = QLatin1Char(' ');
+const QString kLineFeed = QStringLiteral("\n");
+constexpr int kReportWidth = 90;
+
+std::optional<QString> textOf(const QVariant& cell) {
+    if (!cell.isValid() || cell.isNull())
+        return std::nullopt;
+    return cell.toString();
+}
+
+double amountOf(const QVariant& cell) {
+    return cell.isValid() && !cell.isNull() ? cell.toDouble() : 0.0;
+}
+
+QString leftIn(const QString& text, int width) {
+    return text.leftJustified(width, kBlank, false);
+}
+
+QString rightIn(const QString& text, int width) {
+    return text.rightJustified(width, kBlank, false);
+}
+
+QString fields(const QStringList& parts) {
+    return parts.join(kBlank) + kLineFeed;
+}
+
+QString reportParty(const Gstr1Row& row) {
+    const QString name = partyNameShown(row);
+    return name.size() > 20 ? name.left(17) + QStringLiteral("...") : name;
+}
+
+QString reportGstin(const Gstr1Row& row) {
+    const QString gstin = row.partyGstin.value_or(QStringLiteral("B2C RETAIL"));
+    return gstin.size() > 16 ? gstin.left(16) : gstin;
+}
+
+} // namespace
+
+Month monthOf(const QDate& day) {
+    const QDate first(day.year(), day.month(), 1);
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+QString monthTitle(const QDate& day) {
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(day, QStringLiteral("MMMM yyyy"))
+        .toUpper();
+}
+
+Gstr1Row readGstr1Row(const QVariantMap& cells) {
+    Gstr1Row row;
+    if (const std::optional<QString> n = textOf(cells.value(QStringLiteral("invoice_no")))) {
+        row.invoiceNo = *n;
+        row.hasInvoiceNo = true;
+    }
+    row.partyName = textOf(cells.value(QStringLiteral("party_name")));
+    row.partyGstin = textOf(cells.value(QStringLiteral("party_gstin")));
+    row.placeOfSupply = textOf(cells.value(QStringLiteral("place_of_supply")));
+    row.invoiceValue = amountOf(cells.value(QStringLiteral("invoice_value")));
+    row.cgst = amountOf(cells.value(QStringLiteral("cgst_total")));
+    row.sgst = amountOf(cells.value(QStringLiteral("sgst_total")));
+    row.igst = amountOf(cells.value(QStringLiteral("igst_total")));
+    return row;
+}
+
+QList<Gstr1Row> readGstr1Rows(const QList<QVariantMap>& rows) {
+    QList<Gstr1Row> read;
+    read.reserve(rows.size());
+    for (const QVariantMap& row : rows)
+        read.append(readGstr1Row(row));
+    return read;
+}
+
+Gstr1Totals totalsOf(const QList<Gstr1Row>& rows) {
+    Gstr1Totals totals;
+    for (const Gstr1Row& row : rows) {
+        totals.taxable += row.taxable();
+        totals.cgst += row.cgst;
+        totals.sgst += row.sgst;
+        totals.igst += row.igst;
+        totals.gross += row.invoiceValue;
+    }
+    return totals;
+}
+
+QString invoiceNoShown(const Gstr1Row& row) {
+    return row.hasInvoiceNo ? row.invoiceNo : QStringLiteral("N/A");
+}
+
+QString partyNameShown(const Gstr1Row& row) {
+    return row.partyName.value_or(QStringLiteral("Walk-In Customer"));
+}
+
+QString gstinStatusShown(const Gstr1Row& row) {
+    return row.partyGstin.value_or(QStringLiteral("UNREGISTERED (B2C)"));
+}
+
+QString placeOfSupplyShown(const Gstr1Row& row) {
+    return row.placeOfSupply.value_or(QStringLiteral("TAMIL NADU"));
+}
+
+bool isB2c(const QString& gstinStatus) {
+    return gstinStatus.contains(QStringLiteral("B2C"));
+}
+
+QString amountText(double value) {
+    return numtext::fixed(value, 2);
+}
+
+QString csvField(const QString& text) {
+    const bool needsQuotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+                             text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    if (!needsQuotes)
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QStringList linesOf(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString gstr1Listing(const QList<Gstr1Row>& rows) {
+    QString listing = QStringLiteral("Invoice No,Party/Customer Name,GSTIN Status,Place of Supply,"
+                                     "Taxable Amount,CGST,SGST,IGST,Gross Total Value") +
+                      kLineFeed;
+    for (const Gstr1Row& row : rows) {
+        QString name = partyNameShown(row);
+        name.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        const QStringList line = {csvField(row.invoiceNo),
+                                  QLatin1Char('"') + name + QLatin1Char('"'),
+                                  csvField(gstinStatusShown(row)),
+                                  csvField(placeOfSupplyShown(row)),
+                                  amountText(row.taxable()),
+                                  amountText(row.cgst),
+                                  amountText(row.sgst),
+                                  amountText(row.igst),
+                                  amountText(row.invoiceValue)};
+        listing += line.join(QLatin1Char(',')) + kLineFeed;
+    }
+    const Gstr1Totals totals = totalsOf(rows);
+    const QStringList sums = {amountText(totals.taxable), amountText(totals.cgst), amountText(totals.sgst),
+                              amountText(totals.igst), amountText(totals.gross)};
+    listing += QStringLiteral("TOTAL SUMMARY,,,,") + sums.join(QLatin1Char(',')) + kLineFeed;
+    return listing;
+}
+
+QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period) {
+    const QString doubleRule = QString(kReportWidth, QLatin1Char('=')) + kLineFeed;
+    const QString singleRule = QString(kReportWidth, QLatin1Char('-')) + kLineFeed;
+    QString report = doubleRule;
+    report += QString(34, kBlank) + QStringLiteral("QUENLO ERP - GSTR-1 AUDIT REPORT") + QString(24, kBlank) +
+              kLineFeed;
+    report += QString(34, kBlank) + QStringLiteral("PERIOD: ") + monthTitle(period) + QString(32, kBlank) +
+              kLineFeed;
+    report += doubleRule;
+    report += fields({leftIn(QStringLiteral("INV NO"), 12), leftIn(QStringLiteral("PARTY NAME"), 22),
+                      leftIn(QStringLiteral("GSTIN STATUS"), 18), rightIn(QStringLiteral("TAXABLE AMT"), 12),
+                      rightIn(QStringLiteral("TOTAL GST"), 10), rightIn(QStringLiteral("GROSS VALUE"), 12)});
+    report += singleRule;
+    for (const Gstr1Row& row : rows)
+        report +=
+            fields({leftIn(invoiceNoShown(row), 12), leftIn(reportParty(row), 22),
+                    leftIn(reportGstin(row), 18), rightIn(amountText(row.taxable()), 12),
+                    rightIn(amountText(row.totalGst()), 10), rightIn(amountText(row.invoiceValue), 12)});
+    report += singleRule;
+    const Gstr1Totals totals = totalsOf(rows);
+    report += fields({leftIn(QStringLiteral("SUMMARY TOTALS"), 54), rightIn(amountText(totals.taxable), 12),
+                      rightIn(amountText(totals.totalGst()), 10), rightIn(amountText(totals.gross), 12)});
+    report += doubleRule;
+    return report;
+}
+
+} // namespace gst

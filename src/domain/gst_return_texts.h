@@ -1,0 +1,77 @@
+// The GST desk's figures and texts: the month a moment falls in, each GSTR-1 row's taxable value
+// and tax, the comma-separated listing and the fixed-width audit report. Pure text, no screens.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace gst {
+
+// The calendar month of `day`: its first and last day (day 0 of the following month).
+struct Month {
+    QDate first;
+    QDate last;
+};
+Month monthOf(const QDate& day);
+// The month as the report names it: the English month name and the year, upper case
+// ("FEBRUARY 2028").
+QString monthTitle(const QDate& day);
+
+// One outward document of the month as the desk reads it. The texts stay unset where the
+// document has no account or the account no value; a missing amount reads as 0.
+struct Gstr1Row {
+    QString invoiceNo;
+    bool hasInvoiceNo = false;
+    std::optional<QString> partyName;
+    std::optional<QString> partyGstin;
+    std::optional<QString> placeOfSupply;
+    double invoiceValue = 0.0;
+    double cgst = 0.0;
+    double sgst = 0.0;
+    double igst = 0.0;
+
+    double totalGst() const { return cgst + sgst + igst; }
+    double taxable() const { return invoiceValue - totalGst(); }
+};
+// A row of DatabaseHelper::getGstr1Report, and all of them in their order.
+Gstr1Row readGstr1Row(const QVariantMap& row);
+QList<Gstr1Row> readGstr1Rows(const QList<QVariantMap>& rows);
+
+struct Gstr1Totals {
+    double taxable = 0.0;
+    double cgst = 0.0;
+    double sgst = 0.0;
+    double igst = 0.0;
+    double gross = 0.0;
+    double totalGst() const { return cgst + sgst + igst; }
+};
+Gstr1Totals totalsOf(const QList<Gstr1Row>& rows);
+
+// What the page and the listing show where a row has no value.
+QString invoiceNoShown(const Gstr1Row& row);     // "N/A"
+QString partyNameShown(const Gstr1Row& row);     // "Walk-In Customer"
+QString gstinStatusShown(const Gstr1Row& row);   // "UNREGISTERED (B2C)"
+QString placeOfSupplyShown(const Gstr1Row& row); // "TAMIL NADU"
+// A GSTIN status of an unregistered buyer, which the page shows in blue-grey.
+bool isB2c(const QString& gstinStatus);
+
+// An amount in the listing and the report: two decimals, a "-" when negative, no grouping.
+QString amountText(double value);
+// A listing field: in double quotes, inner quotes doubled, when it holds a comma, a double quote
+// or a line break; as it is otherwise.
+QString csvField(const QString& text);
+
+// A text's lines: split at its line feeds, without the empty text after a final one.
+QStringList linesOf(const QString& text);
+
+// The comma-separated listing, every line ending with a line feed.
+QString gstr1Listing(const QList<Gstr1Row>& rows);
+// The fixed-width audit report of the month of `period`, every line ending with a line feed.
+QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period);
+
+} // namespace gst

@@ -1,0 +1,119 @@
+// The GST desk's page and its wiring: the month's load, the listing to the console, the report's
+// preview and its print.
+#include "presentation/gst/gst_compliance_desk_screen.h"
+
+#include "data/database_helper.h"
+#include "data/errors.h"
+#include "data/pdf_gst_report.h"
+#include "platform/platform.h"
+#include "presentation/gst/gst_chrome.h"
+#include "presentation/gst/gst_desk_pages.h"
+#include "presentation/gst/gst_report_preview_dialog.h"
+#include "presentation/gst/swipe_pager.h"
+#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_header.h"
+#include "presentation/widgets/snack_bar.h"
+#include "presentation/widgets/theme.h"
+
+#include <QStackedWidget>
+
+GstComplianceDeskScreen::GstComplianceDeskScreen(QWidget* parent)
+    : QWidget(parent), m_periodReferenceDate(platform::clock().now()) {
+    setObjectName(QStringLiteral("gstDeskScreen"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(gstStyleSheet());
+
+    m_gstr1Panel = new Gstr1Panel;
+    m_gstr3bPanel = new Gstr3bPanel;
+    m_tabController = new SwipePager;
+    m_tabController->setObjectName(QStringLiteral("gstPager"));
+    m_tabController->addPage(m_gstr1Panel);
+    m_tabController->addPage(m_gstr3bPanel);
+    m_body = layOutLedgerPage(this, ledgerPageHeader(QStringLiteral("GST REPORT")), m_tabController,
+                              QStringLiteral("gstDesk"));
+    // Left and Right reach the pager from the moment the page opens.
+    setFocusProxy(m_tabController);
+
+    connect(m_gstr1Panel, &Gstr1Panel::exportRequested, this,
+            &GstComplianceDeskScreen::exportGstr1ToExcelSpreadsheet);
+    connect(m_gstr1Panel, &Gstr1Panel::printRequested, this, &GstComplianceDeskScreen::printGstr1Report);
+
+    loadGstComplianceMetrics();
+}
+
+void GstComplianceDeskScreen::loadGstComplianceMetrics() {
+    m_isLoading = true;
+    m_body->setCurrentIndex(kSpinnerPage);
+    const gst::Month month = gst::monthOf(m_periodReferenceDate.date());
+    try {
+        DatabaseHelper& helper = DatabaseHelper::instance();
+        QList<gst::Gstr1Row> rows =
+            gst::readGstr1Rows(helper.getGstr1Report(month.first, month.last).toMaps());
+        Gstr3bSummary summary = helper.getGstr3bSummary(month.first, month.last);
+        m_gstr1Rows = std::move(rows);
+        m_gstr3bSummary = std::move(summary);
+    } catch (const std::exception& e) {
+        // Nothing on the page says so: the pages keep what they showed before.
+        platform::log(QStringLiteral("GST Metrics calculation error: ") + errors::consoleText(e));
+    }
+    m_gstr1Panel->showRows(m_gstr1Rows);
+    m_gstr3bPanel->showSummary(m_gstr3bSummary);
+    m_isLoading = false;
+    m_body->setCurrentIndex(kContentPage);
+}
+
+void GstComplianceDeskScreen::exportGstr1ToExcelSpreadsheet() {
+    if (m_gstr1Rows.isEmpty()) {
+        SnackBar::showMessage(this, QStringLiteral("No active rows available to generate Excel workbook."));
+        return;
+    }
+    QStringList lines;
+    try {
+        lines = gst::linesOf(gst::gstr1Listing(m_gstr1Rows));
+    } catch (const std::exception& e) {
+        SnackBar::showMessage(this, QStringLiteral("Excel export operation failure track: ") +
+                                        errors::operatorText(e));
+        return;
+    }
+    platform::log(QStringLiteral("=== EXCEL CSV PAYLOAD GENERATED SHAPE ==="));
+    for (const QString& line : lines)
+        platform::log(line);
+    SnackBar::showMessage(
+        this,
+        QStringLiteral(
+            "📊 GSTR-1 Excel Spreadsheet generated successfully! Output compiled to console log trace."),
+        theme::kNoticeSuccess);
+}
+
+void GstComplianceDeskScreen::printGstr1Report() {
+    if (m_gstr1Rows.isEmpty()) {
+        SnackBar::showMessage(this, QStringLiteral("No active transaction rows available to print."));
+        return;
+    }
+    QString report;
+    try {
+        report = gst::gstr1Report(m_gstr1Rows, m_periodReferenceDate.date());
+    } catch (const std::exception& e) {
+        SnackBar::showMessage(this,
+                              QStringLiteral("Print execution failure trace: ") + errors::operatorText(e));
+        return;
+    }
+    if (GstReportPreviewDialog::present(this, report))
+        sendReportToPrinter(report);
+}
+
+void GstComplianceDeskScreen::sendReportToPrinter(const QString& report) {
+    bool printed = false;
+    try {
+        printed = gst_report_pdf::print(report);
+    } catch (const std::exception& e) {
+        SnackBar::showMessage(this,
+                              QStringLiteral("Print execution failure trace: ") + errors::operatorText(e));
+        return;
+    }
+    // Closing the print dialog without printing is the operator's choice, not news.
+    if (printed)
+        SnackBar::showMessage(this,
+                              QStringLiteral("🖨️ Document payload sent cleanly to system spool driver!"),
+                              theme::kNoticeInfo);
+}

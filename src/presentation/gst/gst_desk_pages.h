@@ -1,0 +1,55 @@
+// The GST desk's two pages: the GSTR-1 list of the month's outward documents with its print and
+// export buttons, and the GSTR-3B blocks of output tax and input tax credit.
+#pragma once
+
+#include "domain/gst_return_texts.h"
+
+#include <QVariantMap>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QVBoxLayout;
+class Gstr1TableModel;
+
+class Gstr1Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Gstr1Panel(QWidget* parent = nullptr);
+    // Without rows the page shows only its message.
+    void showRows(const QList<gst::Gstr1Row>& rows);
+    Gstr1TableModel* model() const { return m_model; }
+    QTableView* table() const { return m_table; }
+
+Q_SIGNALS:
+    void printRequested();
+    void exportRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitColumns();
+
+    QStackedWidget* m_stack = nullptr;
+    QWidget* m_empty = nullptr;
+    QWidget* m_list = nullptr;
+    QTableView* m_table = nullptr;
+    Gstr1TableModel* m_model = nullptr;
+};
+
+class Gstr3bPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Gstr3bPanel(QWidget* parent = nullptr);
+    // The summary's sums; a missing one shows as 0.00.
+    void showSummary(const QVariantMap& summary);
+
+private:
+    QWidget* sectionBlock(const QString& title, const QList<std::pair<QString, QString>>& rows, bool isItc);
+
+    QList<QLabel*> m_amounts;                                // in the order of the keys below
+    static const QList<std::pair<QString, QString>>& keys(); // (row of the summary, sum)
+};
