@@ -134,9 +134,12 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
         {"movement ledger",
          kMovementLedgerLines,
          {1, "SOAP"},
+         // The name's lines are checked for a living owner through the products' key.
          "MULTI-INDEX OR / INDEX 1 / SEARCH i USING INDEX idx_inventory_voucher_items_product (product_id=?) "
-         "/ INDEX 2 / SEARCH i USING INDEX idx_inventory_voucher_items_item_name (item_name=?) / SEARCH v "
-         "USING INTEGER PRIMARY KEY (rowid=?) / USE TEMP B-TREE FOR ORDER BY"},
+         "/ INDEX 2 / CORRELATED SCALAR SUBQUERY 1 / SEARCH p USING INTEGER PRIMARY KEY (rowid=?) / SEARCH i "
+         "USING INDEX idx_inventory_voucher_items_item_name (item_name=?) / CORRELATED SCALAR SUBQUERY 1 / "
+         "SEARCH p USING INTEGER PRIMARY KEY (rowid=?) / SEARCH v USING INTEGER PRIMARY KEY (rowid=?) / USE "
+         "TEMP B-TREE FOR ORDER BY"},
         {"sales register between", kSalesRegisterBetween, {"OUTWARD", from, to}, kOneDirectionWithParty},
         {"sales register whole days",
          kSalesRegisterWholeDays,
