@@ -25,5 +25,6 @@ void registerQueryBenchmarks(const BenchContext& ctx);
 void registerPostingBenchmarks(const BenchContext& ctx);
 void registerProductBenchmarks(const BenchContext& ctx);
 void registerPartyBenchmarks(const BenchContext& ctx);
+void registerPurchaseBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

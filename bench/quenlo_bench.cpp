@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
         bench::registerPdfBenchmarks();
         bench::registerProductBenchmarks(ctx);
         bench::registerPartyBenchmarks(ctx);
+        bench::registerPurchaseBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -5,6 +5,7 @@
 
 #include "presentation/accounts/accounts_screen.h"
 #include "presentation/parties/parties_screen.h"
+#include "presentation/purchase/purchase_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -15,7 +16,7 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"SALES / INVOICE", "Invoice a Retail Customer", Glyph::PointOfSale, theme::kAccentGreen,
          notBuiltYet}, // BillingScreen
         {"PURCHASE INVENTORY", "Purchase from the Suppliers", Glyph::ShoppingBag, theme::kAccentBlue,
-         notBuiltYet}, // PurchaseScreen
+         makeScreen<PurchaseScreen>}, // PurchaseScreen
         {"RECEIPT", "Receive Payments from Customers", Glyph::ArrowDown, theme::kAccentTeal,
          notBuiltYet}, // CashReceiptScreen
         // Row 2
