@@ -2,6 +2,7 @@
 #include "presentation/purchase/purchase_cart_delegate.h"
 
 #include "presentation/purchase/purchase_cart_model.h"
+#include "presentation/purchase/purchase_row_painting.h"
 #include "presentation/widgets/theme.h"
 
 #include <QMouseEvent>
@@ -101,8 +102,7 @@ void PurchaseCartDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                       Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(PurchaseCartModel::TaxTextRole).toString());
 
-    painter->setPen(QPen(theme::kDivider, 1));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    paintRowDivider(painter, option);
     painter->restore();
 }
 

@@ -5,6 +5,7 @@
 #include "presentation/parties/ledger_glyphs.h"
 #include "presentation/purchase/purchase_cart_delegate.h"
 #include "presentation/purchase/purchase_cart_model.h"
+#include "presentation/purchase/purchase_style.h"
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/style_roles.h"
@@ -47,14 +48,6 @@ QPushButton* button(const QString& name, const QString& text) {
     b->setObjectName(name);
     b->setCursor(Qt::PointingHandCursor);
     return b;
-}
-
-QLabel* head(const QString& text, int width, Qt::Alignment alignment) {
-    QLabel* label = ledgerLabel(QStringLiteral("purchaseColumnHead"), text);
-    if (width > 0)
-        label->setFixedWidth(width);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
 }
 
 } // namespace
@@ -136,10 +129,13 @@ QWidget* PurchaseCartPanel::buildCartList() {
     auto* row = new QHBoxLayout(heads);
     row->setContentsMargins(12, 6, 10, 6);
     row->setSpacing(0);
-    row->addWidget(head(QStringLiteral("ITEM NAME"), 0, Qt::AlignLeft), 1);
-    row->addWidget(head(QStringLiteral("QTY"), PurchaseCartDelegate::kQtyWidth, Qt::AlignCenter));
-    row->addWidget(head(QStringLiteral("RATE"), PurchaseCartDelegate::kRateWidth, Qt::AlignRight));
-    row->addWidget(head(QStringLiteral("TOTAL"), PurchaseCartDelegate::kTotalWidth, Qt::AlignRight));
+    row->addWidget(purchaseColumnHead(QStringLiteral("ITEM NAME"), 0, Qt::AlignLeft), 1);
+    row->addWidget(
+        purchaseColumnHead(QStringLiteral("QTY"), PurchaseCartDelegate::kQtyWidth, Qt::AlignCenter));
+    row->addWidget(
+        purchaseColumnHead(QStringLiteral("RATE"), PurchaseCartDelegate::kRateWidth, Qt::AlignRight));
+    row->addWidget(
+        purchaseColumnHead(QStringLiteral("TOTAL"), PurchaseCartDelegate::kTotalWidth, Qt::AlignRight));
     column->addWidget(heads);
 
     m_list->setObjectName(QStringLiteral("purchaseCartList"));

@@ -2,6 +2,7 @@
 #include "presentation/purchase/purchase_catalog_delegate.h"
 
 #include "presentation/purchase/purchase_catalog_model.h"
+#include "presentation/purchase/purchase_row_painting.h"
 #include "presentation/widgets/theme.h"
 
 #include <QPainter>
@@ -62,27 +63,9 @@ void PurchaseCatalogDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->setBrush(status);
     painter->drawEllipse(QPointF(r.left() + 5, r.center().y()), 5, 5);
     const QRect text(r.left() + 20, r.top() + 7, costColumn.left() - r.left() - 28, r.height() - 14);
-    QFont nameFont = option.font;
-    nameFont.setBold(true);
-    const QFontMetrics nameMetrics(nameFont);
-    painter->setFont(nameFont);
-    painter->setPen(theme::kOnSurface);
-    const QRect nameRect(text.left(), text.top(), text.width(), nameMetrics.height());
-    painter->drawText(
-        nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-        nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, nameRect.width()));
-    QFont codeFont = option.font;
-    codeFont.setPointSizeF(option.font.pointSizeF() * 0.82);
-    const QFontMetrics codeMetrics(codeFont);
-    painter->setFont(codeFont);
-    painter->setPen(theme::kMutedText);
-    const QRect codeRect(text.left(), nameRect.bottom() + 3, text.width(), codeMetrics.height());
-    painter->drawText(codeRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      codeMetrics.elidedText(index.data(PurchaseCatalogModel::BarcodeRole).toString(),
-                                             Qt::ElideRight, codeRect.width()));
-
-    painter->setPen(QPen(theme::kDivider, 1));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    paintNameOverDetail(painter, option, text, index.data(Qt::DisplayRole).toString(),
+                        index.data(PurchaseCatalogModel::BarcodeRole).toString());
+    paintRowDivider(painter, option);
     painter->restore();
 }
 

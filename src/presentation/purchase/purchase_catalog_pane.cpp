@@ -4,6 +4,7 @@
 #include "presentation/parties/ledger_chrome.h"
 #include "presentation/purchase/purchase_catalog_delegate.h"
 #include "presentation/purchase/purchase_catalog_model.h"
+#include "presentation/purchase/purchase_style.h"
 #include "presentation/widgets/style_roles.h"
 
 #include <QHBoxLayout>
@@ -41,17 +42,12 @@ PurchaseCatalogPane::PurchaseCatalogPane(QWidget* parent)
     auto* row = new QHBoxLayout(heads);
     row->setContentsMargins(32, 6, 10, 6);
     row->setSpacing(0);
-    const auto head = [](const QString& text, int width, Qt::Alignment alignment) {
-        QLabel* label = ledgerLabel(QStringLiteral("purchaseColumnHead"), text);
-        if (width > 0)
-            label->setFixedWidth(width);
-        label->setAlignment(alignment | Qt::AlignVCenter);
-        return label;
-    };
-    row->addWidget(head(QStringLiteral("ITEM"), 0, Qt::AlignLeft), 1);
-    row->addWidget(head(QStringLiteral("COST"), PurchaseCatalogDelegate::kCostWidth - 8, Qt::AlignRight));
+    row->addWidget(purchaseColumnHead(QStringLiteral("ITEM"), 0, Qt::AlignLeft), 1);
+    row->addWidget(
+        purchaseColumnHead(QStringLiteral("COST"), PurchaseCatalogDelegate::kCostWidth - 8, Qt::AlignRight));
     row->addSpacing(8);
-    row->addWidget(head(QStringLiteral("STOCK"), PurchaseCatalogDelegate::kStockWidth, Qt::AlignRight));
+    row->addWidget(
+        purchaseColumnHead(QStringLiteral("STOCK"), PurchaseCatalogDelegate::kStockWidth, Qt::AlignRight));
     column->addWidget(heads);
 
     m_list->setObjectName(QStringLiteral("purchaseCatalogList"));

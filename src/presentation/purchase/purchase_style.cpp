@@ -4,6 +4,8 @@
 #include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/theme.h"
 
+#include <QLabel>
+
 namespace {
 
 const char* const kStyleSheet = R"(
@@ -48,6 +50,10 @@ QPushButton#purchasePrintButton {
     background: @disabledFill; color: @onSurfaceVariant; border: none; border-radius: 10px; padding: 10px 16px;
     font-weight: 700;
 }
+QWidget#purchaseScreen QPushButton[role="chip"]:checked {
+    background: @accentPurple; color: @white; border: 1px solid @accentPurple;
+}
+QWidget#purchaseScreen QPushButton[role="chip"]:disabled { color: @disabledText; border: 1px solid @divider; }
 QPushButton#purchasePrintButton[armed="true"] { background: @slate; color: @white; }
 QLabel#purchaseFailureHeading { color: @slateText; font-size: 12pt; font-weight: 700; }
 QLabel#purchaseFailureText { color: @noticeError; }
@@ -62,4 +68,12 @@ QPushButton#purchaseRetryButton:hover { background: @slateHover; }
 QString purchaseStyleSheet() {
     static const QString sheet = ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
     return sheet;
+}
+
+QLabel* purchaseColumnHead(const QString& text, int width, Qt::Alignment alignment) {
+    QLabel* label = ledgerLabel(QStringLiteral("purchaseColumnHead"), text);
+    if (width > 0)
+        label->setFixedWidth(width);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
 }

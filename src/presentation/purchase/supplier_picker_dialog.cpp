@@ -1,6 +1,7 @@
 // The supplier picker dialog and its entry painter.
 #include "presentation/purchase/supplier_picker_dialog.h"
 
+#include "presentation/purchase/purchase_row_painting.h"
 #include "presentation/purchase/supplier_picker_model.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/style_roles.h"
@@ -24,25 +25,9 @@ void SupplierPickerDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const QPixmap truck = glyphPixmap(Glyph::Truck, theme::kAccentPurple, 22);
     painter->drawPixmap(QPoint(r.left(), r.center().y() - 11), truck);
     const QRect text(r.left() + 36, r.top() + 7, r.width() - 36, r.height() - 14);
-    QFont bold = option.font;
-    bold.setBold(true);
-    const QFontMetrics boldMetrics(bold);
-    painter->setFont(bold);
-    painter->setPen(theme::kOnSurface);
-    const QRect nameRect(text.left(), text.top(), text.width(), boldMetrics.height());
-    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      boldMetrics.elidedText(index.data().toString(), Qt::ElideRight, nameRect.width()));
-    QFont small = option.font;
-    small.setPointSizeF(option.font.pointSizeF() * 0.85);
-    const QFontMetrics smallMetrics(small);
-    painter->setFont(small);
-    painter->setPen(theme::kMutedText);
-    const QRect detail(text.left(), nameRect.bottom() + 3, text.width(), smallMetrics.height());
-    painter->drawText(detail, Qt::AlignLeft | Qt::AlignVCenter,
-                      smallMetrics.elidedText(index.data(SupplierPickerModel::DetailRole).toString(),
-                                              Qt::ElideRight, detail.width()));
-    painter->setPen(QPen(theme::kDivider, 1));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    paintNameOverDetail(painter, option, text, index.data().toString(),
+                        index.data(SupplierPickerModel::DetailRole).toString());
+    paintRowDivider(painter, option);
     painter->restore();
 }
 
