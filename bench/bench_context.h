@@ -33,5 +33,6 @@ void registerBillingBenchmarks(const BenchContext& ctx);
 void registerReturnNoteBenchmarks(const BenchContext& ctx);
 void registerJournalBenchmarks(const BenchContext& ctx);
 void registerGstAuditBenchmarks(const BenchContext& ctx);
+void registerPurchaseBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

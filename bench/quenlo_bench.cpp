@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         bench::registerReturnNoteBenchmarks(ctx);
         bench::registerJournalBenchmarks(ctx);
         bench::registerGstAuditBenchmarks(ctx);
+        bench::registerPurchaseBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -59,11 +59,12 @@ public:
     QString getAndIncrementNextVoucherSerialNumber(sqlite::Database& txn, const QString& voucherType);
 
     // --- postings (database_helper/postings_*.cpp); each is one transaction
-    void executePurchaseAndAddStock(const QString& paymentMode, const KeyedRows& items,
-                                    std::optional<qint64> paymentAccountCode, std::optional<qint64> partyCode,
-                                    const QString& billDate, double subtotal,
-                                    const QString& supplierInvoiceNo, bool taxEnabled,
-                                    const QString& voucherDate);
+    // Yields the purchase number it drew and stored (the stock document's and the journal's).
+    QString executePurchaseAndAddStock(const QString& paymentMode, const KeyedRows& items,
+                                       std::optional<qint64> paymentAccountCode,
+                                       std::optional<qint64> partyCode, const QString& billDate,
+                                       double subtotal, const QString& supplierInvoiceNo, bool taxEnabled,
+                                       const QString& voucherDate);
     QString executePurchaseReturnAndSubtractStock(qint64 parentVoucherId, const QString& paymentMode,
                                                   const QString& notes, const KeyedRows& lines,
                                                   qint64 refundAccountCode, double grandTotal,

@@ -300,4 +300,21 @@ TEST_F(PurchasePostingTest, MissingItemNameAndCostTakeTheirDefaults) {
     EXPECT_EQ(rows("SELECT stock_quantity FROM products WHERE id = ?", {id}), QStringList{"3.0"});
 }
 
+TEST_F(PurchasePostingTest, EachPurchaseYieldsTheNumberItStored) {
+    company({.taxEnabled = false});
+    const qint64 id = product("WIDGET", 10.0, 12.0, 0.0);
+    // The supplier's bill number is filed as the bill, never yielded as the purchase's own number.
+    const QString first = helper().executePurchaseAndAddStock(
+        "CASH", {item(id, 1, 10.0)}, std::nullopt, std::nullopt, kBillDate, 10.0, "SUP-1", false, kEntryDate);
+    const QString second = helper().executePurchaseAndAddStock(
+        "CASH", {item(id, 2, 10.0)}, std::nullopt, std::nullopt, kBillDate, 20.0, "", false, kEntryDate);
+    EXPECT_EQ(first, "PUR/26-27/0001");
+    EXPECT_EQ(second, "PUR/26-27/0002");
+    EXPECT_EQ(rows("SELECT voucher_number, bill_no FROM inventory_vouchers ORDER BY id"),
+              (QStringList{first + "|SUP-1", second + "|" + second}));
+    EXPECT_EQ(
+        rows("SELECT voucher_number FROM voucher_headers WHERE voucher_number LIKE 'PUR/%' ORDER BY id"),
+        (QStringList{first, second}));
+}
+
 } // namespace

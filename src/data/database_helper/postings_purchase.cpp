@@ -88,13 +88,13 @@ void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line, doub
 
 } // namespace
 
-void DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, const KeyedRows& items,
-                                                std::optional<qint64> paymentAccountCode,
-                                                std::optional<qint64> partyCode, const QString& billDate,
-                                                double subtotal, const QString& supplierInvoiceNo,
-                                                bool taxEnabled, const QString& voucherDate) {
+QString DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, const KeyedRows& items,
+                                                   std::optional<qint64> paymentAccountCode,
+                                                   std::optional<qint64> partyCode, const QString& billDate,
+                                                   double subtotal, const QString& supplierInvoiceNo,
+                                                   bool taxEnabled, const QString& voucherDate) {
     Database& db = database();
-    sqlite::inTransaction(db, [&] {
+    return sqlite::inTransaction(db, [&] {
         const QString number = books::drawNumber(db, books::sequences::kPurchaseBill);
         const QString trimmedBillNo = supplierInvoiceNo.trimmed();
         const QString billNo = trimmedBillNo.isEmpty() ? number : trimmedBillNo;
@@ -147,5 +147,6 @@ void DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, cons
         const double markup = markupPercent(db);
         for (const PurchaseLine& line : lines)
             receiveLine(db, documentId, line, markup);
+        return number;
     });
 }

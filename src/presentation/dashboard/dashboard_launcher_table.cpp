@@ -18,6 +18,7 @@
 #include "presentation/journal/journal_voucher_screen.h"
 #include "presentation/audit/voucher_audit_screen.h"
 #include "presentation/gst/gst_compliance_desk_screen.h"
+#include "presentation/purchase/purchase_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -28,7 +29,7 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"SALES / INVOICE", "Invoice a Retail Customer", Glyph::PointOfSale, theme::kAccentGreen,
          makeScreen<BillingScreen>}, // BillingScreen
         {"PURCHASE INVENTORY", "Purchase from the Suppliers", Glyph::ShoppingBag, theme::kAccentBlue,
-         notBuiltYet}, // PurchaseScreen
+         makeScreen<PurchaseScreen>}, // PurchaseScreen
         {"RECEIPT", "Receive Payments from Customers", Glyph::ArrowDown, theme::kAccentTeal,
          makeScreen<CashReceiptScreen>}, // CashReceiptScreen
         // Row 2

@@ -1,0 +1,78 @@
+// The purchase catalogue pane.
+#include "presentation/purchase/purchase_catalog_pane.h"
+
+#include "presentation/parties/ledger_chrome.h"
+#include "presentation/purchase/purchase_catalog_delegate.h"
+#include "presentation/purchase/purchase_catalog_model.h"
+#include "presentation/purchase/purchase_style.h"
+#include "presentation/widgets/style_roles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+PurchaseCatalogPane::PurchaseCatalogPane(QWidget* parent)
+    : QFrame(parent), m_model(new PurchaseCatalogModel(this)),
+      m_count(ledgerLabel("purchaseCatalogCount", "0")), m_search(new QLineEdit), m_body(new QStackedWidget),
+      m_list(new QListView), m_empty(ledgerLabel("purchaseCatalogEmpty", "No products found.")) {
+    setObjectName(QStringLiteral("purchaseCatalogPane"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 12);
+    column->setSpacing(10);
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(
+        ledgerLabel(QStringLiteral("purchaseCatalogHeading"), QStringLiteral("PRODUCT CATALOG")));
+    m_count->setAlignment(Qt::AlignCenter);
+    heading->addWidget(m_count);
+    heading->addStretch(1);
+    column->addLayout(heading);
+
+    m_search->setObjectName(QStringLiteral("purchaseCatalogSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Search item, barcode or SKU..."));
+    m_search->setClearButtonEnabled(true);
+    setStyleRole(m_search, StyleRole::FilledInput);
+    column->addWidget(m_search);
+
+    auto* heads = new QFrame;
+    heads->setObjectName(QStringLiteral("purchaseCatalogHeads"));
+    auto* row = new QHBoxLayout(heads);
+    row->setContentsMargins(32, 6, 10, 6);
+    row->setSpacing(0);
+    row->addWidget(purchaseColumnHead(QStringLiteral("ITEM"), 0, Qt::AlignLeft), 1);
+    row->addWidget(
+        purchaseColumnHead(QStringLiteral("COST"), PurchaseCatalogDelegate::kCostWidth - 8, Qt::AlignRight));
+    row->addSpacing(8);
+    row->addWidget(
+        purchaseColumnHead(QStringLiteral("STOCK"), PurchaseCatalogDelegate::kStockWidth, Qt::AlignRight));
+    column->addWidget(heads);
+
+    m_list->setObjectName(QStringLiteral("purchaseCatalogList"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new PurchaseCatalogDelegate(m_list));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setMouseTracking(true);
+    m_list->setUniformItemSizes(true);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setFrameShape(QFrame::NoFrame);
+    const auto tap = [this](const QModelIndex& index) {
+        if (index.isValid())
+            Q_EMIT productTapped(m_model->productAt(index.row()));
+    };
+    connect(m_list, &QListView::clicked, this, tap);
+    connect(m_list, &QListView::activated, this, tap);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_body->addWidget(m_list);
+    m_body->addWidget(m_empty);
+    column->addWidget(m_body, 1);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PurchaseCatalogPane::showListOrEmpty);
+    showListOrEmpty();
+}
+
+void PurchaseCatalogPane::showListOrEmpty() {
+    m_count->setText(QString::number(m_model->rowCount()));
+    m_body->setCurrentWidget(m_model->rowCount() > 0 ? static_cast<QWidget*>(m_list) : m_empty);
+}

@@ -1,0 +1,260 @@
+// The purchase entry page: the load and its failure page, the catalogue and cart wiring, the
+// supplier side and the dates. The bill itself (SAVE, NEW, PRINT) is in purchase_screen_bill.cpp.
+#include "presentation/purchase/purchase_screen.h"
+
+#include "data/errors.h"
+#include "platform/platform.h"
+#include "presentation/parties/ledger_chrome.h"
+#include "presentation/purchase/purchase_cart_model.h"
+#include "presentation/purchase/purchase_cart_panel.h"
+#include "presentation/purchase/purchase_catalog_model.h"
+#include "presentation/purchase/purchase_catalog_pane.h"
+#include "presentation/purchase/purchase_entry_load.h"
+#include "presentation/purchase/purchase_quantity_dialog.h"
+#include "presentation/purchase/purchase_style.h"
+#include "presentation/purchase/supplier_picker_dialog.h"
+#include "presentation/widgets/app_utils.h"
+#include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/page_header.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFailurePage = 2;
+
+QString textOr(const QVariantMap& row, const QString& key, const QString& fallback) {
+    const QVariant v = row.value(key);
+    return !v.isValid() || v.isNull() ? fallback : v.toString();
+}
+
+} // namespace
+
+PurchaseScreen::PurchaseScreen(QWidget* parent)
+    : QWidget(parent), m_catalog(new PurchaseCatalogPane), m_cart(new PurchaseCartPanel) {
+    setObjectName(QStringLiteral("purchaseScreen"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(purchaseStyleSheet());
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("purchaseContent"));
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* divider = new QFrame;
+    divider->setObjectName(QStringLiteral("purchaseDivider"));
+    divider->setFixedWidth(1);
+    row->addWidget(m_catalog, 2);
+    row->addWidget(divider);
+    row->addWidget(m_cart, 3);
+    m_body = layOutLedgerPage(this, ledgerPageHeader(QStringLiteral("PURCHASE ENTRY")), content,
+                              QStringLiteral("purchase"));
+    m_body->insertWidget(kFailurePage, buildFailurePage());
+
+    connect(m_catalog->searchBox(), &QLineEdit::textChanged, this,
+            &PurchaseScreen::onProductSearchFilterChanged);
+    connect(m_catalog, &PurchaseCatalogPane::productTapped, this, &PurchaseScreen::addItemToPurchaseCart);
+    connect(m_cart, &PurchaseCartPanel::stepRequested, this, &PurchaseScreen::stepCartLine);
+    connect(m_cart, &PurchaseCartPanel::modeChosen, this, &PurchaseScreen::chooseMode);
+    connect(m_cart, &PurchaseCartPanel::cardClicked, this, &PurchaseScreen::tapSupplierCard);
+    connect(m_cart, &PurchaseCartPanel::voucherDateRequested, this, [this] { selectDatePicker(true); });
+    connect(m_cart, &PurchaseCartPanel::billDateRequested, this, [this] { selectDatePicker(false); });
+    connect(m_cart, &PurchaseCartPanel::saveClicked, this, &PurchaseScreen::submitWholesalePurchase);
+    connect(m_cart, &PurchaseCartPanel::newClicked, this,
+            &PurchaseScreen::handleManualClearAndNewPurchaseSession);
+    connect(m_cart, &PurchaseCartPanel::printClicked, this, &PurchaseScreen::printPurchaseBill);
+    setFocusProxy(m_catalog->searchBox());
+
+    m_voucherDate = platform::clock().now();
+    m_billDate = m_voucherDate;
+    refresh();
+    loadPurchaseScreenDependencies();
+}
+
+QWidget* PurchaseScreen::buildFailurePage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("purchaseFailurePage"));
+    auto* column = new QVBoxLayout(page);
+    column->addStretch(1);
+    QLabel* heading = ledgerLabel(QStringLiteral("purchaseFailureHeading"),
+                                  QStringLiteral("The purchase entry could not be loaded."));
+    heading->setAlignment(Qt::AlignCenter);
+    column->addWidget(heading);
+    m_failureText = ledgerLabel(QStringLiteral("purchaseFailureText"), QString());
+    m_failureText->setAlignment(Qt::AlignCenter);
+    m_failureText->setWordWrap(true);
+    column->addWidget(m_failureText);
+    auto* retry = new QPushButton(QStringLiteral("RETRY"));
+    retry->setObjectName(QStringLiteral("purchaseRetryButton"));
+    column->addWidget(retry, 0, Qt::AlignCenter);
+    column->addStretch(1);
+    connect(retry, &QPushButton::clicked, this, &PurchaseScreen::loadPurchaseScreenDependencies);
+    return page;
+}
+
+void PurchaseScreen::showLoadFailure(const std::exception& e) {
+    // The spinner gives way to the failure and its RETRY; the header still leads back.
+    m_failureText->setText(errors::operatorText(e));
+    m_body->setCurrentIndex(kFailurePage);
+    platform::log(QStringLiteral("Purchase entry load failed: ") + errors::consoleText(e));
+}
+
+const QList<purchase::CartLine>& PurchaseScreen::purchaseCart() const {
+    return m_cart->cartModel()->lines();
+}
+
+const QList<QVariantMap>& PurchaseScreen::productCatalog() const {
+    return m_catalog->model()->products();
+}
+
+void PurchaseScreen::loadPurchaseScreenDependencies() {
+    m_isLoading = true;
+    m_body->setCurrentIndex(kSpinnerPage);
+    PurchaseEntryLoad load;
+    try {
+        load = readPurchaseEntry();
+    } catch (const std::exception& e) {
+        showLoadFailure(e);
+        return;
+    }
+    m_supplierAccounts = load.suppliers;
+    m_cashBankAccounts = load.cashBank;
+    m_voucherNumberPreview = load.preview;
+    if (const std::optional<QVariantMap>& profile = load.profile) {
+        m_isTaxEnabled = profile->value(QStringLiteral("tax_enabled")).toDouble() == 1.0;
+        m_currencySymbol = textOr(*profile, QStringLiteral("currency_symbol"), QStringLiteral("₹"));
+        const QVariant decimals = profile->value(QStringLiteral("decimal_places"));
+        m_decimalPlaces = decimals.isNull() ? 2 : decimals.toInt();
+        m_taxRegime = textOr(*profile, QStringLiteral("tax_regime"), QStringLiteral("INDIAN_GST"));
+        m_companyStateRegion = textOr(*profile, QStringLiteral("state_region"), QStringLiteral("TAMIL NADU"))
+                                   .toUpper()
+                                   .trimmed();
+    }
+    m_catalog->model()->setMoneyFormat(m_currencySymbol, m_decimalPlaces);
+    // A search text left in the box applies again only at its next change.
+    m_catalog->model()->setProducts(load.products);
+    m_cart->cartModel()->setMoneyFormat(m_currencySymbol, m_decimalPlaces);
+    m_isLoading = false;
+    m_body->setCurrentIndex(kContentPage);
+    refresh();
+}
+
+void PurchaseScreen::onProductSearchFilterChanged() {
+    m_catalog->model()->setQuery(m_catalog->searchBox()->text());
+}
+
+void PurchaseScreen::addItemToPurchaseCart(const QVariantMap& product) {
+    const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, product);
+    if (!answer)
+        return;
+    const double cost = purchase::readCost(answer->costText, product);
+    const qint64 qty = purchase::readQuantity(answer->quantityText);
+    QList<purchase::CartLine> cart = purchaseCart();
+    if (!purchase::mergeIntoCart(cart, purchase::cartLineOf(product, qty, cost)))
+        return;
+    setCart(cart);
+    m_catalog->searchBox()->clear();
+}
+
+void PurchaseScreen::stepCartLine(int row, int step) {
+    QList<purchase::CartLine> cart = purchaseCart();
+    purchase::stepLine(cart, row, step);
+    setCart(cart);
+}
+
+void PurchaseScreen::setCart(const QList<purchase::CartLine>& cart) {
+    m_cart->cartModel()->setLines(cart);
+    refresh();
+}
+
+void PurchaseScreen::chooseMode(const QString& mode) {
+    // With a supplier linked only credit stands; without one, only cash or the bank.
+    if (m_selectedPartyCode.has_value() != (mode == QStringLiteral("CREDIT"))) {
+        refresh();
+        return;
+    }
+    m_paymentMode = mode;
+    if (mode == QStringLiteral("CASH"))
+        m_partyDisplayName = purchase::kWalkInName;
+    else if (mode == QStringLiteral("UPI"))
+        m_partyDisplayName = purchase::bankCardText(m_cashBankAccounts);
+    refresh();
+}
+
+void PurchaseScreen::tapSupplierCard() {
+    if (m_paymentMode == QStringLiteral("UPI")) {
+        AppUtils::toastSuccess(this,
+                               QStringLiteral("UPI Transactions are linked to the Default Bank Account"));
+        return;
+    }
+    openSearchablePartyDialog();
+}
+
+void PurchaseScreen::openSearchablePartyDialog() {
+    const SupplierPick pick = SupplierPickerDialog::choose(this, m_supplierAccounts, m_companyStateRegion);
+    if (pick.kind == SupplierPick::Kind::Picked) {
+        bool ok = false;
+        const qint64 code = pick.supplier.value(QStringLiteral("code")).toString().toLongLong(&ok);
+        if (!ok)
+            return;
+        m_selectedPartyCode = code;
+        m_partyDisplayName = purchase::supplierCardText(pick.supplier);
+        m_paymentMode = QStringLiteral("CREDIT");
+    } else if (pick.kind == SupplierPick::Kind::Reset) {
+        m_selectedPartyCode.reset();
+        m_partyDisplayName = purchase::kWalkInName;
+        m_paymentMode = QStringLiteral("CASH");
+    }
+    refresh();
+}
+
+void PurchaseScreen::selectDatePicker(bool voucherDate) {
+    QDateTime& date = voucherDate ? m_voucherDate : m_billDate;
+    const std::optional<QDate> day = DatePickerDialog::pick(
+        this, {.title = voucherDate ? QStringLiteral("Voucher Date") : QStringLiteral("Bill Date"),
+               .first = QDate(2000, 1, 1),
+               .last = QDate(2101, 1, 1),
+               .initial = date.date()});
+    if (!day)
+        return;
+    date = QDateTime(*day, QTime(0, 0));
+    refresh();
+}
+
+std::optional<QVariantMap> PurchaseScreen::selectedSupplierRow() const {
+    if (!m_selectedPartyCode)
+        return std::nullopt;
+    for (const QVariantMap& account : m_supplierAccounts)
+        if (account.value(QStringLiteral("code")).toLongLong() == *m_selectedPartyCode)
+            return account;
+    return std::nullopt;
+}
+
+bool PurchaseScreen::interState() const {
+    return purchase::isInterState(m_taxRegime, m_companyStateRegion,
+                                  purchase::supplierStateOf(selectedSupplierRow(), m_companyStateRegion));
+}
+
+purchase::InwardTaxMetrics PurchaseScreen::calculateInwardTaxBreakdownMetrics() const {
+    return purchase::inwardTaxMetrics(purchaseCart(), m_taxRegime, interState());
+}
+
+void PurchaseScreen::refresh() {
+    m_cart->present({.voucherNumber = m_voucherNumberPreview,
+                     .voucherDate = m_voucherDate,
+                     .billDate = m_billDate,
+                     .cardText = m_partyDisplayName,
+                     .mode = m_paymentMode,
+                     .supplierLinked = m_selectedPartyCode.has_value(),
+                     .saved = m_isSaved || m_isPosting,
+                     .taxEnabled = m_isTaxEnabled,
+                     .regime = m_taxRegime,
+                     .totals = calculateInwardTaxBreakdownMetrics(),
+                     .symbol = m_currencySymbol,
+                     .decimals = m_decimalPlaces});
+}

@@ -1,0 +1,90 @@
+// The purchase entry screen: a supplier's bill picked from the catalogue into a cart with the
+// quantity received and the cost rate of each product, settled in cash, through the bank or on the
+// supplier's credit, posted in one transaction, and printed as an A4 purchase bill from the copy
+// taken when it was posted.
+#pragma once
+
+#include "domain/purchase_entry_rules.h"
+#include "model/purchase_invoice_model.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <optional>
+
+class PurchaseCartPanel;
+class PurchaseCatalogPane;
+class QLabel;
+class QStackedWidget;
+
+class PurchaseScreen : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kSaved =
+        QStringLiteral("Wholesale inward shipment posted to Consolidated Inventory ledgers!");
+
+    explicit PurchaseScreen(QWidget* parent = nullptr);
+
+    // The state, read by tests.
+    bool isLoading() const { return m_isLoading; }
+    bool isSaved() const { return m_isSaved; }
+    bool isTaxEnabled() const { return m_isTaxEnabled; }
+    const QList<purchase::CartLine>& purchaseCart() const;
+    std::optional<qint64> selectedPartyCode() const { return m_selectedPartyCode; }
+    QString partyDisplayName() const { return m_partyDisplayName; }
+    QString paymentMode() const { return m_paymentMode; }
+    QString voucherNumberPreview() const { return m_voucherNumberPreview; }
+    QDateTime voucherDate() const { return m_voucherDate; }
+    QDateTime billDate() const { return m_billDate; }
+    const QList<QVariantMap>& productCatalog() const;
+    const QList<QVariantMap>& supplierAccounts() const { return m_supplierAccounts; }
+    purchase::InwardTaxMetrics calculateInwardTaxBreakdownMetrics() const;
+
+private:
+    // The load; a failure leaves the loading flag raised and shows its page with RETRY.
+    void loadPurchaseScreenDependencies();
+    void showLoadFailure(const std::exception& e);
+    QWidget* buildFailurePage();
+
+    void onProductSearchFilterChanged();
+    void addItemToPurchaseCart(const QVariantMap& product);
+    void stepCartLine(int row, int step);
+    void setCart(const QList<purchase::CartLine>& cart);
+    void chooseMode(const QString& mode);
+    void tapSupplierCard();
+    void openSearchablePartyDialog();
+    void selectDatePicker(bool voucherDate);
+    void submitWholesalePurchase();
+    void showEmptyPurchaseCartWarning();
+    void handleManualClearAndNewPurchaseSession();
+    void printPurchaseBill();
+
+    std::optional<QVariantMap> selectedSupplierRow() const;
+    bool interState() const;
+    PurchaseInvoice billOnScreen() const;
+    void refresh();
+
+    QList<QVariantMap> m_supplierAccounts;
+    QList<QVariantMap> m_cashBankAccounts;
+    std::optional<qint64> m_selectedPartyCode;
+    QString m_partyDisplayName = purchase::kWalkInName;
+    QString m_paymentMode = QStringLiteral("CASH");
+    bool m_isLoading = true;
+    bool m_isSaved = false;
+    bool m_isPosting = false;
+    bool m_isTaxEnabled = false;
+    QString m_voucherNumberPreview = QStringLiteral("Loading...");
+    QString m_currencySymbol = QStringLiteral("₹");
+    int m_decimalPlaces = 2;
+    QString m_taxRegime = QStringLiteral("INDIAN_GST");
+    QString m_companyStateRegion = QStringLiteral("TAMIL NADU");
+    QDateTime m_voucherDate;
+    QDateTime m_billDate;
+    // The bill as it was posted, which PRINT prints whatever was edited since.
+    std::optional<PurchaseInvoice> m_postedBill;
+
+    PurchaseCatalogPane* m_catalog;
+    PurchaseCartPanel* m_cart;
+    QStackedWidget* m_body = nullptr;
+    QLabel* m_failureText = nullptr;
+};

@@ -1,0 +1,317 @@
+// SAVE, NEW and PRINT of the purchase entry: the refusals before a posting, the rows a saved bill
+// stores and the lock on SAVE, a failed posting and a failed reload, the grand total shown being
+// the one posted, and the printed bill read back from the copy taken at SAVE.
+#include "purchase_screen_fixture.h"
+
+#include "presentation/widgets/app_utils.h"
+
+#include <QLineEdit>
+
+using namespace testing_support;
+
+namespace {
+
+class PurchaseSaveTest : public PurchaseScreenTest {
+protected:
+    // A bill of 30 BOLT at 50 (1500 before tax) with `billNo` typed, on the screen.
+    void enterBill(const QString& billNo = "SUP-9", const QString& product = "BOLT") {
+        addToCart(product, "30", "50");
+        typeBillNo(billNo);
+    }
+    int documents() {
+        return int(db().rawQueryFirst(
+                           "SELECT COUNT(*) AS n FROM inventory_vouchers WHERE voucher_number LIKE 'PUR/%'")
+                       .value("n")
+                       .toLongLong());
+    }
+    QString lastPrintedText() const {
+        EXPECT_FALSE(m_printer.jobs().isEmpty());
+        return m_printer.jobs().isEmpty() ? QString() : pdfToText(m_printer.jobs().last().pdf);
+    }
+};
+
+TEST_F(PurchaseSaveTest, AnEmptyCartAndABlankBillNumberAreRefusedInEveryModeWithoutAPosting) {
+    company();
+    storeProduct("BOLT", 50.0, 10);
+    const qint64 ravi = supplier("RAVI");
+    openScreen();
+    const QStringList before = everything();
+    save();
+    EXPECT_EQ(toastText(), "Can not process the empty cart...");
+    EXPECT_EQ(toastIcon(), "checkCircleRounded");
+
+    addToCart("BOLT", "2", "50");
+    const struct {
+        const char* mode;
+        const char* billNo;
+    } cases[] = {{"UPI", " "}, {"CASH", ""}, {"CASH", "   "}, {"CREDIT", ""}, {"CREDIT", "      "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " [" + c.billNo + "]");
+        // The card opens the picker from cash, never from the bank.
+        if (QString(c.mode) == "CREDIT")
+            pickSupplier(ravi);
+        else
+            m_driver.click(QStringLiteral("purchaseMode") + c.mode);
+        EXPECT_EQ(m_screen->paymentMode(), c.mode);
+        typeBillNo(c.billNo);
+        save();
+        EXPECT_EQ(toastText(), AppUtils::kWarningText);
+        EXPECT_EQ(toastIcon(), "warningAmberRounded");
+        EXPECT_FALSE(m_screen->isSaved());
+        EXPECT_TRUE(m_driver.named<QPushButton>("purchaseSaveButton")->isEnabled());
+    }
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(consoleLines().filter("absoult total purchase value").isEmpty());
+}
+
+TEST_F(PurchaseSaveTest, ACreditBillPostsItsRowsLocksSaveAndTheScreenMovesOnToTheNextNumber) {
+    company();
+    const qint64 bolt = storeProduct("BOLT", 40.0, 10);
+    const qint64 ravi = supplier("RAVI", "TAMIL NADU");
+    const QString r = QString::number(ravi);
+    openScreen();
+    enterBill(" SUP-9 ");
+    pickSupplier(ravi);
+    m_answers.pickNext(QDate(2026, 12, 1));
+    m_driver.click("purchaseBillDate");
+    EXPECT_EQ(m_driver.textOf("purchaseGrandTotal"), "₹1770.00");
+    save();
+
+    EXPECT_EQ(toastText(), PurchaseScreen::kSaved);
+    EXPECT_TRUE(consoleLines().contains("absoult total purchase value : 1500.0"));
+    EXPECT_EQ(
+        rows(
+            "SELECT voucher_number, party_code, voucher_date, total_amount, payment_mode, voucher_direction, "
+            "bill_no, bill_date, cgst_total, sgst_total, igst_total FROM inventory_vouchers"),
+        QStringList{
+            "PUR/26-27/0001|" + r +
+            "|2026-12-15T10:30:05.123|1770.0|CREDIT|INWARD|SUP-9|2026-12-01T00:00:00.000|135.0|135.0|0.0"});
+    EXPECT_EQ(
+        rows("SELECT product_id, item_name, quantity, rate, stock_multiplier FROM inventory_voucher_items"),
+        QStringList{QString::number(bolt) + "|BOLT|30.0|50.0|1"});
+    EXPECT_EQ(
+        rows("SELECT l.account_code, l.amount, l.account_sign FROM voucher_lines l JOIN voucher_headers h ON "
+             "h.id = l.header_id WHERE h.voucher_number = 'PUR/26-27/0001' ORDER BY l.id"),
+        (QStringList{"1003|1500.0|1", "2001|135.0|1", "2002|135.0|1", r + "|1770.0|-1"}));
+    EXPECT_EQ(rows("SELECT party_code, bill_no, amount, account_sign FROM party_outstanding_ledger"),
+              QStringList{r + "|SUP-9|1770.0|-1"});
+
+    EXPECT_TRUE(m_screen->isSaved());
+    EXPECT_FALSE(m_driver.named<QPushButton>("purchaseSaveButton")->isEnabled());
+    EXPECT_TRUE(m_driver.named<QPushButton>("purchasePrintButton")->property("armed").toBool());
+    EXPECT_EQ(m_driver.textOf("purchaseVoucherNumber"), "PUR/26-27/0002");
+    // The reload shows the new stock; the bill stays on screen.
+    EXPECT_EQ(catalogueModel()->index(0, 0).data(PurchaseCatalogModel::BadgeTextRole).toString(), "40 PCS");
+    EXPECT_EQ(cartLines().size(), 1);
+    EXPECT_EQ(m_driver.textOf("purchaseBillNo"), " SUP-9 ");
+    EXPECT_EQ(m_driver.textOf("purchaseSupplierCardText"), "RAVI [SUPPLIER]");
+    // The rest of the screen still works in the saved state.
+    step(0, +1);
+    EXPECT_EQ(cartLines().first().section('|', 1, 1), "31");
+}
+
+TEST_F(PurchaseSaveTest, AWalkInBillIsSettledFromCashOrTheFirstBank) {
+    const struct {
+        const char* mode;
+        qint64 settlement;
+    } cases[] = {{"CASH", 1001}, {"UPI", 1002}};
+    company({.taxEnabled = false});
+    storeProduct("BOLT", 50.0, 0);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m_navigator.reset();
+        openScreen();
+        enterBill("W-" + QString::number(++n));
+        m_driver.click(QStringLiteral("purchaseMode") + c.mode);
+        save();
+        EXPECT_EQ(toastText(), PurchaseScreen::kSaved);
+        const QString number = QStringLiteral("PUR/26-27/000") + QString::number(n);
+        EXPECT_EQ(rows("SELECT payment_mode, party_code, total_amount FROM inventory_vouchers WHERE "
+                       "voucher_number = ?",
+                       {number}),
+                  QStringList{QString(c.mode) + "|NULL|1500.0"});
+        EXPECT_EQ(rows("SELECT l.account_code, l.amount, l.account_sign FROM voucher_lines l JOIN "
+                       "voucher_headers h ON "
+                       "h.id = l.header_id WHERE h.voucher_number = ? ORDER BY l.id",
+                       {number}),
+                  (QStringList{"1003|1500.0|1", QString::number(c.settlement) + "|1500.0|-1"}));
+    }
+    EXPECT_TRUE(rows("SELECT * FROM party_outstanding_ledger").isEmpty());
+}
+
+TEST_F(PurchaseSaveTest, ASecondClickOrAQueuedPressNeverPostsTheBillTwiceAndNewUnlocksSave) {
+    company();
+    storeProduct("BOLT", 50.0, 0);
+    openScreen();
+    enterBill();
+    auto* saveButton = m_driver.named<QPushButton>("purchaseSaveButton");
+    // Two presses queued before the first is handled.
+    QMetaObject::invokeMethod(saveButton, &QPushButton::click, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(saveButton, &QPushButton::click, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    save();
+    EXPECT_EQ(documents(), 1);
+    EXPECT_TRUE(m_screen->isSaved());
+
+    m_driver.click("purchaseNewButton");
+    EXPECT_EQ(toastText(), "New purchase entry enabled..");
+    EXPECT_TRUE(saveButton->isEnabled());
+    EXPECT_TRUE(m_screen->purchaseCart().isEmpty());
+    EXPECT_EQ(m_driver.textOf("purchaseSupplierCardText"), "Walk-in / Immediate Purchase");
+    EXPECT_EQ(enabledChips(), QStringList({"CASH", "UPI"}));
+    // The bill number stays for the next bill; PRINT waits for its save.
+    EXPECT_EQ(m_driver.textOf("purchaseBillNo"), "SUP-9");
+    m_driver.click("purchasePrintButton");
+    EXPECT_EQ(toastText(), "Please Save the purchase bill before Print");
+    EXPECT_TRUE(m_printer.jobs().isEmpty());
+    addToCart("BOLT", "1", "50");
+    save();
+    EXPECT_EQ(documents(), 2);
+}
+
+TEST_F(PurchaseSaveTest, AFailedPostingWritesNothingAndUnlocksSaveForAnotherTry) {
+    company();
+    const qint64 bolt = storeProduct("BOLT", 50.0, 0);
+    db().execute("UPDATE products SET tax_percent = 'abc' WHERE id = ?", {bolt});
+    openScreen();
+    enterBill();
+    const QStringList before = everything();
+    save();
+    EXPECT_EQ(toastText(), AppUtils::kErrorText);
+    EXPECT_EQ(toastIcon(), "errorOutlineRounded");
+    const QStringList failures = consoleLines().filter("Purchase Submission Exception: ");
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().contains("not a number")) << failures.first().toStdString();
+    EXPECT_EQ(everything(), before);
+    EXPECT_FALSE(m_screen->isSaved());
+    EXPECT_TRUE(m_driver.named<QPushButton>("purchaseSaveButton")->isEnabled());
+
+    db().execute("UPDATE products SET tax_percent = 18.0 WHERE id = ?", {bolt});
+    save();
+    EXPECT_EQ(toastText(), PurchaseScreen::kSaved);
+    EXPECT_EQ(documents(), 1);
+}
+
+TEST_F(PurchaseSaveTest, AReloadFailingAfterThePostingKeepsTheSuccessAndTheSavedBill) {
+    company();
+    storeProduct("BOLT", 50.0, 0);
+    openScreen();
+    enterBill();
+    failStatements(true);
+    save();
+    stopFailingStatements();
+    EXPECT_EQ(documents(), 1);
+    EXPECT_EQ(toastText(), PurchaseScreen::kSaved);
+    EXPECT_TRUE(consoleLines().filter("Purchase Submission Exception").isEmpty())
+        << consoleLines().join('\n').toStdString();
+    EXPECT_TRUE(m_screen->isSaved());
+    EXPECT_TRUE(m_driver.isShown("purchaseRetryButton"));
+    EXPECT_EQ(m_driver.textOf("purchaseFailureText"), "interrupted");
+
+    m_driver.click("purchaseRetryButton");
+    EXPECT_TRUE(m_driver.isShown("purchaseCartList"));
+    EXPECT_FALSE(m_driver.named<QPushButton>("purchaseSaveButton")->isEnabled());
+    save();
+    EXPECT_EQ(documents(), 1);
+    m_driver.click("purchasePrintButton");
+    EXPECT_EQ(m_printer.jobs().size(), 1);
+}
+
+TEST_F(PurchaseSaveTest, TheGrandTotalShownIsTheOnePosted) {
+    const struct {
+        const char* label;
+        QVariant productTax;
+        std::optional<QVariant> supplierState;
+        const char* shownTotal;
+        const char* storedTaxes; // cgst|sgst|igst
+    } cases[] = {
+        {"a product without a tax rate at 18 %", QVariant(), std::nullopt, "₹1770.00", "135.0|135.0|0.0"},
+        {"a product at 5 %", 5.0, std::nullopt, "₹1575.00", "37.5|37.5|0.0"},
+        {"a supplier with an emptied state", 18.0, QVariant(""), "₹1770.00", "0.0|0.0|270.0"},
+        {"a supplier in the state typed loosely", 18.0, QVariant(" tamil nadu "), "₹1770.00",
+         "135.0|135.0|0.0"},
+        {"a supplier with no state", 18.0, QVariant(), "₹1770.00", "135.0|135.0|0.0"},
+        {"a supplier in another state", 18.0, QVariant("KERALA"), "₹1770.00", "0.0|0.0|270.0"},
+    };
+    company();
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ++n;
+        m_navigator.reset();
+        const QString product = "BOLT " + QString::number(n);
+        storeProduct(product, 50.0, 0, c.productTax);
+        const std::optional<qint64> code =
+            c.supplierState ? std::optional<qint64>(supplier("RAVI " + QString::number(n), *c.supplierState))
+                            : std::nullopt;
+        openScreen();
+        enterBill("B-" + QString::number(n), product);
+        if (code)
+            pickSupplier(*code);
+        EXPECT_EQ(m_driver.textOf("purchaseGrandTotal"), c.shownTotal);
+        save();
+        ASSERT_EQ(toastText(), PurchaseScreen::kSaved);
+        const QStringList stored = rows("SELECT total_amount, cgst_total, sgst_total, igst_total FROM "
+                                        "inventory_vouchers WHERE bill_no = ?",
+                                        {"B-" + QString::number(n)});
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ("₹" + QString::number(stored.first().section('|', 0, 0).toDouble(), 'f', 2), c.shownTotal);
+        EXPECT_EQ(stored.first().section('|', 1), c.storedTaxes);
+    }
+}
+
+TEST_F(PurchaseSaveTest, PrintPrintsTheBillAsPostedWhateverWasEditedAfterwards) {
+    company();
+    storeProduct("BOLT", 50.0, 0);
+    storeProduct("HEX NUT", 2.0, 0);
+    const qint64 ravi =
+        supplier("Ravi Traders", "KERALA", "9840012345", "4 Harbour Road, Kochi", "32ABCDE1234F1Z5");
+    openScreen();
+    m_driver.click("purchasePrintButton");
+    EXPECT_EQ(toastText(), "Please Save the purchase bill before Print");
+    EXPECT_TRUE(m_printer.jobs().isEmpty());
+
+    enterBill(" SUP-77 ");
+    pickSupplier(ravi);
+    m_answers.pickNext(QDate(2026, 12, 1));
+    m_driver.click("purchaseBillDate");
+    save();
+    ASSERT_TRUE(m_screen->isSaved());
+    // Edits after the posting: another line, a step, the bill number emptied, another bill date.
+    addToCart("HEX NUT", "9", "2");
+    step(0, +1);
+    typeBillNo("");
+    m_answers.pickNext(QDate(2026, 12, 9));
+    m_driver.click("purchaseBillDate");
+    m_driver.click("purchasePrintButton");
+
+    ASSERT_EQ(m_printer.jobs().size(), 1);
+    EXPECT_EQ(m_printer.jobs().first().jobName, "PURCHASEBILL_SUP-77.pdf");
+    const QString text = lastPrintedText();
+    for (const char* expected : {"PURCHASE BILL", "SUPPLIER / VENDOR:", "SUP-77", "2026-12-01",
+                                 "RAVI TRADERS [SUPPLIER]", "4 Harbour Road, Kochi", "Contact: 9840012345",
+                                 "Party GSTIN: 32ABCDE1234F1Z5", "BOLT", "IGST", "1770.00"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+    for (const char* absent : {"HEX NUT", "2026-12-09", "PUR/26-27/0002", "CGST"})
+        EXPECT_FALSE(text.contains(absent)) << absent << "\n" << text.toStdString();
+    // The posted document carries IGST, as the print does.
+    EXPECT_EQ(rows("SELECT igst_total FROM inventory_vouchers"), QStringList{"270.0"});
+}
+
+TEST_F(PurchaseSaveTest, AWalkInBankBillPrintsTheBankAsTheParty) {
+    company({.bankName = "CITY BANK"});
+    storeProduct("BOLT", 50.0, 0);
+    openScreen();
+    enterBill("W-1");
+    m_driver.click("purchaseModeUPI");
+    save();
+    m_driver.click("purchasePrintButton");
+    const QString text = lastPrintedText();
+    EXPECT_TRUE(text.contains("CITY BANK")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Counter Cash Walk-In Snapshot Balance Matrix")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Contact:"));
+    EXPECT_FALSE(text.contains("Party GSTIN:"));
+}
+
+} // namespace
