@@ -77,15 +77,9 @@ void registerSale(const BenchContext& ctx) {
                        .productUpdates = 5,
                        .openBills = 1,
                        .sequenceUpdates = 1};
-    auto floor = std::make_shared<Floor>(h.database().handle(), ctx.products);
     const auto post = [request] { BillingStore(DatabaseHelper::instance().database()).commitSale(request); };
-    const auto bare = [floor, plan] { floor->write(plan); };
-    const std::string name = "BillingStore::commitSale (5 lines, on credit)";
-    requireSameRows(name, post, bare, plan.total());
-    const std::string rows = std::to_string(plan.total());
-    addPair(name, "  floor: one bare transaction of the same " + rows + " rows", post, bare, true);
-    addPair(name + ", without syncing", "  floor without syncing: the same " + rows + " rows", post, bare,
-            false);
+    addBesideFloor("BillingStore::commitSale (5 lines, on credit)", post, h.database().handle(), ctx.products,
+                   plan);
 }
 
 } // namespace

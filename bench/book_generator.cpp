@@ -6,8 +6,8 @@
 #include "data/database_helper.h"
 #include "data/stores/billing_store.h"
 #include "domain/tax_accounting_engine.h"
-#include "settlement_generator.h"
 #include "journal_book.h"
+#include "settlement_generator.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,6 +2,10 @@
 // is prepared once and keeps its bound values; only the keys that differ per row are bound anew.
 #include "floors.h"
 
+#include "bench_timing.h"
+
+#include <memory>
+
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -177,6 +181,17 @@ void Floor::write(const RowPlan& plan) {
         run(m_db, m_product);
     }
     run(m_db, m_commit);
+}
+
+void addBesideFloor(const std::string& name, const std::function<void()>& post, sqlite3* db, int products,
+                    const RowPlan& plan) {
+    auto floor = std::make_shared<Floor>(db, products);
+    const auto bare = [floor, plan] { floor->write(plan); };
+    const std::string rows = std::to_string(plan.total());
+    requireSameRows(name, post, bare, plan.total());
+    addPair(name, "  floor: one bare transaction of the same " + rows + " rows", post, bare, true);
+    addPair(name + ", without syncing", "  floor without syncing: the same " + rows + " rows", post, bare,
+            false);
 }
 
 } // namespace bench

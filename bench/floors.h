@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -55,5 +57,10 @@ private:
     long m_serial = 0;
     int m_products;
 };
+
+// Times `post` beside a fresh floor writing `plan` on `db`, synced and unsynced, after checking that
+// both change as many rows.
+void addBesideFloor(const std::string& name, const std::function<void()>& post, sqlite3* db, int products,
+                    const RowPlan& plan);
 
 } // namespace bench

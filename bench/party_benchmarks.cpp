@@ -54,14 +54,8 @@ void registerPartyBenchmarks(const BenchContext& ctx) {
     plan.lines = 2;
     plan.balanceUpdates = 2;
     plan.openBills = 2;
-    auto floor = std::make_shared<Floor>(db.handle(), ctx.products);
-    const auto writeFloor = [floor, plan] { floor->write(plan); };
-    const std::string name = "PartyStore::createParty (opening over two bills)";
-    const std::string rows = std::to_string(plan.total());
-    requireSameRows(name, creation, writeFloor, plan.total());
-    addPair(name, "  floor: one bare transaction of the same " + rows + " rows", creation, writeFloor, true);
-    addPair(name + ", without syncing", "  floor without syncing: the same " + rows + " rows", creation,
-            writeFloor, false);
+    addBesideFloor("PartyStore::createParty (opening over two bills)", creation, db.handle(), ctx.products,
+                   plan);
 }
 
 } // namespace bench

@@ -74,14 +74,8 @@ void registerSettlementBenchmarks(const BenchContext& ctx) {
     plan.lines = 2;
     plan.balanceUpdates = 2;
     plan.openBills = 2;
-    auto floor = std::make_shared<Floor>(db.handle(), ctx.products);
-    const auto writeFloor = [floor, plan] { floor->write(plan); };
-    const std::string name = "SettlementStore::postSettlement (receipt over two bills)";
-    const std::string rows = std::to_string(plan.total());
-    requireSameRows(name, post, writeFloor, plan.total());
-    addPair(name, "  floor: one bare transaction of the same " + rows + " rows", post, writeFloor, true);
-    addPair(name + ", without syncing", "  floor without syncing: the same " + rows + " rows", post,
-            writeFloor, false);
+    addBesideFloor("SettlementStore::postSettlement (receipt over two bills)", post, db.handle(),
+                   ctx.products, plan);
 }
 
 } // namespace bench

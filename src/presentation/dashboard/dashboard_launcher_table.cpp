@@ -4,21 +4,21 @@
 #include "presentation/products/inventory_screen.h"
 
 #include "presentation/accounts/accounts_screen.h"
+#include "presentation/audit/voucher_audit_screen.h"
+#include "presentation/billing/billing_screen.h"
 #include "presentation/configuration/configuration_screen.h"
+#include "presentation/expenses/expenses_payment_screen.h"
+#include "presentation/gst/gst_compliance_desk_screen.h"
+#include "presentation/journal/journal_voucher_screen.h"
 #include "presentation/parties/parties_screen.h"
+#include "presentation/purchase/purchase_screen.h"
 #include "presentation/quotations/quotation_screen.h"
+#include "presentation/returns/return_note_screen.h"
 #include "presentation/settlement/settlement_screen.h"
 #include "presentation/statements/financial_cockpit_screen.h"
 #include "presentation/stock/inventory_audit_screen.h"
 #include "presentation/stock/inventory_vouchers_inspector_screen.h"
 #include "presentation/stock/item_ledger_screen.h"
-#include "presentation/billing/billing_screen.h"
-#include "presentation/returns/return_note_screen.h"
-#include "presentation/expenses/expenses_payment_screen.h"
-#include "presentation/journal/journal_voucher_screen.h"
-#include "presentation/audit/voucher_audit_screen.h"
-#include "presentation/gst/gst_compliance_desk_screen.h"
-#include "presentation/purchase/purchase_screen.h"
 #include "presentation/widgets/theme.h"
 
 namespace dashboard {
@@ -59,13 +59,15 @@ const QList<LauncherCardSpec>& launcherCards() {
 
 const QList<LauncherChipSpec>& launcherChips() {
     static const QList<LauncherChipSpec> chips = {
-        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},             // GeneralLedgerScreen
-        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, makeScreen<GstComplianceDeskScreen>},           // GstComplianceDeskScreen
-        {"QUOTATIONS", Glyph::AssignmentReturn, makeScreen<QuotationScreen>}, // QuotationScreen
-        {"Audit Screen", Glyph::AssignmentReturn, makeScreen<VoucherAuditScreen>},               // VoucherAuditScreen
-        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},               // SalesReportScreen
-        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},            // PurchaseReportScreen
-        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn, makeScreen<JournalVoucherScreen>},           // JournalVoucherScreen
+        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet}, // GeneralLedgerScreen
+        {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn,
+         makeScreen<GstComplianceDeskScreen>},                                     // GstComplianceDeskScreen
+        {"QUOTATIONS", Glyph::AssignmentReturn, makeScreen<QuotationScreen>},      // QuotationScreen
+        {"Audit Screen", Glyph::AssignmentReturn, makeScreen<VoucherAuditScreen>}, // VoucherAuditScreen
+        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},                    // SalesReportScreen
+        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},                 // PurchaseReportScreen
+        {"JOURNAL VOUCHERS", Glyph::AssignmentReturn,
+         makeScreen<JournalVoucherScreen>}, // JournalVoucherScreen
         {"FINANCIAL REPORTS", Glyph::Assessment,
          makeScreen<FinancialCockpitScreen>},                          // FinancialCockpitScreen
         {"ITEM LEDGER", Glyph::History, makeScreen<ItemLedgerScreen>}, // ItemLedgerScreen
