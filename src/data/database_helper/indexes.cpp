@@ -37,6 +37,9 @@ const QList<IndexSpec>& indexSpecs() {
         {"idx_inventory_voucher_items_item_name", "inventory_voucher_items", {"item_name"}},
         // A party's open bills.
         {"idx_party_outstanding_ledger_party", "party_outstanding_ledger", {"party_code", "bill_no"}},
+        // The register rows filed under a voucher number, first by id (the outstanding statement
+        // looks one up per journal line of the party).
+        {"idx_party_outstanding_ledger_voucher", "party_outstanding_ledger", {"voucher_number"}},
     };
     return specs;
 }
