@@ -14,9 +14,9 @@ namespace outstanding {
 
 // One journal line of the party as the statement query yields it, oldest first.
 struct StatementEntry {
-    QVariant billDate;      // the voucher date as stored
+    QVariant billDate; // the voucher date as stored
     QVariant voucherNumber;
-    QVariant billNo;        // the first register row's bill number under the voucher number
+    QVariant billNo; // the first register row's bill number under the voucher number
     QVariant amount;
     QVariant accountSign;
 };
@@ -27,7 +27,7 @@ struct PartyStatementRow {
     QString voucherNumber;
     double dr = 0.0;
     double cr = 0.0;
-    double balance = 0.0;   // the running balance after this line, in the party's sense
+    double balance = 0.0;    // the running balance after this line, in the party's sense
     double openAmount = 0.0; // what is left of this line's charge, 0.0 for a settling line
 };
 

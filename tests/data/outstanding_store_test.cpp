@@ -36,15 +36,20 @@ protected:
     std::unique_ptr<SmallBook> m_book;
 };
 
-const QStringList kKeys = {"bill_date", "voucher_number", "amount", "account_sign", "bill_no", "cleared_amount"};
+const QStringList kKeys = {"bill_date",    "voucher_number", "amount",
+                           "account_sign", "bill_no",        "cleared_amount"};
 
 TEST_F(OutstandingStoreTest, OnePartysLinesOldestFirstWithTheFirstRegisterRowByVoucherNumber) {
     // Written out of date order; two on one day, the later header first in the listing only by id.
-    m_book->journal("RCPT/2", "2026-03-05T09:00:00.000", "RECEIPT", "r", {{kCash, 600, 1}, {kCustomer, 600, -1}});
-    m_book->journal("INV/1", "2026-03-01T10:00:00.000", "SALES", "s", {{kCustomer, 1000, 1}, {kRevenue, 1000, -1}});
-    m_book->journal("INV/3", "2026-03-05T09:00:00.000", "SALES", "s", {{kCustomer, 50, 1}, {kRevenue, 50, -1}});
+    m_book->journal("RCPT/2", "2026-03-05T09:00:00.000", "RECEIPT", "r",
+                    {{kCash, 600, 1}, {kCustomer, 600, -1}});
+    m_book->journal("INV/1", "2026-03-01T10:00:00.000", "SALES", "s",
+                    {{kCustomer, 1000, 1}, {kRevenue, 1000, -1}});
+    m_book->journal("INV/3", "2026-03-05T09:00:00.000", "SALES", "s",
+                    {{kCustomer, 50, 1}, {kRevenue, 50, -1}});
     m_book->journal("INV/9", "2026-03-02T10:00:00.000", "SALES", "s", {{kOther, 70, 1}, {kRevenue, 70, -1}});
-    m_book->journal(QVariant(), "2026-03-06T10:00:00.000", "JOURNAL", "j", {{kCustomer, 5, -1}, {kCash, 5, 1}});
+    m_book->journal(QVariant(), "2026-03-06T10:00:00.000", "JOURNAL", "j",
+                    {{kCustomer, 5, -1}, {kCash, 5, 1}});
     fileRow("INV/1", kCustomer, "INV/1", 1000, 1, 0.0);
     // The receipt's knock-off rows: the lower id is the one the line reads.
     fileRow("RCPT/2", kCustomer, "INV/1", 600, -1, 600.0);
@@ -67,7 +72,8 @@ TEST_F(OutstandingStoreTest, OnePartysLinesOldestFirstWithTheFirstRegisterRowByV
 }
 
 TEST_F(OutstandingStoreTest, APartyWithoutLinesYieldsNoRows) {
-    m_book->journal("PUR/1", "2026-03-01T10:00:00.000", "PURCHASE", "p", {{kStock, 500, 1}, {kSupplier, 500, -1}});
+    m_book->journal("PUR/1", "2026-03-01T10:00:00.000", "PURCHASE", "p",
+                    {{kStock, 500, 1}, {kSupplier, 500, -1}});
     EXPECT_EQ(OutstandingStore(db()).statementRows(kCustomer).size(), 0);
     EXPECT_EQ(OutstandingStore(db()).statementRows(kSupplier).size(), 1);
 }
@@ -77,7 +83,8 @@ TEST_F(OutstandingStoreTest, TheRegisterIsLookedUpThroughItsVoucherNumberIndex) 
     for (const sqlite::Row& r :
          db().rawQuery("EXPLAIN QUERY PLAN " + OutstandingStore::statementSql(), {kCustomer}))
         steps << r.value("detail").toString();
-    EXPECT_TRUE(steps.join(" / ").contains("idx_party_outstanding_ledger_voucher")) << steps.join(" / ").toStdString();
+    EXPECT_TRUE(steps.join(" / ").contains("idx_party_outstanding_ledger_voucher"))
+        << steps.join(" / ").toStdString();
 }
 
 } // namespace

@@ -17,8 +17,8 @@ QString daysAgo(int days, int extraHours = 0) {
 
 StatementEntry line(const QVariant& date, const QVariant& voucher, double amount, int sign,
                     const QVariant& billNo = {}) {
-    return StatementEntry{.billDate = date, .voucherNumber = voucher, .billNo = billNo, .amount = amount,
-                          .accountSign = sign};
+    return StatementEntry{
+        .billDate = date, .voucherNumber = voucher, .billNo = billNo, .amount = amount, .accountSign = sign};
 }
 
 QStringList balanceTexts(const PartyStatement& s, bool supplier) {
@@ -33,8 +33,8 @@ std::vector<double> bands(const AgingBucket& b) {
 }
 
 TEST(OutstandingStatement, CustomerSaleAndPartReceipt) {
-    const PartyStatement s = buildStatement({line(daysAgo(10), "INV/1", 1000, 1), line(daysAgo(5), "RCPT/1", 600, -1, "INV/1")},
-                                            false, 2, kNow);
+    const PartyStatement s = buildStatement(
+        {line(daysAgo(10), "INV/1", 1000, 1), line(daysAgo(5), "RCPT/1", 600, -1, "INV/1")}, false, 2, kNow);
     ASSERT_EQ(s.rows.size(), 2);
     EXPECT_EQ(s.rows[0].dr, 1000.0);
     EXPECT_EQ(s.rows[1].cr, 600.0);
@@ -90,9 +90,9 @@ TEST(OutstandingStatement, AgeingBandEdges) {
         QString date;
         int band; // 0..3
     } cases[] = {
-        {daysAgo(0), 0},      {daysAgo(-5), 0},     {daysAgo(30), 0},     {daysAgo(30, 23), 0},
-        {daysAgo(31), 1},     {daysAgo(60), 1},     {daysAgo(61), 2},     {daysAgo(90), 2},
-        {daysAgo(91), 3},     {"2026-03-01", 3},    {"N/A", 3},           {"yesterday", 3},
+        {daysAgo(0), 0},           {daysAgo(-5), 0},  {daysAgo(30), 0}, {daysAgo(30, 23), 0},
+        {daysAgo(31), 1},          {daysAgo(60), 1},  {daysAgo(61), 2}, {daysAgo(90), 2},
+        {daysAgo(91), 3},          {"2026-03-01", 3}, {"N/A", 3},       {"yesterday", 3},
         {daysAgo(45).left(10), 1},
     };
     for (const Case& c : cases) {
@@ -106,10 +106,11 @@ TEST(OutstandingStatement, AgeingBandEdges) {
 TEST(OutstandingStatement, SettlementsClearTheOldestChargesFirst) {
     // Charges aged 100, 45 and 10 days; 250 received (in two parts, one of them before the newest
     // charge) leaves 50 of the middle one and the whole of the newest.
-    const PartyStatement s = buildStatement({line(daysAgo(100), "INV/1", 100, 1), line(daysAgo(45), "INV/2", 200, 1),
-                                             line(daysAgo(30), "RCPT/1", 150, -1), line(daysAgo(10), "INV/3", 300, 1),
-                                             line(daysAgo(2), "RCPT/2", 100, -1)},
-                                            false, 2, kNow);
+    const PartyStatement s =
+        buildStatement({line(daysAgo(100), "INV/1", 100, 1), line(daysAgo(45), "INV/2", 200, 1),
+                        line(daysAgo(30), "RCPT/1", 150, -1), line(daysAgo(10), "INV/3", 300, 1),
+                        line(daysAgo(2), "RCPT/2", 100, -1)},
+                       false, 2, kNow);
     EXPECT_EQ(bands(s.aging), (std::vector<double>{300, 50, 0, 0}));
     EXPECT_EQ(s.rows[0].openAmount, 0.0);
     EXPECT_EQ(s.rows[1].openAmount, 50.0);
@@ -137,7 +138,8 @@ TEST(OutstandingStatement, AnAdvanceSettlesLaterCharges) {
 
 TEST(OutstandingStatement, AmountsAreRoundedToTheCompanyDecimalsBeforeAgeing) {
     // 100.004 shows as 100.00 and is wholly settled by 100.00.
-    PartyStatement s = buildStatement({line(daysAgo(5), "INV", 100.004, 1), line(daysAgo(1), "R", 100, -1)}, false, 2, kNow);
+    PartyStatement s =
+        buildStatement({line(daysAgo(5), "INV", 100.004, 1), line(daysAgo(1), "R", 100, -1)}, false, 2, kNow);
     EXPECT_EQ(s.aging.total(), 0.0);
     EXPECT_EQ(balanceTexts(s, false).last(), "₹0.00 ");
     // With no decimals 99.6 reads 100 and the band shows what the line shows.
@@ -173,8 +175,12 @@ TEST(OutstandingStatement, ForceToDouble) {
     struct Case {
         QVariant in;
         double out;
-    } cases[] = {{QVariant(), 0.0}, {QVariant(qint64(5)), 5.0}, {2.5, 2.5},
-                 {QStringLiteral(" 3.25 "), 3.25}, {QStringLiteral("abc"), 0.0}, {QString(), 0.0}};
+    } cases[] = {{QVariant(), 0.0},
+                 {QVariant(qint64(5)), 5.0},
+                 {2.5, 2.5},
+                 {QStringLiteral(" 3.25 "), 3.25},
+                 {QStringLiteral("abc"), 0.0},
+                 {QString(), 0.0}};
     for (const Case& c : cases)
         EXPECT_EQ(forceToDouble(c.in), c.out) << c.in.toString().toStdString();
 }
@@ -185,9 +191,12 @@ TEST(OutstandingStatement, PrintRowsAndTitle) {
                                             false, 2, kNow);
     const QList<QVariantMap> rows = printRows(s.rows, kRupee, 2, false);
     ASSERT_EQ(rows.size(), 2);
-    const QVariantMap expectedFirst = {{"date", "2026-06-01T10:00:00.000"}, {"bill_no", "INV/1"},
-                                       {"particulars", "Outward Sales Checkout / Dr"}, {"debit", "₹1000.00"},
-                                       {"credit", "-"}, {"balance", "₹1000.00 Dr"}};
+    const QVariantMap expectedFirst = {{"date", "2026-06-01T10:00:00.000"},
+                                       {"bill_no", "INV/1"},
+                                       {"particulars", "Outward Sales Checkout / Dr"},
+                                       {"debit", "₹1000.00"},
+                                       {"credit", "-"},
+                                       {"balance", "₹1000.00 Dr"}};
     EXPECT_EQ(rows[0], expectedFirst);
     EXPECT_EQ(rows[1]["particulars"], "Receipt Settlement / Cr");
     EXPECT_EQ(rows[1]["credit"], "₹600.00");

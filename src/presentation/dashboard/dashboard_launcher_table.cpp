@@ -4,6 +4,7 @@
 #include "presentation/products/inventory_screen.h"
 
 #include "presentation/accounts/accounts_screen.h"
+#include "presentation/ledgers/outstanding_statement_screen.h"
 #include "presentation/parties/parties_screen.h"
 #include "presentation/statements/financial_cockpit_screen.h"
 #include "presentation/widgets/theme.h"
@@ -22,7 +23,7 @@ const QList<LauncherCardSpec>& launcherCards() {
         // Row 2
         {"PAYMENT", "Pay to a Supplier", Glyph::ArrowUp, theme::kAccentRed, notBuiltYet}, // CashPaymentScreen
         {"OUTSTANDING", "Outstanding and Ageing", Glyph::PendingActions, theme::kAccentOrange,
-         notBuiltYet}, // OutstandingStatementScreen
+         makeScreen<OutstandingStatementScreen>}, // OutstandingStatementScreen
         {"PRODUCTS / ITEMS", "Product Master Entry", Glyph::InventoryBox, theme::kAccentIndigo,
          makeScreen<InventoryScreen>}, // InventoryScreen
         // Row 3
