@@ -4,6 +4,7 @@
 #include "presentation/products/inventory_screen.h"
 
 #include "presentation/accounts/accounts_screen.h"
+#include "presentation/ledgers/general_ledger_screen.h"
 #include "presentation/ledgers/outstanding_statement_screen.h"
 #include "presentation/parties/parties_screen.h"
 #include "presentation/statements/financial_cockpit_screen.h"
@@ -46,7 +47,7 @@ const QList<LauncherCardSpec>& launcherCards() {
 
 const QList<LauncherChipSpec>& launcherChips() {
     static const QList<LauncherChipSpec> chips = {
-        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet},   // GeneralLedgerScreen
+        {"GENERAL LEDGER", Glyph::AssignmentReturn, makeScreen<GeneralLedgerScreen>}, // GeneralLedgerScreen
         {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn, notBuiltYet}, // GstComplianceDeskScreen
         {"QUOTATIONS", Glyph::AssignmentReturn, notBuiltYet},       // QuotationScreen
         {"Audit Screen", Glyph::AssignmentReturn, notBuiltYet},     // VoucherAuditScreen

@@ -58,7 +58,8 @@ OutstandingStatementScreen::OutstandingStatementScreen(QWidget* parent) : QWidge
     auto* header = new PageHeader(QStringLiteral("OUTSTANDING MATRIX SUITE"));
     header->backButton()->setText(QStringLiteral("BACK TO DASHBOARD"));
     header->backButton()->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    header->addLeading(ledgerLabel(QStringLiteral("ledgerCrumb"), QStringLiteral("QUENLO FINANCIAL ENGINE  ›")));
+    header->addLeading(
+        ledgerLabel(QStringLiteral("ledgerCrumb"), QStringLiteral("QUENLO FINANCIAL ENGINE  ›")));
 
     auto* content = new QWidget;
     auto* columns = new QHBoxLayout(content);
@@ -82,7 +83,8 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     pane->setFixedWidth(380);
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
-    QLabel* heading = ledgerLabel(QStringLiteral("outstandingRegistryHeading"), QStringLiteral("Party Statements"));
+    QLabel* heading =
+        ledgerLabel(QStringLiteral("outstandingRegistryHeading"), QStringLiteral("Party Statements"));
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
     m_searchController = new QLineEdit;
     m_searchController->setObjectName(QStringLiteral("outstandingSearch"));
@@ -95,7 +97,9 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     };
     m_registryModel = new RowSetModel(
         {RowSetColumn(QStringLiteral("Party"), QStringLiteral("name"))
-             .withText([](const QVariant& cell, const sqlite::RowView&) { return textOr(cell, QStringLiteral("N/A")); })
+             .withText([](const QVariant& cell, const sqlite::RowView&) {
+                 return textOr(cell, QStringLiteral("N/A"));
+             })
              .withColour([isSupplierRow](const QVariant&, const sqlite::RowView& row) {
                  return isSupplierRow(row) ? theme::kSupplierOrange : theme::kAccentBlue;
              }),
@@ -103,7 +107,8 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
              .withText([](const QVariant& cell, const sqlite::RowView&) {
                  return QStringLiteral("Code: ") + cell.toString();
              }),
-         RowSetColumn(QStringLiteral("Balance"), QStringLiteral("current_balance"), Qt::AlignRight | Qt::AlignVCenter)
+         RowSetColumn(QStringLiteral("Balance"), QStringLiteral("current_balance"),
+                      Qt::AlignRight | Qt::AlignVCenter)
              .withText([this](const QVariant& cell, const sqlite::RowView&) {
                  return m_currencySymbol +
                         numtext::fixed(std::abs(outstanding::forceToDouble(cell)), m_decimalPlaces);
@@ -114,7 +119,8 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
         this);
     m_visibleParties = new RowSetFilterProxy(this);
     m_visibleParties->setSourceModel(m_registryModel);
-    m_visibleParties->setFilterKeys({QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("account_type")});
+    m_visibleParties->setFilterKeys(
+        {QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("account_type")});
 
     auto* list = new StatementTable(QStringLiteral("outstandingPartyList"), {3.6, 2.6, 2.4});
     list->setModel(m_visibleParties);
@@ -124,7 +130,8 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     connect(list, &QTableView::clicked, this, [this](const QModelIndex& index) { pickParty(index.row()); });
 
     m_registryBody = new QStackedWidget;
-    m_registryBody->addWidget(centredNote(QStringLiteral("outstandingNoParties"), QStringLiteral("No entities mapped.")));
+    m_registryBody->addWidget(
+        centredNote(QStringLiteral("outstandingNoParties"), QStringLiteral("No entities mapped.")));
     m_registryBody->addWidget(list);
     column->addWidget(heading);
     column->addWidget(m_searchController);
@@ -136,9 +143,10 @@ QWidget* OutstandingStatementScreen::buildAgingDashboardGridBox(const QString& l
                                                                 QLabel*& amount) {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("agingBox"));
-    box->setStyleSheet(QStringLiteral("QFrame#agingBox { background: %1; border: 1px solid %2; border-left: 5px solid %3;"
-                                      " }")
-                           .arg(theme::kWhite.name(), theme::kCardEdge.name(), colour.name()));
+    box->setStyleSheet(
+        QStringLiteral("QFrame#agingBox { background: %1; border: 1px solid %2; border-left: 5px solid %3;"
+                       " }")
+            .arg(theme::kWhite.name(), theme::kCardEdge.name(), colour.name()));
     auto* column = new QVBoxLayout(box);
     column->addWidget(ledgerLabel(QString(), label));
     amount = ledgerLabel(QString(), QString());
@@ -149,8 +157,9 @@ QWidget* OutstandingStatementScreen::buildAgingDashboardGridBox(const QString& l
 QWidget* OutstandingStatementScreen::buildStatementPane() {
     m_statementPane = new QStackedWidget;
     m_statementPane->setObjectName(QStringLiteral("outstandingStatementPane"));
-    m_statementPane->addWidget(centredNote(QStringLiteral("outstandingPrompt"),
-                                           QStringLiteral("Select a party registry account to generate statement logs.")));
+    m_statementPane->addWidget(
+        centredNote(QStringLiteral("outstandingPrompt"),
+                    QStringLiteral("Select a party registry account to generate statement logs.")));
 
     auto* statement = new QWidget;
     auto* column = new QVBoxLayout(statement);
@@ -170,7 +179,8 @@ QWidget* OutstandingStatementScreen::buildStatementPane() {
     net->addWidget(m_position, 0, Qt::AlignRight);
     auto* exportButton = new QPushButton(QStringLiteral("Export Statement"));
     exportButton->setObjectName(QStringLiteral("outstandingExportButton"));
-    connect(exportButton, &QPushButton::clicked, this, &OutstandingStatementScreen::executePdfPrinterTaskRoutine);
+    connect(exportButton, &QPushButton::clicked, this,
+            &OutstandingStatementScreen::executePdfPrinterTaskRoutine);
     cardRow->addLayout(who, 1);
     cardRow->addLayout(net);
     cardRow->addWidget(exportButton);
@@ -192,8 +202,9 @@ QWidget* OutstandingStatementScreen::buildStatementPane() {
     auto* spinner = new Spinner(theme::kSlate);
     spinner->setObjectName(QStringLiteral("outstandingSpinner"));
     m_tableBody->addWidget(spinner);
-    m_tableBody->addWidget(centredNote(QStringLiteral("outstandingNoLines"),
-                                       QStringLiteral("No transactional journal lines matching search criteria.")));
+    m_tableBody->addWidget(
+        centredNote(QStringLiteral("outstandingNoLines"),
+                    QStringLiteral("No transactional journal lines matching search criteria.")));
     m_tableBody->addWidget(table);
 
     column->addWidget(card);
@@ -277,7 +288,8 @@ void OutstandingStatementScreen::fetchLedgerStatementsForSelectedParty(qint64 co
     rebuildLedgerStatementRows(entries);
 }
 
-void OutstandingStatementScreen::rebuildLedgerStatementRows(const QList<outstanding::StatementEntry>& entries) {
+void OutstandingStatementScreen::rebuildLedgerStatementRows(
+    const QList<outstanding::StatementEntry>& entries) {
     outstanding::PartyStatement statement =
         outstanding::buildStatement(entries, isSupplier(), m_decimalPlaces, platform::clock().now());
     m_statementRows = std::move(statement.rows);
@@ -291,7 +303,8 @@ void OutstandingStatementScreen::showStatement() {
     m_statementModel->setStatement(m_statementRows, m_currencySymbol, m_decimalPlaces, isSupplier());
     m_tableBody->setCurrentIndex(m_statementRows.isEmpty() ? 1 : 2);
     const bool below = numtext::round(m_closingBalance, m_decimalPlaces) < 0.0;
-    m_position->setText(outstanding::closingText(m_currencySymbol, m_closingBalance, m_decimalPlaces, isSupplier()));
+    m_position->setText(
+        outstanding::closingText(m_currencySymbol, m_closingBalance, m_decimalPlaces, isSupplier()));
     m_position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt; color: %1;")
                                   .arg((below ? theme::kError : theme::kSuccess).name()));
     const double amounts[] = {m_agingBucket.days0To30, m_agingBucket.days31To60, m_agingBucket.days61To90,

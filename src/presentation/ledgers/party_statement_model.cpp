@@ -7,9 +7,9 @@
 
 namespace {
 
-const QStringList kHeadings = {QStringLiteral("Date"),      QStringLiteral("Voucher Sequence ID"),
+const QStringList kHeadings = {QStringLiteral("Date"),        QStringLiteral("Voucher Sequence ID"),
                                QStringLiteral("Ref Invoice"), QStringLiteral("Debit (+)"),
-                               QStringLiteral("Credit (-)"), QStringLiteral("Running Balance")};
+                               QStringLiteral("Credit (-)"),  QStringLiteral("Running Balance")};
 constexpr int kFirstAmountColumn = 3;
 constexpr int kBalanceColumn = 5;
 

@@ -11,6 +11,7 @@
 #include "support/small_book.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/table_texts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -60,15 +61,7 @@ protected:
         m_book->journal(number, date, "JOURNAL", "t", lines);
     }
     QStringList shown() const {
-        const QAbstractItemModel* m = m_driver.named<QTableView>("outstandingStatementTable")->model();
-        QStringList out;
-        for (int r = 0; r < m->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < m->columnCount(); ++c)
-                cells << m->index(r, c).data().toString();
-            out << cells.join('|');
-        }
-        return out;
+        return ui::tableTexts(m_driver.named<QTableView>("outstandingStatementTable")->model());
     }
     QStringList bands() const {
         QStringList out;
@@ -76,9 +69,7 @@ protected:
             out << m_driver.textOf(QStringLiteral("outstandingBand%1").arg(i));
         return out;
     }
-    QString positionColour() const {
-        return m_driver.named<QLabel>("outstandingPosition")->styleSheet();
-    }
+    QString positionColour() const { return m_driver.named<QLabel>("outstandingPosition")->styleSheet(); }
 
     std::unique_ptr<SmallBook> m_book;
     std::unique_ptr<OutstandingStatementScreen> m_screen;
@@ -89,9 +80,10 @@ protected:
 TEST_F(OutstandingStatementScreenTest, ACustomersSaleAndPartReceipt) {
     post("INV/1", "2026-06-10T10:00:00.000", {{kCustomer, 1000, 1}, {kRevenue, 1000, -1}});
     post("RCPT/1", "2026-06-20T11:00:00.000", {{kCash, 600, 1}, {kCustomer, 600, -1}});
-    db().execute("INSERT INTO party_outstanding_ledger (voucher_number, party_code, bill_no, bill_date, amount, "
-                 "account_sign, cleared_amount) VALUES ('RCPT/1', ?, 'INV/1', '2026-06-20', 600, -1, 600)",
-                 {kCustomer});
+    db().execute(
+        "INSERT INTO party_outstanding_ledger (voucher_number, party_code, bill_no, bill_date, amount, "
+        "account_sign, cleared_amount) VALUES ('RCPT/1', ?, 'INV/1', '2026-06-20', 600, -1, 600)",
+        {kCustomer});
     open();
     EXPECT_TRUE(m_driver.showing("Select a party registry account to generate statement logs."));
     pick(kCustomer);
@@ -188,9 +180,9 @@ TEST_F(OutstandingStatementScreenTest, ExportHandsThePrintRowsToTheStatementWrit
     QString words;
     for (const PdfWord& w : pdf.words())
         words += w.text;
-    for (const char* phrase : {"RAVISTORES", "CUSTOMERSTATEMENTOFACCOUNT", "2026-06-10", "T10:15:00.0",
-                               "OutwardSalesCheckout/Dr", "ReceiptSettlement/Cr", "Rs.1000.00", "Rs.600.00",
-                               "Rs.400.00Dr"})
+    for (const char* phrase :
+         {"RAVISTORES", "CUSTOMERSTATEMENTOFACCOUNT", "2026-06-10", "T10:15:00.0", "OutwardSalesCheckout/Dr",
+          "ReceiptSettlement/Cr", "Rs.1000.00", "Rs.600.00", "Rs.400.00Dr"})
         EXPECT_TRUE(words.contains(phrase)) << phrase;
 }
 
