@@ -26,5 +26,6 @@ void registerPostingBenchmarks(const BenchContext& ctx);
 void registerProductBenchmarks(const BenchContext& ctx);
 void registerPartyBenchmarks(const BenchContext& ctx);
 void registerStatementBenchmarks(const BenchContext& ctx);
+void registerOutstandingBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         bench::registerProductBenchmarks(ctx);
         bench::registerPartyBenchmarks(ctx);
         bench::registerStatementBenchmarks(ctx);
+        bench::registerOutstandingBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -32,8 +32,8 @@ TableCell cell(const QString& content, const TextStyle& s, Align align = Align::
 }
 
 Node heading(const LedgerBookRequest& r) {
-    const QString period = QStringLiteral("Statement Period: ") + ledger::dayText(r.from) + QStringLiteral(" to ") +
-                           ledger::dayText(r.to);
+    const QString period = QStringLiteral("Statement Period: ") + ledger::dayText(r.from) +
+                           QStringLiteral(" to ") + ledger::dayText(r.to);
     const QString stamp = platform::clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return row({flex(column({text(QStringLiteral("Velquor GENERAL LEDGER BOOK"), style(14, Qt::black, true)),
                              text(period, style(10, kGrey))},
@@ -43,15 +43,19 @@ Node heading(const LedgerBookRequest& r) {
 }
 
 Node accountBlock(const LedgerBookRequest& r, const QString& mark) {
-    const Node who = column({text(QStringLiteral("ACCOUNT PROFILE DETAILS:"), style(9, kGrey, true)),
-                             text(r.accountName, style(13, Qt::black, true)),
-                             text(QStringLiteral("Account Ledger Head System Code: ") + QString::number(r.accountCode),
-                                  style(10))},
-                            {2.0});
+    const Node who =
+        column({text(QStringLiteral("ACCOUNT PROFILE DETAILS:"), style(9, kGrey, true)),
+                text(r.accountName, style(13, Qt::black, true)),
+                text(QStringLiteral("Account Ledger Head System Code: ") + QString::number(r.accountCode),
+                     style(10))},
+               {2.0});
     const Node opening = box(text(QStringLiteral("PERIOD OPENING: ") + ledger::balanceText(mark, r.opening),
                                   style(11, Qt::black, true)),
-                             BoxStyle{.border = 0.0, .borderColor = Qt::black, .radius = 4.0,
-                                      .padding = QMarginsF(10, 8, 10, 8), .fill = kOpeningFill});
+                             BoxStyle{.border = 0.0,
+                                      .borderColor = Qt::black,
+                                      .radius = 4.0,
+                                      .padding = QMarginsF(10, 8, 10, 8),
+                                      .fill = kOpeningFill});
     return row({flex(who), natural(opening)}, {Justify::spaceBetween, CrossAlign::center, 12.0});
 }
 
@@ -71,10 +75,11 @@ Node postingsTable(const LedgerBookRequest& r, const QString& mark) {
         const TableCell amountCell = cell(ledger::amountText(mark, p.amount),
                                           style(10, debit ? kDebitGreen : kCreditRed), Align::right);
         const TableCell none = cell(QStringLiteral("--"), dash, Align::right);
-        spec.body << QList<TableCell>{cell(ledger::postingDay(p.voucherDate), style(9)),
-                                      cell(ledger::voucherText(p.voucherNumber), style(9, kVoucherBlue, true)),
-                                      cell(ledger::narrationText(p.narration), style(9)),
-                                      debit ? amountCell : none, debit ? none : amountCell};
+        spec.body << QList<TableCell>{
+            cell(ledger::postingDay(p.voucherDate), style(9)),
+            cell(ledger::voucherText(p.voucherNumber), style(9, kVoucherBlue, true)),
+            cell(ledger::narrationText(p.narration), style(9)), debit ? amountCell : none,
+            debit ? none : amountCell};
     }
     spec.headFill = kHeadFill;
     spec.grid = TableLine{0.5, kRule};
@@ -92,8 +97,11 @@ StatementDocument layout(const LedgerBookRequest& r) {
     const Node closing = box(text(QStringLiteral("STATEMENT CLOSING RUNNING BALANCE: ") +
                                       ledger::balanceText(mark, totals.closing),
                                   style(12, Qt::black, true)),
-                             BoxStyle{.border = 0.0, .borderColor = Qt::black, .radius = 4.0,
-                                      .padding = QMarginsF(10, 8, 10, 8), .fill = kClosingFill});
+                             BoxStyle{.border = 0.0,
+                                      .borderColor = Qt::black,
+                                      .radius = 4.0,
+                                      .padding = QMarginsF(10, 8, 10, 8),
+                                      .fill = kClosingFill});
     const QList<Node> flow = {
         heading(r),
         gap(8),
@@ -103,11 +111,11 @@ StatementDocument layout(const LedgerBookRequest& r) {
         gap(14),
         postingsTable(r, mark),
         gap(12),
-        text(QStringLiteral("Total Dr: ") + ledger::amountText(mark, totals.debits), style(10, kDebitGreen, true),
-             Align::right),
+        text(QStringLiteral("Total Dr: ") + ledger::amountText(mark, totals.debits),
+             style(10, kDebitGreen, true), Align::right),
         gap(4),
-        text(QStringLiteral("Total Cr: ") + ledger::amountText(mark, totals.credits), style(10, kCreditRed, true),
-             Align::right),
+        text(QStringLiteral("Total Cr: ") + ledger::amountText(mark, totals.credits),
+             style(10, kCreditRed, true), Align::right),
         gap(10),
         row({flex(gap(0)), natural(closing)}),
     };

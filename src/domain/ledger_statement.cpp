@@ -34,7 +34,8 @@ QString postingDay(const QString& voucherDate) {
 }
 
 QString voucherText(const QVariant& voucherNumber) {
-    return voucherNumber.isNull() || !voucherNumber.isValid() ? QStringLiteral("--") : voucherNumber.toString();
+    return voucherNumber.isNull() || !voucherNumber.isValid() ? QStringLiteral("--")
+                                                              : voucherNumber.toString();
 }
 
 QString narrationText(const QVariant& narration) {
@@ -47,7 +48,8 @@ QString bookMark(const QString& currencySymbol) {
 }
 
 QString jobName(const QString& accountName) {
-    return QStringLiteral("Ledger_Statement_") + QString(accountName).replace(QLatin1Char(' '), QLatin1Char('_'));
+    return QStringLiteral("Ledger_Statement_") +
+           QString(accountName).replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
 } // namespace ledger

@@ -24,8 +24,8 @@ TEST(LedgerStatement, BalanceTexts) {
         double value;
         const char* text;
     } cases[] = {
-        {"₹", 0.0, "₹0.00 Dr."},         {"₹", -310.0, "₹310.00 Cr."},      {"₹", 1250.5, "₹1250.50 Dr."},
-        {"₹", -0.004, "₹0.00 Dr."},      {"$", -0.006, "$0.01 Cr."},       {"Rs.", 12345678.9, "Rs.12345678.90 Dr."},
+        {"₹", 0.0, "₹0.00 Dr."},    {"₹", -310.0, "₹310.00 Cr."}, {"₹", 1250.5, "₹1250.50 Dr."},
+        {"₹", -0.004, "₹0.00 Dr."}, {"$", -0.006, "$0.01 Cr."},   {"Rs.", 12345678.9, "Rs.12345678.90 Dr."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(balanceText(c.mark, c.value), c.text) << c.value;

@@ -6,6 +6,7 @@
 #include "data/database_helper.h"
 #include "data/errors.h"
 #include "data/ledger_book_pdf.h"
+#include "platform/platform.h"
 #include "presentation/ledgers/ledger_postings_model.h"
 #include "presentation/parties/ledger_chrome.h"
 #include "presentation/statements/statement_table.h"
@@ -17,7 +18,6 @@
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
-#include "platform/platform.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr int kSpinner = 0, kPrompt = 1, kStatement = 2;      // the statement body's pages
-constexpr int kListSpinner = 0, kNoCharts = 1, kList = 2;     // the account panel's pages
+constexpr int kSpinner = 0, kPrompt = 1, kStatement = 2;  // the statement body's pages
+constexpr int kListSpinner = 0, kNoCharts = 1, kList = 2; // the account panel's pages
 const QList<double> kPostingShares = {2, 3, 5, 2, 2};
 
 QLabel* note(const QString& name, const QString& text) {
@@ -92,19 +92,21 @@ QWidget* GeneralLedgerScreen::buildAccountPanel() {
     m_accountSearchController = new QLineEdit;
     m_accountSearchController->setObjectName(QStringLiteral("ledgerAccountSearch"));
     m_accountSearchController->setPlaceholderText(QStringLiteral("Search account head name or code..."));
-    connect(m_accountSearchController, &QLineEdit::textChanged, this, &GeneralLedgerScreen::filterLeftPanelAccounts);
+    connect(m_accountSearchController, &QLineEdit::textChanged, this,
+            &GeneralLedgerScreen::filterLeftPanelAccounts);
 
-    m_allAccounts = new RowSetModel(
-        {RowSetColumn(QStringLiteral("Account"), QStringLiteral("name")),
-         RowSetColumn(QStringLiteral("Code"), QStringLiteral("code"))
-             .withText([](const QVariant& cell, const sqlite::RowView& row) {
-                 return QStringLiteral("Code: ") + cell.toString() + QStringLiteral(" | ") +
-                        row.value(QStringLiteral("parent_header")).toString();
-             })},
-        this);
+    m_allAccounts = new RowSetModel({RowSetColumn(QStringLiteral("Account"), QStringLiteral("name")),
+                                     RowSetColumn(QStringLiteral("Code"), QStringLiteral("code"))
+                                         .withText([](const QVariant& cell, const sqlite::RowView& row) {
+                                             return QStringLiteral("Code: ") + cell.toString() +
+                                                    QStringLiteral(" | ") +
+                                                    row.value(QStringLiteral("parent_header")).toString();
+                                         })},
+                                    this);
     m_filteredAccounts = new RowSetFilterProxy(this);
     m_filteredAccounts->setSourceModel(m_allAccounts);
-    m_filteredAccounts->setFilterKeys({QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("parent_header")});
+    m_filteredAccounts->setFilterKeys(
+        {QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("parent_header")});
     m_accountList = new QTableView;
     m_accountList->setObjectName(QStringLiteral("ledgerAccountList"));
     m_accountList->setModel(m_filteredAccounts);
@@ -124,7 +126,8 @@ QWidget* GeneralLedgerScreen::buildAccountPanel() {
 
     m_accountBody = new QStackedWidget;
     m_accountBody->insertWidget(kListSpinner, new Spinner(theme::kSlate));
-    m_accountBody->insertWidget(kNoCharts, note(QStringLiteral("ledgerNoCharts"), QStringLiteral("No charts found.")));
+    m_accountBody->insertWidget(kNoCharts,
+                                note(QStringLiteral("ledgerNoCharts"), QStringLiteral("No charts found.")));
     m_accountBody->insertWidget(kList, m_accountList);
     column->addWidget(caption);
     column->addWidget(m_accountSearchController);
@@ -175,8 +178,9 @@ QWidget* GeneralLedgerScreen::buildStatementPanel() {
     table->setModel(m_postingsModel);
     m_postingsBody = new QStackedWidget;
     m_postingsBody->addWidget(table);
-    m_postingsBody->addWidget(note(QStringLiteral("ledgerNoPostings"),
-                                   QStringLiteral("No transactional postings matched inside the chosen timeframe constraints.")));
+    m_postingsBody->addWidget(
+        note(QStringLiteral("ledgerNoPostings"),
+             QStringLiteral("No transactional postings matched inside the chosen timeframe constraints.")));
     body->addLayout(head);
     body->addWidget(m_postingsBody, 1);
     body->addWidget(buildLedgerStatementSummaryFooterCard());
@@ -184,8 +188,10 @@ QWidget* GeneralLedgerScreen::buildStatementPanel() {
     m_statementBody = new QStackedWidget;
     m_statementBody->insertWidget(kSpinner, new Spinner(theme::kSlate));
     m_statementBody->insertWidget(
-        kPrompt, note(QStringLiteral("ledgerPrompt"),
-                      QStringLiteral("Select an account ledger head from the left stream view to parse transaction records.")));
+        kPrompt,
+        note(QStringLiteral("ledgerPrompt"),
+             QStringLiteral(
+                 "Select an account ledger head from the left stream view to parse transaction records.")));
     m_statementBody->insertWidget(kStatement, statement);
     m_statementBody->setCurrentIndex(kPrompt);
     auto* divider = new QFrame;
@@ -206,7 +212,8 @@ QWidget* GeneralLedgerScreen::buildLedgerStatementSummaryFooterCard() {
     totals->addWidget(m_totalDebits);
     totals->addWidget(m_totalCredits);
     auto* closing = new QVBoxLayout;
-    closing->addWidget(ledgerLabel(QString(), QStringLiteral("STATEMENT CLOSING RUNNING BALANCE:")), 0, Qt::AlignRight);
+    closing->addWidget(ledgerLabel(QString(), QStringLiteral("STATEMENT CLOSING RUNNING BALANCE:")), 0,
+                       Qt::AlignRight);
     m_closing = strong(QStringLiteral("ledgerClosing"), 13);
     closing->addWidget(m_closing, 0, Qt::AlignRight);
     row->addLayout(totals, 1);
@@ -224,7 +231,8 @@ void GeneralLedgerScreen::loadInitializationDependencies() {
         }
         m_allAccounts->setRows(helper.getAccountsForLedgerLookup());
     } catch (const std::exception& e) {
-        showToastAlert(QStringLiteral("Initialization Failure: ") + errors::operatorText(e), theme::kNoticeError);
+        showToastAlert(QStringLiteral("Initialization Failure: ") + errors::operatorText(e),
+                       theme::kNoticeError);
     }
     m_isLoadingAccounts = false;
     filterLeftPanelAccounts();
@@ -232,7 +240,7 @@ void GeneralLedgerScreen::loadInitializationDependencies() {
 
 void GeneralLedgerScreen::filterLeftPanelAccounts() {
     m_filteredAccounts->setFilterText(m_accountSearchController->text().trimmed().toLower());
-    m_accountBody->setCurrentIndex(m_isLoadingAccounts         ? kListSpinner
+    m_accountBody->setCurrentIndex(m_isLoadingAccounts           ? kListSpinner
                                    : filteredAccountCount() == 0 ? kNoCharts
                                                                  : kList);
     highlightSelection();
@@ -274,7 +282,8 @@ void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
         m_selectedAccountName.clear();
         m_periodOpeningBalance = 0.0;
         m_postings.clear();
-        showToastAlert(QStringLiteral("Failed compiling dynamic data: ") + errors::operatorText(e), theme::kNoticeError);
+        showToastAlert(QStringLiteral("Failed compiling dynamic data: ") + errors::operatorText(e),
+                       theme::kNoticeError);
     }
     m_isFetchingStatement = false;
     showStatement();
@@ -283,12 +292,16 @@ void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
 void GeneralLedgerScreen::showStatement() {
     const ledger::Totals totals = ledger::totalsOf(m_periodOpeningBalance, m_postings);
     m_accountName->setText(m_selectedAccountName);
-    m_accountCode->setText(QStringLiteral("ACCOUNT REFERENCE CODE: ") + QString::number(m_selectedAccountCode.value_or(0)));
-    m_opening->setText(QStringLiteral("PERIOD OPENING BALANCE: ") + formatToAbsoluteAccountingBalance(m_periodOpeningBalance));
+    m_accountCode->setText(QStringLiteral("ACCOUNT REFERENCE CODE: ") +
+                           QString::number(m_selectedAccountCode.value_or(0)));
+    m_opening->setText(QStringLiteral("PERIOD OPENING BALANCE: ") +
+                       formatToAbsoluteAccountingBalance(m_periodOpeningBalance));
     m_postingsModel->setPostings(m_postings, m_currencySymbol);
     m_postingsBody->setCurrentIndex(m_postings.isEmpty() ? 1 : 0);
-    m_totalDebits->setText(QStringLiteral("Total Debits (Dr): ") + ledger::amountText(m_currencySymbol, totals.debits));
-    m_totalCredits->setText(QStringLiteral("Total Credits (Cr): ") + ledger::amountText(m_currencySymbol, totals.credits));
+    m_totalDebits->setText(QStringLiteral("Total Debits (Dr): ") +
+                           ledger::amountText(m_currencySymbol, totals.debits));
+    m_totalCredits->setText(QStringLiteral("Total Credits (Cr): ") +
+                            ledger::amountText(m_currencySymbol, totals.credits));
     m_closing->setText(formatToAbsoluteAccountingBalance(totals.closing));
     m_statementBody->setCurrentIndex(kStatement);
 }
@@ -303,11 +316,11 @@ void GeneralLedgerScreen::showRange() {
 }
 
 void GeneralLedgerScreen::selectFilterDateRangePicker(bool isFrom) {
-    const std::optional<QDate> day = DatePickerDialog::pick(
-        this, DatePickRequest{.title = QStringLiteral("Select date"),
-                              .first = QDate(2000, 1, 1),
-                              .last = QDate(2101, 1, 1),
-                              .initial = (isFrom ? m_fromDate : m_toDate).date()});
+    const std::optional<QDate> day =
+        DatePickerDialog::pick(this, DatePickRequest{.title = QStringLiteral("Select date"),
+                                                     .first = QDate(2000, 1, 1),
+                                                     .last = QDate(2101, 1, 1),
+                                                     .initial = (isFrom ? m_fromDate : m_toDate).date()});
     if (!day)
         return;
     (isFrom ? m_fromDate : m_toDate) = QDateTime(*day, QTime(0, 0));

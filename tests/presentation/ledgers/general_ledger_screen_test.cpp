@@ -82,14 +82,15 @@ protected:
 };
 
 TEST_F(GeneralLedgerScreenTest, TheDefaultRangeRunsFromTheFirstOfTheMonthThroughToday) {
-    post("2026-05-31T23:59:59.000", {{kRent, 100, 1}, {kCash, 100, -1}});  // before: the opening
+    post("2026-05-31T23:59:59.000", {{kRent, 100, 1}, {kCash, 100, -1}}); // before: the opening
     post("2026-06-01T00:00:00.000", {{kRent, 40, 1}, {kCash, 40, -1}}, QVariant());
     post("2026-06-17T23:59:59.500", {{kRent, 15.25, -1}, {kCash, 15.25, 1}});
-    post("2026-06-18T00:00:00.000", {{kRent, 9, 1}, {kCash, 9, -1}});       // after
+    post("2026-06-18T00:00:00.000", {{kRent, 9, 1}, {kCash, 9, -1}}); // after
     open();
     EXPECT_EQ(m_driver.textOf("ledgerFromButton"), "From: 01-06-2026");
     EXPECT_EQ(m_driver.textOf("ledgerToButton"), "To: 17-06-2026");
-    EXPECT_TRUE(m_driver.showing("Select an account ledger head from the left stream view to parse transaction records."));
+    EXPECT_TRUE(m_driver.showing(
+        "Select an account ledger head from the left stream view to parse transaction records."));
     select(kRent);
     EXPECT_EQ(m_screen->selectedAccountCode(), kRent);
     EXPECT_EQ(m_driver.textOf("ledgerAccountName"), "Shop Rent Account");
@@ -133,7 +134,8 @@ TEST_F(GeneralLedgerScreenTest, FromAfterToListsNothingAndClosesAtTheOpening) {
     m_driver.click("ledgerFromButton");
     EXPECT_EQ(m_driver.textOf("ledgerFromButton"), "From: 20-06-2026");
     EXPECT_TRUE(m_screen->postings().isEmpty());
-    EXPECT_TRUE(m_driver.showing("No transactional postings matched inside the chosen timeframe constraints."));
+    EXPECT_TRUE(
+        m_driver.showing("No transactional postings matched inside the chosen timeframe constraints."));
     EXPECT_EQ(m_driver.textOf("ledgerTotalDebits"), "Total Debits (Dr): ₹0.00");
     EXPECT_EQ(m_driver.textOf("ledgerOpening"), "PERIOD OPENING BALANCE: ₹100.00 Dr.");
     EXPECT_EQ(m_driver.textOf("ledgerClosing"), "₹100.00 Dr.");
@@ -161,7 +163,10 @@ TEST_F(GeneralLedgerScreenTest, SearchTrimsIgnoresCaseAndReadsCodesAndHeaders) {
     } cases[] = {
         {"  CaSh ", [](const QList<qint64>& c) { EXPECT_TRUE(c.contains(kCash)); }},
         {"5002", [](const QList<qint64>& c) { EXPECT_EQ(c, QList<qint64>({kRent})); }},
-        {"500", [](const QList<qint64>& c) { EXPECT_EQ(c, QList<qint64>({5001, kRent})); }},
+        {"500",
+         [](const QList<qint64>& c) {
+             EXPECT_EQ(c, QList<qint64>({5001, kRent}));
+         }},
         {"no such head", [](const QList<qint64>& c) { EXPECT_TRUE(c.isEmpty()); }},
         {"", [all](const QList<qint64>& c) { EXPECT_EQ(c.size(), all); }},
     };
@@ -172,7 +177,8 @@ TEST_F(GeneralLedgerScreenTest, SearchTrimsIgnoresCaseAndReadsCodesAndHeaders) {
     }
     m_driver.type("ledgerAccountSearch", "assets");
     for (int r = 0; r < m_screen->filteredAccountCount(); ++r)
-        EXPECT_EQ(rows("SELECT parent_header FROM chart_of_accounts WHERE code = ?", {m_screen->filteredAccountCode(r)}),
+        EXPECT_EQ(rows("SELECT parent_header FROM chart_of_accounts WHERE code = ?",
+                       {m_screen->filteredAccountCode(r)}),
                   QStringList({"ASSETS"}));
     EXPECT_GT(m_screen->filteredAccountCount(), 0);
     m_driver.type("ledgerAccountSearch", "zzz");
@@ -209,21 +215,24 @@ TEST_F(GeneralLedgerScreenTest, TheLedgerBookCarriesTheStatementAndItsCurrencyMa
         const PdfReading pdf(job.pdf);
         const QStringList lines = pdfLines(pdf);
         const QString text = lines.join('\n');
-        for (const QString& phrase :
-             {QStringLiteral("Velquor GENERAL LEDGER BOOK"), QStringLiteral("Statement Period: 01-06-2026 to 17-06-2026"),
-              QStringLiteral("Generated: 2026-06-17 15:30:00"), QStringLiteral("Account Ledger Head System Code: 5002"),
-              QStringLiteral("PERIOD OPENING: ") + c.symbol + "0.00 Dr.",
-              QStringLiteral("2026-06-05 JV/1 June rent ") + c.debit + " --",
-              QStringLiteral("Total Dr: ") + c.debit, QStringLiteral("STATEMENT CLOSING RUNNING BALANCE: ") + c.closing})
+        for (const QString& phrase : {QStringLiteral("Velquor GENERAL LEDGER BOOK"),
+                                      QStringLiteral("Statement Period: 01-06-2026 to 17-06-2026"),
+                                      QStringLiteral("Generated: 2026-06-17 15:30:00"),
+                                      QStringLiteral("Account Ledger Head System Code: 5002"),
+                                      QStringLiteral("PERIOD OPENING: ") + c.symbol + "0.00 Dr.",
+                                      QStringLiteral("2026-06-05 JV/1 June rent ") + c.debit + " --",
+                                      QStringLiteral("Total Dr: ") + c.debit,
+                                      QStringLiteral("STATEMENT CLOSING RUNNING BALANCE: ") + c.closing})
             EXPECT_TRUE(text.contains(QString(phrase).replace("₹", "Rs."))) << phrase.toStdString() << "\n"
-                                                                           << text.toStdString();
+                                                                            << text.toStdString();
         EXPECT_FALSE(text.contains("₹"));
     }
 }
 
 TEST_F(GeneralLedgerScreenTest, AHundredAndFiftyPostingsRunToSeveralPagesWithTheHeadingOnce) {
     for (int i = 1; i <= 150; ++i)
-        post("2026-06-02T10:00:00.000", {{kRent, double(i), 1}, {kCash, double(i), -1}}, QStringLiteral("rent part %1").arg(i));
+        post("2026-06-02T10:00:00.000", {{kRent, double(i), 1}, {kCash, double(i), -1}},
+             QStringLiteral("rent part %1").arg(i));
     open();
     select(kRent);
     EXPECT_EQ(m_screen->postings().size(), 150);

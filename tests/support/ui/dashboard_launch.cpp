@@ -15,7 +15,8 @@ QWidget* openFromDashboardChip(Navigator& nav, const QString& label) {
     nav.push(dashboard);
     nav.resize(1400, 900);
     nav.show();
-    QTest::mouseClick(dashboard->findChild<QToolButton*>(QStringLiteral("advancedSectionToggle")), Qt::LeftButton);
+    QTest::mouseClick(dashboard->findChild<QToolButton*>(QStringLiteral("advancedSectionToggle")),
+                      Qt::LeftButton);
     QPushButton* chip = nullptr;
     for (QPushButton* b : dashboard->findChildren<QPushButton*>())
         if (b->text() == label)
