@@ -20,9 +20,10 @@ constexpr double kStatementMs = 20.0;
 // The party of the code range with the most journal lines.
 qint64 busiestIn(sqlite::Database& db, qint64 first, qint64 last) {
     return db
-        .rawQueryFirst("SELECT account_code, COUNT(*) AS n FROM voucher_lines WHERE account_code BETWEEN ? AND ? "
-                       "GROUP BY account_code ORDER BY n DESC LIMIT 1",
-                       {first, last})
+        .rawQueryFirst(
+            "SELECT account_code, COUNT(*) AS n FROM voucher_lines WHERE account_code BETWEEN ? AND ? "
+            "GROUP BY account_code ORDER BY n DESC LIMIT 1",
+            {first, last})
         .value("account_code")
         .toLongLong();
 }

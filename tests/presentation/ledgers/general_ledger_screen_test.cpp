@@ -273,6 +273,16 @@ TEST_F(GeneralLedgerScreenTest, AFailedFetchClearsWhatWasShownAndAFailedPrintSay
     db().execute("ALTER TABLE gone RENAME TO voucher_lines");
 }
 
+TEST_F(GeneralLedgerScreenTest, AFailedLoadShowsNoChartsAndSaysSo) {
+    db().execute("ALTER TABLE company_profile RENAME TO gone");
+    open();
+    EXPECT_FALSE(m_screen->isLoadingAccounts());
+    EXPECT_TRUE(m_driver.showing("No charts found."));
+    EXPECT_TRUE(snack().startsWith("Initialization Failure: ")) << snack().toStdString();
+    EXPECT_EQ(snackColour(), theme::kNoticeError);
+    db().execute("ALTER TABLE gone RENAME TO company_profile");
+}
+
 TEST_F(GeneralLedgerScreenTest, TheDashboardsGeneralLedgerChipOpensIt) {
     Navigator nav;
     auto* screen = qobject_cast<GeneralLedgerScreen*>(ui::openFromDashboardChip(nav, "GENERAL LEDGER"));

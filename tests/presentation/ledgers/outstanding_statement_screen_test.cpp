@@ -223,6 +223,16 @@ TEST_F(OutstandingStatementScreenTest, FailuresLeaveTheScreenAsItWasAndWriteTheC
     db().execute("ALTER TABLE gone RENAME TO party_outstanding_ledger");
 }
 
+TEST_F(OutstandingStatementScreenTest, AFailedRegistryLoadListsNoPartiesAndWritesTheConsole) {
+    db().execute("ALTER TABLE company_profile RENAME TO gone");
+    open();
+    EXPECT_EQ(m_screen->visiblePartyCount(), 0);
+    EXPECT_TRUE(m_driver.showing("No entities mapped."));
+    ASSERT_EQ(consoleLines().size(), 1);
+    EXPECT_TRUE(consoleLines()[0].startsWith("Outstanding Registry Load Error: "));
+    db().execute("ALTER TABLE gone RENAME TO company_profile");
+}
+
 TEST_F(OutstandingStatementScreenTest, TheDashboardsOutstandingCardOpensIt) {
     Navigator nav;
     auto* dashboard = new DashboardScreen;
