@@ -34,5 +34,6 @@ void registerReturnNoteBenchmarks(const BenchContext& ctx);
 void registerJournalBenchmarks(const BenchContext& ctx);
 void registerGstAuditBenchmarks(const BenchContext& ctx);
 void registerPurchaseBenchmarks(const BenchContext& ctx);
+void registerOutstandingBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
         bench::registerJournalBenchmarks(ctx);
         bench::registerGstAuditBenchmarks(ctx);
         bench::registerPurchaseBenchmarks(ctx);
+        bench::registerOutstandingBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -21,6 +21,7 @@ const QStringList kIndexes = {
     "idx_inventory_vouchers_direction_date",
     "idx_inventory_vouchers_parent",
     "idx_party_outstanding_ledger_party",
+    "idx_party_outstanding_ledger_voucher",
     "idx_voucher_headers_date",
     "idx_voucher_lines_account",
     "idx_voucher_lines_header",

@@ -39,6 +39,9 @@ const QList<IndexSpec>& indexSpecs() {
         {"idx_party_outstanding_ledger_party", "party_outstanding_ledger", {"party_code", "bill_no"}},
         // One quotation's items, in the order they were saved (the row id rides in the index).
         {"idx_document_voucher_items_voucher", "document_voucher_items", {"voucher_id"}},
+        // The register rows filed under a voucher number, first by id (the outstanding statement
+        // looks one up per journal line of the party).
+        {"idx_party_outstanding_ledger_voucher", "party_outstanding_ledger", {"voucher_number"}},
     };
     return specs;
 }

@@ -10,6 +10,8 @@
 #include "presentation/expenses/expenses_payment_screen.h"
 #include "presentation/gst/gst_compliance_desk_screen.h"
 #include "presentation/journal/journal_voucher_screen.h"
+#include "presentation/ledgers/general_ledger_screen.h"
+#include "presentation/ledgers/outstanding_statement_screen.h"
 #include "presentation/parties/parties_screen.h"
 #include "presentation/purchase/purchase_screen.h"
 #include "presentation/quotations/quotation_screen.h"
@@ -36,7 +38,7 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"PAYMENT", "Pay to a Supplier", Glyph::ArrowUp, theme::kAccentRed,
          makeScreen<CashPaymentScreen>}, // CashPaymentScreen
         {"OUTSTANDING", "Outstanding and Ageing", Glyph::PendingActions, theme::kAccentOrange,
-         notBuiltYet}, // OutstandingStatementScreen
+         makeScreen<OutstandingStatementScreen>}, // OutstandingStatementScreen
         {"PRODUCTS / ITEMS", "Product Master Entry", Glyph::InventoryBox, theme::kAccentIndigo,
          makeScreen<InventoryScreen>}, // InventoryScreen
         // Row 3
@@ -59,7 +61,7 @@ const QList<LauncherCardSpec>& launcherCards() {
 
 const QList<LauncherChipSpec>& launcherChips() {
     static const QList<LauncherChipSpec> chips = {
-        {"GENERAL LEDGER", Glyph::AssignmentReturn, notBuiltYet}, // GeneralLedgerScreen
+        {"GENERAL LEDGER", Glyph::AssignmentReturn, makeScreen<GeneralLedgerScreen>}, // GeneralLedgerScreen
         {"GSTR-1 / GSTR-3B", Glyph::AssignmentReturn,
          makeScreen<GstComplianceDeskScreen>},                                     // GstComplianceDeskScreen
         {"QUOTATIONS", Glyph::AssignmentReturn, makeScreen<QuotationScreen>},      // QuotationScreen

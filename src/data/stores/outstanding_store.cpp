@@ -1,0 +1,40 @@
+// The statement query. Both subqueries name their order: LIMIT 1 alone picks whichever register
+// row SQLite meets first, which no release promises. The index on the register's voucher_number
+// (indexes.cpp) keeps each of them a lookup rather than a scan of the register per line.
+#include "data/stores/outstanding_store.h"
+
+namespace {
+
+const QString kStatementSql = QStringLiteral(
+    "SELECT h.voucher_date AS bill_date, h.voucher_number, l.amount, l.account_sign, "
+    "(SELECT o.bill_no FROM party_outstanding_ledger o WHERE o.voucher_number = h.voucher_number "
+    "ORDER BY o.id LIMIT 1) AS bill_no, "
+    "(SELECT o.cleared_amount FROM party_outstanding_ledger o WHERE o.voucher_number = h.voucher_number "
+    "ORDER BY o.id LIMIT 1) AS cleared_amount "
+    "FROM voucher_lines l JOIN voucher_headers h ON l.header_id = h.id "
+    "WHERE l.account_code = ? ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC");
+
+} // namespace
+
+const QString& OutstandingStore::statementSql() {
+    return kStatementSql;
+}
+
+sqlite::RowSet OutstandingStore::statementRows(qint64 partyCode) {
+    return m_db.rawQuery(kStatementSql, {partyCode});
+}
+
+QList<outstanding::StatementEntry> OutstandingStore::statementEntries(qint64 partyCode) {
+    const sqlite::RowSet rows = statementRows(partyCode);
+    QList<outstanding::StatementEntry> out;
+    out.reserve(rows.size());
+    for (const sqlite::RowView row : rows)
+        out.append(outstanding::StatementEntry{
+            .billDate = row.at(0),
+            .voucherNumber = row.at(1),
+            .billNo = row.at(4),
+            .amount = row.at(2),
+            .accountSign = row.at(3),
+        });
+    return out;
+}

@@ -1,0 +1,55 @@
+// The ledger statement's figures and texts.
+#include "domain/ledger_statement.h"
+
+#include "domain/number_text.h"
+
+#include <cmath>
+
+namespace ledger {
+
+Totals totalsOf(double opening, const QList<Posting>& postings) {
+    Totals t;
+    for (const Posting& p : postings)
+        (p.accountSign == 1 ? t.debits : t.credits) += p.amount;
+    t.closing = opening + t.debits - t.credits;
+    return t;
+}
+
+QString amountText(const QString& mark, double amount) {
+    return mark + numtext::fixed(amount, 2);
+}
+
+QString balanceText(const QString& mark, double value) {
+    const double shown = numtext::round(value, 2);
+    return mark + numtext::fixed(std::abs(shown), 2) +
+           (shown >= 0.0 ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
+}
+
+QString dayText(const QDate& day) {
+    return day.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QString postingDay(const QString& voucherDate) {
+    return voucherDate.section(QLatin1Char('T'), 0, 0);
+}
+
+QString voucherText(const QVariant& voucherNumber) {
+    return voucherNumber.isNull() || !voucherNumber.isValid() ? QStringLiteral("--")
+                                                              : voucherNumber.toString();
+}
+
+QString narrationText(const QVariant& narration) {
+    return narration.isNull() || !narration.isValid() ? QStringLiteral("General Allocation Entry.")
+                                                      : narration.toString();
+}
+
+QString bookMark(const QString& currencySymbol) {
+    return QString(currencySymbol).replace(QStringLiteral("₹"), QStringLiteral("Rs."));
+}
+
+QString jobName(const QString& accountName) {
+    return QStringLiteral("Ledger_Statement_") +
+           QString(accountName).replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+} // namespace ledger

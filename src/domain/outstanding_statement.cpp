@@ -1,0 +1,174 @@
+// The party statement: one pass for the running balance, a second for the first-in-first-out
+// settlement of the charges, then the ageing of what each charge still has open.
+#include "domain/outstanding_statement.h"
+
+#include "domain/number_text.h"
+
+#include <cmath>
+
+namespace outstanding {
+
+namespace {
+
+constexpr qint64 kMsPerDay = 86'400'000;
+
+QString textOr(const QVariant& value, const QString& fallback) {
+    return value.isNull() || !value.isValid() ? fallback : value.toString();
+}
+
+// The line's move of the balance in the party's sense.
+double partyMove(double amount, int sign, bool supplier) {
+    return supplier ? -double(sign) * amount : double(sign) * amount;
+}
+
+QString sideMark(double rounded, bool supplier) {
+    const bool own = rounded > 0.0;
+    return (own != supplier) ? QStringLiteral("Dr") : QStringLiteral("Cr");
+}
+
+} // namespace
+
+double forceToDouble(const QVariant& value) {
+    if (value.isNull() || !value.isValid())
+        return 0.0;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toDouble();
+    default:
+        break;
+    }
+    bool ok = false;
+    const double parsed = value.toString().trimmed().toDouble(&ok);
+    return ok ? parsed : 0.0;
+}
+
+LineAge ageOf(const QString& billDate, const QDateTime& now) {
+    QDateTime when = QDateTime::fromString(billDate, Qt::ISODateWithMs);
+    if (!when.isValid())
+        when = QDateTime::fromString(billDate, Qt::ISODate);
+    if (!when.isValid())
+        return {};
+    // Integer division truncates toward zero, as the whole days of the age do.
+    return LineAge{.readable = true, .days = when.msecsTo(now) / kMsPerDay};
+}
+
+void addToBand(AgingBucket& bucket, const LineAge& age, double amount) {
+    if (!age.readable || age.days > 90)
+        bucket.daysOver90 += amount;
+    else if (age.days > 60)
+        bucket.days61To90 += amount;
+    else if (age.days > 30)
+        bucket.days31To60 += amount;
+    else
+        bucket.days0To30 += amount;
+}
+
+PartyStatement buildStatement(const QList<StatementEntry>& entries, bool supplier, int decimals,
+                              const QDateTime& now) {
+    PartyStatement out;
+    out.rows.reserve(entries.size());
+    double running = 0.0;
+    double settling = 0.0; // the whole of what lowered the balance, rounded line by line
+    QList<qsizetype> charges;
+    for (const StatementEntry& e : entries) {
+        const double amount = forceToDouble(e.amount);
+        const int sign = e.accountSign.isNull() || !e.accountSign.isValid() ? 1 : e.accountSign.toInt();
+        PartyStatementRow row;
+        if (sign == 1)
+            row.dr = amount;
+        else if (sign == -1)
+            row.cr = amount;
+        const double move = partyMove(amount, sign, supplier);
+        running += move;
+        row.balance = running;
+        row.billDate = textOr(e.billDate, QStringLiteral("N/A"));
+        const QString voucher = textOr(e.voucherNumber, QString());
+        row.billNo = textOr(e.billNo, voucher.isNull() ? QStringLiteral("N/A") : voucher);
+        row.voucherNumber = voucher.isNull() ? row.billNo : voucher;
+        const double roundedMove = numtext::round(move, decimals);
+        if (roundedMove > 0.0) {
+            row.openAmount = roundedMove;
+            charges.append(out.rows.size());
+        } else if (roundedMove < 0.0) {
+            settling -= roundedMove;
+        }
+        out.rows.append(row);
+    }
+    out.closingBalance = running;
+
+    // The oldest charges are settled first; the rows are already in date, header and line order.
+    for (qsizetype i : charges) {
+        if (settling <= 0.0)
+            break;
+        PartyStatementRow& row = out.rows[i];
+        const double taken = std::min(settling, row.openAmount);
+        row.openAmount = numtext::round(row.openAmount - taken, decimals);
+        settling = numtext::round(settling - taken, decimals);
+    }
+    for (qsizetype i : charges) {
+        const PartyStatementRow& row = out.rows.at(i);
+        if (row.openAmount > 0.0)
+            addToBand(out.aging, ageOf(row.billDate, now), row.openAmount);
+    }
+    return out;
+}
+
+QString lineBalanceText(const QString& symbol, double balance, int decimals, bool supplier) {
+    const double rounded = numtext::round(balance, decimals);
+    const QString base = symbol + numtext::fixed(std::abs(rounded), decimals) + QStringLiteral(" ");
+    return rounded == 0.0 ? base : base + sideMark(rounded, supplier);
+}
+
+QString closingText(const QString& symbol, double balance, int decimals, bool supplier) {
+    const double rounded = numtext::round(balance, decimals);
+    const QString base = symbol + numtext::fixed(std::abs(rounded), decimals) + QStringLiteral(" ");
+    // Zero carries the party's own side.
+    return base + sideMark(rounded == 0.0 ? 1.0 : rounded, supplier);
+}
+
+QString amountCell(double amount, int decimals, const QString& prefix) {
+    const double rounded = numtext::round(amount, decimals);
+    if (rounded == 0.0)
+        return QStringLiteral("-");
+    return prefix + numtext::fixed(rounded, decimals);
+}
+
+QString bandText(const QString& symbol, double amount, int decimals) {
+    return symbol + numtext::fixed(numtext::round(amount, decimals) + 0.0, decimals);
+}
+
+QList<QVariantMap> printRows(const QList<PartyStatementRow>& rows, const QString& symbol, int decimals,
+                             bool supplier) {
+    QList<QVariantMap> out;
+    out.reserve(rows.size());
+    for (const PartyStatementRow& r : rows) {
+        const bool debit = numtext::round(r.dr, decimals) > 0.0;
+        QString particulars;
+        if (debit)
+            particulars = supplier ? QStringLiteral("Settlement Clearance / Dr")
+                                   : QStringLiteral("Outward Sales Checkout / Dr");
+        else
+            particulars = supplier ? QStringLiteral("Inward Inventory Invoice / Cr")
+                                   : QStringLiteral("Receipt Settlement / Cr");
+        out.append(QVariantMap{
+            {QStringLiteral("date"), r.billDate.isEmpty() ? QStringLiteral("N/A") : r.billDate},
+            {QStringLiteral("bill_no"), r.billNo.isEmpty() ? QStringLiteral("N/A") : r.billNo},
+            {QStringLiteral("particulars"), particulars},
+            {QStringLiteral("debit"), amountCell(r.dr, decimals, symbol)},
+            {QStringLiteral("credit"), amountCell(r.cr, decimals, symbol)},
+            {QStringLiteral("balance"), lineBalanceText(symbol, r.balance, decimals, supplier)},
+        });
+    }
+    return out;
+}
+
+QString printTitle(const QString& partyType) {
+    return partyType.toUpper() + QStringLiteral(" STATEMENT OF ACCOUNT");
+}
+
+} // namespace outstanding

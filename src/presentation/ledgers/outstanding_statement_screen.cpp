@@ -1,0 +1,332 @@
+// The outstanding statement's page: the registry load and search, a party's statement and
+// ageing, and the export. Loads and the export catch their errors: the screen then stays as it
+// was and the console carries the reason.
+#include "presentation/ledgers/outstanding_statement_screen.h"
+
+#include "data/database_helper.h"
+#include "data/errors.h"
+#include "data/pdf_financial_helper.h"
+#include "data/stores/outstanding_store.h"
+#include "domain/financial_statements.h"
+#include "domain/number_text.h"
+#include "platform/platform.h"
+#include "presentation/ledgers/party_statement_model.h"
+#include "presentation/parties/ledger_chrome.h"
+#include "presentation/statements/statement_table.h"
+#include "presentation/widgets/page_header.h"
+#include "presentation/widgets/row_set_filter_proxy.h"
+#include "presentation/widgets/row_set_model.h"
+#include "presentation/widgets/spinner.h"
+#include "presentation/widgets/theme.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+const QString kSupplier = QStringLiteral("SUPPLIER");
+const QString kCustomer = QStringLiteral("CUSTOMER");
+const QList<double> kStatementShares = {2, 3, 2, 2, 2, 3};
+
+QLabel* centredNote(const QString& name, const QString& text) {
+    QLabel* label = ledgerLabel(name, text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
+    return label;
+}
+
+QString textOr(const QVariant& value, const QString& fallback) {
+    return value.isNull() || !value.isValid() ? fallback : value.toString();
+}
+
+} // namespace
+
+OutstandingStatementScreen::OutstandingStatementScreen(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("outstandingStatementScreen"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(ledgerStyleSheet());
+
+    auto* header = new PageHeader(QStringLiteral("OUTSTANDING MATRIX SUITE"));
+    header->backButton()->setText(QStringLiteral("BACK TO DASHBOARD"));
+    header->backButton()->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    header->addLeading(
+        ledgerLabel(QStringLiteral("ledgerCrumb"), QStringLiteral("QUENLO FINANCIAL ENGINE  ›")));
+
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(16, 12, 16, 16);
+    columns->setSpacing(16);
+    columns->addWidget(buildRegistryPane());
+    columns->addWidget(buildStatementPane(), 1);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(header);
+    page->addWidget(content, 1);
+
+    loadAvailableTradingParties();
+}
+
+QWidget* OutstandingStatementScreen::buildRegistryPane() {
+    auto* pane = new QWidget;
+    pane->setObjectName(QStringLiteral("outstandingRegistryPane"));
+    pane->setFixedWidth(380);
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    QLabel* heading =
+        ledgerLabel(QStringLiteral("outstandingRegistryHeading"), QStringLiteral("Party Statements"));
+    heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
+    m_searchController = new QLineEdit;
+    m_searchController->setObjectName(QStringLiteral("outstandingSearch"));
+    m_searchController->setPlaceholderText(QStringLiteral("Filter customers / suppliers..."));
+    connect(m_searchController, &QLineEdit::textChanged, this,
+            &OutstandingStatementScreen::filterLeftRegistrySearch);
+
+    const auto isSupplierRow = [](const sqlite::RowView& row) {
+        return row.value(QStringLiteral("account_type")).toString() == kSupplier;
+    };
+    m_registryModel = new RowSetModel(
+        {RowSetColumn(QStringLiteral("Party"), QStringLiteral("name"))
+             .withText([](const QVariant& cell, const sqlite::RowView&) {
+                 return textOr(cell, QStringLiteral("N/A"));
+             })
+             .withColour([isSupplierRow](const QVariant&, const sqlite::RowView& row) {
+                 return isSupplierRow(row) ? theme::kSupplierOrange : theme::kAccentBlue;
+             }),
+         RowSetColumn(QStringLiteral("Code"), QStringLiteral("code"))
+             .withText([](const QVariant& cell, const sqlite::RowView&) {
+                 return QStringLiteral("Code: ") + cell.toString();
+             }),
+         RowSetColumn(QStringLiteral("Balance"), QStringLiteral("current_balance"),
+                      Qt::AlignRight | Qt::AlignVCenter)
+             .withText([this](const QVariant& cell, const sqlite::RowView&) {
+                 return m_currencySymbol +
+                        numtext::fixed(std::abs(outstanding::forceToDouble(cell)), m_decimalPlaces);
+             })
+             .withColour([](const QVariant& cell, const sqlite::RowView&) {
+                 return outstanding::forceToDouble(cell) < 0.0 ? theme::kError : QColor();
+             })},
+        this);
+    m_visibleParties = new RowSetFilterProxy(this);
+    m_visibleParties->setSourceModel(m_registryModel);
+    m_visibleParties->setFilterKeys(
+        {QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("account_type")});
+
+    auto* list = new StatementTable(QStringLiteral("outstandingPartyList"), {3.6, 2.6, 2.4});
+    list->setModel(m_visibleParties);
+    list->horizontalHeader()->hide();
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(list, &QTableView::clicked, this, [this](const QModelIndex& index) { pickParty(index.row()); });
+
+    m_registryBody = new QStackedWidget;
+    m_registryBody->addWidget(
+        centredNote(QStringLiteral("outstandingNoParties"), QStringLiteral("No entities mapped.")));
+    m_registryBody->addWidget(list);
+    column->addWidget(heading);
+    column->addWidget(m_searchController);
+    column->addWidget(m_registryBody, 1);
+    return pane;
+}
+
+QWidget* OutstandingStatementScreen::buildAgingDashboardGridBox(const QString& label, const QColor& colour,
+                                                                QLabel*& amount) {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("agingBox"));
+    box->setStyleSheet(
+        QStringLiteral("QFrame#agingBox { background: %1; border: 1px solid %2; border-left: 5px solid %3;"
+                       " }")
+            .arg(theme::kWhite.name(), theme::kCardEdge.name(), colour.name()));
+    auto* column = new QVBoxLayout(box);
+    column->addWidget(ledgerLabel(QString(), label));
+    amount = ledgerLabel(QString(), QString());
+    column->addWidget(amount);
+    return box;
+}
+
+QWidget* OutstandingStatementScreen::buildStatementPane() {
+    m_statementPane = new QStackedWidget;
+    m_statementPane->setObjectName(QStringLiteral("outstandingStatementPane"));
+    m_statementPane->addWidget(
+        centredNote(QStringLiteral("outstandingPrompt"),
+                    QStringLiteral("Select a party registry account to generate statement logs.")));
+
+    auto* statement = new QWidget;
+    auto* column = new QVBoxLayout(statement);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("outstandingPartyCard"));
+    auto* cardRow = new QHBoxLayout(card);
+    auto* who = new QVBoxLayout;
+    m_partyName = ledgerLabel(QStringLiteral("outstandingPartyName"), QString());
+    m_partyName->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
+    m_partyCaption = ledgerLabel(QStringLiteral("outstandingPartyCaption"), QString());
+    who->addWidget(m_partyName);
+    who->addWidget(m_partyCaption);
+    auto* net = new QVBoxLayout;
+    net->addWidget(ledgerLabel(QString(), QStringLiteral("NET STATEMENT POSITION")), 0, Qt::AlignRight);
+    m_position = ledgerLabel(QStringLiteral("outstandingPosition"), QString());
+    net->addWidget(m_position, 0, Qt::AlignRight);
+    auto* exportButton = new QPushButton(QStringLiteral("Export Statement"));
+    exportButton->setObjectName(QStringLiteral("outstandingExportButton"));
+    connect(exportButton, &QPushButton::clicked, this,
+            &OutstandingStatementScreen::executePdfPrinterTaskRoutine);
+    cardRow->addLayout(who, 1);
+    cardRow->addLayout(net);
+    cardRow->addWidget(exportButton);
+
+    auto* bands = new QHBoxLayout;
+    const std::pair<QString, QColor> specs[] = {{QStringLiteral("0 - 30 Days"), theme::kAccentBlue},
+                                                {QStringLiteral("31 - 60 Days"), theme::kAccentOrange},
+                                                {QStringLiteral("61 - 90 Days"), theme::kAmber},
+                                                {QStringLiteral("Over 90 Days"), theme::kAccentRed}};
+    for (int i = 0; i < 4; ++i) {
+        bands->addWidget(buildAgingDashboardGridBox(specs[i].first, specs[i].second, m_bands[i]), 1);
+        m_bands[i]->setObjectName(QStringLiteral("outstandingBand%1").arg(i));
+    }
+
+    m_statementModel = new PartyStatementModel(this);
+    auto* table = new StatementTable(QStringLiteral("outstandingStatementTable"), kStatementShares);
+    table->setModel(m_statementModel);
+    m_tableBody = new QStackedWidget;
+    auto* spinner = new Spinner(theme::kSlate);
+    spinner->setObjectName(QStringLiteral("outstandingSpinner"));
+    m_tableBody->addWidget(spinner);
+    m_tableBody->addWidget(
+        centredNote(QStringLiteral("outstandingNoLines"),
+                    QStringLiteral("No transactional journal lines matching search criteria.")));
+    m_tableBody->addWidget(table);
+
+    column->addWidget(card);
+    column->addLayout(bands);
+    column->addWidget(m_tableBody, 1);
+    m_statementPane->addWidget(statement);
+    return m_statementPane;
+}
+
+void OutstandingStatementScreen::loadAvailableTradingParties() {
+    m_isLoading = true;
+    try {
+        DatabaseHelper& helper = DatabaseHelper::instance();
+        const sqlite::RowSet accounts = helper.getAllChartOfAccounts();
+        if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
+            const statements::StatementSettings settings = statements::readSettings(profile);
+            m_currencySymbol = settings.currencySymbol;
+            m_decimalPlaces = settings.decimalPlaces;
+        }
+        sqlite::RowSet parties(accounts.columns());
+        for (const sqlite::RowView row : accounts) {
+            const QString type = row.value(QStringLiteral("account_type")).toString();
+            if (type != kCustomer && type != kSupplier)
+                continue;
+            QVariantList cells;
+            for (qsizetype c = 0; c < row.size(); ++c)
+                cells << row.at(c);
+            parties.appendRow(cells);
+        }
+        m_partyRegistry = parties;
+        m_registryModel->setRows(parties);
+    } catch (const std::exception& e) {
+        platform::log(QStringLiteral("Outstanding Registry Load Error: ") + errors::consoleText(e));
+    }
+    m_isLoading = false;
+    m_registryBody->setCurrentIndex(visiblePartyCount() == 0 ? 0 : 1);
+}
+
+void OutstandingStatementScreen::filterLeftRegistrySearch(const QString& text) {
+    m_visibleParties->setFilterText(text.trimmed().toLower());
+    m_registryBody->setCurrentIndex(visiblePartyCount() == 0 ? 0 : 1);
+}
+
+int OutstandingStatementScreen::visiblePartyCount() const {
+    return m_visibleParties->rowCount();
+}
+
+sqlite::RowView OutstandingStatementScreen::visibleParty(int row) const {
+    return m_visibleParties->rowAt(row);
+}
+
+void OutstandingStatementScreen::pickParty(int row) {
+    if (row < 0 || row >= visiblePartyCount())
+        return;
+    const sqlite::RowView party = visibleParty(row);
+    m_selectedPartyCode = party.value(QStringLiteral("code")).toString().toLongLong();
+    m_selectedPartyName = textOr(party.value(QStringLiteral("name")), QStringLiteral("N/A"));
+    m_selectedPartyType = textOr(party.value(QStringLiteral("account_type")), kCustomer);
+    m_partyName->setText(m_selectedPartyName.toUpper());
+    m_partyCaption->setText(QStringLiteral("Account Code Segment: ") + QString::number(*m_selectedPartyCode) +
+                            QStringLiteral(" | Account Class Mapping: ") + m_selectedPartyType);
+    m_statementPane->setCurrentIndex(1);
+    fetchLedgerStatementsForSelectedParty(*m_selectedPartyCode);
+}
+
+bool OutstandingStatementScreen::isSupplier() const {
+    return m_selectedPartyType == kSupplier;
+}
+
+void OutstandingStatementScreen::fetchLedgerStatementsForSelectedParty(qint64 code) {
+    m_isLoading = true;
+    m_tableBody->setCurrentIndex(0);
+    QList<outstanding::StatementEntry> entries;
+    try {
+        entries = OutstandingStore(DatabaseHelper::instance().database()).statementEntries(code);
+    } catch (const std::exception& e) {
+        // The spinner stays until another party is picked.
+        platform::log(QStringLiteral("Outstanding Statement Load Error: ") + errors::consoleText(e));
+        return;
+    }
+    rebuildLedgerStatementRows(entries);
+}
+
+void OutstandingStatementScreen::rebuildLedgerStatementRows(
+    const QList<outstanding::StatementEntry>& entries) {
+    outstanding::PartyStatement statement =
+        outstanding::buildStatement(entries, isSupplier(), m_decimalPlaces, platform::clock().now());
+    m_statementRows = std::move(statement.rows);
+    m_closingBalance = statement.closingBalance;
+    m_agingBucket = statement.aging;
+    m_isLoading = false;
+    showStatement();
+}
+
+void OutstandingStatementScreen::showStatement() {
+    m_statementModel->setStatement(m_statementRows, m_currencySymbol, m_decimalPlaces, isSupplier());
+    m_tableBody->setCurrentIndex(m_statementRows.isEmpty() ? 1 : 2);
+    const bool below = numtext::round(m_closingBalance, m_decimalPlaces) < 0.0;
+    m_position->setText(
+        outstanding::closingText(m_currencySymbol, m_closingBalance, m_decimalPlaces, isSupplier()));
+    m_position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt; color: %1;")
+                                  .arg((below ? theme::kError : theme::kSuccess).name()));
+    const double amounts[] = {m_agingBucket.days0To30, m_agingBucket.days31To60, m_agingBucket.days61To90,
+                              m_agingBucket.daysOver90};
+    for (int i = 0; i < 4; ++i) {
+        const bool above = numtext::round(amounts[i], m_decimalPlaces) > 0.0;
+        m_bands[i]->setText(outstanding::bandText(m_currencySymbol, amounts[i], m_decimalPlaces));
+        m_bands[i]->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: %1;")
+                                      .arg((above ? theme::kOnSurface : theme::kMutedText).name()));
+    }
+}
+
+void OutstandingStatementScreen::executePdfPrinterTaskRoutine() {
+    if (m_statementRows.isEmpty())
+        return;
+    try {
+        PdfFinancialHelper::printOutstanding(
+            m_selectedPartyName.toUpper(),
+            outstanding::closingText(m_currencySymbol, m_closingBalance, m_decimalPlaces, isSupplier()),
+            outstanding::printRows(m_statementRows, m_currencySymbol, m_decimalPlaces, isSupplier()),
+            outstanding::printTitle(m_selectedPartyType));
+    } catch (const std::exception& e) {
+        platform::log(QStringLiteral("Outstanding Statement Export Error: ") + errors::consoleText(e));
+    }
+}
