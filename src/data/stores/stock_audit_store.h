@@ -9,14 +9,20 @@ class StockAuditStore {
 public:
     explicit StockAuditStore(sqlite::Database& db) : m_db(db) {}
 
-    // id, voucher_number, voucher_date, voucher_type, payment_mode, voucher_direction, tax_regime,
-    // the four tax totals, total_amount, narration and party_name (NULL without a party account).
+    // The list's compact rows: id, voucher_number, voucher_date, voucher_type, voucher_direction and
+    // party_name (NULL without a party account).
     sqlite::RowSet auditDocuments();
+    // The rest of one document: payment_mode, tax_regime, the four tax totals, total_amount and
+    // narration; an empty map when it is gone.
+    QVariantMap auditDocument(qint64 documentId);
     // id, product_id, item_name, quantity, rate, stock_multiplier, tax_rate, tax_amount, cost_rate.
     sqlite::RowSet auditLines(qint64 documentId);
 
-    // Every column of the document and counterparty_name.
+    // The list's compact rows: id, voucher_number, voucher_date, payment_mode, voucher_direction,
+    // total_amount and counterparty_name.
     sqlite::RowSet inspectorDocuments();
+    // Every column of one document and counterparty_name; an empty map when it is gone.
+    QVariantMap inspectorDocument(qint64 documentId);
     // Every column of the document's lines.
     sqlite::RowSet inspectorLines(qint64 documentId);
 

@@ -249,14 +249,15 @@ void InventoryAuditScreen::onHeaderSelected(int listedRow) {
     const QVariant number = row.value("voucher_number");
     m_selectedVoucherNumber = number.isNull() ? QStringLiteral("N/A") : number.toString();
     m_selectedVoucherType = kindOf(row);
-    const QString narration = row.value("narration").toString();
-    m_selectedNarration = narration.trimmed().isEmpty()
-                              ? QStringLiteral("No standard narration notes supplied for this transaction.")
-                              : narration;
-    const QVariantMap header = row.toMap();
     try {
-        sqlite::RowSet lines =
-            StockAuditStore(DatabaseHelper::instance().database()).auditLines(*m_selectedVoucherId);
+        StockAuditStore store(DatabaseHelper::instance().database());
+        const QVariantMap header = store.auditDocument(*m_selectedVoucherId);
+        const QString narration = header.value("narration").toString();
+        m_selectedNarration =
+            narration.trimmed().isEmpty()
+                ? QStringLiteral("No standard narration notes supplied for this transaction.")
+                : narration;
+        sqlite::RowSet lines = store.auditLines(*m_selectedVoucherId);
         double gross = 0.0;
         for (const sqlite::RowView line : lines)
             gross += realOrZero(line.value("quantity")) * realOrZero(line.value("rate"));

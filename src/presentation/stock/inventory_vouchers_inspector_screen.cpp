@@ -131,7 +131,7 @@ void InventoryVouchersInspectorScreen::showItemInspectorPopup(int row) {
     dialog->open();
 }
 
-InventoryInspectorDialog::InventoryInspectorDialog(QWidget* parent, const QVariantMap& voucher,
+InventoryInspectorDialog::InventoryInspectorDialog(QWidget* parent, const QVariantMap& listed,
                                                    const InspectorMoney& money)
     : QDialog(parent ? parent->window() : nullptr) {
     setObjectName(QStringLiteral("inventoryInspectorDialog"));
@@ -142,10 +142,15 @@ InventoryInspectorDialog::InventoryInspectorDialog(QWidget* parent, const QVaria
         setMaximumHeight(int(w->height() * 0.7));
     }
     auto* column = new QVBoxLayout(this);
+    // The list row carries what the list shows; the dialog reads the whole document.
+    QVariantMap voucher = listed;
     sqlite::RowSet lines;
     try {
-        lines = StockAuditStore(DatabaseHelper::instance().database())
-                    .inspectorLines(voucher.value(QStringLiteral("id")).toLongLong());
+        StockAuditStore store(DatabaseHelper::instance().database());
+        const qint64 id = listed.value(QStringLiteral("id")).toLongLong();
+        if (const QVariantMap whole = store.inspectorDocument(id); !whole.isEmpty())
+            voucher = whole;
+        lines = store.inspectorLines(id);
     } catch (const std::exception& e) {
         auto* error = stockLabel(QStringLiteral("inventoryInspectorError"),
                                  QStringLiteral("Inspector Error: ") + errors::operatorText(e));

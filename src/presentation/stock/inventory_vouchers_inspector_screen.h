@@ -43,5 +43,6 @@ private:
 class InventoryInspectorDialog : public QDialog {
     Q_OBJECT
 public:
-    InventoryInspectorDialog(QWidget* parent, const QVariantMap& voucher, const InspectorMoney& money);
+    // `listed` is the document's row of the list; the dialog reads the rest of it.
+    InventoryInspectorDialog(QWidget* parent, const QVariantMap& listed, const InspectorMoney& money);
 };
