@@ -23,10 +23,6 @@ const QColor kVoucherBlue(0x15, 0x65, 0xC0);
 const QColor kDebitGreen(0x2E, 0x7D, 0x32);
 const QColor kCreditRed(0xC6, 0x28, 0x28);
 
-TextStyle style(double size, const QColor& color = Qt::black, bool bold = false) {
-    return TextStyle{size, bold, false, color};
-}
-
 TableCell cell(const QString& content, const TextStyle& s, Align align = Align::left) {
     return TableCell{text(content, s, align), QMarginsF(4, 5, 4, 5), align};
 }
@@ -35,22 +31,23 @@ Node heading(const LedgerBookRequest& r) {
     const QString period = QStringLiteral("Statement Period: ") + ledger::dayText(r.from) +
                            QStringLiteral(" to ") + ledger::dayText(r.to);
     const QString stamp = platform::clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return row({flex(column({text(QStringLiteral("Velquor GENERAL LEDGER BOOK"), style(14, Qt::black, true)),
-                             text(period, style(10, kGrey))},
-                            {2.0})),
-                natural(text(QStringLiteral("Generated: ") + stamp, style(9, kGrey), Align::right))},
-               {Justify::spaceBetween, CrossAlign::start, 12.0});
+    return row(
+        {flex(column({text(QStringLiteral("Velquor GENERAL LEDGER BOOK"), textStyle(14, Qt::black, true)),
+                      text(period, textStyle(10, kGrey))},
+                     {2.0})),
+         natural(text(QStringLiteral("Generated: ") + stamp, textStyle(9, kGrey), Align::right))},
+        {Justify::spaceBetween, CrossAlign::start, 12.0});
 }
 
 Node accountBlock(const LedgerBookRequest& r, const QString& mark) {
     const Node who =
-        column({text(QStringLiteral("ACCOUNT PROFILE DETAILS:"), style(9, kGrey, true)),
-                text(r.accountName, style(13, Qt::black, true)),
+        column({text(QStringLiteral("ACCOUNT PROFILE DETAILS:"), textStyle(9, kGrey, true)),
+                text(r.accountName, textStyle(13, Qt::black, true)),
                 text(QStringLiteral("Account Ledger Head System Code: ") + QString::number(r.accountCode),
-                     style(10))},
+                     textStyle(10))},
                {2.0});
     const Node opening = box(text(QStringLiteral("PERIOD OPENING: ") + ledger::balanceText(mark, r.opening),
-                                  style(11, Qt::black, true)),
+                                  textStyle(11, Qt::black, true)),
                              BoxStyle{.border = 0.0,
                                       .borderColor = Qt::black,
                                       .radius = 4.0,
@@ -63,22 +60,22 @@ Node postingsTable(const LedgerBookRequest& r, const QString& mark) {
     TableSpec spec;
     spec.columns = {TableWidth::flex(2), TableWidth::flex(3), TableWidth::flex(5), TableWidth::flex(2),
                     TableWidth::flex(2)};
-    const TextStyle head = style(10, Qt::white, true);
+    const TextStyle head = textStyle(10, Qt::white, true);
     const QString heads[] = {QStringLiteral("DATE"), QStringLiteral("VOUCHER NO."),
                              QStringLiteral("PARTICULARS / NARRATION"), QStringLiteral("DEBIT (Dr)"),
                              QStringLiteral("CREDIT (Cr)")};
     for (int c = 0; c < 5; ++c)
         spec.head << cell(heads[c], head, c >= 3 ? Align::right : Align::left);
-    const TextStyle dash = style(10, kGrey);
+    const TextStyle dash = textStyle(10, kGrey);
     for (const ledger::Posting& p : r.postings) {
         const bool debit = p.accountSign == 1;
         const TableCell amountCell = cell(ledger::amountText(mark, p.amount),
-                                          style(10, debit ? kDebitGreen : kCreditRed), Align::right);
+                                          textStyle(10, debit ? kDebitGreen : kCreditRed), Align::right);
         const TableCell none = cell(QStringLiteral("--"), dash, Align::right);
         spec.body << QList<TableCell>{
-            cell(ledger::postingDay(p.voucherDate), style(9)),
-            cell(ledger::voucherText(p.voucherNumber), style(9, kVoucherBlue, true)),
-            cell(ledger::narrationText(p.narration), style(9)), debit ? amountCell : none,
+            cell(ledger::postingDay(p.voucherDate), textStyle(9)),
+            cell(ledger::voucherText(p.voucherNumber), textStyle(9, kVoucherBlue, true)),
+            cell(ledger::narrationText(p.narration), textStyle(9)), debit ? amountCell : none,
             debit ? none : amountCell};
     }
     spec.headFill = kHeadFill;
@@ -96,7 +93,7 @@ StatementDocument layout(const LedgerBookRequest& r) {
     const ledger::Totals totals = ledger::totalsOf(r.opening, r.postings);
     const Node closing = box(text(QStringLiteral("STATEMENT CLOSING RUNNING BALANCE: ") +
                                       ledger::balanceText(mark, totals.closing),
-                                  style(12, Qt::black, true)),
+                                  textStyle(12, Qt::black, true)),
                              BoxStyle{.border = 0.0,
                                       .borderColor = Qt::black,
                                       .radius = 4.0,
@@ -112,10 +109,10 @@ StatementDocument layout(const LedgerBookRequest& r) {
         postingsTable(r, mark),
         gap(12),
         text(QStringLiteral("Total Dr: ") + ledger::amountText(mark, totals.debits),
-             style(10, kDebitGreen, true), Align::right),
+             textStyle(10, kDebitGreen, true), Align::right),
         gap(4),
         text(QStringLiteral("Total Cr: ") + ledger::amountText(mark, totals.credits),
-             style(10, kCreditRed, true), Align::right),
+             textStyle(10, kCreditRed, true), Align::right),
         gap(10),
         row({flex(gap(0)), natural(closing)}),
     };

@@ -33,10 +33,6 @@ const QColor kTableRule(0xEE, 0xEE, 0xEE);
 
 const QString kTrialBalance = QStringLiteral("Trial Balance");
 
-TextStyle style(double size, const QColor& color = Qt::black, bool bold = false) {
-    return TextStyle{size, bold, false, color};
-}
-
 PageSetup a4() {
     return PageSetup{kA4Portrait, QMarginsF(kMargin, kMargin, kMargin, kMargin)};
 }
@@ -73,10 +69,10 @@ void handOver(const StatementDocument& document, bool fixedLayout) {
 
 Node statementHeading(const statements::StatementPrint& s, const QString& dateRun) {
     const Node left =
-        column({text(s.companyName.toUpper(), style(20, kCompanyBlue, true)),
-                text(QStringLiteral("FINANCIAL REPORTING ARCHITECTURE MODULE"), style(9, kGrey))});
-    const Node right = column({text(s.title.toUpper(), style(14, kTitle, true), Align::right),
-                               text(QStringLiteral("Date Run: ") + dateRun, style(10), Align::right)},
+        column({text(s.companyName.toUpper(), textStyle(20, kCompanyBlue, true)),
+                text(QStringLiteral("FINANCIAL REPORTING ARCHITECTURE MODULE"), textStyle(9, kGrey))});
+    const Node right = column({text(s.title.toUpper(), textStyle(14, kTitle, true), Align::right),
+                               text(QStringLiteral("Date Run: ") + dateRun, textStyle(10), Align::right)},
                               {0.0, CrossAlign::end});
     return row({flex(left, 1.0, 120.0), natural(right)}, {Justify::spaceBetween, CrossAlign::start, 16.0});
 }
@@ -85,7 +81,7 @@ Node statementTable(const statements::StatementPrint& s) {
     const QString symbol = rupeesAsRs(s.currencySymbol);
     const bool trialBalance = s.title == kTrialBalance;
     const QMarginsF pad(6, 6, 6, 6);
-    const TextStyle head = style(10, Qt::white, true);
+    const TextStyle head = textStyle(10, Qt::white, true);
     const TextStyle body;
 
     TableSpec spec;
@@ -126,8 +122,8 @@ Node statementTable(const statements::StatementPrint& s) {
 }
 
 Node totalsBox(const statements::StatementPrint& s) {
-    const TextStyle totals = style(11, kTotals, true);
-    const Node line = row({flex(text(s.totalsLabel, style(10, kInk, true)), 5.0),
+    const TextStyle totals = textStyle(11, kTotals, true);
+    const Node line = row({flex(text(s.totalsLabel, textStyle(10, kInk, true)), 5.0),
                            flex(text(rupeesAsRs(s.firstTotal), totals, Align::right), 2.0),
                            flex(text(rupeesAsRs(s.secondTotal), totals, Align::right), 2.0)},
                           {Justify::start, CrossAlign::center, 0.0});
@@ -138,7 +134,7 @@ Node totalsBox(const statements::StatementPrint& s) {
 // The footer sits at the foot of every page; the flow keeps clear of it.
 QList<Page> withFooterOnEveryPage(const QList<Node>& flow) {
     const Node footer = text(QStringLiteral("Generated securely via Quenlo ERP Engine Audit Module"),
-                             style(8, kFooter), Align::center);
+                             textStyle(8, kFooter), Align::center);
     const PageSetup page = a4();
     const double footerHeight = footer->heightFor(page.contentWidth());
     const double clearance = 12.0;
@@ -181,9 +177,9 @@ QString cellText(const QVariantMap& row, const char* key, const QString& missing
 
 Node outstandingTable(const QList<QVariantMap>& rows) {
     const QMarginsF pad(4, 6, 4, 6);
-    const TextStyle head = style(9, Qt::white, true);
-    const TextStyle body = style(9);
-    const TextStyle strong = style(9, Qt::black, true);
+    const TextStyle head = textStyle(9, Qt::white, true);
+    const TextStyle body = textStyle(9);
+    const TextStyle strong = textStyle(9, Qt::black, true);
     TableSpec spec;
     spec.columns = {TableWidth::flex(2),   TableWidth::flex(3),   TableWidth::flex(4),
                     TableWidth::flex(2.5), TableWidth::flex(2.5), TableWidth::flex(3)};
@@ -256,15 +252,15 @@ StatementDocument PdfFinancialHelper::layoutOutstanding(const QString& partyName
     const Node closing =
         row({natural(text(
                  sanitizeForPdfFont(QStringLiteral("CONSOLIDATED FINANCIAL CLOSING OUTSTANDING MATRIX:")),
-                 style(10, kInk, true))),
-             natural(text(sanitizeForPdfFont(closingBalance), style(12, kClosing, true), Align::right))},
+                 textStyle(10, kInk, true))),
+             natural(text(sanitizeForPdfFont(closingBalance), textStyle(12, kClosing, true), Align::right))},
             {Justify::spaceBetween, CrossAlign::center, 12.0});
     const QList<Node> flow = {
-        text(sanitizeForPdfFont(partyName).toUpper(), style(18, kInk, true)),
+        text(sanitizeForPdfFont(partyName).toUpper(), textStyle(18, kInk, true)),
         gap(4),
-        text(cleanTitle, style(12, kGrey, true)),
+        text(cleanTitle, textStyle(12, kGrey, true)),
         gap(4),
-        text(sanitizeForPdfFont(QStringLiteral("Generated on: ") + stamp), style(9, kFooter)),
+        text(sanitizeForPdfFont(QStringLiteral("Generated on: ") + stamp), textStyle(9, kFooter)),
         gap(16),
         rule(1, kCellBorder),
         gap(12),

@@ -22,10 +22,6 @@ constexpr double kMargin = 32.0;
 constexpr double kSummaryWidth = 200.0;
 constexpr double kBlockGap = 16.0; // between two blocks of a row, so that they never touch
 
-TextStyle style(double size, const QColor& color = Qt::black, bool bold = false) {
-    return TextStyle{size, bold, false, color};
-}
-
 QString money(double amount) {
     return numtext::fixed(amount, 2);
 }
@@ -87,34 +83,34 @@ QList<Node> PdfInvoiceHelper::pageFlow(const A4InvoiceContent& c) {
 }
 
 Node PdfInvoiceHelper::heading(const A4InvoiceContent& c) {
-    QList<Node> company = {text(c.companyName.toUpper(), style(16, c.accent(), true)), gap(4),
-                           text(c.companyAddress, style(9, kSecondary)),
-                           text(QStringLiteral("Phone: ") + c.companyPhone, style(9, kSecondary))};
+    QList<Node> company = {text(c.companyName.toUpper(), textStyle(16, c.accent(), true)), gap(4),
+                           text(c.companyAddress, textStyle(9, kSecondary)),
+                           text(QStringLiteral("Phone: ") + c.companyPhone, textStyle(9, kSecondary))};
     if (c.hasTax())
-        company << text(c.companyTaxIdLabel() + c.companyGstin, style(9, c.accent(), true));
+        company << text(c.companyTaxIdLabel() + c.companyGstin, textStyle(9, c.accent(), true));
 
     const Node reference =
-        column({text(QStringLiteral("Doc No: ") + c.number, style(9, Qt::black, true), Align::right),
-                text(QStringLiteral("Date: ") + c.date, style(9), Align::right),
-                text(QStringLiteral("Payment Mode: ") + c.paymentMode, style(9), Align::right)},
+        column({text(QStringLiteral("Doc No: ") + c.number, textStyle(9, Qt::black, true), Align::right),
+                text(QStringLiteral("Date: ") + c.date, textStyle(9), Align::right),
+                text(QStringLiteral("Payment Mode: ") + c.paymentMode, textStyle(9), Align::right)},
                {0.0, CrossAlign::end});
     const BoxStyle frame{1.0, kRule, 4.0, QMarginsF(6, 6, 6, 6), QColor()};
-    const Node document =
-        column({text(c.title(), style(18, c.accent(), true), Align::right), gap(6), box(reference, frame)},
-               {0.0, CrossAlign::end});
+    const Node document = column(
+        {text(c.title(), textStyle(18, c.accent(), true), Align::right), gap(6), box(reference, frame)},
+        {0.0, CrossAlign::end});
     // The document block keeps its width; the company block wraps in what is left.
     return row({flex(column(company), 1.0, 150.0), natural(document)},
                {Justify::spaceBetween, CrossAlign::start, kBlockGap});
 }
 
 Node PdfInvoiceHelper::partyBlock(const A4InvoiceContent& c) {
-    QList<Node> lines = {text(c.partyLabel(), style(8, kSecondary, true)), gap(2),
-                         text(c.partyName.toUpper(), style(12, c.accent(), true)),
-                         text(c.partyAddress, style(9, kSecondary))};
+    QList<Node> lines = {text(c.partyLabel(), textStyle(8, kSecondary, true)), gap(2),
+                         text(c.partyName.toUpper(), textStyle(12, c.accent(), true)),
+                         text(c.partyAddress, textStyle(9, kSecondary))};
     if (!c.partyPhone.isEmpty())
-        lines << text(QStringLiteral("Contact: ") + c.partyPhone, style(9, kSecondary));
+        lines << text(QStringLiteral("Contact: ") + c.partyPhone, textStyle(9, kSecondary));
     if (c.hasTax() && !c.partyGstin.isEmpty())
-        lines << text(c.partyTaxIdLabel() + c.partyGstin, style(9, c.accent(), true));
+        lines << text(c.partyTaxIdLabel() + c.partyGstin, textStyle(9, c.accent(), true));
     return column(lines);
 }
 
@@ -153,11 +149,11 @@ Node PdfInvoiceHelper::linesTable(const A4InvoiceContent& c) {
 
 Node PdfInvoiceHelper::termsAndSummary(const A4InvoiceContent& c) {
     const Node terms =
-        column({text(QStringLiteral("Terms & Conditions:"), style(8, kSecondary, true)), gap(3),
+        column({text(QStringLiteral("Terms & Conditions:"), textStyle(8, kSecondary, true)), gap(3),
                 text(QStringLiteral("1. Value and ledger metrics mapped dynamically across modules."),
-                     style(7, kSecondary)),
+                     textStyle(7, kSecondary)),
                 text(QStringLiteral("2. Any disputes subject to structural compliance arbitration."),
-                     style(7, kSecondary))});
+                     textStyle(7, kSecondary))});
 
     QList<Node> summary = {buildSummaryRow(QStringLiteral("Gross Subtotal"), money(c.subtotal))};
     if (c.hasTax()) {
@@ -173,28 +169,28 @@ Node PdfInvoiceHelper::termsAndSummary(const A4InvoiceContent& c) {
 }
 
 Node PdfInvoiceHelper::signatureRow(const A4InvoiceContent& c) {
-    const Node receiver = column({text(QStringLiteral("Receiver Signature & Seal"), style(8, kSecondary)),
+    const Node receiver = column({text(QStringLiteral("Receiver Signature & Seal"), textStyle(8, kSecondary)),
                                   gap(25), line(120, 0.5, kSecondary)},
                                  {0.0, CrossAlign::start});
-    const Node signatory =
-        column({text(QStringLiteral("For ") + c.companyName, style(8, c.accent(), true), Align::right),
-                gap(25), line(140, 0.5, kSecondary), gap(3),
-                text(QStringLiteral("Authorized Personnel Signatory"), style(8, kSecondary), Align::right)},
-               {0.0, CrossAlign::end});
+    const Node signatory = column(
+        {text(QStringLiteral("For ") + c.companyName, textStyle(8, c.accent(), true), Align::right), gap(25),
+         line(140, 0.5, kSecondary), gap(3),
+         text(QStringLiteral("Authorized Personnel Signatory"), textStyle(8, kSecondary), Align::right)},
+        {0.0, CrossAlign::end});
     return row({natural(receiver), natural(signatory)},
                {Justify::spaceBetween, CrossAlign::center, kBlockGap});
 }
 
 Node PdfInvoiceHelper::buildSummaryRow(const QString& label, const QString& value, bool isBold,
                                        const QColor& color) {
-    const Node line = row({flex(text(label, style(9, color, isBold))),
-                           natural(text(value, style(10, color, isBold), Align::right))},
+    const Node line = row({flex(text(label, textStyle(9, color, isBold))),
+                           natural(text(value, textStyle(10, color, isBold), Align::right))},
                           {Justify::spaceBetween, CrossAlign::center, 8.0});
     return box(line, BoxStyle{0.0, Qt::black, 0.0, QMarginsF(0, 2, 0, 2), QColor()});
 }
 
 TableCell PdfInvoiceHelper::paddedCell(const QString& text, bool isHeader, bool alignRight) {
     const Align align = alignRight ? Align::right : Align::left;
-    const TextStyle look = isHeader ? style(8, Qt::white, true) : style(9);
+    const TextStyle look = isHeader ? textStyle(8, Qt::white, true) : textStyle(9);
     return TableCell{pdf::text(text, look, align), QMarginsF(4, 6, 4, 6), align};
 }

@@ -25,6 +25,11 @@ struct TextStyle {
     QColor color = Qt::black;
 };
 
+// The style most text of the writers takes: a size, a colour and whether it is bold.
+inline TextStyle textStyle(double size, const QColor& color = Qt::black, bool bold = false) {
+    return TextStyle{size, bold, false, color};
+}
+
 enum class Align { left, center, right };
 
 // Where a child sits across a row (top, centre, bottom) or a column (left, centre, right); stretch
