@@ -15,6 +15,7 @@
 #include "presentation/parties/parties_screen.h"
 #include "presentation/purchase/purchase_screen.h"
 #include "presentation/quotations/quotation_screen.h"
+#include "presentation/registers/daily_sales_report_screen.h"
 #include "presentation/returns/return_note_screen.h"
 #include "presentation/settlement/settlement_screen.h"
 #include "presentation/statements/financial_cockpit_screen.h"
@@ -45,7 +46,7 @@ const QList<LauncherCardSpec>& launcherCards() {
         {"CUSTOMERS / SUPPLIERS", "Create New Customer & Suppliers", Glyph::People, theme::kAccentBlueGrey,
          makeScreen<PartiesScreen>}, // PartiesScreen
         {"SALES REPORTS", "Sales report for a Period", Glyph::Analytics, theme::kAccentPurple,
-         notBuiltYet}, // DailySalesReportScreen
+         makeScreen<DailySalesReportScreen>}, // DailySalesReportScreen
         {"CREDIT NOTE / SALES RETURN", "Accept Return of Goods", Glyph::LongReceipt, theme::kAccentBrown,
          makeScreen<SalesReturnScreen>}, // SalesReturnScreen
         // Row 4
