@@ -117,7 +117,8 @@ SnapshotCard snapshotOf(const QVariantMap& row, const QString& currencySymbol) {
         .reference = textOr(row.value(QStringLiteral("voucher_number")), QStringLiteral("N/A")),
         .dateTime = cardDateTime(row.value(QStringLiteral("voucher_date"))),
         .customer = textOr(row.value(QStringLiteral("party_name")), QStringLiteral("Walk-in Cash Customer")),
-        .account = QStringLiteral("Code: ") + textOr(row.value(QStringLiteral("party_code")), QStringLiteral("1001")),
+        .account = QStringLiteral("Code: ") +
+                   textOr(row.value(QStringLiteral("party_code")), QStringLiteral("1001")),
         .classification = textOr(row.value(QStringLiteral("payment_mode")), QStringLiteral("CASH")),
         .amount = amountText(currencySymbol, amountOf(row.value(QStringLiteral("total_amount")))),
     };

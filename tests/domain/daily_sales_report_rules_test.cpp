@@ -25,11 +25,11 @@ TEST(DailySalesChannels, EachPaymentModeFindsItsChannel) {
         Channel channel;
     };
     const Case cases[] = {
-        {"UPI", Channel::Bank},         {"upi", Channel::Bank},        {"BANK", Channel::Bank},
-        {"Bank", Channel::Bank},        {"CREDIT", Channel::Credit},   {"credit", Channel::Credit},
-        {"CASH", Channel::Cash},        {"cash", Channel::Cash},       {QVariant(), Channel::Cash},
-        {"", Channel::Cash},            {"UPI / BANK", Channel::Cash}, {" UPI", Channel::Cash},
-        {"CHEQUE", Channel::Cash},      {"CREDITS", Channel::Cash},
+        {"UPI", Channel::Bank},    {"upi", Channel::Bank},        {"BANK", Channel::Bank},
+        {"Bank", Channel::Bank},   {"CREDIT", Channel::Credit},   {"credit", Channel::Credit},
+        {"CASH", Channel::Cash},   {"cash", Channel::Cash},       {QVariant(), Channel::Cash},
+        {"", Channel::Cash},       {"UPI / BANK", Channel::Cash}, {" UPI", Channel::Cash},
+        {"CHEQUE", Channel::Cash}, {"CREDITS", Channel::Cash},
     };
     for (const Case& c : cases)
         EXPECT_EQ(channelOf(c.mode), c.channel) << c.mode.toString().toStdString();
@@ -37,7 +37,7 @@ TEST(DailySalesChannels, EachPaymentModeFindsItsChannel) {
 
 TEST(DailySalesChannels, SplitKeepsTheOrderAndAddsEachChannel) {
     const QList<QVariantMap> rows = {
-        sale(9, "UPI", 99.0),     sale(8, "CASH", 1200.0), sale(7, "credit", 118.0),
+        sale(9, "UPI", 99.0),       sale(8, "CASH", 1200.0), sale(7, "credit", 118.0),
         sale(6, QVariant(), 300.5), sale(5, "upi", 1.25),    sale(4, "CREDIT", QVariant()),
         sale(3, "BANK", 10.0),
     };

@@ -135,7 +135,8 @@ QPixmap channelPictogram(Channel channel, const QColor& hue, int size) {
 
 void paintTitle(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, Channel channel) {
     const QColor hue = channelColour(channel);
-    const QRect bar(option.rect.left(), option.rect.bottom() - kBarHeight + 1, option.rect.width(), kBarHeight);
+    const QRect bar(option.rect.left(), option.rect.bottom() - kBarHeight + 1, option.rect.width(),
+                    kBarHeight);
     QColor fill = hue;
     fill.setAlpha(28);
     p->setPen(Qt::NoPen);

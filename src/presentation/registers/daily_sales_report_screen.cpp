@@ -3,10 +3,10 @@
 // console and in a red snack bar.
 #include "presentation/registers/daily_sales_report_screen.h"
 
-#include "data/database_helper.h"
 #include "data/errors.h"
 #include "platform/platform.h"
 #include "presentation/registers/daily_sales_report_list.h"
+#include "presentation/registers/daily_sales_report_load.h"
 #include "presentation/registers/daily_sales_report_snapshot.h"
 #include "presentation/registers/daily_sales_report_strip.h"
 #include "presentation/stock/stock_view_parts.h"
@@ -110,18 +110,11 @@ void DailySalesReportScreen::loadInventorySalesReport() {
     m_isLoading = true;
     showState();
     try {
-        DatabaseHelper& helper = DatabaseHelper::instance();
-        if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
-            const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
-            m_currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
-        }
-        // Whole days: from the first day's midnight up to the midnight after the last, so the
-        // last second of the last day is in.
-        const QList<QVariantMap> rows =
-            helper.getInventorySalesReport(m_fromDate.date(), m_toDate.date()).toMaps();
-        daily_sales::ChannelSplit channels = daily_sales::splitByChannel(rows);
-        m_selectedDocument = daily_sales::selectionAfterLoad(m_selectedDocument, rows);
-        m_channels = std::move(channels);
+        DailySalesLoad load = readDailySales(m_fromDate.date(), m_toDate.date());
+        if (load.currencySymbol)
+            m_currencySymbol = *load.currencySymbol;
+        m_selectedDocument = daily_sales::selectionAfterLoad(m_selectedDocument, load.rows);
+        m_channels = std::move(load.channels);
         m_list->reportModel()->setReport(m_channels, m_currencySymbol);
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Inventory Sales report extraction error: ") + errors::consoleText(e));

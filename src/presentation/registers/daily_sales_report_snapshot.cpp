@@ -38,7 +38,7 @@ DailySalesSnapshotPane::DailySalesSnapshotPane(QWidget* parent) : QStackedWidget
     setObjectName(QStringLiteral("dailySnapshotPane"));
 
     auto* prompt = ledgerLabel(QStringLiteral("dailySnapshotPrompt"),
-                              QStringLiteral("Select an invoice entry to verify metadata tracks."));
+                               QStringLiteral("Select an invoice entry to verify metadata tracks."));
     prompt->setAlignment(Qt::AlignCenter);
     prompt->setWordWrap(true);
 
@@ -47,7 +47,8 @@ DailySalesSnapshotPane::DailySalesSnapshotPane(QWidget* parent) : QStackedWidget
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(18, 16, 18, 16);
     column->setSpacing(10);
-    QLabel* caption = ledgerLabel(QStringLiteral("dailySnapshotTitle"), QStringLiteral("INVENTORY SALES INVOICE SNAPSHOT"));
+    QLabel* caption =
+        ledgerLabel(QStringLiteral("dailySnapshotTitle"), QStringLiteral("INVENTORY SALES INVOICE SNAPSHOT"));
     auto* divider = new QFrame;
     divider->setObjectName(QStringLiteral("dailySnapshotDivider"));
     divider->setFixedHeight(1);
@@ -55,10 +56,14 @@ DailySalesSnapshotPane::DailySalesSnapshotPane(QWidget* parent) : QStackedWidget
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(12);
     grid->setColumnStretch(1, 1);
-    m_reference = addSnapshotItemRow(grid, QStringLiteral("Invoice Reference"), QStringLiteral("dailySnapshotReference"), true);
-    m_dateTime = addSnapshotItemRow(grid, QStringLiteral("Document Date/Time"), QStringLiteral("dailySnapshotDateTime"));
-    m_customer = addSnapshotItemRow(grid, QStringLiteral("Customer Name Head"), QStringLiteral("dailySnapshotCustomer"));
-    m_account = addSnapshotItemRow(grid, QStringLiteral("Account Entity Identifier"), QStringLiteral("dailySnapshotAccount"));
+    m_reference = addSnapshotItemRow(grid, QStringLiteral("Invoice Reference"),
+                                     QStringLiteral("dailySnapshotReference"), true);
+    m_dateTime = addSnapshotItemRow(grid, QStringLiteral("Document Date/Time"),
+                                    QStringLiteral("dailySnapshotDateTime"));
+    m_customer = addSnapshotItemRow(grid, QStringLiteral("Customer Name Head"),
+                                    QStringLiteral("dailySnapshotCustomer"));
+    m_account = addSnapshotItemRow(grid, QStringLiteral("Account Entity Identifier"),
+                                   QStringLiteral("dailySnapshotAccount"));
     m_classification = addSnapshotItemRow(grid, QStringLiteral("Document Classification Group"),
                                           QStringLiteral("dailySnapshotClassification"));
 
@@ -66,7 +71,8 @@ DailySalesSnapshotPane::DailySalesSnapshotPane(QWidget* parent) : QStackedWidget
     foot->setObjectName(QStringLiteral("dailySnapshotFoot"));
     auto* footRow = new QHBoxLayout(foot);
     footRow->setContentsMargins(14, 12, 14, 12);
-    footRow->addWidget(ledgerLabel(QStringLiteral("dailySnapshotNetCaption"), QStringLiteral("INVOICE AMOUNT NET")));
+    footRow->addWidget(
+        ledgerLabel(QStringLiteral("dailySnapshotNetCaption"), QStringLiteral("INVOICE AMOUNT NET")));
     footRow->addStretch(1);
     m_amount = ledgerLabel(QStringLiteral("dailySnapshotAmount"), QString());
     m_amount->setFont(monospaceFont(m_amount->font().pointSizeF() * 1.3, true));

@@ -19,7 +19,8 @@ DailySalesHeaderStrip::DailySalesHeaderStrip(QWidget* parent) : QFrame(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 16, 12);
     row->setSpacing(12);
-    ClickableCard* from = buildDateBox(QStringLiteral("dailyFromDate"), QStringLiteral("FROM DATE"), &m_fromDate);
+    ClickableCard* from =
+        buildDateBox(QStringLiteral("dailyFromDate"), QStringLiteral("FROM DATE"), &m_fromDate);
     ClickableCard* to = buildDateBox(QStringLiteral("dailyToDate"), QStringLiteral("TO DATE"), &m_toDate);
     connect(from, &ClickableCard::clicked, this, &DailySalesHeaderStrip::fromDateClicked);
     connect(to, &ClickableCard::clicked, this, &DailySalesHeaderStrip::toDateClicked);
@@ -37,7 +38,8 @@ DailySalesHeaderStrip::DailySalesHeaderStrip(QWidget* parent) : QFrame(parent) {
                                     theme::kNavy, &m_grand, true));
 }
 
-ClickableCard* DailySalesHeaderStrip::buildDateBox(const QString& name, const QString& caption, QLabel** date) {
+ClickableCard* DailySalesHeaderStrip::buildDateBox(const QString& name, const QString& caption,
+                                                   QLabel** date) {
     auto* box = new ClickableCard;
     box->setObjectName(name);
     box->setProperty("dateBox", true);
@@ -56,8 +58,8 @@ ClickableCard* DailySalesHeaderStrip::buildDateBox(const QString& name, const QS
     return box;
 }
 
-QFrame* DailySalesHeaderStrip::buildMetricBlock(const QString& name, const QString& label, const QColor& colour,
-                                                QLabel** amount, bool isGrand) {
+QFrame* DailySalesHeaderStrip::buildMetricBlock(const QString& name, const QString& label,
+                                                const QColor& colour, QLabel** amount, bool isGrand) {
     QFrame* block = isGrand ? new QFrame : new TintedCard(colour);
     block->setObjectName(name + QStringLiteral("Block"));
     block->setMinimumWidth(150);

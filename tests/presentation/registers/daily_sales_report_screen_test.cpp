@@ -61,7 +61,8 @@ protected:
             const QModelIndex i = m->index(r);
             switch (Kind(i.data(DailySalesListModel::KindRole).toInt())) {
             case Kind::SectionTitle:
-                out << "# " + i.data().toString() + " | " + i.data(DailySalesListModel::TotalTextRole).toString();
+                out << "# " + i.data().toString() + " | " +
+                           i.data(DailySalesListModel::TotalTextRole).toString();
                 break;
             case Kind::EmptyNotice:
                 out << "- " + i.data().toString();
@@ -88,7 +89,8 @@ protected:
     static void clickDocument(DailySalesReportScreen& screen, const QString& number) {
         auto* view = screen.findChild<DailySalesList*>("dailySalesList");
         for (int r = 0; r < view->model()->rowCount(); ++r)
-            if (view->reportModel()->documentAt(r) && view->model()->index(r, 0).data().toString() == number) {
+            if (view->reportModel()->documentAt(r) &&
+                view->model()->index(r, 0).data().toString() == number) {
                 view->scrollTo(view->model()->index(r, 0));
                 QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                                   view->visualRect(view->model()->index(r, 0)).center());
@@ -123,10 +125,10 @@ TEST_F(DailySalesReportScreenTest, TodaysDocumentsSplitByChannelWithTheirTotals)
     };
     // Listed newest first: a section keeps that order.
     const Case cases[] = {
-        {"INV/9", "18:00:00.000", 99.0, "UPI"},     {"INV/8", "17:00:00.000", 1200.0, "CASH"},
-        {"INV/7", "16:00:00.000", 10.0, "upi"},     {"INV/6", "15:00:00.000", 118.0, "CREDIT"},
-        {"INV/5", "14:00:00.000", 300.5, ""},  {"INV/4", "13:00:00.000", 20.0, "BANK"},
-        {"INV/3", "12:00:00.000", 5.0, "credit"},   {"INV/2", "11:00:00.000", 7.25, "CHEQUE"},
+        {"INV/9", "18:00:00.000", 99.0, "UPI"},   {"INV/8", "17:00:00.000", 1200.0, "CASH"},
+        {"INV/7", "16:00:00.000", 10.0, "upi"},   {"INV/6", "15:00:00.000", 118.0, "CREDIT"},
+        {"INV/5", "14:00:00.000", 300.5, ""},     {"INV/4", "13:00:00.000", 20.0, "BANK"},
+        {"INV/3", "12:00:00.000", 5.0, "credit"}, {"INV/2", "11:00:00.000", 7.25, "CHEQUE"},
     };
     for (const Case& c : cases)
         sale(c.number, c.time, c.total, c.mode, customer);
@@ -134,18 +136,15 @@ TEST_F(DailySalesReportScreenTest, TodaysDocumentsSplitByChannelWithTheirTotals)
     ScreenDriver d(screen.get());
     EXPECT_FALSE(screen->isLoading());
     const QString party = "Whom Made: RAVI STORES";
-    EXPECT_EQ(listed(*screen),
-              QStringList({"# 💵 CASH SALES (3) | Total: ₹1507.75",
-                           "INV/8 | " + party + " | ₹1200.00 | 2026-12-15",
-                           "INV/5 | " + party + " | ₹300.50 | 2026-12-15",
-                           "INV/2 | " + party + " | ₹7.25 | 2026-12-15",
-                           "# 🏦 BANK / UPI SALES (3) | Total: ₹129.00",
-                           "INV/9 | " + party + " | ₹99.00 | 2026-12-15 *",
-                           "INV/7 | " + party + " | ₹10.00 | 2026-12-15",
-                           "INV/4 | " + party + " | ₹20.00 | 2026-12-15",
-                           "# 💳 CREDIT SALES (2) | Total: ₹123.00",
-                           "INV/6 | " + party + " | ₹118.00 | 2026-12-15",
-                           "INV/3 | " + party + " | ₹5.00 | 2026-12-15"}));
+    EXPECT_EQ(
+        listed(*screen),
+        QStringList(
+            {"# 💵 CASH SALES (3) | Total: ₹1507.75", "INV/8 | " + party + " | ₹1200.00 | 2026-12-15",
+             "INV/5 | " + party + " | ₹300.50 | 2026-12-15", "INV/2 | " + party + " | ₹7.25 | 2026-12-15",
+             "# 🏦 BANK / UPI SALES (3) | Total: ₹129.00", "INV/9 | " + party + " | ₹99.00 | 2026-12-15 *",
+             "INV/7 | " + party + " | ₹10.00 | 2026-12-15", "INV/4 | " + party + " | ₹20.00 | 2026-12-15",
+             "# 💳 CREDIT SALES (2) | Total: ₹123.00", "INV/6 | " + party + " | ₹118.00 | 2026-12-15",
+             "INV/3 | " + party + " | ₹5.00 | 2026-12-15"}));
     EXPECT_EQ(d.textOf("dailyCashTotal"), "₹1507.75");
     EXPECT_EQ(d.textOf("dailyBankTotal"), "₹129.00");
     EXPECT_EQ(d.textOf("dailyCreditTotal"), "₹123.00");
@@ -228,7 +227,8 @@ TEST_F(DailySalesReportScreenTest, TheCardKeepsItsDocumentAcrossReloads) {
     clickDocument(*screen, "INV/1");
     EXPECT_EQ(selectedNumber(*screen), "INV/1");
     EXPECT_EQ(d.textOf("dailySnapshotReference"), "INV/1");
-    EXPECT_TRUE(listed(*screen).contains("INV/1 | Whom Made: Walk-in Retail Consumer | ₹100.00 | 2026-12-15 *"));
+    EXPECT_TRUE(
+        listed(*screen).contains("INV/1 | Whom Made: Walk-in Retail Consumer | ₹100.00 | 2026-12-15 *"));
 
     struct Step {
         const char* what;
@@ -240,9 +240,14 @@ TEST_F(DailySalesReportScreenTest, TheCardKeepsItsDocumentAcrossReloads) {
     };
     const QStringList all = {"INV/1", "INV/0", "INV/2"}; // cash, newest first, then credit
     const Step steps[] = {
-        {"two days: the picked document stays and is highlighted", true, QDate(2026, 12, 14), all, "INV/1", true},
-        {"yesterday alone: the card stays, no row is highlighted", false, QDate(2026, 12, 14), {"INV/0"},
-         "INV/1", false},
+        {"two days: the picked document stays and is highlighted", true, QDate(2026, 12, 14), all, "INV/1",
+         true},
+        {"yesterday alone: the card stays, no row is highlighted",
+         false,
+         QDate(2026, 12, 14),
+         {"INV/0"},
+         "INV/1",
+         false},
         {"both days again: highlighted again", false, QDate(2026, 12, 15), all, "INV/1", true},
         {"an empty period clears the card", true, QDate(2026, 12, 20), {}, nullptr, false},
         {"documents again: the newest opens", true, QDate(2026, 12, 14), all, "INV/2", true},
@@ -270,8 +275,7 @@ TEST_F(DailySalesReportScreenTest, TheCardKeepsItsDocumentAcrossReloads) {
 TEST_F(DailySalesReportScreenTest, TheCardAndTheRowFallBackForAWalkInDocument) {
     const qint64 customer = addCustomer("RAVI STORES");
     const qint64 walkIn = sale("INV/1", "09:00:00.000", 42.0);
-    db().execute("UPDATE inventory_vouchers SET voucher_number = NULL WHERE id = ?",
-                 {walkIn});
+    db().execute("UPDATE inventory_vouchers SET voucher_number = NULL WHERE id = ?", {walkIn});
     sale("INV/2", "15:05:00.000", 1180.0, "UPI", customer);
     sale("INV/3", "16:00:00.000", 5.0, "CASH", 424242); // an account that does not exist
     db().execute("UPDATE company_profile SET currency_symbol = 'Rs.'");
@@ -283,13 +287,17 @@ TEST_F(DailySalesReportScreenTest, TheCardAndTheRowFallBackForAWalkInDocument) {
         QStringList card;   // reference, moment, customer, account, mode, amount
     };
     const Case cases[] = {
-        {"INV-XXXX", {"N/A", "15 Dec 2026, 09:00 AM", "Walk-in Cash Customer", "Code: 1001", "CASH", "Rs.42.00"}},
-        {"INV/2", {"INV/2", "15 Dec 2026, 03:05 PM", "RAVI STORES", "Code: " + QString::number(customer), "UPI",
-                   "Rs.1180.00"}},
-        {"INV/3", {"INV/3", "15 Dec 2026, 04:00 PM", "Walk-in Cash Customer", "Code: 424242", "CASH", "Rs.5.00"}},
+        {"INV-XXXX",
+         {"N/A", "15 Dec 2026, 09:00 AM", "Walk-in Cash Customer", "Code: 1001", "CASH", "Rs.42.00"}},
+        {"INV/2",
+         {"INV/2", "15 Dec 2026, 03:05 PM", "RAVI STORES", "Code: " + QString::number(customer), "UPI",
+          "Rs.1180.00"}},
+        {"INV/3",
+         {"INV/3", "15 Dec 2026, 04:00 PM", "Walk-in Cash Customer", "Code: 424242", "CASH", "Rs.5.00"}},
     };
-    const QStringList names = {"dailySnapshotReference", "dailySnapshotDateTime", "dailySnapshotCustomer",
-                               "dailySnapshotAccount",   "dailySnapshotClassification", "dailySnapshotAmount"};
+    const QStringList names = {"dailySnapshotReference",      "dailySnapshotDateTime",
+                               "dailySnapshotCustomer",       "dailySnapshotAccount",
+                               "dailySnapshotClassification", "dailySnapshotAmount"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         clickDocument(*screen, c.number);
@@ -299,12 +307,13 @@ TEST_F(DailySalesReportScreenTest, TheCardAndTheRowFallBackForAWalkInDocument) {
         EXPECT_EQ(shown, c.card);
     }
     clickDocument(*screen, "INV-XXXX");
-    EXPECT_EQ(listed(*screen), QStringList({"# 💵 CASH SALES (2) | Total: Rs.47.00",
-                                            "INV/3 | Whom Made: Walk-in Retail Consumer | Rs.5.00 | 2026-12-15",
-                                            "INV-XXXX | Whom Made: Walk-in Retail Consumer | Rs.42.00 | 2026-12-15 *",
-                                            "# 🏦 BANK / UPI SALES (1) | Total: Rs.1180.00",
-                                            "INV/2 | Whom Made: RAVI STORES | Rs.1180.00 | 2026-12-15",
-                                            "# 💳 CREDIT SALES (0) | Total: Rs.0.00", "- " + kEmptyNotice}));
+    EXPECT_EQ(listed(*screen),
+              QStringList({"# 💵 CASH SALES (2) | Total: Rs.47.00",
+                           "INV/3 | Whom Made: Walk-in Retail Consumer | Rs.5.00 | 2026-12-15",
+                           "INV-XXXX | Whom Made: Walk-in Retail Consumer | Rs.42.00 | 2026-12-15 *",
+                           "# 🏦 BANK / UPI SALES (1) | Total: Rs.1180.00",
+                           "INV/2 | Whom Made: RAVI STORES | Rs.1180.00 | 2026-12-15",
+                           "# 💳 CREDIT SALES (0) | Total: Rs.0.00", "- " + kEmptyNotice}));
 }
 
 TEST_F(DailySalesReportScreenTest, AnUnreadableMomentShowsAsStoredAndAMissingProfileLeavesTheRupee) {
@@ -336,7 +345,8 @@ TEST_F(DailySalesReportScreenTest, AFailedLoadKeepsWhatWasShownAndSaysSo) {
     ASSERT_EQ(consoleLines().size(), 1);
     EXPECT_TRUE(consoleLines().first().startsWith("Inventory Sales report extraction error: "))
         << consoleLines().first().toStdString();
-    EXPECT_TRUE(snackText(screen.get()).startsWith("Report load failed: ")) << snackText(screen.get()).toStdString();
+    EXPECT_TRUE(snackText(screen.get()).startsWith("Report load failed: "))
+        << snackText(screen.get()).toStdString();
     EXPECT_TRUE(snackText(screen.get()).contains("inventory_vouchers")) << "the store's own message";
     EXPECT_EQ(SnackBar::of(screen.get())->colour(), theme::kNoticeError);
 
@@ -368,7 +378,8 @@ TEST_F(DailySalesReportScreenTest, ThePickerOffersItsRangeAndACancelChangesNothi
     pick(*screen, true, QDate(2026, 12, 1));
     pick(*screen, true, QDate(2026, 12, 3));
     ASSERT_EQ(m_answers.datePicksAsked().size(), 3);
-    EXPECT_EQ(m_answers.datePicksAsked().last().initial, QDate(2026, 12, 1)) << "it opens on the bound as set";
+    EXPECT_EQ(m_answers.datePicksAsked().last().initial, QDate(2026, 12, 1))
+        << "it opens on the bound as set";
 }
 
 TEST_F(DailySalesReportScreenTest, TheSalesReportsCardOpensItAndDashboardLeadsBack) {

@@ -18,7 +18,8 @@ QWidget* openFromDashboardCard(Navigator& nav, const QString& title) {
     nav.show();
     QWidget* card = nullptr;
     for (QWidget* w : dashboard->findChildren<QWidget*>(QStringLiteral("launcherCard")))
-        if (auto* label = w->findChild<QLabel*>(QStringLiteral("launcherCardTitle")); label && label->text() == title)
+        if (auto* label = w->findChild<QLabel*>(QStringLiteral("launcherCardTitle"));
+            label && label->text() == title)
             card = w;
     EXPECT_NE(card, nullptr) << "no card " << title.toStdString();
     if (!card)

@@ -1,0 +1,16 @@
+// The daily sales report's read.
+#include "presentation/registers/daily_sales_report_load.h"
+
+#include "data/database_helper.h"
+
+DailySalesLoad readDailySales(const QDate& firstDay, const QDate& lastDay) {
+    DatabaseHelper& helper = DatabaseHelper::instance();
+    DailySalesLoad load;
+    if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
+        const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
+        load.currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
+    }
+    load.rows = helper.getInventorySalesReport(firstDay, lastDay).toMaps();
+    load.channels = daily_sales::splitByChannel(load.rows);
+    return load;
+}
