@@ -10,6 +10,7 @@
 #include "support/small_book.h"
 #include "support/ui/dashboard_cards.h"
 #include "support/ui/dialog_answers.h"
+#include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
 
 #include <QLabel>
@@ -380,6 +381,20 @@ TEST_F(DailySalesReportScreenTest, ThePickerOffersItsRangeAndACancelChangesNothi
     ASSERT_EQ(m_answers.datePicksAsked().size(), 3);
     EXPECT_EQ(m_answers.datePicksAsked().last().initial, QDate(2026, 12, 1))
         << "it opens on the bound as set";
+}
+
+TEST_F(DailySalesReportScreenTest, EverythingShowsWholeAtTheUsualWindowSizes) {
+    const qint64 customer = addCustomer("SRI LAKSHMI NARAYANA WHOLESALE TEXTILES AND GENERAL STORES");
+    sale("INV/26-27/0001", "09:00:00.000", 98765432.5, "CASH", customer);
+    sale("INV/26-27/0002", "10:00:00.000", 12345678.25, "UPI");
+    sale("INV/26-27/0003", "11:00:00.000", 7654321.0, "CREDIT", customer);
+    auto screen = open();
+    for (const QSize size : {QSize(1400, 900), QSize(1280, 720), QSize(1100, 700)}) {
+        SCOPED_TRACE(size.width());
+        screen->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui::layoutFaults(screen.get()), QStringList());
+    }
 }
 
 TEST_F(DailySalesReportScreenTest, TheSalesReportsCardOpensItAndDashboardLeadsBack) {
