@@ -93,6 +93,9 @@ QVariant DailySalesListModel::data(const QModelIndex& index, int role) const {
         return daily_sales::rowNumber(row.value(QStringLiteral("voucher_number")));
     case PartyTextRole:
         return daily_sales::rowParty(row.value(QStringLiteral("party_name")));
+    case Qt::ToolTipRole: // the row cuts a long number or party short
+        return daily_sales::rowNumber(row.value(QStringLiteral("voucher_number"))) + QLatin1Char('\n') +
+               daily_sales::rowParty(row.value(QStringLiteral("party_name")));
     case AmountTextRole:
         return daily_sales::amountText(m_currencySymbol,
                                        daily_sales::amountOf(row.value(QStringLiteral("total_amount"))));

@@ -308,6 +308,9 @@ TEST_F(DailySalesReportScreenTest, TheCardAndTheRowFallBackForAWalkInDocument) {
         EXPECT_EQ(shown, c.card);
     }
     clickDocument(*screen, "INV-XXXX");
+    const DailySalesListModel* m = model(*screen);
+    EXPECT_EQ(m->index(2).data(Qt::ToolTipRole).toString(), "INV-XXXX\nWhom Made: Walk-in Retail Consumer")
+        << "a row cut short reads whole in its tooltip";
     EXPECT_EQ(listed(*screen),
               QStringList({"# 💵 CASH SALES (2) | Total: Rs.47.00",
                            "INV/3 | Whom Made: Walk-in Retail Consumer | Rs.5.00 | 2026-12-15",
