@@ -35,5 +35,6 @@ void registerJournalBenchmarks(const BenchContext& ctx);
 void registerGstAuditBenchmarks(const BenchContext& ctx);
 void registerPurchaseBenchmarks(const BenchContext& ctx);
 void registerOutstandingBenchmarks(const BenchContext& ctx);
+void registerRegisterBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

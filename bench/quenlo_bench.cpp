@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
         bench::registerGstAuditBenchmarks(ctx);
         bench::registerPurchaseBenchmarks(ctx);
         bench::registerOutstandingBenchmarks(ctx);
+        bench::registerRegisterBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

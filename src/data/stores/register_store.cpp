@@ -3,9 +3,11 @@
 
 namespace {
 
+// A register reads a good part of the book: one walk down the table in id order is quicker than
+// the direction index followed by a sort of what it found by id.
 const QString kRegisterVouchers =
     QStringLiteral("SELECT iv.*, coa.name AS party_name, coa.phone AS party_phone, "
-                   "coa.state_region AS party_state FROM inventory_vouchers iv "
+                   "coa.state_region AS party_state FROM inventory_vouchers iv NOT INDEXED "
                    "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code "
                    "WHERE iv.voucher_direction = ? ORDER BY iv.id DESC");
 const QString kInvoiceLines =

@@ -42,15 +42,17 @@ protected:
         const qint64 supplier = addSupplier("SUPPLIES CO", "KERALA");
         const qint64 widget = addProduct("WIDGET WITH A RATHER LONG CATALOGUE DESCRIPTION", 60.0, 100.0, 10);
         const qint64 pen = addProduct("PEN", 5.0, 8.0, 10);
-        db().execute("UPDATE company_profile SET address = '12 MARKET ROAD, CHENNAI', gstin = '33ABCDE1234F1Z5'");
+        db().execute(
+            "UPDATE company_profile SET address = '12 MARKET ROAD, CHENNAI', gstin = '33ABCDE1234F1Z5'");
         SmallBook book(db());
-        const qint64 bill = book.document("PUR/26-27/0001", "2026-12-01T10:00:00.000", "INWARD", supplier, 1180.0,
-                                          {.igst = 180.0}, {}, "CREDIT");
-        book.item(bill, widget, "WIDGET WITH A RATHER LONG CATALOGUE DESCRIPTION", 10, +1, 100.0, 100.0, 18.0);
+        const qint64 bill = book.document("PUR/26-27/0001", "2026-12-01T10:00:00.000", "INWARD", supplier,
+                                          1180.0, {.igst = 180.0}, {}, "CREDIT");
+        book.item(bill, widget, "WIDGET WITH A RATHER LONG CATALOGUE DESCRIPTION", 10, +1, 100.0, 100.0,
+                  18.0);
         book.item(bill, pen, "PEN", 12, +1, 5.0, 5.0, 18.0);
         book.document("IV-OP-123456", "2026-12-02T09:00:00.000", "INWARD", {}, 50.0);
-        const qint64 sale = book.document("INV/26-27/0001", "2026-12-10T11:00:00.000", "OUTWARD", customer, 245.44,
-                                          {.cgst = 18.72, .sgst = 18.72}, {}, "UPI");
+        const qint64 sale = book.document("INV/26-27/0001", "2026-12-10T11:00:00.000", "OUTWARD", customer,
+                                          245.44, {.cgst = 18.72, .sgst = 18.72}, {}, "UPI");
         book.item(sale, widget, "WIDGET WITH A RATHER LONG CATALOGUE DESCRIPTION", 2, -1, 100.0, 60.0, 18.0);
         book.item(sale, pen, "PEN", 1, -1, 8.0, 5.0, 18.0);
         book.document("INV/26-27/0002", "2026-12-11T11:00:00.000", "OUTWARD", {}, 99.5);
