@@ -7,6 +7,8 @@
 #include "support/pdf_lines.h"
 #include "support/pdf_reading.h"
 
+#include <QApplication>
+
 using namespace testing_support;
 
 namespace {
@@ -281,6 +283,37 @@ TEST_F(RegisterDetailTest, AFailingReprintSaysReprintErrorAndAFailedLineReadOpen
     EXPECT_EQ(PurchaseDetailDialog::testHook().asked().size(), shown);
     EXPECT_FALSE(s.isLoading()) << "the purchase detail raises no busy flag";
     db().execute("ALTER TABLE gone RENAME TO inventory_voucher_items");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RegisterDetailTest, TheReprintWaitsOneTurnAfterTheDialogAndPrintsNothingOnceTheRegisterIsGone) {
+    SmallBook book(db());
+    const qint64 id = book.document("PUR/26-27/0001", "2026-12-01T10:00:00.000", "INWARD", m_supplier, 100.0);
+    book.item(id, m_widget, "WIDGET", 1, +1, 100.0, 100.0, 18.0);
+    struct Case {
+        const char* name;
+        bool closeRegister;
+        int jobs;
+    };
+    for (const Case& c : {Case{"shown", false, 1}, Case{"closed before the turn", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        m_print.script().jobs.clear();
+        PurchaseReportScreen& s = open<PurchaseReportScreen>();
+        PurchaseDetailDialog::testHook().answerNext(PurchaseDetailDialog::Choice::Reprint);
+        tapForDetail();
+        EXPECT_TRUE(s.isReprinting());
+        EXPECT_TRUE(m_print.jobs().isEmpty()) << "nothing prints before the event loop turns";
+        if (c.closeRegister)
+            s.hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.isReprinting(); }));
+        EXPECT_EQ(m_print.jobs().size(), c.jobs);
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->objectName() == "reprintIndicator" && w->isVisible()) << "the indicator closes";
+        EXPECT_TRUE(snackText().isEmpty());
+    }
 }
 
 } // namespace
