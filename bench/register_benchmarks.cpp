@@ -1,6 +1,6 @@
 // The sales and purchase registers on the large book: each register's one query into its list
-// model, a change of the period over the whole sales book in memory, and the duplicate-invoice
-// sheet's lines of one sale.
+// model, a change of the period over the whole sales book in memory, and what the duplicate-invoice
+// sheet reads of one sale (the stored document and its lines).
 #include "bench_context.h"
 #include "bench_timing.h"
 
@@ -49,9 +49,13 @@ void registerRegisterBenchmarks(const BenchContext& ctx) {
         return std::size_t(loaded->allRows().size());
     });
 
+    // What the sheet reads of its document: the whole stored row, then its lines with their units.
     addTimed("duplicate invoice lines (one document)", kSheetLinesMs, [ctx] {
+        RegisterStore sheet = store();
+        const QVariantMap document = sheet.registerDocument(ctx.saleId);
         QList<QVariantMap> lines;
-        for (const QVariantMap& row : store().invoiceLines(ctx.saleId).toMaps())
+        for (const QVariantMap& row :
+             sheet.invoiceLines(document.value(QStringLiteral("id")).toLongLong()).toMaps())
             lines.append(registers::duplicateInvoiceLine(row));
         return std::size_t(lines.size());
     });

@@ -1,6 +1,7 @@
 // The registers' statements: every document of one direction highest id first with its party's
-// name, phone and state, the sheet's lines with their units (a line whose product is gone left
-// out), the detail's lines as stored, and what a reprint reads of a stored document.
+// name, one document whole with its party's name, phone and state, the sheet's lines with their units (a line
+// whose product is gone left out), the detail's lines as stored, and what a reprint reads of a stored
+// document.
 #include "data/stores/register_store.h"
 #include "support/books_check.h"
 #include "support/company_fixture.h"
@@ -37,25 +38,40 @@ protected:
            m_penLine = 0;
 };
 
-TEST_F(RegisterStoreTest, ADirectionsDocumentsComeHighestIdFirstWithTheirPartyColumns) {
+TEST_F(RegisterStoreTest, ADirectionsListIsItsDocumentsHighestIdFirstWithTheirPartysName) {
     writeBook();
     const sqlite::RowSet outward = store().registerVouchers("OUTWARD");
-    EXPECT_EQ(table(outward, {"id", "voucher_number", "voucher_direction", "total_amount", "cgst_total",
-                              "payment_mode", "party_name", "party_phone", "party_state"}),
+    EXPECT_EQ(outward.columns(), QStringList({"id", "voucher_number", "voucher_date", "payment_mode",
+                                              "total_amount", "party_name"}));
+    EXPECT_EQ(table(outward, outward.columns()),
               std::vector<std::string>({
-                  std::to_string(m_walkIn) + "|NULL|OUTWARD|8.0|0.0|CASH|Cash-in-Hand|NULL|TAMIL NADU",
-                  std::to_string(m_debit) + "|PRN/26-27/0001|OUTWARD|40.0|0.0|CREDIT|NULL|NULL|NULL",
-                  std::to_string(m_sale) + "|INV/26-27/0001|OUTWARD|236.0|18.0|CASH|RAVI STORES|98400|KERALA",
+                  std::to_string(m_walkIn) + "|NULL|2026-04-04T12:00:00.000|CASH|8.0|Cash-in-Hand",
+                  std::to_string(m_debit) + "|PRN/26-27/0001|2026-04-03T12:00:00.000|CREDIT|40.0|NULL",
+                  std::to_string(m_sale) + "|INV/26-27/0001|2026-04-02T11:00:00.000|CASH|236.0|RAVI STORES",
               }));
-    // Every column of the stock document travels with the row.
-    for (const char* key :
-         {"id", "parent_voucher_id", "voucher_number", "voucher_type", "party_code", "voucher_date",
-          "total_amount", "payment_mode", "voucher_direction", "bill_no", "bill_date", "tax_regime",
-          "cgst_total", "sgst_total", "igst_total", "vat_total", "narration"})
-        EXPECT_GE(outward.columnIndex(key), 0) << key;
     EXPECT_EQ(table(store().registerVouchers("INWARD"), {"voucher_number", "party_name"}),
               std::vector<std::string>{"PUR/26-27/0001|NULL"});
     EXPECT_TRUE(store().registerVouchers("SIDEWAYS").isEmpty());
+}
+
+TEST_F(RegisterStoreTest, ADocumentIsEveryStoredColumnWithItsPartysNamePhoneAndState) {
+    writeBook();
+    const QVariantMap sale = store().registerDocument(m_sale);
+    EXPECT_EQ(table(QList<QVariantMap>{sale},
+                    {"id", "voucher_number", "voucher_direction", "party_code", "total_amount", "cgst_total",
+                     "sgst_total", "igst_total", "vat_total", "tax_regime", "parent_voucher_id", "party_name",
+                     "party_phone", "party_state"}),
+              std::vector<std::string>{
+                  std::to_string(m_sale) +
+                  "|INV/26-27/0001|OUTWARD|100001|236.0|18.0|18.0|0.0|0.0|INDIAN_GST|NULL|RAVI "
+                  "STORES|98400|KERALA"});
+    for (const char* key :
+         {"voucher_type", "voucher_date", "payment_mode", "bill_no", "bill_date", "narration"})
+        EXPECT_TRUE(sale.contains(key)) << key;
+    EXPECT_EQ(table(QList<QVariantMap>{store().registerDocument(m_debit)},
+                    {"parent_voucher_id", "party_name", "party_phone", "party_state"}),
+              std::vector<std::string>{std::to_string(m_purchase) + "|NULL|NULL|NULL"});
+    EXPECT_TRUE(store().registerDocument(424242).isEmpty());
 }
 
 TEST_F(RegisterStoreTest, TheSheetsLinesCarryTheUnitInWrittenOrderAndLeaveOutAGoneProduct) {
@@ -70,7 +86,7 @@ TEST_F(RegisterStoreTest, TheSheetsLinesCarryTheUnitInWrittenOrderAndLeaveOutAGo
     // The detail and the reprint keep every stored line.
     EXPECT_EQ(table(store().documentLines(m_sale), {"item_name", "tax_amount"}),
               std::vector<std::string>({"INK|36.0", "PEN|0.96"}));
-    const StoredDocumentSource source = store().storedDocument({{"id", m_sale}, {"party_code", 100001}});
+    const StoredDocumentSource source = store().storedDocument(m_sale);
     EXPECT_EQ(table(source.lines, {"item_name", "product_unit"}),
               std::vector<std::string>({"INK|PCS", "PEN|NULL"}));
     ASSERT_TRUE(source.party.has_value());
@@ -81,15 +97,17 @@ TEST_F(RegisterStoreTest, TheSheetsLinesCarryTheUnitInWrittenOrderAndLeaveOutAGo
 
 TEST_F(RegisterStoreTest, AReprintReadsTheReferencedDocumentsNumberAndNoPartyWhereThereIsNone) {
     writeBook();
-    const StoredDocumentSource note =
-        store().storedDocument({{"id", m_debit}, {"party_code", 200009}, {"parent_voucher_id", m_purchase}});
+    const StoredDocumentSource note = store().storedDocument(m_debit);
+    EXPECT_EQ(note.document.value("voucher_number").toString(), "PRN/26-27/0001");
     EXPECT_EQ(note.referenceNumber.value_or("none"), "PUR/26-27/0001");
     EXPECT_FALSE(note.party.has_value()) << "no account 200009";
     EXPECT_TRUE(note.lines.isEmpty());
-    const StoredDocumentSource gone =
-        store().storedDocument({{"id", m_debit}, {"party_code", QVariant()}, {"parent_voucher_id", 999}});
-    EXPECT_FALSE(gone.referenceNumber.has_value());
-    EXPECT_FALSE(gone.party.has_value());
+    db().execute("UPDATE inventory_vouchers SET party_code = NULL, parent_voucher_id = 999 WHERE id = ?",
+                 {m_debit});
+    const StoredDocumentSource orphan = store().storedDocument(m_debit);
+    EXPECT_FALSE(orphan.referenceNumber.has_value()) << "the referenced document is gone";
+    EXPECT_FALSE(orphan.party.has_value());
+    EXPECT_TRUE(store().storedDocument(424242).document.isEmpty());
     EXPECT_FALSE(store().account(424242).has_value());
 }
 

@@ -3,13 +3,18 @@
 
 namespace {
 
-// A register reads a good part of the book: one walk down the table in id order is quicker than
-// the direction index followed by a sort of what it found by id.
+// A register's list holds a good part of the book, so it carries only what a row shows; the rest
+// of a document is read when it is opened. One walk down the table in id order is quicker here
+// than the direction index followed by a sort of what it found by id.
 const QString kRegisterVouchers =
-    QStringLiteral("SELECT iv.*, coa.name AS party_name, coa.phone AS party_phone, "
-                   "coa.state_region AS party_state FROM inventory_vouchers iv NOT INDEXED "
+    QStringLiteral("SELECT iv.id, iv.voucher_number, iv.voucher_date, iv.payment_mode, iv.total_amount, "
+                   "coa.name AS party_name FROM inventory_vouchers iv NOT INDEXED "
                    "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code "
                    "WHERE iv.voucher_direction = ? ORDER BY iv.id DESC");
+const QString kRegisterDocument =
+    QStringLiteral("SELECT iv.*, coa.name AS party_name, coa.phone AS party_phone, "
+                   "coa.state_region AS party_state FROM inventory_vouchers iv "
+                   "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code WHERE iv.id = ?");
 const QString kInvoiceLines =
     QStringLiteral("SELECT ivi.*, p.unit AS product_unit FROM inventory_voucher_items ivi "
                    "INNER JOIN products p ON ivi.product_id = p.id WHERE ivi.voucher_id = ? ORDER BY ivi.id");
@@ -32,6 +37,10 @@ sqlite::RowSet RegisterStore::registerVouchers(const QString& direction) {
     return m_db.rawQuery(kRegisterVouchers, {direction});
 }
 
+QVariantMap RegisterStore::registerDocument(qint64 documentId) {
+    return m_db.rawQueryFirst(kRegisterDocument, {documentId});
+}
+
 sqlite::RowSet RegisterStore::invoiceLines(qint64 documentId) {
     return m_db.rawQuery(kInvoiceLines, {documentId});
 }
@@ -47,10 +56,11 @@ std::optional<QVariantMap> RegisterStore::account(qint64 code) {
     return row;
 }
 
-StoredDocumentSource RegisterStore::storedDocument(const QVariantMap& document) {
+StoredDocumentSource RegisterStore::storedDocument(qint64 documentId) {
     StoredDocumentSource source;
-    source.document = document;
-    source.lines = m_db.rawQuery(kPrintLines, {document.value(QStringLiteral("id"))}).toMaps();
+    source.document = registerDocument(documentId);
+    const QVariantMap& document = source.document;
+    source.lines = m_db.rawQuery(kPrintLines, {documentId}).toMaps();
     const QVariant partyCode = document.value(QStringLiteral("party_code"));
     if (present(partyCode))
         source.party = account(partyCode.toLongLong());

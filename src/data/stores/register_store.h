@@ -9,7 +9,7 @@
 
 // What a reprint of one stored document prints from.
 struct StoredDocumentSource {
-    QVariantMap document;                   // the register row: every column, party_name ...
+    QVariantMap document;                   // registerDocument's row
     QList<QVariantMap> lines;               // its lines as stored, each with product_unit
     std::optional<QVariantMap> party;       // the account under party_code, when there is one
     std::optional<QString> referenceNumber; // the voucher_number of parent_voucher_id's document
@@ -20,9 +20,13 @@ public:
     explicit RegisterStore(sqlite::Database& db) : m_db(db) {}
 
     // Every document whose voucher_direction is `direction` ("OUTWARD" or "INWARD"), highest id
-    // first: every column of inventory_vouchers, then party_name, party_phone and party_state
-    // (NULL without a party account).
+    // first, as the list shows it: id, voucher_number, voucher_date, payment_mode, total_amount
+    // and party_name (NULL without a party account).
     sqlite::RowSet registerVouchers(const QString& direction);
+    // One document as its detail views read it: every column of inventory_vouchers, then
+    // party_name, party_phone and party_state (NULL without a party account); an empty map when it
+    // is gone.
+    QVariantMap registerDocument(qint64 documentId);
     // The duplicate invoice's lines: every column of the document's lines whose product still
     // exists, with that product's unit as product_unit, in the order they were written.
     sqlite::RowSet invoiceLines(qint64 documentId);
@@ -30,8 +34,8 @@ public:
     sqlite::RowSet documentLines(qint64 documentId);
     // The chart_of_accounts row of `code`, or nothing.
     std::optional<QVariantMap> account(qint64 code);
-    // What a reprint of the register row `document` reads.
-    StoredDocumentSource storedDocument(const QVariantMap& document);
+    // What a reprint of one stored document reads; its document is empty when it is gone.
+    StoredDocumentSource storedDocument(qint64 documentId);
 
 private:
     sqlite::Database& m_db;

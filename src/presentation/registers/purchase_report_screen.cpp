@@ -19,9 +19,11 @@ constexpr int kReprintSettleMs = 150;
 PurchaseReportScreen::PurchaseReportScreen(QWidget* parent)
     : RegisterScreen(purchaseRegisterLook(), parent) {}
 
-void PurchaseReportScreen::showPurchaseDrilldownDetailsPopup(const QVariantMap& row) {
+void PurchaseReportScreen::showPurchaseDrilldownDetailsPopup(const QVariantMap& listRow) {
+    QVariantMap row;
     QList<QVariantMap> lines;
     try {
+        row = documentOf(listRow);
         lines = RegisterStore(DatabaseHelper::instance().database())
                     .documentLines(row.value(QStringLiteral("id")).toLongLong())
                     .toMaps();
@@ -33,13 +35,13 @@ void PurchaseReportScreen::showPurchaseDrilldownDetailsPopup(const QVariantMap& 
     const registers::PurchaseDetail detail =
         registers::purchaseDetailOf(row, lines, currencySymbol(), decimalPlaces());
     if (PurchaseDetailDialog::present(this, detail) == PurchaseDetailDialog::Choice::Reprint)
-        triggerPurchaseReprint(row);
+        triggerPurchaseReprint(detail.id);
 }
 
-void PurchaseReportScreen::triggerPurchaseReprint(const QVariantMap& row) {
+void PurchaseReportScreen::triggerPurchaseReprint(qint64 documentId) {
     m_isReprinting = true;
     // One turn of the event loop first, so that the dialog is gone before the indicator shows.
-    QTimer::singleShot(0, this, [this, row] {
+    QTimer::singleShot(0, this, [this, documentId] {
         if (!isVisible()) {
             m_isReprinting = false;
             return;
@@ -47,7 +49,7 @@ void PurchaseReportScreen::triggerPurchaseReprint(const QVariantMap& row) {
         QPointer<ReprintIndicator> indicator = new ReprintIndicator(this);
         indicator->setAttribute(Qt::WA_DeleteOnClose);
         indicator->open();
-        const bool printed = printStoredDocument(row);
+        const bool printed = printStoredDocument(documentId);
         if (indicator)
             indicator->close();
         if (!printed && isVisible())

@@ -20,7 +20,7 @@ private:
     // Reads the document's lines and opens the dialog; a failed read opens nothing.
     void showPurchaseDrilldownDetailsPopup(const QVariantMap& row);
     // After the dialog closed: the indicator, the print of the stored document, the indicator closed.
-    void triggerPurchaseReprint(const QVariantMap& row);
+    void triggerPurchaseReprint(qint64 documentId);
 
     bool m_isReprinting = false;
 };

@@ -259,16 +259,24 @@ void RegisterScreen::showBounds() {
     m_toButton->setText(boundText(QStringLiteral("To: "), m_toDate));
 }
 
-bool RegisterScreen::printStoredDocument(const QVariantMap& row) {
+bool RegisterScreen::printStoredDocument(qint64 documentId) {
     try {
         const StoredDocumentSource source =
-            RegisterStore(DatabaseHelper::instance().database()).storedDocument(row);
+            RegisterStore(DatabaseHelper::instance().database()).storedDocument(documentId);
+        if (source.document.isEmpty())
+            return false;
         return registers::printStored(
             registers::storedPrintOf(source.document, source.lines, source.party, source.referenceNumber));
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Register reprint failed: ") + errors::consoleText(e));
         return false;
     }
+}
+
+QVariantMap RegisterScreen::documentOf(const QVariantMap& row) {
+    const QVariantMap document = RegisterStore(DatabaseHelper::instance().database())
+                                     .registerDocument(row.value(QStringLiteral("id")).toLongLong());
+    return document.isEmpty() ? row : document;
 }
 
 void RegisterScreen::showReprintError() {

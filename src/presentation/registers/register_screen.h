@@ -43,12 +43,15 @@ protected:
     // The register's load: the profile and every document of the direction; a failure leaves the
     // spinner and says so in a snack bar.
     void loadRegistry();
-    // Opens the detail view of a tapped row.
+    // Opens the detail view of a tapped row (the list's compact row).
     virtual void showDetail(const QVariantMap& row) = 0;
+    // The whole stored document behind a list row, party columns included; the list row itself
+    // when the document is gone. Throws when the read fails.
+    static QVariantMap documentOf(const QVariantMap& row);
     void setLoading(bool loading);
-    // Prints the stored document of `row` through its kind's print service: false when it could
-    // not (the service answered false, or a read failed: on the console).
-    bool printStoredDocument(const QVariantMap& row);
+    // Prints the stored document through its kind's print service: false when it could not (the
+    // service answered false, the document is gone, or a read failed: on the console).
+    bool printStoredDocument(qint64 documentId);
     // The snack bar of a failed reprint.
     void showReprintError();
     // The first show starts the load.

@@ -8,14 +8,16 @@
 
 SalesReportScreen::SalesReportScreen(QWidget* parent) : RegisterScreen(salesRegisterLook(), parent) {}
 
-void SalesReportScreen::showInvoiceDrilldownDetailsPopup(const QVariantMap& row) {
+void SalesReportScreen::showInvoiceDrilldownDetailsPopup(const QVariantMap& listRow) {
     setLoading(true);
+    QVariantMap row;
     std::optional<QVariantMap> profile;
     QList<QVariantMap> lines;
     std::optional<QVariantMap> party;
     try {
         DatabaseHelper& helper = DatabaseHelper::instance();
         profile = helper.getCompanyProfile();
+        row = documentOf(listRow);
         RegisterStore store(helper.database());
         for (const QVariantMap& line :
              store.invoiceLines(row.value(QStringLiteral("id")).toLongLong()).toMaps())
@@ -32,8 +34,8 @@ void SalesReportScreen::showInvoiceDrilldownDetailsPopup(const QVariantMap& row)
         return;
     DuplicateInvoiceSheet::present(
         this, registers::duplicateInvoiceOf(row, profile, lines, party, currencySymbol(), decimalPlaces()),
-        [this, row] {
-            if (!printStoredDocument(row))
+        [this, id = row.value(QStringLiteral("id")).toLongLong()] {
+            if (!printStoredDocument(id))
                 showReprintError();
         });
 }
