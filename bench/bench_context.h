@@ -36,5 +36,6 @@ void registerGstAuditBenchmarks(const BenchContext& ctx);
 void registerPurchaseBenchmarks(const BenchContext& ctx);
 void registerOutstandingBenchmarks(const BenchContext& ctx);
 void registerDailySalesBenchmarks(const BenchContext& ctx);
+void registerRegisterBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
         bench::registerPurchaseBenchmarks(ctx);
         bench::registerOutstandingBenchmarks(ctx);
         bench::registerDailySalesBenchmarks(ctx);
+        bench::registerRegisterBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -16,6 +16,8 @@
 #include "presentation/purchase/purchase_screen.h"
 #include "presentation/quotations/quotation_screen.h"
 #include "presentation/registers/daily_sales_report_screen.h"
+#include "presentation/registers/purchase_report_screen.h"
+#include "presentation/registers/sales_report_screen.h"
 #include "presentation/returns/return_note_screen.h"
 #include "presentation/settlement/settlement_screen.h"
 #include "presentation/statements/financial_cockpit_screen.h"
@@ -67,8 +69,9 @@ const QList<LauncherChipSpec>& launcherChips() {
          makeScreen<GstComplianceDeskScreen>},                                     // GstComplianceDeskScreen
         {"QUOTATIONS", Glyph::AssignmentReturn, makeScreen<QuotationScreen>},      // QuotationScreen
         {"Audit Screen", Glyph::AssignmentReturn, makeScreen<VoucherAuditScreen>}, // VoucherAuditScreen
-        {"SALES REPORT", Glyph::AssignmentReturn, notBuiltYet},                    // SalesReportScreen
-        {"PURCHASE REPORT", Glyph::AssignmentReturn, notBuiltYet},                 // PurchaseReportScreen
+        {"SALES REPORT", Glyph::AssignmentReturn, makeScreen<SalesReportScreen>},  // SalesReportScreen
+        {"PURCHASE REPORT", Glyph::AssignmentReturn,
+         makeScreen<PurchaseReportScreen>}, // PurchaseReportScreen
         {"JOURNAL VOUCHERS", Glyph::AssignmentReturn,
          makeScreen<JournalVoucherScreen>}, // JournalVoucherScreen
         {"FINANCIAL REPORTS", Glyph::Assessment,

@@ -1,6 +1,5 @@
 // What the dashboard launches: its cards and chips with their texts, pictures and colours, and
-// for each the screen it opens. A screen joins the program by replacing its `notBuiltYet` with
-// `makeScreen<TheScreen>` in dashboard_launcher_table.cpp.
+// for each the screen it opens (`makeScreen<TheScreen>` in dashboard_launcher_table.cpp).
 #pragma once
 
 #include "presentation/widgets/glyphs.h"
@@ -13,14 +12,11 @@ class QWidget;
 
 namespace dashboard {
 
-// Builds a module screen as a full page, or yields nullptr while that screen does not exist.
+// Builds a module screen as a full page.
 using ScreenFactory = QWidget* (*)();
 
 template <class Screen> QWidget* makeScreen() {
     return new Screen;
-}
-inline QWidget* notBuiltYet() {
-    return nullptr;
 }
 
 struct LauncherCardSpec {

@@ -452,7 +452,7 @@ TEST_F(DashboardTest, LauncherChipsInOrderWithExitFirst) {
                                              "Inventory Audit", "ITEM MOVEMENT ANALYSIS", "Configuration"}));
 }
 
-TEST_F(DashboardTest, ALauncherOpensItsScreenOnlyOnceThatScreenExists) {
+TEST_F(DashboardTest, EveryLauncherOpensItsScreen) {
     insertProfile();
     Navigator nav;
     auto* dash = new DashboardScreen;
@@ -460,15 +460,14 @@ TEST_F(DashboardTest, ALauncherOpensItsScreenOnlyOnceThatScreenExists) {
     nav.show();
     QTest::mouseClick(dash->findChild<QToolButton*>("advancedSectionToggle"), Qt::LeftButton);
 
-    // Each launcher, found by its text, against the table that says which screens exist.
+    // Each launcher, found by its text, pushes its page over the dashboard.
     auto check = [&](QWidget* control, dashboard::ScreenFactory factory, const QString& what) {
         SCOPED_TRACE(what.toStdString());
         ASSERT_NE(control, nullptr);
-        const bool exists = factory != &dashboard::notBuiltYet;
+        ASSERT_NE(factory, nullptr);
         QTest::mouseClick(control, Qt::LeftButton);
-        EXPECT_EQ(nav.depth(), exists ? 2 : 1);
-        if (exists)
-            nav.pop();
+        ASSERT_EQ(nav.depth(), 2);
+        nav.pop();
         // The expanded section collapses on every recalculation: open it again for the next chip.
         if (!dash->findChild<QWidget*>("advancedSectionBody")->isVisible())
             QTest::mouseClick(dash->findChild<QToolButton*>("advancedSectionToggle"), Qt::LeftButton);

@@ -1,0 +1,75 @@
+// The registers' statements.
+#include "data/stores/register_store.h"
+
+namespace {
+
+// A register's list holds a good part of the book, so it carries only what a row shows; the rest
+// of a document is read when it is opened. One walk down the table in id order is quicker here
+// than the direction index followed by a sort of what it found by id.
+const QString kRegisterVouchers =
+    QStringLiteral("SELECT iv.id, iv.voucher_number, iv.voucher_date, iv.payment_mode, iv.total_amount, "
+                   "coa.name AS party_name FROM inventory_vouchers iv NOT INDEXED "
+                   "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code "
+                   "WHERE iv.voucher_direction = ? ORDER BY iv.id DESC");
+const QString kRegisterDocument =
+    QStringLiteral("SELECT iv.*, coa.name AS party_name, coa.phone AS party_phone, "
+                   "coa.state_region AS party_state FROM inventory_vouchers iv "
+                   "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code WHERE iv.id = ?");
+const QString kInvoiceLines =
+    QStringLiteral("SELECT ivi.*, p.unit AS product_unit FROM inventory_voucher_items ivi "
+                   "INNER JOIN products p ON ivi.product_id = p.id WHERE ivi.voucher_id = ? ORDER BY ivi.id");
+const QString kDocumentLines =
+    QStringLiteral("SELECT * FROM inventory_voucher_items WHERE voucher_id = ? ORDER BY id");
+// A reprint prints every stored line; a line whose product is gone prints without its unit.
+const QString kPrintLines =
+    QStringLiteral("SELECT ivi.*, p.unit AS product_unit FROM inventory_voucher_items ivi "
+                   "LEFT JOIN products p ON ivi.product_id = p.id WHERE ivi.voucher_id = ? ORDER BY ivi.id");
+const QString kAccount = QStringLiteral("SELECT * FROM chart_of_accounts WHERE code = ? LIMIT 1");
+const QString kDocumentNumber = QStringLiteral("SELECT voucher_number FROM inventory_vouchers WHERE id = ?");
+
+bool present(const QVariant& v) {
+    return v.isValid() && !v.isNull();
+}
+
+} // namespace
+
+sqlite::RowSet RegisterStore::registerVouchers(const QString& direction) {
+    return m_db.rawQuery(kRegisterVouchers, {direction});
+}
+
+QVariantMap RegisterStore::registerDocument(qint64 documentId) {
+    return m_db.rawQueryFirst(kRegisterDocument, {documentId});
+}
+
+sqlite::RowSet RegisterStore::invoiceLines(qint64 documentId) {
+    return m_db.rawQuery(kInvoiceLines, {documentId});
+}
+
+sqlite::RowSet RegisterStore::documentLines(qint64 documentId) {
+    return m_db.rawQuery(kDocumentLines, {documentId});
+}
+
+std::optional<QVariantMap> RegisterStore::account(qint64 code) {
+    QVariantMap row = m_db.rawQueryFirst(kAccount, {code});
+    if (row.isEmpty())
+        return std::nullopt;
+    return row;
+}
+
+StoredDocumentSource RegisterStore::storedDocument(qint64 documentId) {
+    StoredDocumentSource source;
+    source.document = registerDocument(documentId);
+    const QVariantMap& document = source.document;
+    source.lines = m_db.rawQuery(kPrintLines, {documentId}).toMaps();
+    const QVariant partyCode = document.value(QStringLiteral("party_code"));
+    if (present(partyCode))
+        source.party = account(partyCode.toLongLong());
+    const QVariant parent = document.value(QStringLiteral("parent_voucher_id"));
+    if (present(parent)) {
+        const QVariantMap row = m_db.rawQueryFirst(kDocumentNumber, {parent});
+        const QVariant number = row.value(QStringLiteral("voucher_number"));
+        if (present(number))
+            source.referenceNumber = number.toString();
+    }
+    return source;
+}
