@@ -33,7 +33,8 @@ void RegisterRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect card = option.rect.adjusted(8, 4, -8, -4);
-    const bool hovered = option.state & QStyle::State_MouseOver;
+    // The keyboard's current row reads as the hovered one.
+    const bool hovered = option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus);
     QPainterPath path;
     path.addRoundedRect(QRectF(card), 10, 10);
     painter->fillPath(path, hovered ? theme::kHoverFill : theme::kWhite);

@@ -21,6 +21,7 @@
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -178,10 +179,8 @@ QWidget* RegisterScreen::buildContent() {
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) {
-        if (!m_isLoading && index.isValid())
-            showDetail(m_vouchers->listedRow(index.row()).toMap());
-    });
+    connect(m_list, &QListView::clicked, this, &RegisterScreen::openListedRow);
+    m_list->installEventFilter(this);
     auto* empty = registerLabel(m_look.objectName + QStringLiteral("Empty"), m_look.emptyNotice);
     empty->setWordWrap(true);
     empty->setAlignment(Qt::AlignCenter);
@@ -281,4 +280,20 @@ QVariantMap RegisterScreen::documentOf(const QVariantMap& row) {
 
 void RegisterScreen::showReprintError() {
     SnackBar::showMessage(this, QStringLiteral("Reprint error."), theme::kNoticeError);
+}
+
+void RegisterScreen::openListedRow(const QModelIndex& index) {
+    if (!m_isLoading && index.isValid())
+        showDetail(m_vouchers->listedRow(index.row()).toMap());
+}
+
+bool RegisterScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_list->currentIndex().isValid()) {
+            openListedRow(m_list->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -56,6 +56,8 @@ protected:
     void showReprintError();
     // The first show starts the load.
     void showEvent(QShowEvent* event) override;
+    // Enter on the list's current row opens it, as a click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildTopBar();
@@ -63,6 +65,7 @@ private:
     void applyTimelineChronologicalRangeFilters();
     void selectTimelineDatePicker(bool fromBound);
     void showBounds();
+    void openListedRow(const QModelIndex& index);
 
     const RegisterLook m_look;
     RegisterListModel* m_vouchers = nullptr;

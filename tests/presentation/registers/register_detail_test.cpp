@@ -132,6 +132,21 @@ TEST_F(RegisterDetailTest, ADebitNoteOpensTheSameSheetWithItsSupplier) {
     EXPECT_TRUE(hasLine(printedLines(), {"WIDGET", "50.00"})) << printedLines().join('\n').toStdString();
 }
 
+TEST_F(RegisterDetailTest, EnterOnTheCurrentRowOpensItsSheet) {
+    sale(m_customer);
+    open<SalesReportScreen>();
+    auto* view = driver().named<QListView>(name("List"));
+    view->setFocus();
+    view->setCurrentIndex({});
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(DuplicateInvoiceSheet::testHook().asked().isEmpty()) << "no current row, nothing opens";
+
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Enter);
+    ASSERT_EQ(DuplicateInvoiceSheet::testHook().asked().size(), 1);
+    EXPECT_EQ(DuplicateInvoiceSheet::testHook().asked().last().number, "INV/26-27/0001");
+}
+
 TEST_F(RegisterDetailTest, TheSheetsPrintButtonPrintsTheStoredSale) {
     sale(m_customer);
     open<SalesReportScreen>();
