@@ -47,8 +47,8 @@ void extractIntoStaging(const QString& packagePath, const QString& staging) {
 
 void runSequence(const QString& packagePath) {
     const QFileInfo executable(platform::paths().executablePath());
-    const QString executablePath =
-        executable.canonicalFilePath().isEmpty() ? executable.absoluteFilePath() : executable.canonicalFilePath();
+    const QString executablePath = executable.canonicalFilePath().isEmpty() ? executable.absoluteFilePath()
+                                                                            : executable.canonicalFilePath();
     const QString installFolder = QFileInfo(executablePath).absolutePath();
     const QString staging = PatchUpdateEngine::stagingFolder();
     extractIntoStaging(packagePath, staging);

@@ -143,7 +143,8 @@ QString extractArchive(const QString& archivePath, const QString& targetFolder) 
     if (!QDir().mkpath(targetFolder))
         return QStringLiteral("The folder \"%1\" cannot be created.").arg(targetFolder);
     const QDir root(targetFolder);
-    return forEachEntry(archivePath, [&root](archive* a, archive_entry* e) { return writeEntry(a, e, root); });
+    return forEachEntry(archivePath,
+                        [&root](archive* a, archive_entry* e) { return writeEntry(a, e, root); });
 }
 
 } // namespace platform

@@ -21,7 +21,8 @@ QNetworkAccessManager& manager() {
 } // namespace
 
 QString stallMessage(int stallTimeoutMs) {
-    return QStringLiteral("The server sent nothing for %1 seconds.").arg(QString::number(stallTimeoutMs / 1000.0));
+    return QStringLiteral("The server sent nothing for %1 seconds.")
+        .arg(QString::number(stallTimeoutMs / 1000.0));
 }
 
 HttpStream* HttpStream::start(const HttpRequest& request, QObject* owner) {
@@ -39,7 +40,8 @@ HttpStream::HttpStream(const HttpRequest& request, QObject* owner)
     m_stallTimer.start(m_stallTimeoutMs);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpStream::readChunks);
     // Any sign of life (also the head alone) restarts the stall clock.
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_stallTimer.start(m_stallTimeoutMs); });
+    connect(m_reply, &QNetworkReply::downloadProgress, this,
+            [this] { m_stallTimer.start(m_stallTimeoutMs); });
     connect(m_reply, &QNetworkReply::finished, this, &HttpStream::finish);
 }
 

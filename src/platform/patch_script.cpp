@@ -54,8 +54,8 @@ QString patchShell() {
 }
 
 QStringList patchArguments(const PatchLaunch& launch) {
-    return {launch.scriptPath,    QString::number(launch.pid), launch.stagingFolder,
-            launch.packagePath,   launch.installFolder,        launch.executablePath};
+    return {launch.scriptPath,  QString::number(launch.pid), launch.stagingFolder,
+            launch.packagePath, launch.installFolder,        launch.executablePath};
 }
 
 bool startPatchScript(const PatchLaunch& launch) {

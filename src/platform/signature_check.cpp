@@ -7,7 +7,8 @@
 
 namespace platform {
 
-bool verifyFileSignature(const QString& filePath, const QByteArray& signature, const QString& publicKeyBase64) {
+bool verifyFileSignature(const QString& filePath, const QByteArray& signature,
+                         const QString& publicKeyBase64) {
     if (sodium_init() < 0)
         return false;
     if (signature.size() != kSignatureBytes || signature.size() != int(crypto_sign_BYTES))
@@ -31,9 +32,10 @@ bool verifyFileSignature(const QString& filePath, const QByteArray& signature, c
     } else {
         bytes = &empty;
     }
-    const int result = crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.constData()),
-                                                   bytes, static_cast<unsigned long long>(size),
-                                                   reinterpret_cast<const unsigned char*>(decoded.decoded.constData()));
+    const int result =
+        crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.constData()), bytes,
+                                    static_cast<unsigned long long>(size),
+                                    reinterpret_cast<const unsigned char*>(decoded.decoded.constData()));
     return result == 0;
 }
 

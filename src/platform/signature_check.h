@@ -12,6 +12,7 @@ inline constexpr int kSignatureBytes = 64;
 // True only when `signature` is a valid signature of the whole of `filePath` by the key; a key
 // that is empty or not 32 bytes of base64, a signature of another length or an unreadable file
 // all answer false.
-bool verifyFileSignature(const QString& filePath, const QByteArray& signature, const QString& publicKeyBase64);
+bool verifyFileSignature(const QString& filePath, const QByteArray& signature,
+                         const QString& publicKeyBase64);
 
 } // namespace platform

@@ -56,13 +56,17 @@ TEST(ArchiveExtractionTest, ARefusedEntryRefusesTheWholeArchiveNamingIt) {
         QString expected;
     };
     const Case cases[] = {
-        {"absolute", {.name = "/tmp/quenlo-evil"},
+        {"absolute",
+         {.name = "/tmp/quenlo-evil"},
          "The package was refused: entry \"/tmp/quenlo-evil\" is an absolute path."},
-        {"drive letter", {.name = "D:/quenlo.exe"},
+        {"drive letter",
+         {.name = "D:/quenlo.exe"},
          "The package was refused: entry \"D:/quenlo.exe\" is an absolute path."},
-        {"dot-dot", {.name = "lib/../../evil.txt"},
+        {"dot-dot",
+         {.name = "lib/../../evil.txt"},
          "The package was refused: entry \"lib/../../evil.txt\" leaves the package's folder."},
-        {"symbolic link", {.name = "lib/link", .data = "/etc", .kind = Kind::Symlink},
+        {"symbolic link",
+         {.name = "lib/link", .data = "/etc", .kind = Kind::Symlink},
          "The package was refused: entry \"lib/link\" is a link."},
     };
     for (const Case& c : cases) {
@@ -94,8 +98,8 @@ TEST(ArchiveExtractionTest, ASoundArchiveIsPlacedWholeWithoutSetIdBits) {
                                     })));
     const QString staging = dir.filePath("staging");
     ASSERT_EQ(platform::extractArchive(archive, staging), "");
-    EXPECT_EQ(everythingUnder(staging), (QStringList{"données", "données/ünïcode €.txt", "empty.txt", "lib",
-                                                     "lib/big.bin", "quenlo"}));
+    EXPECT_EQ(everythingUnder(staging),
+              (QStringList{"données", "données/ünïcode €.txt", "empty.txt", "lib", "lib/big.bin", "quenlo"}));
     EXPECT_EQ(readBytes(staging + "/quenlo"), "#!/bin/sh\n");
     EXPECT_EQ(readBytes(staging + "/lib/big.bin"), big);
     EXPECT_EQ(readBytes(staging + "/données/ünïcode €.txt"), "non-ASCII");

@@ -41,7 +41,8 @@ void follow(platform::HttpStream* stream, StreamRecord& record) {
         ++record.chunks;
         record.body += chunk;
     });
-    QObject::connect(stream, &platform::HttpStream::finished, [&record](const QString& error) { record.end = error; });
+    QObject::connect(stream, &platform::HttpStream::finished,
+                     [&record](const QString& error) { record.end = error; });
 }
 
 TEST(HttpTest, AWholeGetYieldsStatusAndBodyAndSendsItsHeaders) {
@@ -53,7 +54,8 @@ TEST(HttpTest, AWholeGetYieldsStatusAndBodyAndSendsItsHeaders) {
         int status;
         QByteArray body;
     };
-    const Case cases[] = {{"/found", 200, "{\"a\":1}"}, {"/gone", 404, "missing"}, {"/never-set", 404, "not here"}};
+    const Case cases[] = {
+        {"/found", 200, "{\"a\":1}"}, {"/gone", 404, "missing"}, {"/never-set", 404, "not here"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const auto result = fetch({.url = QUrl(server.url(c.path) + "?t=5"),
@@ -134,7 +136,8 @@ TEST(HttpTest, AnAbortedOrDroppedStreamSignalsNothingMore) {
     server.answer("/held", {.body = QByteArray(1000, 'h'), .partBytes = 10});
     StreamRecord record;
     auto owner = std::make_unique<QObject>();
-    auto* stream = platform::HttpStream::start({.url = QUrl(server.url("/held")), .stallTimeoutMs = 10000}, owner.get());
+    auto* stream =
+        platform::HttpStream::start({.url = QUrl(server.url("/held")), .stallTimeoutMs = 10000}, owner.get());
     follow(stream, record);
     ASSERT_TRUE(QTest::qWaitFor([&record] { return record.body.size() == 10; }, 10000));
     // The owner goes: the request with it, and no signal reaches the record afterwards.

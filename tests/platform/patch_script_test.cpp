@@ -34,7 +34,7 @@ TEST(PatchScriptTest, WritingReplacesAnEarlierFileAndFailsWhereNoFileCanBe) {
     EXPECT_EQ(platform::writePatchScript(path), "");
     EXPECT_EQ(readBytes(path), QByteArray(platform::patchScriptText()));
     EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                                QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                                               QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
 
     const QString blocked = dir.filePath("blocked");

@@ -38,10 +38,12 @@ TEST(SignatureCheckTest, OnlyThePublishersSignatureOverTheWholeFileHolds) {
         {"checked against another key", bytes, good, stranger.publicKeyBase64(), false},
         {"no key built in", bytes, good, QString(), false},
         {"a key that is no base64", bytes, good, QStringLiteral("not a key at all!"), false},
-        {"a key of the wrong length", bytes, good, QString::fromLatin1(QByteArray(16, 'k').toBase64()), false},
+        {"a key of the wrong length", bytes, good, QString::fromLatin1(QByteArray(16, 'k').toBase64()),
+         false},
         {"a signature one byte short", bytes, good.left(63), publisher.publicKeyBase64(), false},
         {"a signature one byte long", bytes, good + "x", publisher.publicKeyBase64(), false},
-        {"an empty file signed", QByteArray(), publisher.sign(QByteArray()), publisher.publicKeyBase64(), true},
+        {"an empty file signed", QByteArray(), publisher.sign(QByteArray()), publisher.publicKeyBase64(),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,8 +54,8 @@ TEST(SignatureCheckTest, OnlyThePublishersSignatureOverTheWholeFileHolds) {
 
 TEST(SignatureCheckTest, AMissingFileNeverHolds) {
     const TestPublisher publisher;
-    EXPECT_FALSE(platform::verifyFileSignature("/nonexistent/quenlo/package.zip", publisher.sign(QByteArray()),
-                                               publisher.publicKeyBase64()));
+    EXPECT_FALSE(platform::verifyFileSignature("/nonexistent/quenlo/package.zip",
+                                               publisher.sign(QByteArray()), publisher.publicKeyBase64()));
 }
 
 } // namespace

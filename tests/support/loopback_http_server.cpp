@@ -83,13 +83,15 @@ void LoopbackHttpServer::read(QTcpSocket* socket) {
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
         if (colon > 0)
-            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                   lines[i].mid(colon + 1).trimmed());
     }
     m_requests.append(request);
 
     const QString path = QUrl(QString::fromUtf8(request.target)).path();
     const LoopbackAnswer answer = m_answers.value(path, LoopbackAnswer{.status = 404, .body = "not here"});
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
     head += "Content-Type: application/octet-stream\r\nConnection: close\r\n";
     if (answer.declareLength)
         head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";

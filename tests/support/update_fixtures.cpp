@@ -21,7 +21,8 @@ TestPublisher::TestPublisher() {
 }
 
 QString TestPublisher::publicKeyBase64() const {
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(m_public), sizeof m_public).toBase64());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(m_public), sizeof m_public).toBase64());
 }
 
 QByteArray TestPublisher::sign(const QByteArray& bytes) const {

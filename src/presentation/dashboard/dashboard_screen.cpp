@@ -2,8 +2,15 @@
 // cards, the launchers and the low-stock panel) and footer; and what its controls do.
 #include "presentation/dashboard/dashboard_screen.h"
 
+#include "data/errors.h"
+#include "domain/update_manifest.h"
+#include "platform/http.h"
+#include "platform/platform.h"
 #include "platform/process_control.h"
+#include "platform/update_settings.h"
 #include "presentation/dashboard/dashboard_low_stock.h"
+#include "presentation/dashboard/update_download_modal.h"
+#include "presentation/dashboard/update_prompt_dialog.h"
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/navigator.h"
@@ -68,7 +75,42 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
     checkRemotePatchAvailability();
 }
 
-void DashboardScreen::checkRemotePatchAvailability() {}
+void DashboardScreen::checkRemotePatchAvailability() {
+    const platform::UpdateSettings& settings = platform::updateSettings();
+    const QString address = settings.manifestUrl + QStringLiteral("?t=") +
+                            QString::number(platform::clock().now().toMSecsSinceEpoch());
+    m_checkingForUpdate = true;
+    // The dashboard is the answer's context: once it is gone, nothing is offered.
+    platform::getWhole({.url = QUrl(address), .stallTimeoutMs = settings.stallTimeoutMs}, this,
+                       [this](const platform::HttpResult& answer) {
+                           readManifestAnswer(answer.status, answer.body, answer.error);
+                       });
+}
+
+void DashboardScreen::readManifestAnswer(int status, const QByteArray& body, const QString& error) {
+    m_checkingForUpdate = false;
+    const QString prefix = QStringLiteral("Background update check bypassed or offline: ");
+    if (!error.isEmpty()) {
+        platform::log(prefix + error);
+        return;
+    }
+    if (status != 200)
+        return;
+    try {
+        const update::ManifestOffer offer = update::readManifest(body);
+        if (update::isOffered(offer, m_appVersion))
+            showUpdateNotificationPrompt(offer.packageUrl, offer.version);
+    } catch (const std::exception& e) {
+        platform::log(prefix + errors::consoleText(e));
+    }
+}
+
+void DashboardScreen::showUpdateNotificationPrompt(const QString& patchUrl, const QString& version) {
+    // The prompt waits for the operator; the dashboard may be gone by the time they answer.
+    QPointer<DashboardScreen> self(this);
+    if (UpdatePromptDialog::ask(this, {.version = version, .packageUrl = patchUrl}) && self)
+        UpdateDownloadModal::present(self, patchUrl);
+}
 
 QWidget* DashboardScreen::buildTitleBar() {
     auto* header = new PageHeader(QStringLiteral("Velquor - Finance and Inventory Management System"));

@@ -48,7 +48,8 @@ protected:
 TEST_F(PatchStepTest, TheFilesLiveInAPrivateFolderOfTheUserData) {
     const QString folder = PatchUpdateEngine::patchFolder();
     EXPECT_EQ(folder, m_dir.filePath("userdata/Velquor/patch"));
-    EXPECT_EQ(QFileInfo(folder).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(PatchUpdateEngine::packagePath(), folder + "/velquor_patch_package.zip");
     EXPECT_EQ(PatchUpdateEngine::scriptPath(), folder + "/velquor_silent_worker.sh");
@@ -58,18 +59,20 @@ TEST_F(PatchStepTest, TheFilesLiveInAPrivateFolderOfTheUserData) {
 TEST_F(PatchStepTest, AVerifiedPackageIsStagedAndTheWorkerStartedBeforeThisProcessEnds) {
     // A folder left by an earlier attempt goes first.
     ASSERT_TRUE(writeBytes(PatchUpdateEngine::stagingFolder() + "/stale.txt", "stale"));
-    const QString path = package({{.name = "quenlo", .data = "new program", .mode = 0755},
-                                  {.name = "lib/new.txt", .data = "new"}});
+    const QString path = package(
+        {{.name = "quenlo", .data = "new program", .mode = 0755}, {.name = "lib/new.txt", .data = "new"}});
 
     EXPECT_EQ(PatchUpdateEngine::executeZipPatchSequence(path), std::nullopt);
 
-    EXPECT_EQ(everythingUnder(PatchUpdateEngine::stagingFolder()), (QStringList{"lib", "lib/new.txt", "quenlo"}));
+    EXPECT_EQ(everythingUnder(PatchUpdateEngine::stagingFolder()),
+              (QStringList{"lib", "lib/new.txt", "quenlo"}));
     EXPECT_EQ(readBytes(PatchUpdateEngine::scriptPath()), QByteArray(platform::patchScriptText()));
     ASSERT_EQ(m_process.log().detached.size(), 1);
     EXPECT_EQ(m_process.log().detached[0].program, "/bin/sh");
-    EXPECT_EQ(m_process.log().detached[0].args,
-              (QStringList{PatchUpdateEngine::scriptPath(), QString::number(QCoreApplication::applicationPid()),
-                           PatchUpdateEngine::stagingFolder(), path, m_install, m_install + "/quenlo"}));
+    EXPECT_EQ(
+        m_process.log().detached[0].args,
+        (QStringList{PatchUpdateEngine::scriptPath(), QString::number(QCoreApplication::applicationPid()),
+                     PatchUpdateEngine::stagingFolder(), path, m_install, m_install + "/quenlo"}));
     EXPECT_EQ(m_process.log().exitCodes, QList<int>{0});
     // Nothing else is ended or run.
     EXPECT_TRUE(m_process.log().waited.isEmpty());
@@ -89,12 +92,22 @@ TEST_F(PatchStepTest, AFailedStepLeavesTheInstallAsItWasAndEndsNothing) {
         bool scriptWritten = false;
     };
     const Case cases[] = {
-        {"a refused entry", {{.name = "quenlo", .data = "new"}, {.name = "../../escape.txt", .data = "out"}}, false,
-         false, "Exception: The package was refused: entry \"../../escape.txt\" leaves the package's folder."},
-        {"the script cannot be written", {{.name = "quenlo", .data = "new"}}, true, false,
+        {"a refused entry",
+         {{.name = "quenlo", .data = "new"}, {.name = "../../escape.txt", .data = "out"}},
+         false,
+         false,
+         "Exception: The package was refused: entry \"../../escape.txt\" leaves the package's folder."},
+        {"the script cannot be written",
+         {{.name = "quenlo", .data = "new"}},
+         true,
+         false,
          "Exception: The patch script cannot be written: "},
-        {"the worker cannot be started", {{.name = "quenlo", .data = "new"}}, false, true,
-         "Exception: The patch script could not be started.", true},
+        {"the worker cannot be started",
+         {{.name = "quenlo", .data = "new"}},
+         false,
+         true,
+         "Exception: The patch script could not be started.",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
