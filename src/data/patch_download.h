@@ -3,8 +3,8 @@
 // added to its path. A package that fails the check is deleted.
 #pragma once
 
-#include <QObject>
 #include <QFile>
+#include <QObject>
 #include <QPointer>
 #include <QUrl>
 
@@ -15,7 +15,8 @@ class HttpStream;
 class PatchDownload : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kVerificationFailed = QStringLiteral("Patch package failed signature verification.");
+    static inline const QString kVerificationFailed =
+        QStringLiteral("Patch package failed signature verification.");
 
     explicit PatchDownload(QObject* parent = nullptr);
 

@@ -12,7 +12,8 @@ namespace update {
 namespace {
 
 // The first of `keys` that is present and not null, as text; `fallback` when there is none.
-QString textOf(const QJsonObject& manifest, std::initializer_list<const char*> keys, const QString& fallback) {
+QString textOf(const QJsonObject& manifest, std::initializer_list<const char*> keys,
+               const QString& fallback) {
     for (const char* key : keys) {
         const QJsonValue value = manifest.value(QLatin1String(key));
         if (value.isUndefined() || value.isNull())

@@ -29,8 +29,8 @@ QWidget* UpdateDialogFrame::heading(const QPixmap& icon, const QString& title, c
     auto* text = new QLabel(title);
     text->setObjectName(titleName);
     text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 11.5pt; color: %1;").arg(theme::kNavy.name()));
+    text->setStyleSheet(
+        QStringLiteral("font-weight: 700; font-size: 11.5pt; color: %1;").arg(theme::kNavy.name()));
     line->addWidget(text, 1, Qt::AlignVCenter);
     return row;
 }

@@ -12,11 +12,21 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kDialogWidth = 440;
+constexpr int kDialogMargin = 22;
+constexpr int kContentWidth = kDialogWidth - 2 * kDialogMargin;
+constexpr int kErrorBoxMargin = 14;
+
+// A wrapped text of a fixed width, as tall as its lines need.
+void fitHeight(QLabel* label, int width) {
+    label->ensurePolished();
+    label->setFixedSize(width, label->heightForWidth(width));
+}
 
 QLabel* plainLabel(const QString& name, const QString& text) {
     auto* label = new QLabel(text);
@@ -39,9 +49,10 @@ UpdateDownloadModal::UpdateDownloadModal(QWidget* parent, const QString& patchUr
     : UpdateDialogFrame(parent, QStringLiteral("updateDownloadModal"),
                         QStringLiteral("AUTOMATED SYSTEM PATCH DEPLOYER")),
       m_patchUrl(patchUrl) {
-    setFixedWidth(440);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(22, 20, 22, 18);
+    column->setContentsMargins(kDialogMargin, 20, kDialogMargin, 18);
+    // The dialog is exactly as large as what it shows; the texts' widths make it 440 wide.
+    column->setSizeConstraint(QLayout::SetFixedSize);
     column->setSpacing(12);
     column->addWidget(heading(systemUpdatePixmap(26), QStringLiteral("AUTOMATED SYSTEM PATCH DEPLOYER"),
                               QStringLiteral("updateModalTitle")));
@@ -50,10 +61,11 @@ UpdateDownloadModal::UpdateDownloadModal(QWidget* parent, const QString& patchUr
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(theme::kDivider.name()));
     column->addWidget(divider);
 
-    m_pages = new QStackedWidget;
-    m_pages->addWidget(buildProgressPage());
-    m_pages->addWidget(buildErrorPage());
-    column->addWidget(m_pages);
+    // One of the two shows at a time; the dialog takes the height of the one shown.
+    m_progressPage = buildProgressPage();
+    m_errorPage = buildErrorPage();
+    column->addWidget(m_progressPage);
+    column->addWidget(m_errorPage);
     refresh();
 
     m_download = new PatchDownload(this);
@@ -110,9 +122,10 @@ QWidget* UpdateDownloadModal::buildErrorPage() {
                                       "border-radius: 8px; }")
                            .arg(theme::kDangerFill.name(), theme::kDangerEdge.name()));
     auto* inside = new QVBoxLayout(box);
-    inside->setContentsMargins(14, 12, 14, 12);
+    inside->setContentsMargins(kErrorBoxMargin, 12, kErrorBoxMargin, 12);
     inside->setSpacing(6);
-    QLabel* title = plainLabel(QStringLiteral("updateErrorTitle"), QStringLiteral("PATCHING SYSTEM EXCEPTION FAULT"));
+    QLabel* title =
+        plainLabel(QStringLiteral("updateErrorTitle"), QStringLiteral("PATCHING SYSTEM EXCEPTION FAULT"));
     title->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(theme::kDanger.name()));
     m_error = plainLabel(QStringLiteral("updateErrorMessage"), QString());
     m_error->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kOnSurface.name()));
@@ -150,7 +163,8 @@ void UpdateDownloadModal::showError(const QString& error) {
 }
 
 void UpdateDownloadModal::refresh() {
-    m_pages->setCurrentIndex(m_hasError ? 1 : 0);
+    m_progressPage->setVisible(!m_hasError);
+    m_errorPage->setVisible(m_hasError);
     m_status->setText(m_statusMessage);
     if (m_progress <= 0.0) {
         m_bar->setRange(0, 0);
@@ -160,5 +174,8 @@ void UpdateDownloadModal::refresh() {
     }
     m_percent->setText(percentText(m_progress));
     m_error->setText(m_errorMessage);
-    adjustSize();
+    // A wrapped text's size hint guesses its width; the dialog's own width is known, and with it
+    // the height each text needs.
+    fitHeight(m_status, kContentWidth);
+    fitHeight(m_error, kContentWidth - 2 * kErrorBoxMargin - 2);
 }

@@ -9,13 +9,14 @@ class PatchDownload;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QStackedWidget;
 
 class UpdateDownloadModal : public UpdateDialogFrame {
     Q_OBJECT
 public:
-    static inline const QString kConnecting = QStringLiteral("Connecting to patch remote deployment server...");
-    static inline const QString kDownloading = QStringLiteral("Downloading patch binaries package payload...");
+    static inline const QString kConnecting =
+        QStringLiteral("Connecting to patch remote deployment server...");
+    static inline const QString kDownloading =
+        QStringLiteral("Downloading patch binaries package payload...");
     static inline const QString kVerified =
         QStringLiteral("Verification complete! Transitioning execution thread control...");
     // How long the verified state shows before the patch step runs.
@@ -51,7 +52,8 @@ private:
     QString m_errorMessage;
 
     PatchDownload* m_download = nullptr;
-    QStackedWidget* m_pages = nullptr;
+    QWidget* m_progressPage = nullptr;
+    QWidget* m_errorPage = nullptr;
     QLabel* m_status = nullptr;
     QProgressBar* m_bar = nullptr;
     QLabel* m_percent = nullptr;

@@ -12,8 +12,9 @@
 
 QString UpdatePromptDialog::bodyText(const QString& version) {
     return QStringLiteral("A new official patch update (v") + version +
-           QStringLiteral(") has been deployed to the server. Please download and apply this patch immediately "
-                          "to update your accounting structures, security profiles, and inventory modules.");
+           QStringLiteral(
+               ") has been deployed to the server. Please download and apply this patch immediately "
+               "to update your accounting structures, security profiles, and inventory modules.");
 }
 
 UpdatePromptDialog::UpdatePromptDialog(QWidget* parent, const UpdatePromptRequest& request)

@@ -62,24 +62,28 @@ TEST_F(UpdateCheckTest, TheManifestOffersAnUpdateOnlyWhenItNamesAnotherVersionAn
         QString console; // empty: nothing written
     };
     const Case cases[] = {
-        {"the program's own version", 200, R"({"latest_version":"1.1.0","patch_url":"http://p/a.zip"})", "", "", ""},
+        {"the program's own version", 200, R"({"latest_version":"1.1.0","patch_url":"http://p/a.zip"})", "",
+         "", ""},
         {"a newer version", 200, R"({"latest_version":"1.2.0","patch_url":"http://p/a.zip"})", "1.2.0",
          "http://p/a.zip", ""},
         {"an older version", 200, R"({"latest_version":"1.0.9","patch_url":"http://p/a.zip"})", "1.0.9",
          "http://p/a.zip", ""},
-        {"only version and url", 200, R"({"version":"2.0","url":"http://p/b.zip"})", "2.0", "http://p/b.zip", ""},
+        {"only version and url", 200, R"({"version":"2.0","url":"http://p/b.zip"})", "2.0", "http://p/b.zip",
+         ""},
         {"no version key at all", 200, R"({"patch_url":"http://p/c.zip"})", "1.0.0", "http://p/c.zip", ""},
-        {"null keys fall back", 200, R"({"latest_version":null,"version":"3.0","patch_url":null,"url":"http://p/d"})",
-         "3.0", "http://p/d", ""},
-        {"patch_url before url", 200, R"({"latest_version":"4.0","patch_url":"http://p/e","url":"http://p/f"})", "4.0",
-         "http://p/e", ""},
+        {"null keys fall back", 200,
+         R"({"latest_version":null,"version":"3.0","patch_url":null,"url":"http://p/d"})", "3.0",
+         "http://p/d", ""},
+        {"patch_url before url", 200,
+         R"({"latest_version":"4.0","patch_url":"http://p/e","url":"http://p/f"})", "4.0", "http://p/e", ""},
         {"no address", 200, R"({"latest_version":"9.9"})", "", "", ""},
         {"an empty address", 200, R"({"latest_version":"9.9","patch_url":""})", "", "", ""},
         {"a number as version", 200, R"({"latest_version":2,"patch_url":"http://p/a.zip"})", "", "",
          kPrefix + "Exception: The manifest's latest_version is not text."},
         {"a number as address", 200, R"({"latest_version":"2.0","url":7})", "", "",
          kPrefix + "Exception: The manifest's url is not text."},
-        {"no JSON object", 200, R"(["1.2.0"])", "", "", kPrefix + "Exception: The manifest is not a JSON object."},
+        {"no JSON object", 200, R"(["1.2.0"])", "", "",
+         kPrefix + "Exception: The manifest is not a JSON object."},
         {"a 404 answer", 404, R"({"latest_version":"1.2.0","patch_url":"http://p/a.zip"})", "", "", ""},
         {"a 500 answer", 500, "broken", "", "", ""},
     };
@@ -150,7 +154,8 @@ TEST_F(UpdateCheckTest, ADashboardGoneBeforeTheAnswerOffersNothing) {
                     {.body = R"({"latest_version":"1.2.0","patch_url":"http://p/a.zip"})", .partBytes = 5});
     {
         DashboardScreen dash;
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.requestsFor(kManifestPath).size() == 1; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return m_server.requestsFor(kManifestPath).size() == 1; }, 10000));
     }
     m_server.releaseHeld();
     QTest::qWait(200);
@@ -159,7 +164,8 @@ TEST_F(UpdateCheckTest, ADashboardGoneBeforeTheAnswerOffersNothing) {
 }
 
 TEST_F(UpdateCheckTest, ThePromptPostponesOrOpensTheDownloadOverTheTopPage) {
-    m_server.answer(kManifestPath, {.body = R"({"latest_version":"1.2.0","patch_url":"http://127.0.0.1:1/p.zip"})"});
+    m_server.answer(kManifestPath,
+                    {.body = R"({"latest_version":"1.2.0","patch_url":"http://127.0.0.1:1/p.zip"})"});
     for (const bool updateNow : {false, true}) {
         SCOPED_TRACE(updateNow ? "UPDATE NOW" : "REJECT & POSTPONE");
         UpdatePromptDialog::testHook().reset();
@@ -195,10 +201,11 @@ TEST_F(UpdateCheckTest, ThePromptSaysWhatIsOfferedAndOnlyItsButtonsCloseIt) {
         prompt.show();
         ScreenDriver driver(&prompt);
         EXPECT_EQ(driver.textOf("updatePromptTitle"), "CRITICAL PATCH UPDATE AVAILABLE");
-        EXPECT_EQ(driver.textOf("updatePromptText"),
-                  "A new official patch update (v1.2.0) has been deployed to the server. Please download and apply "
-                  "this patch immediately to update your accounting structures, security profiles, and inventory "
-                  "modules.");
+        EXPECT_EQ(
+            driver.textOf("updatePromptText"),
+            "A new official patch update (v1.2.0) has been deployed to the server. Please download and apply "
+            "this patch immediately to update your accounting structures, security profiles, and inventory "
+            "modules.");
         EXPECT_EQ(driver.textOf("updatePostponeButton"), "REJECT & POSTPONE");
         EXPECT_EQ(driver.textOf("updateNowButton"), "UPDATE NOW");
         saveScreenshot(&prompt, "update_prompt");

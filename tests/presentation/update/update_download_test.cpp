@@ -40,7 +40,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         useInstallFolder(m_dir.filePath("install"));
         platform::setConsole(std::make_unique<RecordingConsole>(m_lines));
-        m_package = buildZip({{.name = "quenlo", .data = "#!/bin/sh\necho started > \"$(dirname \"$0\")/started\"\n",
+        m_package = buildZip({{.name = "quenlo",
+                               .data = "#!/bin/sh\necho started > \"$(dirname \"$0\")/started\"\n",
                                .mode = 0755},
                               {.name = "lib", .kind = ZipEntry::Kind::Folder, .mode = 0755},
                               {.name = "lib/data.txt", .data = QByteArray(50 * 1024, 'n')}});
@@ -52,9 +53,10 @@ protected:
     }
     void useInstallFolder(const QString& folder) {
         m_install = folder;
-        ASSERT_TRUE(writeBytes(m_install + "/quenlo", "#!/bin/sh\necho old > \"$(dirname \"$0\")/started\"\n"));
-        QFile::setPermissions(m_install + "/quenlo", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ExeOwner);
+        ASSERT_TRUE(
+            writeBytes(m_install + "/quenlo", "#!/bin/sh\necho old > \"$(dirname \"$0\")/started\"\n"));
+        QFile::setPermissions(m_install + "/quenlo",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         ASSERT_TRUE(writeBytes(m_install + "/lib/data.txt", "old data"));
         ASSERT_TRUE(writeBytes(m_install + "/settings.ini", "kept"));
         platform::setPaths(std::make_unique<InstallPaths>(m_dir.path(), m_install + "/quenlo"));
@@ -80,7 +82,8 @@ protected:
     std::shared_ptr<QStringList> m_lines = std::make_shared<QStringList>();
     LoopbackHttpServer m_server;
     TestPublisher m_publisher;
-    ScopedUpdateSettings m_settings{{.publicKeyBase64 = m_publisher.publicKeyBase64(), .stallTimeoutMs = kStallMs}};
+    ScopedUpdateSettings m_settings{
+        {.publicKeyBase64 = m_publisher.publicKeyBase64(), .stallTimeoutMs = kStallMs}};
     ScopedFakeProcessControl m_process;
     QByteArray m_package;
     QWidget m_host;
@@ -119,8 +122,10 @@ TEST_F(UpdateDownloadTest, APackageWithALengthFillsTheBarThenIsVerifiedAndHanded
 
     m_server.releaseHeld();
     ASSERT_TRUE(waitFor([modal] { return modal->statusMessage() == UpdateDownloadModal::kVerified; }));
-    EXPECT_EQ(shown(modal, "updateStatusMessage"), "Verification complete! Transitioning execution thread control...");
+    EXPECT_EQ(shown(modal, "updateStatusMessage"),
+              "Verification complete! Transitioning execution thread control...");
     EXPECT_EQ(shown(modal, "updatePercent"), "100.0% COMPLETED");
+    saveScreenshot(modal, "update_verified");
     EXPECT_EQ(readBytes(PatchUpdateEngine::packagePath()), m_package);
     EXPECT_EQ(m_server.requestsFor("/pkg.zip.sig").size(), 1);
     // The patch step comes a moment later.
@@ -160,24 +165,42 @@ TEST_F(UpdateDownloadTest, EveryFailureEndsInTheErrorBoxAndCloseWindowLeadsBack)
         QString key = QString(); // empty: the publisher's
     };
     const Case cases[] = {
-        {"the package answers 404", {.status = 404, .body = "no"}, m_publisher.sign(m_package),
-         "Server returned invalid response state: Status 404", false},
-        {"the connection drops mid-body", {.body = m_package, .partBytes = 100, .dropAfterPart = true},
-         m_publisher.sign(m_package), "", true},
-        {"the server stalls", {.body = m_package, .partBytes = 100}, m_publisher.sign(m_package),
-         platform::stallMessage(kStallMs), true},
-        {"one byte of the package changed", {.body = changed}, m_publisher.sign(m_package), badSignature, false},
+        {"the package answers 404",
+         {.status = 404, .body = "no"},
+         m_publisher.sign(m_package),
+         "Server returned invalid response state: Status 404",
+         false},
+        {"the connection drops mid-body",
+         {.body = m_package, .partBytes = 100, .dropAfterPart = true},
+         m_publisher.sign(m_package),
+         "",
+         true},
+        {"the server stalls",
+         {.body = m_package, .partBytes = 100},
+         m_publisher.sign(m_package),
+         platform::stallMessage(kStallMs),
+         true},
+        {"one byte of the package changed",
+         {.body = changed},
+         m_publisher.sign(m_package),
+         badSignature,
+         false},
         {"signed with another key", {.body = m_package}, stranger.sign(m_package), badSignature, false},
         {"no signature beside it", {.body = m_package}, std::nullopt, badSignature, false},
-        {"a signature of 63 bytes", {.body = m_package}, m_publisher.sign(m_package).left(63), badSignature, false},
+        {"a signature of 63 bytes",
+         {.body = m_package},
+         m_publisher.sign(m_package).left(63),
+         badSignature,
+         false},
         {"no key built in", {.body = m_package}, m_publisher.sign(m_package), badSignature, false, "-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_server.releaseHeld();
         m_process.log() = ProcessLog{};
-        ScopedUpdateSettings settings({.publicKeyBase64 = c.key == "-" ? QString() : m_publisher.publicKeyBase64(),
-                                       .stallTimeoutMs = kStallMs});
+        ScopedUpdateSettings settings(
+            {.publicKeyBase64 = c.key == "-" ? QString() : m_publisher.publicKeyBase64(),
+             .stallTimeoutMs = kStallMs});
         m_server.answer("/pkg.zip", c.package);
         if (c.signature)
             m_server.answer("/pkg.zip.sig", {.body = *c.signature});
@@ -219,6 +242,7 @@ TEST_F(UpdateDownloadTest, APatchStepThatReturnsShowsItsErrorAndLeadsBack) {
     ASSERT_TRUE(waitForError());
     EXPECT_TRUE(modal->errorMessage().startsWith("The patch script cannot be written: "))
         << modal->errorMessage().toStdString();
+    saveScreenshot(modal, "update_patch_step_error");
     ASSERT_EQ(m_lines->size(), 1);
     EXPECT_EQ(m_lines->at(0), "Silent patch sequence exception: Exception: " + modal->errorMessage());
     EXPECT_TRUE(m_process.log().detached.isEmpty());

@@ -1,7 +1,9 @@
 // Saving a screenshot.
 #include "support/ui/screenshots.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLayout>
 #include <QPixmap>
 #include <QWidget>
 
@@ -12,6 +14,11 @@ void saveScreenshot(QWidget* widget, const QString& name) {
     if (folder.isEmpty() || !widget)
         return;
     QDir().mkpath(folder);
+    // As a person would see it: after the layout has settled.
+    QCoreApplication::sendPostedEvents();
+    if (widget->layout())
+        widget->layout()->activate();
+    QCoreApplication::processEvents();
     widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
