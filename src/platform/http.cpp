@@ -18,7 +18,31 @@ QNetworkAccessManager& manager() {
     return *m;
 }
 
+int g_inFlight = 0;
+
+// Every reply looks after its own end: it is counted until it has finished and then goes, also
+// when the stream that asked for it has gone before.
+QNetworkReply* send(const HttpRequest& request) {
+    QNetworkRequest req(request.url);
+    for (const auto& [name, value] : request.headers)
+        req.setRawHeader(name, value);
+    // The reply's own guard, for when no stream is left to watch it; the stream's own, shorter,
+    // limit is the one that reports a stall.
+    req.setTransferTimeout(2 * request.stallTimeoutMs);
+    QNetworkReply* reply = manager().get(req);
+    ++g_inFlight;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
+        --g_inFlight;
+        reply->deleteLater();
+    });
+    return reply;
+}
+
 } // namespace
+
+int requestsInFlight() {
+    return g_inFlight;
+}
 
 QString stallMessage(int stallTimeoutMs) {
     return QStringLiteral("The server sent nothing for %1 seconds.")
@@ -31,10 +55,7 @@ HttpStream* HttpStream::start(const HttpRequest& request, QObject* owner) {
 
 HttpStream::HttpStream(const HttpRequest& request, QObject* owner)
     : QObject(owner), m_stallTimeoutMs(request.stallTimeoutMs) {
-    QNetworkRequest req(request.url);
-    for (const auto& [name, value] : request.headers)
-        req.setRawHeader(name, value);
-    m_reply = manager().get(req);
+    m_reply = send(request);
     m_stallTimer.setSingleShot(true);
     connect(&m_stallTimer, &QTimer::timeout, this, &HttpStream::stall);
     m_stallTimer.start(m_stallTimeoutMs);
@@ -46,18 +67,19 @@ HttpStream::HttpStream(const HttpRequest& request, QObject* owner)
 }
 
 HttpStream::~HttpStream() {
-    abort();
+    // The reply is left to finish on its own, unheard: torn off mid-flight, Qt's network thread
+    // may never get round to freeing its side of the request.
+    if (m_reply)
+        m_reply->disconnect(this);
 }
 
 void HttpStream::abort() {
     m_done = true;
     m_stallTimer.stop();
-    if (m_reply) {
-        QNetworkReply* reply = m_reply;
+    if (QNetworkReply* reply = m_reply) {
         m_reply = nullptr;
         reply->disconnect(this);
         reply->abort();
-        reply->deleteLater();
     }
 }
 
@@ -107,9 +129,7 @@ void HttpStream::finish() {
         return;
     m_done = true;
     m_stallTimer.stop();
-    QNetworkReply* reply = m_reply;
     m_reply = nullptr;
-    reply->deleteLater();
     Q_EMIT finished(error);
 }
 

@@ -69,6 +69,10 @@ struct HttpResult {
 // A GET read whole; `done` runs once with the answer, unless `context` is gone by then.
 void getWhole(const HttpRequest& request, QObject* context, std::function<void(const HttpResult&)> done);
 
+// Requests sent and not yet finished, also those whose stream has gone (tests wait for none to be
+// left before the application ends).
+int requestsInFlight();
+
 // The message a request ends with when nothing arrived for `stallTimeoutMs`.
 QString stallMessage(int stallTimeoutMs);
 

@@ -14,7 +14,13 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+#include "platform/http.h"
+
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     // ctest may run a binary with no display at all.
@@ -35,5 +41,10 @@ int main(int argc, char** argv) {
         platform::UpdateSettings{.manifestUrl = silentUpdates.url(QStringLiteral("/version.json"))});
 #endif
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A request still under way (a dashboard's check, say) ends before Qt does, so that its
+    // network thread lets go of it.
+    if (!QTest::qWaitFor([] { return platform::requestsInFlight() == 0; }, 10000))
+        std::fprintf(stderr, "HTTP requests still under way at exit\n");
+    return result;
 }
