@@ -26,7 +26,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using dashboard::ScreenFactory;
 
@@ -88,21 +91,27 @@ void DashboardScreen::checkRemotePatchAvailability() {
 }
 
 void DashboardScreen::readManifestAnswer(int status, const QByteArray& body, const QString& error) {
-    m_checkingForUpdate = false;
     const QString prefix = QStringLiteral("Background update check bypassed or offline: ");
+    std::optional<update::ManifestOffer> offer;
     if (!error.isEmpty()) {
         platform::log(prefix + error);
+    } else if (status == 200) {
+        try {
+            offer = update::readManifest(body);
+        } catch (const std::exception& e) {
+            platform::log(prefix + errors::consoleText(e));
+        }
+    }
+    if (!offer || !update::isOffered(*offer, m_appVersion)) {
+        m_checkingForUpdate = false;
         return;
     }
-    if (status != 200)
-        return;
-    try {
-        const update::ManifestOffer offer = update::readManifest(body);
-        if (update::isOffered(offer, m_appVersion))
-            showUpdateNotificationPrompt(offer.packageUrl, offer.version);
-    } catch (const std::exception& e) {
-        platform::log(prefix + errors::consoleText(e));
-    }
+    // The prompt waits for the operator: it is asked from the event loop, not from inside the
+    // answer's own signal.
+    QTimer::singleShot(0, this, [this, offer = *offer] {
+        m_checkingForUpdate = false;
+        showUpdateNotificationPrompt(offer.packageUrl, offer.version);
+    });
 }
 
 void DashboardScreen::showUpdateNotificationPrompt(const QString& patchUrl, const QString& version) {

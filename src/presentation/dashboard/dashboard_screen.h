@@ -35,7 +35,8 @@ public:
     const sqlite::RowSet& lowStockProducts() const { return m_lowStockProducts; }
     QString currencySymbol() const { return m_currencySymbol; }
     QString appVersion() const { return m_appVersion; }
-    // True from the dashboard's start until the manifest's answer (or its failure) was read.
+    // True from the dashboard's start until the manifest's answer (or its failure) was read and
+    // any update it offers was put to the operator.
     bool isCheckingForUpdate() const { return m_checkingForUpdate; }
 
     // The amount as the snapshot cards show it: the mark, then two decimals, no grouping.
