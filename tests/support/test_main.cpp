@@ -2,8 +2,10 @@
 // for the screens' tests, a QGuiApplication (fonts and PDF painting, no Widgets) for the core's.
 #include <QStandardPaths>
 #ifdef QUENLO_TEST_WIDGETS
+#include "platform/update_settings.h"
 #include "presentation/shell/velquor_app.h"
 #include "presentation/widgets/dialog_hook.h"
+#include "support/loopback_http_server.h"
 
 #include <QApplication>
 using TestApplication = QApplication;
@@ -12,7 +14,13 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+#include "platform/http.h"
+
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     // ctest may run a binary with no display at all.
@@ -26,7 +34,17 @@ int main(int argc, char** argv) {
     // for a person: each takes the answer a test queued, or is dismissed.
     VelquorApp::configureLook(app);
     dialog_hooks::setAnswering(true);
+    // Every dashboard checks for an update when it is built: in the screens' tests that check goes
+    // to a loopback port answering 404, never to the network.
+    testing_support::LoopbackHttpServer silentUpdates;
+    platform::setUpdateSettings(
+        platform::UpdateSettings{.manifestUrl = silentUpdates.url(QStringLiteral("/version.json"))});
 #endif
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A request still under way (a dashboard's check, say) ends before Qt does, so that its
+    // network thread lets go of it.
+    if (!QTest::qWaitFor([] { return platform::requestsInFlight() == 0; }, 10000))
+        std::fprintf(stderr, "HTTP requests still under way at exit\n");
+    return result;
 }

@@ -2,8 +2,15 @@
 // cards, the launchers and the low-stock panel) and footer; and what its controls do.
 #include "presentation/dashboard/dashboard_screen.h"
 
+#include "data/errors.h"
+#include "domain/update_manifest.h"
+#include "platform/http.h"
+#include "platform/platform.h"
 #include "platform/process_control.h"
+#include "platform/update_settings.h"
 #include "presentation/dashboard/dashboard_low_stock.h"
+#include "presentation/dashboard/update_download_modal.h"
+#include "presentation/dashboard/update_prompt_dialog.h"
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/navigator.h"
@@ -19,7 +26,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using dashboard::ScreenFactory;
 
@@ -68,7 +78,48 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
     checkRemotePatchAvailability();
 }
 
-void DashboardScreen::checkRemotePatchAvailability() {}
+void DashboardScreen::checkRemotePatchAvailability() {
+    const platform::UpdateSettings& settings = platform::updateSettings();
+    const QString address = settings.manifestUrl + QStringLiteral("?t=") +
+                            QString::number(platform::clock().now().toMSecsSinceEpoch());
+    m_checkingForUpdate = true;
+    // The dashboard is the answer's context: once it is gone, nothing is offered.
+    platform::getWhole({.url = QUrl(address), .stallTimeoutMs = settings.stallTimeoutMs}, this,
+                       [this](const platform::HttpResult& answer) {
+                           readManifestAnswer(answer.status, answer.body, answer.error);
+                       });
+}
+
+void DashboardScreen::readManifestAnswer(int status, const QByteArray& body, const QString& error) {
+    const QString prefix = QStringLiteral("Background update check bypassed or offline: ");
+    std::optional<update::ManifestOffer> offer;
+    if (!error.isEmpty()) {
+        platform::log(prefix + error);
+    } else if (status == 200) {
+        try {
+            offer = update::readManifest(body);
+        } catch (const std::exception& e) {
+            platform::log(prefix + errors::consoleText(e));
+        }
+    }
+    if (!offer || !update::isOffered(*offer, m_appVersion)) {
+        m_checkingForUpdate = false;
+        return;
+    }
+    // The prompt waits for the operator: it is asked from the event loop, not from inside the
+    // answer's own signal.
+    QTimer::singleShot(0, this, [this, offer = *offer] {
+        m_checkingForUpdate = false;
+        showUpdateNotificationPrompt(offer.packageUrl, offer.version);
+    });
+}
+
+void DashboardScreen::showUpdateNotificationPrompt(const QString& patchUrl, const QString& version) {
+    // The prompt waits for the operator; the dashboard may be gone by the time they answer.
+    QPointer<DashboardScreen> self(this);
+    if (UpdatePromptDialog::ask(this, {.version = version, .packageUrl = patchUrl}) && self)
+        UpdateDownloadModal::present(self, patchUrl);
+}
 
 QWidget* DashboardScreen::buildTitleBar() {
     auto* header = new PageHeader(QStringLiteral("Velquor - Finance and Inventory Management System"));

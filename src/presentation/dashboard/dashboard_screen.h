@@ -35,6 +35,9 @@ public:
     const sqlite::RowSet& lowStockProducts() const { return m_lowStockProducts; }
     QString currencySymbol() const { return m_currencySymbol; }
     QString appVersion() const { return m_appVersion; }
+    // True from the dashboard's start until the manifest's answer (or its failure) was read and
+    // any update it offers was put to the operator.
+    bool isCheckingForUpdate() const { return m_checkingForUpdate; }
 
     // The amount as the snapshot cards show it: the mark, then two decimals, no grouping.
     static QString moneyText(const QString& symbol, double amount);
@@ -46,9 +49,11 @@ public:
 private:
     void calculateBusinessMetrics();
     void queryBusinessMetrics();
-    // The update check starts here each time the dashboard is built anew; it arrives with the
-    // updater and does nothing until then.
+    // Asks the manifest once, each time the dashboard is built anew (never on "REFRESH" or on
+    // return from a page); offers the update it names when it is one.
     void checkRemotePatchAvailability();
+    void readManifestAnswer(int status, const QByteArray& body, const QString& error);
+    void showUpdateNotificationPrompt(const QString& patchUrl, const QString& version);
     void openConfigurationScreen();
     void launch(dashboard::ScreenFactory factory);
     void exitApplication();
@@ -75,6 +80,7 @@ private:
     sqlite::RowSet m_lowStockProducts;
     QString m_currencySymbol = QStringLiteral("₹");
     QString m_appVersion = kAppVersion;
+    bool m_checkingForUpdate = false;
 
     QStackedWidget* m_body = nullptr;
     QWidget* m_spinnerPage = nullptr;

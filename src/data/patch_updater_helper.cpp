@@ -1,0 +1,83 @@
+// The patch step.
+#include "data/patch_updater_helper.h"
+
+#include "data/errors.h"
+#include "platform/archive_extraction.h"
+#include "platform/patch_script.h"
+#include "platform/platform.h"
+#include "platform/process_control.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString PatchUpdateEngine::patchFolder() {
+    const QString folder = QDir(platform::paths().userDataFolder()).filePath(QStringLiteral("patch"));
+    QDir().mkpath(folder);
+    // Another account on this machine must not be able to swap the package or the script.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
+QString PatchUpdateEngine::packagePath() {
+    return QDir(patchFolder()).filePath(kPackageName);
+}
+
+QString PatchUpdateEngine::stagingFolder() {
+    return QDir(patchFolder()).filePath(QStringLiteral("staging"));
+}
+
+QString PatchUpdateEngine::scriptPath() {
+    return QDir(patchFolder()).filePath(QLatin1String(platform::kPatchScriptName));
+}
+
+namespace {
+
+void extractIntoStaging(const QString& packagePath, const QString& staging) {
+    QDir(staging).removeRecursively();
+    if (QFileInfo::exists(staging))
+        throw Refusal(QStringLiteral("The folder of an earlier patch cannot be removed: ") + staging);
+    if (QString fault = platform::extractArchive(packagePath, staging); !fault.isEmpty()) {
+        // Half an extraction is of no use to anyone.
+        QDir(staging).removeRecursively();
+        throw Refusal(fault);
+    }
+}
+
+void runSequence(const QString& packagePath) {
+    const QFileInfo executable(platform::paths().executablePath());
+    const QString executablePath = executable.canonicalFilePath().isEmpty() ? executable.absoluteFilePath()
+                                                                            : executable.canonicalFilePath();
+    const QString installFolder = QFileInfo(executablePath).absolutePath();
+    const QString staging = PatchUpdateEngine::stagingFolder();
+    extractIntoStaging(packagePath, staging);
+
+    const QString script = PatchUpdateEngine::scriptPath();
+    if (QString fault = platform::writePatchScript(script); !fault.isEmpty())
+        throw Refusal(fault);
+    const platform::PatchLaunch launch{
+        .scriptPath = script,
+        .pid = QCoreApplication::applicationPid(),
+        .stagingFolder = staging,
+        .packagePath = packagePath,
+        .installFolder = installFolder,
+        .executablePath = executablePath,
+    };
+    if (!platform::startPatchScript(launch))
+        throw Refusal(QStringLiteral("The patch script could not be started."));
+    // Only this process: the worker waits for exactly this pid to go.
+    platform::processControl().exitProcess(0);
+}
+
+} // namespace
+
+std::optional<QString> PatchUpdateEngine::executeZipPatchSequence(const QString& packagePath) {
+    try {
+        runSequence(packagePath);
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        platform::log(QStringLiteral("Silent patch sequence exception: ") + errors::consoleText(e));
+        return errors::operatorText(e);
+    }
+}

@@ -1,0 +1,79 @@
+// HTTP GETs over Qt Network, on the user-interface thread: one read whole, one whose body arrives
+// chunk by chunk. Either ends when nothing arrives for the given stall time.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <utility>
+
+class QNetworkReply;
+
+namespace platform {
+
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    QUrl url;
+    HttpHeaders headers;
+    // Nothing received for this long ends the request with an error.
+    int stallTimeoutMs = 30000;
+};
+
+// A GET whose answer is handed on as it arrives: first its head, then each chunk of the body,
+// then its end. Owned by the object given to start(); dropping it aborts the request.
+class HttpStream : public QObject {
+    Q_OBJECT
+public:
+    static HttpStream* start(const HttpRequest& request, QObject* owner);
+    ~HttpStream() override;
+
+    // Stops the request; nothing is signalled after this.
+    void abort();
+
+Q_SIGNALS:
+    // The status and the declared length of the body (-1 when none is declared).
+    void headReceived(int status, qint64 declaredLength);
+    void chunkReceived(const QByteArray& chunk);
+    // The body has ended: `error` is empty when it arrived whole, else why it did not.
+    void finished(const QString& error);
+
+private:
+    HttpStream(const HttpRequest& request, QObject* owner);
+    void sendHead();
+    void readChunks();
+    void finish();
+    void stall();
+
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_stallTimer;
+    int m_stallTimeoutMs;
+    bool m_headSent = false;
+    bool m_stalled = false;
+    bool m_done = false;
+};
+
+struct HttpResult {
+    int status = 0;
+    QByteArray body;
+    // Empty when an answer arrived whole, whatever its status.
+    QString error;
+};
+
+// A GET read whole; `done` runs once with the answer, unless `context` is gone by then.
+void getWhole(const HttpRequest& request, QObject* context, std::function<void(const HttpResult&)> done);
+
+// Requests sent and not yet finished, also those whose stream has gone (tests wait for none to be
+// left before the application ends).
+int requestsInFlight();
+
+// The message a request ends with when nothing arrived for `stallTimeoutMs`.
+QString stallMessage(int stallTimeoutMs);
+
+} // namespace platform

@@ -1,0 +1,139 @@
+// The patch step: a verified package is extracted into the private staging folder, the worker is
+// written and started with this process's id and every path as an argument, and only this process
+// ends, with code 0. A step that fails leaves the install folder as it was, starts nothing, ends
+// nothing, and says why on the console and to its caller.
+#include "data/patch_updater_helper.h"
+#include "platform/patch_script.h"
+#include "support/fake_process_control.h"
+#include "support/fakes.h"
+#include "support/update_fixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+class PatchStepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_install = m_dir.filePath("install");
+        ASSERT_TRUE(writeBytes(m_install + "/quenlo", "old program"));
+        ASSERT_TRUE(writeBytes(m_install + "/lib/kept.txt", "kept"));
+        platform::setPaths(std::make_unique<InstallPaths>(m_dir.path(), m_install + "/quenlo"));
+        platform::setConsole(std::make_unique<RecordingConsole>(m_lines));
+    }
+    void TearDown() override {
+        platform::setPaths(nullptr);
+        platform::setConsole(nullptr);
+    }
+    QString package(const QList<ZipEntry>& entries) {
+        const QString path = PatchUpdateEngine::packagePath();
+        EXPECT_TRUE(writeBytes(path, buildZip(entries)));
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_install;
+    std::shared_ptr<QStringList> m_lines = std::make_shared<QStringList>();
+    ScopedFakeProcessControl m_process;
+};
+
+TEST_F(PatchStepTest, TheFilesLiveInAPrivateFolderOfTheUserData) {
+    const QString folder = PatchUpdateEngine::patchFolder();
+    EXPECT_EQ(folder, m_dir.filePath("userdata/Velquor/patch"));
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(PatchUpdateEngine::packagePath(), folder + "/velquor_patch_package.zip");
+    EXPECT_EQ(PatchUpdateEngine::scriptPath(), folder + "/velquor_silent_worker.sh");
+    EXPECT_EQ(PatchUpdateEngine::stagingFolder(), folder + "/staging");
+}
+
+TEST_F(PatchStepTest, AVerifiedPackageIsStagedAndTheWorkerStartedBeforeThisProcessEnds) {
+    // A folder left by an earlier attempt goes first.
+    ASSERT_TRUE(writeBytes(PatchUpdateEngine::stagingFolder() + "/stale.txt", "stale"));
+    const QString path = package(
+        {{.name = "quenlo", .data = "new program", .mode = 0755}, {.name = "lib/new.txt", .data = "new"}});
+
+    EXPECT_EQ(PatchUpdateEngine::executeZipPatchSequence(path), std::nullopt);
+
+    EXPECT_EQ(everythingUnder(PatchUpdateEngine::stagingFolder()),
+              (QStringList{"lib", "lib/new.txt", "quenlo"}));
+    EXPECT_EQ(readBytes(PatchUpdateEngine::scriptPath()), QByteArray(platform::patchScriptText()));
+    ASSERT_EQ(m_process.log().detached.size(), 1);
+    EXPECT_EQ(m_process.log().detached[0].program, "/bin/sh");
+    EXPECT_EQ(
+        m_process.log().detached[0].args,
+        (QStringList{PatchUpdateEngine::scriptPath(), QString::number(QCoreApplication::applicationPid()),
+                     PatchUpdateEngine::stagingFolder(), path, m_install, m_install + "/quenlo"}));
+    EXPECT_EQ(m_process.log().exitCodes, QList<int>{0});
+    // Nothing else is ended or run.
+    EXPECT_TRUE(m_process.log().waited.isEmpty());
+    // The install folder is the worker's to change, after this process is gone.
+    EXPECT_EQ(everythingUnder(m_install), (QStringList{"lib", "lib/kept.txt", "quenlo"}));
+    EXPECT_EQ(readBytes(m_install + "/quenlo"), "old program");
+    EXPECT_TRUE(m_lines->isEmpty()) << m_lines->join('\n').toStdString();
+}
+
+TEST_F(PatchStepTest, AFailedStepLeavesTheInstallAsItWasAndEndsNothing) {
+    struct Case {
+        const char* name;
+        QList<ZipEntry> entries;
+        bool blockScript = false;
+        bool startFails = false;
+        QString message;
+        bool scriptWritten = false;
+    };
+    const Case cases[] = {
+        {"a refused entry",
+         {{.name = "quenlo", .data = "new"}, {.name = "../../escape.txt", .data = "out"}},
+         false,
+         false,
+         "Exception: The package was refused: entry \"../../escape.txt\" leaves the package's folder."},
+        {"the script cannot be written",
+         {{.name = "quenlo", .data = "new"}},
+         true,
+         false,
+         "Exception: The patch script cannot be written: "},
+        {"the worker cannot be started",
+         {{.name = "quenlo", .data = "new"}},
+         false,
+         true,
+         "Exception: The patch script could not be started.",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_lines->clear();
+        m_process.log() = ProcessLog{.startDetachedResult = !c.startFails};
+        QDir(PatchUpdateEngine::patchFolder()).removeRecursively();
+        if (c.blockScript) {
+            ASSERT_TRUE(QDir().mkpath(PatchUpdateEngine::scriptPath()));
+        }
+        const QString path = package(c.entries);
+
+        const auto failure = PatchUpdateEngine::executeZipPatchSequence(path);
+
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_TRUE(failure->startsWith(c.message)) << failure->toStdString();
+        ASSERT_EQ(m_lines->size(), 1);
+        EXPECT_EQ(m_lines->at(0), "Silent patch sequence exception: " + *failure);
+        EXPECT_EQ(QFileInfo(PatchUpdateEngine::scriptPath()).isFile(), c.scriptWritten);
+        EXPECT_EQ(m_process.log().detached.size(), c.startFails ? 1 : 0);
+        EXPECT_TRUE(m_process.log().exitCodes.isEmpty());
+        EXPECT_TRUE(m_process.log().waited.isEmpty());
+        EXPECT_EQ(everythingUnder(m_install), (QStringList{"lib", "lib/kept.txt", "quenlo"}));
+        EXPECT_EQ(readBytes(m_install + "/quenlo"), "old program");
+        EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("escape.txt")));
+        EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("userdata/escape.txt")));
+    }
+}
+
+} // namespace
