@@ -103,9 +103,7 @@ QString cardDateTime(const QVariant& voucherDate) {
     if (missing(voucherDate))
         return QStringLiteral("N/A");
     const QString stored = voucherDate.toString();
-    QDateTime moment = QDateTime::fromString(stored, Qt::ISODateWithMs);
-    if (!moment.isValid())
-        moment = QDateTime::fromString(stored, Qt::ISODate);
+    const QDateTime moment = QDateTime::fromString(stored, Qt::ISODateWithMs);
     if (!moment.isValid())
         return stored;
     return QLocale(QLocale::English, QLocale::UnitedStates)

@@ -1,6 +1,8 @@
 // The registers' statements.
 #include "data/stores/register_store.h"
 
+#include "data/database_helper/query_sql.h"
+
 namespace {
 
 // A register's list holds a good part of the book, so it carries only what a row shows; the rest
@@ -18,8 +20,6 @@ const QString kRegisterDocument =
 const QString kInvoiceLines =
     QStringLiteral("SELECT ivi.*, p.unit AS product_unit FROM inventory_voucher_items ivi "
                    "INNER JOIN products p ON ivi.product_id = p.id WHERE ivi.voucher_id = ? ORDER BY ivi.id");
-const QString kDocumentLines =
-    QStringLiteral("SELECT * FROM inventory_voucher_items WHERE voucher_id = ? ORDER BY id");
 // A reprint prints every stored line; a line whose product is gone prints without its unit.
 const QString kPrintLines =
     QStringLiteral("SELECT ivi.*, p.unit AS product_unit FROM inventory_voucher_items ivi "
@@ -46,7 +46,7 @@ sqlite::RowSet RegisterStore::invoiceLines(qint64 documentId) {
 }
 
 sqlite::RowSet RegisterStore::documentLines(qint64 documentId) {
-    return m_db.rawQuery(kDocumentLines, {documentId});
+    return m_db.rawQuery(query_sql::kDocumentLines, {documentId});
 }
 
 std::optional<QVariantMap> RegisterStore::account(qint64 code) {

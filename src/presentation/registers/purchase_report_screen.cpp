@@ -2,8 +2,10 @@
 #include "presentation/registers/purchase_report_screen.h"
 
 #include "data/database_helper.h"
+#include "data/errors.h"
 #include "data/stores/register_store.h"
 #include "domain/register_rules.h"
+#include "platform/platform.h"
 #include "presentation/registers/purchase_detail_dialog.h"
 
 #include <QPointer>
@@ -27,7 +29,8 @@ void PurchaseReportScreen::showPurchaseDrilldownDetailsPopup(const QVariantMap& 
         lines = RegisterStore(DatabaseHelper::instance().database())
                     .documentLines(row.value(QStringLiteral("id")).toLongLong())
                     .toMaps();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::log(QStringLiteral("Purchase register detail read failed: ") + errors::consoleText(e));
         return;
     }
     if (!isVisible())

@@ -77,6 +77,7 @@ RegisterScreen::RegisterScreen(const RegisterLook& look, QWidget* parent) : QWid
     m_toDate = now;
     m_fromDate = now.addSecs(-30LL * 24 * 3600);
     m_vouchers = new RegisterListModel(this);
+    m_vouchers->setPeriod(m_fromDate.date(), m_toDate.date());
 
     m_body = new QStackedWidget;
     auto* spinner = new Spinner(theme::kPrimary);
@@ -233,11 +234,15 @@ void RegisterScreen::loadRegistry() {
         return;
     }
     setLoading(false);
-    applyTimelineChronologicalRangeFilters();
+    showListOrEmpty();
 }
 
 void RegisterScreen::applyTimelineChronologicalRangeFilters() {
     m_vouchers->setPeriod(m_fromDate.date(), m_toDate.date());
+    showListOrEmpty();
+}
+
+void RegisterScreen::showListOrEmpty() {
     m_listBody->setCurrentIndex(m_vouchers->rowCount() == 0 ? kEmptyPage : kListPage);
 }
 

@@ -62,7 +62,9 @@ protected:
 private:
     QWidget* buildTopBar();
     QWidget* buildContent();
+    // The model always holds the shown period, so a load filters the book once.
     void applyTimelineChronologicalRangeFilters();
+    void showListOrEmpty();
     void selectTimelineDatePicker(bool fromBound);
     void showBounds();
     void openListedRow(const QModelIndex& index);

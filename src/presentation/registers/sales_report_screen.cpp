@@ -2,8 +2,10 @@
 #include "presentation/registers/sales_report_screen.h"
 
 #include "data/database_helper.h"
+#include "data/errors.h"
 #include "data/stores/register_store.h"
 #include "domain/register_rules.h"
+#include "platform/platform.h"
 #include "presentation/registers/duplicate_invoice_sheet.h"
 
 SalesReportScreen::SalesReportScreen(QWidget* parent) : RegisterScreen(salesRegisterLook(), parent) {}
@@ -25,7 +27,8 @@ void SalesReportScreen::showInvoiceDrilldownDetailsPopup(const QVariantMap& list
         const QVariant partyCode = row.value(QStringLiteral("party_code"));
         if (registers::sheetLooksUpParty(partyCode))
             party = store.account(partyCode.toLongLong());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::log(QStringLiteral("Sales register sheet read failed: ") + errors::consoleText(e));
         // The register keeps its spinner: it shows neither a sheet nor the list it hid.
         return;
     }

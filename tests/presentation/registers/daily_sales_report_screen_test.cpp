@@ -4,7 +4,7 @@
 #include "presentation/registers/daily_sales_report_list.h"
 #include "presentation/registers/daily_sales_report_screen.h"
 #include "presentation/widgets/navigator.h"
-#include "presentation/widgets/snack_bar.h"
+#include "presentation/widgets/theme.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
 #include "support/small_book.h"
@@ -12,6 +12,7 @@
 #include "support/ui/dialog_answers.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/snack_reading.h"
 
 #include <QLabel>
 #include <QListView>
@@ -108,10 +109,7 @@ protected:
         m_answers.pickNext(day);
         ScreenDriver(&screen).click(from ? "dailyFromDate" : "dailyToDate");
     }
-    static QString snackText(const QWidget* w) {
-        const SnackBar* bar = SnackBar::of(w);
-        return bar && bar->isVisible() ? bar->text() : QString();
-    }
+    static QString snackText(const QWidget* w) { return ui::shownSnackText(w); }
 
     ui::DialogAnswers m_answers;
 };
@@ -352,7 +350,7 @@ TEST_F(DailySalesReportScreenTest, AFailedLoadKeepsWhatWasShownAndSaysSo) {
     EXPECT_TRUE(snackText(screen.get()).startsWith("Report load failed: "))
         << snackText(screen.get()).toStdString();
     EXPECT_TRUE(snackText(screen.get()).contains("inventory_vouchers")) << "the store's own message";
-    EXPECT_EQ(SnackBar::of(screen.get())->colour(), theme::kNoticeError);
+    EXPECT_EQ(ui::snackColourOf(screen.get()), theme::kNoticeError);
 
     // A first load that fails shows the three empty sections and zero totals.
     auto fresh = open();

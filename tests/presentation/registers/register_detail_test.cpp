@@ -179,6 +179,8 @@ TEST_F(RegisterDetailTest, AFailedSheetReadKeepsTheSpinnerAndShowsNoSheet) {
     clickRow(0);
     EXPECT_TRUE(screen().isLoading());
     EXPECT_TRUE(DuplicateInvoiceSheet::testHook().asked().isEmpty());
+    ASSERT_FALSE(consoleLines().isEmpty());
+    EXPECT_TRUE(consoleLines().last().startsWith("Sales register sheet read failed: "));
     db().execute("ALTER TABLE gone RENAME TO inventory_voucher_items");
 }
 
@@ -297,12 +299,10 @@ TEST_F(RegisterDetailTest, AFailingReprintSaysReprintErrorAndAFailedLineReadOpen
     clickRow(0);
     EXPECT_EQ(PurchaseDetailDialog::testHook().asked().size(), shown);
     EXPECT_FALSE(s.isLoading()) << "the purchase detail raises no busy flag";
+    ASSERT_FALSE(consoleLines().isEmpty());
+    EXPECT_TRUE(consoleLines().last().startsWith("Purchase register detail read failed: "));
     db().execute("ALTER TABLE gone RENAME TO inventory_voucher_items");
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(RegisterDetailTest, TheReprintWaitsOneTurnAfterTheDialogAndPrintsNothingOnceTheRegisterIsGone) {
     SmallBook book(db());
