@@ -86,8 +86,12 @@ void HttpStream::abort() {
 void HttpStream::sendHead() {
     if (m_headSent || !m_reply)
         return;
+    // No head until the server has answered: a refused or silent connection has no status.
+    const QVariant statusCode = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!statusCode.isValid())
+        return;
     m_headSent = true;
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = statusCode.toInt();
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     Q_EMIT headReceived(status, length.isValid() ? length.toLongLong() : -1);
 }
@@ -114,7 +118,7 @@ void HttpStream::finish() {
         return;
     // A status that is not a success is the caller's to judge; only a failed exchange is an error.
     const QNetworkReply::NetworkError code = m_reply->error();
-    const bool statusKnown = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const bool statusKnown = m_headSent;
     const bool statusError =
         (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError) ||
         (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError);
@@ -123,10 +127,6 @@ void HttpStream::finish() {
         error = stallMessage(m_stallTimeoutMs);
     else if (code != QNetworkReply::NoError && !(statusError && statusKnown))
         error = m_reply->errorString();
-    if (statusKnown)
-        sendHead();
-    if (m_done || !m_reply)
-        return;
     m_done = true;
     m_stallTimer.stop();
     m_reply = nullptr;

@@ -27,7 +27,8 @@ struct HttpRequest {
 };
 
 // A GET whose answer is handed on as it arrives: first its head, then each chunk of the body,
-// then its end. Owned by the object given to start(); dropping it aborts the request.
+// then its end (a connection refused or never answered has no head). Owned by the object given to
+// start(); once dropped it signals nothing more, and its request finishes unheard.
 class HttpStream : public QObject {
     Q_OBJECT
 public:

@@ -26,8 +26,8 @@ while kill -0 "$pid" 2>/dev/null; do
 done
 sleep 1.5
 
-# The package and the staged files go only once every file was placed; otherwise they stay for
-# another attempt.
+# The package and the staged files go only once every file was placed; otherwise they stay where
+# they are, for looking into.
 if cp -R -- "$staging/." "$install/"; then
     rm -f -- "$package"
     rm -rf -- "$staging"

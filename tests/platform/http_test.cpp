@@ -4,6 +4,7 @@
 #include "platform/http.h"
 #include "support/loopback_http_server.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -131,7 +132,7 @@ TEST(HttpTest, TheStallMessageCountsSeconds) {
     EXPECT_EQ(platform::stallMessage(300), "The server sent nothing for 0.3 seconds.");
 }
 
-TEST(HttpTest, AnAbortedOrDroppedStreamSignalsNothingMore) {
+TEST(HttpTest, ADroppedStreamSignalsNothingMore) {
     LoopbackHttpServer server;
     server.answer("/held", {.body = QByteArray(1000, 'h'), .partBytes = 10});
     StreamRecord record;
@@ -143,7 +144,8 @@ TEST(HttpTest, AnAbortedOrDroppedStreamSignalsNothingMore) {
     // The owner goes: the request with it, and no signal reaches the record afterwards.
     owner.reset();
     server.releaseHeld();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::requestsInFlight() == 0; }, 10000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(record.body.size(), 10);
     EXPECT_FALSE(record.end.has_value());
 }

@@ -257,8 +257,7 @@ void DashboardScreen::openScreen(QWidget* page) {
 }
 
 void DashboardScreen::launch(ScreenFactory factory) {
-    if (QWidget* page = factory ? factory() : nullptr)
-        openScreen(page);
+    openScreen(factory());
 }
 
 void DashboardScreen::openConfigurationScreen() {

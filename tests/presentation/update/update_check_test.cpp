@@ -1,5 +1,6 @@
 // The dashboard's update check against a loopback server: which manifests offer an update and
 // which write a console line, the one request per dashboard built, and the prompt that follows.
+#include "platform/http.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/dashboard/update_download_modal.h"
 #include "presentation/dashboard/update_prompt_dialog.h"
@@ -12,6 +13,7 @@
 #include "support/ui/screenshots.h"
 #include "support/update_fixtures.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -138,7 +140,7 @@ TEST_F(UpdateCheckTest, EachDashboardBuiltAsksOnceWithTheClocksMilliseconds) {
     ScreenDriver(dash).click("dashboardRefreshButton");
     dash->openScreen(new QWidget);
     nav.pop();
-    QTest::qWait(200);
+    EXPECT_FALSE(dash->isCheckingForUpdate()) << "no check was started";
     EXPECT_EQ(m_server.requestsFor(kManifestPath).size(), 1);
 
     // A dashboard built anew asks again.
@@ -158,7 +160,9 @@ TEST_F(UpdateCheckTest, ADashboardGoneBeforeTheAnswerOffersNothing) {
             QTest::qWaitFor([this] { return m_server.requestsFor(kManifestPath).size() == 1; }, 10000));
     }
     m_server.releaseHeld();
-    QTest::qWait(200);
+    // The orphaned request runs to its end, unheard.
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::requestsInFlight() == 0; }, 10000));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(UpdatePromptDialog::testHook().asked().isEmpty());
     EXPECT_TRUE(consoleLines().isEmpty());
 }
@@ -188,6 +192,8 @@ TEST_F(UpdateCheckTest, ThePromptPostponesOrOpensTheDownloadOverTheTopPage) {
         EXPECT_EQ(nav.depth(), 2);
         // Nobody listens there: the dialog ends in its error state, and CLOSE WINDOW leads back.
         ASSERT_TRUE(QTest::qWaitFor([modal] { return modal->hasError(); }, 10000));
+        EXPECT_FALSE(modal->errorMessage().isEmpty());
+        EXPECT_FALSE(modal->errorMessage().contains("Status")) << "no answer is no status";
         QPointer<UpdateDownloadModal> watched(modal);
         ScreenDriver(modal).click("updateCloseButton");
         EXPECT_TRUE(QTest::qWaitFor([&watched] { return watched.isNull(); }, 5000));
