@@ -1,6 +1,8 @@
 // The configuration form's rules.
 #include "domain/configuration_rules.h"
 
+#include "domain/stored_values.h"
+
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 
@@ -13,9 +15,7 @@ namespace configuration {
 
 namespace {
 
-QString textOr(const QVariant& value, const QString& fallback) {
-    return value.isNull() ? fallback : value.toString();
-}
+using stored::textOr;
 
 QString orWhenBlank(const QString& text, const QString& fallback) {
     return text.isEmpty() ? fallback : text;

@@ -1,6 +1,8 @@
 // The daily sales report's channels, selection and texts.
 #include "domain/daily_sales_report_rules.h"
 
+#include "domain/stored_values.h"
+
 #include "domain/number_text.h"
 
 #include <QDateTime>
@@ -10,13 +12,8 @@ namespace daily_sales {
 
 namespace {
 
-bool missing(const QVariant& v) {
-    return !v.isValid() || v.isNull();
-}
-
-QString textOr(const QVariant& v, const QString& fallback) {
-    return missing(v) ? fallback : v.toString();
-}
+using stored::textOr;
+constexpr auto missing = stored::isMissing;
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // settlement of the charges, then the ageing of what each charge still has open.
 #include "domain/outstanding_statement.h"
 
+#include "domain/stored_values.h"
+
 #include "domain/number_text.h"
 
 #include <cmath>
@@ -12,9 +14,7 @@ namespace {
 
 constexpr qint64 kMsPerDay = 86'400'000;
 
-QString textOr(const QVariant& value, const QString& fallback) {
-    return value.isNull() || !value.isValid() ? fallback : value.toString();
-}
+using stored::textOr;
 
 // The line's move of the balance in the party's sense.
 double partyMove(double amount, int sign, bool supplier) {

@@ -2,6 +2,8 @@
 // tax rate of a product without one, its supplier state), so the grand total shown is the one posted.
 #include "domain/purchase_entry_rules.h"
 
+#include "domain/stored_values.h"
+
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 
@@ -13,9 +15,7 @@ namespace purchase {
 
 namespace {
 
-bool isMissing(const QVariant& v) {
-    return !v.isValid() || v.isNull();
-}
+using stored::isMissing;
 
 double realOf(const QVariant& v) {
     if (isMissing(v))

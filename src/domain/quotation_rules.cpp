@@ -1,6 +1,8 @@
 // The quotation desk's rules: amounts, numbers, searches, the line dialog's reading and dates.
 #include "domain/quotation_rules.h"
 
+#include "domain/stored_values.h"
+
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 
@@ -23,9 +25,7 @@ std::optional<double> realOf(const QVariant& value) {
     return numread::readDecimal(value.toString()).value;
 }
 
-QString textOr(const QVariant& value, const QString& fallback) {
-    return value.isNull() ? fallback : value.toString();
-}
+using stored::textOr;
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // The registers' reprint of a stored document.
 #include "domain/register_reprint.h"
 
+#include "domain/stored_values.h"
+
 #include "domain/invoice_print_service.h"
 #include "domain/purchase_print_service.h"
 #include "domain/purchase_return_print_service.h"
@@ -11,9 +13,7 @@ namespace registers {
 
 namespace {
 
-bool missing(const QVariant& v) {
-    return !v.isValid() || v.isNull();
-}
+constexpr auto missing = stored::isMissing;
 
 QString text(const QVariantMap& row, const char* key) {
     const QVariant v = row.value(QString::fromLatin1(key));

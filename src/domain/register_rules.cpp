@@ -1,6 +1,8 @@
 // The registers' rules.
 #include "domain/register_rules.h"
 
+#include "domain/stored_values.h"
+
 #include "domain/number_text.h"
 
 #include <cmath>
@@ -9,13 +11,8 @@ namespace registers {
 
 namespace {
 
-bool missing(const QVariant& v) {
-    return !v.isValid() || v.isNull();
-}
-
-QString textOr(const QVariant& v, const QString& fallback) {
-    return missing(v) ? fallback : v.toString();
-}
+using stored::textOr;
+constexpr auto missing = stored::isMissing;
 
 int digit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : -1;
