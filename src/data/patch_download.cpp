@@ -16,6 +16,10 @@ QUrl PatchDownload::signatureUrl(const QUrl& packageUrl) {
 
 void PatchDownload::start(const QString& patchUrl) {
     m_url = QUrl(patchUrl);
+    if (QString fault = PatchUpdateEngine::patchFolderFault(); !fault.isEmpty()) {
+        fail(fault);
+        return;
+    }
     m_packagePath = PatchUpdateEngine::packagePath();
     if (QFile::exists(m_packagePath) && !QFile::remove(m_packagePath)) {
         fail(QStringLiteral("The package of an earlier attempt cannot be deleted: ") + m_packagePath);

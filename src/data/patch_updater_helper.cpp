@@ -20,6 +20,20 @@ QString PatchUpdateEngine::patchFolder() {
     return folder;
 }
 
+QString PatchUpdateEngine::patchFolderFault() {
+    const QString folder = patchFolder();
+    const QFileInfo info(folder);
+    constexpr QFileDevice::Permissions kOwnerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (!info.isDir() || info.isSymLink() || (info.permissions() & kOwnerOnly) != kOwnerOnly ||
+        (info.permissions() & others))
+        return QStringLiteral("The patch folder cannot be made private: ") + folder;
+    return {};
+}
+
 QString PatchUpdateEngine::packagePath() {
     return QDir(patchFolder()).filePath(kPackageName);
 }
@@ -46,6 +60,8 @@ void extractIntoStaging(const QString& packagePath, const QString& staging) {
 }
 
 void runSequence(const QString& packagePath) {
+    if (QString fault = PatchUpdateEngine::patchFolderFault(); !fault.isEmpty())
+        throw Refusal(fault);
     const QFileInfo executable(platform::paths().executablePath());
     const QString executablePath = executable.canonicalFilePath().isEmpty() ? executable.absoluteFilePath()
                                                                             : executable.canonicalFilePath();

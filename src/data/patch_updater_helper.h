@@ -12,6 +12,8 @@ public:
 
     // The folder, created when missing and open to this user only.
     static QString patchFolder();
+    // Why the folder cannot be made private to this user (created, owner-only), or empty.
+    static QString patchFolderFault();
     static QString packagePath();
     static QString stagingFolder();
     static QString scriptPath();

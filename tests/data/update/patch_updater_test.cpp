@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -54,6 +55,25 @@ TEST_F(PatchStepTest, TheFilesLiveInAPrivateFolderOfTheUserData) {
     EXPECT_EQ(PatchUpdateEngine::packagePath(), folder + "/velquor_patch_package.zip");
     EXPECT_EQ(PatchUpdateEngine::scriptPath(), folder + "/velquor_silent_worker.sh");
     EXPECT_EQ(PatchUpdateEngine::stagingFolder(), folder + "/staging");
+    EXPECT_EQ(PatchUpdateEngine::patchFolderFault(), "");
+}
+
+TEST_F(PatchStepTest, APatchFolderThatIsALinkIsRefused) {
+    // Someone put a link where the private folder belongs: nothing is staged through it.
+    const QString folder = PatchUpdateEngine::patchFolder();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("elsewhere")));
+    ASSERT_TRUE(QFile::link(m_dir.filePath("elsewhere"), folder));
+    EXPECT_TRUE(
+        PatchUpdateEngine::patchFolderFault().startsWith("The patch folder cannot be made private: "));
+    const std::optional<QString> error =
+        PatchUpdateEngine::executeZipPatchSequence(m_dir.filePath("elsewhere/any.zip"));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains("The patch folder cannot be made private")) << error->toStdString();
+    EXPECT_TRUE(m_process.log().detached.isEmpty());
+    EXPECT_TRUE(m_process.log().exitCodes.isEmpty());
+    EXPECT_EQ(QDir(m_dir.filePath("elsewhere")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList());
 }
 
 TEST_F(PatchStepTest, AVerifiedPackageIsStagedAndTheWorkerStartedBeforeThisProcessEnds) {
