@@ -3,9 +3,9 @@
 
 #include "presentation/purchase/purchase_cart_model.h"
 #include "presentation/purchase/purchase_row_painting.h"
+#include "presentation/widgets/stepper_click.h"
 #include "presentation/widgets/theme.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -113,19 +113,9 @@ QSize PurchaseCartDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
 
 bool PurchaseCartDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                        const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            const QPoint at = mouse->position().toPoint();
-            if (minusRect(option.rect).contains(at)) {
-                Q_EMIT stepRequested(index.row(), -1);
-                return true;
-            }
-            if (plusRect(option.rect).contains(at)) {
-                Q_EMIT stepRequested(index.row(), +1);
-                return true;
-            }
-        }
+    if (const int step = stepperClick(event, minusRect(option.rect), plusRect(option.rect)); step != 0) {
+        Q_EMIT stepRequested(index.row(), step);
+        return true;
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

@@ -3,9 +3,9 @@
 
 #include "presentation/returns/return_lines_model.h"
 #include "presentation/returns/return_note_look.h"
+#include "presentation/widgets/stepper_click.h"
 #include "presentation/widgets/theme.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -104,19 +104,10 @@ QSize ReturnLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
 
 bool ReturnLineDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                      const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() == QEvent::MouseButtonRelease && (option.state & QStyle::State_Enabled)) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            const QPoint at = mouse->position().toPoint();
-            if (minusRect(option.rect).contains(at)) {
-                Q_EMIT stepRequested(index.row(), -1);
-                return true;
-            }
-            if (plusRect(option.rect).contains(at)) {
-                Q_EMIT stepRequested(index.row(), +1);
-                return true;
-            }
-        }
+    const int step = stepperClick(event, minusRect(option.rect), plusRect(option.rect));
+    if (step != 0 && (option.state & QStyle::State_Enabled)) {
+        Q_EMIT stepRequested(index.row(), step);
+        return true;
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

@@ -8,9 +8,9 @@
 #include "presentation/journal/voucher_screen_fixture.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/screenshots.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QListView>
 
 using namespace testing_support;
@@ -49,11 +49,7 @@ protected:
         }
         QTest::qWait(20);
         EXPECT_EQ(layoutFaults(&w), QStringList{}) << name.toStdString();
-        const QString folder = qEnvironmentVariable("QUENLO_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            EXPECT_TRUE(w.grab().save(QDir(folder).filePath(name + ".png")));
-        }
+        testing_support::ui::saveScreenshot(&w, name);
     }
 
     static void clickRow(QListView* list, int row) {

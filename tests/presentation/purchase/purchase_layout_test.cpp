@@ -1,21 +1,14 @@
 // The purchase entry as a person sees it, at a desktop's size and at a small laptop's: a taxed cart
 // on credit and the saved bill show every text whole and every control inside the window. With
-// QUENLO_SHOTS set to a folder, each state is also saved there as a PNG to look at.
+// QUENLO_SCREENSHOT_DIR set to a folder, each state is also saved there as a PNG to look at.
 #include "purchase_screen_fixture.h"
 
 #include "support/ui/layout_faults.h"
-
-#include <QDir>
+#include "support/ui/screenshots.h"
 
 using namespace testing_support;
 
 namespace {
-
-void shoot(QWidget* window, const QString& name) {
-    const QString folder = qEnvironmentVariable("QUENLO_SHOTS");
-    if (!folder.isEmpty())
-        window->grab().save(QDir(folder).filePath(name + ".png"));
-}
 
 TEST_F(PurchaseScreenTest, ATaxedCartAndTheSavedBillShowEverythingWhole) {
     company();
@@ -36,19 +29,16 @@ TEST_F(PurchaseScreenTest, ATaxedCartAndTheSavedBillShowEverythingWhole) {
         typeBillNo("RD/2026/4471");
         QCoreApplication::processEvents();
         EXPECT_EQ(ui::layoutFaults(m_screen).join('\n').toStdString(), "");
-        shoot(m_navigator.get(), QStringLiteral("purchase_cart_%1").arg(size.width()));
+        ui::saveScreenshot(m_navigator.get(), QStringLiteral("purchase_cart_%1").arg(size.width()));
 
         save();
         ASSERT_TRUE(m_screen->isSaved());
         QCoreApplication::processEvents();
         EXPECT_EQ(ui::layoutFaults(m_screen).join('\n').toStdString(), "");
-        shoot(m_navigator.get(), QStringLiteral("purchase_saved_%1").arg(size.width()));
+        ui::saveScreenshot(m_navigator.get(), QStringLiteral("purchase_saved_%1").arg(size.width()));
         m_driver.click("purchasePrintButton");
-        if (!qEnvironmentVariable("QUENLO_SHOTS").isEmpty() && !m_printer.jobs().isEmpty()) {
-            QFile pdf(QDir(qEnvironmentVariable("QUENLO_SHOTS")).filePath("purchase_bill.pdf"));
-            if (pdf.open(QIODevice::WriteOnly))
-                pdf.write(m_printer.jobs().last().pdf);
-        }
+        if (!m_printer.jobs().isEmpty())
+            ui::savePdf(m_printer.jobs().last().pdf, "purchase_bill");
         m_driver.click("purchaseNewButton");
     }
 }

@@ -1,36 +1,19 @@
 // How the registers look: both lists with a few documents, the duplicate-invoice sheet at its
 // share of the window's height and the purchase detail dialog, each laid out without a cut text
-// and grabbed whole. With QUENLO_SHOTS set to a folder the pictures (and the reprinted PDFs) are
+// and grabbed whole. With QUENLO_SCREENSHOT_DIR set to a folder the pictures (and the reprinted PDFs) are
 // kept there to be looked at.
 #include "presentation/registers/register_screen_fixture.h"
 
 #include "support/ui/layout_faults.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/ui/screenshots.h"
 
 using namespace testing_support;
 
 namespace {
 
-void keep(QWidget* w, const QString& name) {
-    const QImage image = w->grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    EXPECT_GT(image.width(), 300);
-    const QString folder = qEnvironmentVariable("QUENLO_SHOTS");
-    if (!folder.isEmpty()) {
-        EXPECT_TRUE(image.save(QDir(folder).filePath(name + ".png")));
-    }
-}
-
 void keepPdf(const QByteArray& pdf, const QString& name) {
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    const QString folder = qEnvironmentVariable("QUENLO_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QFile file(QDir(folder).filePath(name + ".pdf"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pdf);
+    ui::savePdf(pdf, name);
 }
 
 class RegisterLookTest : public RegisterScreenTest {
@@ -63,7 +46,7 @@ TEST_F(RegisterLookTest, TheSalesRegisterAndItsSheet) {
     SalesReportScreen& s = open<SalesReportScreen>();
     QTest::qWait(0);
     EXPECT_EQ(ui::layoutFaults(&s).join("\n").toStdString(), "");
-    keep(&s, "sales_register");
+    ui::grabAndSave(&s, "sales_register");
 
     clickRow(1);
     ASSERT_EQ(DuplicateInvoiceSheet::testHook().asked().size(), 1);
@@ -75,7 +58,7 @@ TEST_F(RegisterLookTest, TheSalesRegisterAndItsSheet) {
     EXPECT_EQ(sheet.minimumHeight(), height * 60 / 100);
     EXPECT_EQ(sheet.maximumHeight(), height * 95 / 100);
     EXPECT_EQ(ui::layoutFaults(&sheet).join("\n").toStdString(), "");
-    keep(&sheet, "sales_duplicate_invoice_sheet");
+    ui::grabAndSave(&sheet, "sales_duplicate_invoice_sheet");
     sheet.close();
 
     DuplicateInvoiceSheet::testHook().answerNext(true);
@@ -88,7 +71,7 @@ TEST_F(RegisterLookTest, ThePurchaseRegisterAndItsDetail) {
     PurchaseReportScreen& s = open<PurchaseReportScreen>();
     QTest::qWait(0);
     EXPECT_EQ(ui::layoutFaults(&s).join("\n").toStdString(), "");
-    keep(&s, "purchase_register");
+    ui::grabAndSave(&s, "purchase_register");
 
     clickRow(1);
     ASSERT_EQ(PurchaseDetailDialog::testHook().asked().size(), 1);
@@ -98,7 +81,7 @@ TEST_F(RegisterLookTest, ThePurchaseRegisterAndItsDetail) {
     detail.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&detail));
     EXPECT_EQ(ui::layoutFaults(&detail).join("\n").toStdString(), "");
-    keep(&detail, "purchase_detail_dialog");
+    ui::grabAndSave(&detail, "purchase_detail_dialog");
     detail.close();
 
     PurchaseDetailDialog::testHook().answerNext(PurchaseDetailDialog::Choice::Reprint);

@@ -1,7 +1,9 @@
-// Screenshots for looking at a screen by eye: when QUENLO_SCREENSHOT_DIR names a folder, the
-// widget as drawn is saved there as <name>.png; otherwise nothing happens.
+// Screenshots and printed documents for looking at by eye: when QUENLO_SCREENSHOT_DIR names a
+// folder, a widget as drawn is saved there as <name>.png and a document as <name>.pdf; otherwise
+// nothing is saved.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -9,5 +11,9 @@ class QWidget;
 namespace testing_support::ui {
 
 void saveScreenshot(QWidget* widget, const QString& name);
+void savePdf(const QByteArray& pdf, const QString& name);
+
+// Grabs `widget` whole (the grab must be a picture wider than 300 pixels) and saves it as above.
+void grabAndSave(QWidget* widget, const QString& name);
 
 } // namespace testing_support::ui
