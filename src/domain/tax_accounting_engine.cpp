@@ -3,6 +3,8 @@
 // inter-state: each caller passes that in.
 #include "domain/tax_accounting_engine.h"
 
+#include "domain/money.h"
+
 #include <QMetaType>
 
 #include <cmath>
@@ -82,6 +84,29 @@ TaxBreakdownResult TaxAccountingEngine::computeBreakdown(bool isInterState, cons
         result.vat = taxAmount;
     }
     return result;
+}
+
+TaxBreakdownResult TaxAccountingEngine::computeBreakdown(bool isInterState, const QString& regime,
+                                                         double taxAmount, int places) {
+    TaxBreakdownResult split = computeBreakdown(isInterState, regime, taxAmount);
+    for (double* head : {&split.cgst, &split.sgst, &split.igst, &split.vat})
+        *head = money::round(*head, places);
+    return split;
+}
+
+DocumentFigures TaxAccountingEngine::documentFigures(bool isInterState, const QString& regime, double taxable,
+                                                     double taxAmount, int places) {
+    DocumentFigures f;
+    f.taxable = money::round(taxable, places);
+    f.heads = computeBreakdown(isInterState, regime, taxAmount, places);
+    // Added in minor units, so that the total is exactly what its parts print as.
+    const qint64 taxMinor = money::toMinor(f.heads.cgst, places) + money::toMinor(f.heads.sgst, places) +
+                            money::toMinor(f.heads.igst, places) + money::toMinor(f.heads.vat, places);
+    f.tax = std::isnan(taxAmount) ? taxAmount : money::fromMinor(taxMinor, places);
+    f.total = std::isnan(taxable) || std::isnan(taxAmount)
+                  ? taxable + taxAmount
+                  : money::fromMinor(money::toMinor(f.taxable, places) + taxMinor, places);
+    return f;
 }
 
 QVariantMap TaxAccountingEngine::calculateTaxBreakdownMetrics(const QList<QVariantMap>& items,

@@ -10,7 +10,7 @@ namespace sqlite {
 class Database;
 }
 
-// The four parts of a tax split, in this order. Nothing is rounded.
+// The four parts of a tax split, in this order.
 struct TaxBreakdownResult {
     double cgst = 0.0;
     double sgst = 0.0;
@@ -18,11 +18,30 @@ struct TaxBreakdownResult {
     double vat = 0.0;
 };
 
+// A document's money as the books hold it, all in whole minor units: the taxable value, each tax
+// head, the tax as its heads add up, and the total as taxable plus the heads. Every posting, its
+// preview and its print take their figures from here, so the three always agree.
+struct DocumentFigures {
+    double taxable = 0.0;
+    TaxBreakdownResult heads;
+    double tax = 0.0;
+    double total = 0.0;
+};
+
 class TaxAccountingEngine {
 public:
     TaxAccountingEngine() = delete;
 
+    // The split of a tax total as it stands (nothing rounded).
     static TaxBreakdownResult computeBreakdown(bool isInterState, const QString& regime, double taxAmount);
+    // The split with each head rounded to whole minor units at `places`: within the state CGST and
+    // SGST are each half the tax, rounded, so they are always equal; IGST and the single tax are
+    // the tax rounded. Heads may therefore add up to a minor unit more than the tax rounded.
+    static TaxBreakdownResult computeBreakdown(bool isInterState, const QString& regime, double taxAmount,
+                                               int places);
+    // The document's figures from its unrounded taxable value and tax.
+    static DocumentFigures documentFigures(bool isInterState, const QString& regime, double taxable,
+                                           double taxAmount, int places);
     // Keys read from each item: price, qty, tax_percent. Yields "subtotal", "tax", "grand_total".
     static QVariantMap calculateTaxBreakdownMetrics(const QList<QVariantMap>& items, bool taxEnabled);
     // One journal line per part above zero, on `txn` (inside the caller's transaction), each

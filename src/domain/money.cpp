@@ -1,0 +1,130 @@
+// Money rounding and texts. Amounts are doubles; rounding works on the scaled value with a
+// tolerance of a few binary steps, so a tie that the decimal text shows (33.575) rounds away from
+// zero even where the nearest double lies just below it.
+#include "domain/money.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace money {
+
+int placesOf(const QVariant& decimalPlaces) {
+    if (!decimalPlaces.isValid() || decimalPlaces.isNull())
+        return kDefaultPlaces;
+    bool ok = false;
+    const int places = decimalPlaces.toInt(&ok);
+    if (!ok || places < 0 || places > 6)
+        return kDefaultPlaces;
+    return places;
+}
+
+qint64 scaleOf(int places) {
+    qint64 scale = 1;
+    for (int i = 0; i < std::clamp(places, 0, 6); ++i)
+        scale *= 10;
+    return scale;
+}
+
+namespace {
+
+// How far the scaled value may sit from a tie or a whole unit and still count as on it: a few
+// binary steps at its size, and never less than a millionth of a minor unit.
+double toleranceAt(double scaled) {
+    const double a = std::fabs(scaled);
+    return std::max(1e-6, 8.0 * (std::nextafter(a, INFINITY) - a));
+}
+
+} // namespace
+
+qint64 toMinor(double value, int places) {
+    if (!std::isfinite(value))
+        return 0;
+    const double scaled = value * double(scaleOf(places));
+    // Beyond what a count of minor units holds: no amount the program accepts comes near it.
+    if (std::fabs(scaled) >= 9.0e18)
+        return scaled < 0 ? -qint64(9'000'000'000'000'000'000) : qint64(9'000'000'000'000'000'000);
+    const double whole = std::trunc(scaled);
+    const double fraction = std::fabs(scaled - whole);
+    const double tolerance = toleranceAt(scaled);
+    const double minor = fraction + tolerance >= 0.5 ? whole + (scaled < 0 ? -1.0 : 1.0) : whole;
+    return qint64(minor);
+}
+
+double fromMinor(qint64 minor, int places) {
+    // The division (not a multiplication by 0.01) gives the double nearest the decimal text.
+    return double(minor) / double(scaleOf(places));
+}
+
+double round(double value, int places) {
+    if (!std::isfinite(value))
+        return value;
+    return fromMinor(toMinor(value, places), places);
+}
+
+bool isWhole(double value, int places) {
+    if (!std::isfinite(value))
+        return false;
+    const double scaled = value * double(scaleOf(places));
+    return std::fabs(scaled - std::round(scaled)) <= toleranceAt(scaled);
+}
+
+bool fitsPlaces(const QString& typed, int places) {
+    static const QRegularExpression plain(
+        QStringLiteral("^\\s*[+-]?([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?\\s*$"));
+    const QRegularExpressionMatch m = plain.match(typed);
+    if (!m.hasMatch())
+        return false;
+    bool ok = true;
+    const qint64 exponent = m.captured(3).isEmpty() ? 0 : m.captured(3).toLongLong(&ok);
+    if (!ok)
+        return false;
+    // The digits as one run with the point's position in it; trailing zeros stand for nothing.
+    QString digits = m.captured(1) + m.captured(2);
+    const qint64 point = qint64(m.captured(1).size()) + exponent;
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    return qint64(digits.size()) - point <= qint64(places);
+}
+
+QString tooManyPlacesText(int places) {
+    if (places <= 0)
+        return QStringLiteral("Enter the amount in whole units.");
+    return QStringLiteral("Enter at most %1 decimal places.").arg(places);
+}
+
+QString figure(double amount, int places) {
+    if (!std::isfinite(amount))
+        return std::isnan(amount) ? QStringLiteral("NaN")
+                                  : (amount > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
+    const int p = std::clamp(places, 0, 6);
+    if (std::fabs(amount) * double(scaleOf(p)) >= 9.0e18) // an old book's absurd figure still shows
+        return QString::number(amount, 'f', p);
+    const qint64 minor = toMinor(amount, p);
+    const qint64 scale = scaleOf(p);
+    const qint64 mag = minor < 0 ? -minor : minor;
+    QString text = QString::number(mag / scale);
+    if (p > 0)
+        text += QLatin1Char('.') + QString::number(mag % scale).rightJustified(p, QLatin1Char('0'));
+    return minor < 0 ? QLatin1Char('-') + text : text;
+}
+
+QString text(double amount, const Format& format) {
+    return format.symbol + figure(amount, format.places);
+}
+
+QString magnitude(double amount, const Format& format) {
+    return format.symbol + figure(std::fabs(amount), format.places);
+}
+
+QString drCr(double amount, const Format& format) {
+    const bool credit = toMinor(amount, format.places) < 0;
+    return magnitude(amount, format) + (credit ? QStringLiteral(" Cr.") : QStringLiteral(" Dr."));
+}
+
+QString bracketed(double amount, const Format& format) {
+    return QLatin1Char('(') + magnitude(amount, format) + QLatin1Char(')');
+}
+
+} // namespace money
