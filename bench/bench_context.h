@@ -37,5 +37,6 @@ void registerPurchaseBenchmarks(const BenchContext& ctx);
 void registerOutstandingBenchmarks(const BenchContext& ctx);
 void registerDailySalesBenchmarks(const BenchContext& ctx);
 void registerRegisterBenchmarks(const BenchContext& ctx);
+void registerScreenBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

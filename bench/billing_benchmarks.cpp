@@ -66,7 +66,6 @@ SaleRequest creditSale(const BenchContext& ctx) {
 }
 
 void registerSale(const BenchContext& ctx) {
-    DatabaseHelper& h = DatabaseHelper::instance();
     const SaleRequest request = creditSale(ctx);
     // Settlement, revenue, CGST, SGST, cost of goods and stock: six lines, each moving a balance.
     const RowPlan plan{.documents = 1,
@@ -78,8 +77,9 @@ void registerSale(const BenchContext& ctx) {
                        .openBills = 1,
                        .sequenceUpdates = 1};
     const auto post = [request] { BillingStore(DatabaseHelper::instance().database()).commitSale(request); };
-    addBesideFloor("BillingStore::commitSale (5 lines, on credit)", post, h.database().handle(), ctx.products,
-                   plan);
+    addBesideFloor(
+        "BillingStore::commitSale (5 lines, on credit)", [post] { return std::function<void()>(post); },
+        ctx.products, plan);
 }
 
 } // namespace

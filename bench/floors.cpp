@@ -4,6 +4,8 @@
 
 #include "bench_timing.h"
 
+#include "data/database_helper.h"
+
 #include <memory>
 
 #include <initializer_list>
@@ -183,15 +185,17 @@ void Floor::write(const RowPlan& plan) {
     run(m_db, m_commit);
 }
 
-void addBesideFloor(const std::string& name, const std::function<void()>& post, sqlite3* db, int products,
-                    const RowPlan& plan) {
-    auto floor = std::make_shared<Floor>(db, products);
-    const auto bare = [floor, plan] { floor->write(plan); };
+void addBesideFloor(const std::string& name, const std::function<std::function<void()>()>& makePost,
+                    int products, const RowPlan& plan) {
     const std::string rows = std::to_string(plan.total());
-    requireSameRows(name, post, bare, plan.total());
-    addPair(name, "  floor: one bare transaction of the same " + rows + " rows", post, bare, true);
-    addPair(name + ", without syncing", "  floor without syncing: the same " + rows + " rows", post, bare,
-            false);
+    const auto make = [makePost, products, plan] {
+        auto floor = std::make_shared<Floor>(DatabaseHelper::instance().database().handle(), products);
+        return WritingTurns{
+            .post = makePost(), .floor = [floor, plan] { floor->write(plan); }, .rows = plan.total()};
+    };
+    addWritingPair(name, "  floor: one bare transaction of the same " + rows + " rows", make, true);
+    addWritingPair(name + ", without syncing", "  floor without syncing: the same " + rows + " rows", make,
+                   false);
 }
 
 } // namespace bench

@@ -58,9 +58,11 @@ private:
     int m_products;
 };
 
-// Times `post` beside a fresh floor writing `plan` on `db`, synced and unsynced, after checking that
-// both change as many rows.
-void addBesideFloor(const std::string& name, const std::function<void()>& post, sqlite3* db, int products,
-                    const RowPlan& plan);
+// Times an operation beside a floor writing `plan`, synced and unsynced, each row on its own copy
+// of the book, after checking that both change as many rows. `makePost` runs first on each copy
+// and yields the operation (it may write what the operation needs, such as a document to return
+// against).
+void addBesideFloor(const std::string& name, const std::function<std::function<void()>()>& makePost,
+                    int products, const RowPlan& plan);
 
 } // namespace bench

@@ -3,6 +3,7 @@
 // the lines of the voucher that has the most.
 #include "bench_context.h"
 #include "bench_timing.h"
+#include "book_copies.h"
 
 #include "data/database_helper.h"
 #include "data/stores/voucher_audit_store.h"
@@ -23,7 +24,7 @@ constexpr double kAuditLinesMs = 20.0;
 } // namespace
 
 void registerGstAuditBenchmarks(const BenchContext& ctx) {
-    sqlite::Database& db = DatabaseHelper::instance().database();
+    sqlite::Database& db = book();
     addTimed("GST desk (one month)", kGstDeskMs, [ctx] {
         DatabaseHelper& helper = DatabaseHelper::instance();
         const QList<gst::Gstr1Row> rows =
@@ -36,9 +37,9 @@ void registerGstAuditBenchmarks(const BenchContext& ctx) {
         return std::size_t(rows.size());
     });
 
-    addTimed("voucher audit headers (whole book)", kAuditHeadersMs, [&db] {
+    addTimed("voucher audit headers (whole book)", kAuditHeadersMs, [] {
         VoucherHeaderModel model;
-        model.setRows(VoucherAuditStore(db).headers());
+        model.setRows(VoucherAuditStore(book()).headers());
         return std::size_t(model.rowCount());
     });
 
@@ -47,8 +48,8 @@ void registerGstAuditBenchmarks(const BenchContext& ctx) {
                                         "ORDER BY COUNT(*) DESC, header_id LIMIT 1"))
             .value(QStringLiteral("header_id"))
             .toLongLong();
-    addTimed("voucher audit lines (one voucher)", kAuditLinesMs, [&db, busiest] {
-        const sqlite::RowSet lines = VoucherAuditStore(db).lines(busiest);
+    addTimed("voucher audit lines (one voucher)", kAuditLinesMs, [busiest] {
+        const sqlite::RowSet lines = VoucherAuditStore(book()).lines(busiest);
         audit::Totals totals;
         for (const sqlite::RowView& line : lines)
             totals.add(line.value("amount"), line.value("account_sign"));

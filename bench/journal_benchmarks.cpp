@@ -3,6 +3,7 @@
 // beside its floor; and the generator's journal entries.
 #include "bench_context.h"
 #include "bench_timing.h"
+#include "book_copies.h"
 #include "floors.h"
 #include "journal_book.h"
 
@@ -62,39 +63,31 @@ void addJournalEntries(int year, int count, std::mt19937_64& random) {
 }
 
 void registerJournalBenchmarks(const BenchContext& ctx) {
-    sqlite::Database& db = DatabaseHelper::instance().database();
     addTimed("ExpensesStore::expenseHistory into its tiles (the expense history, whole book)", kListMs,
-             [&db] { return intoTiles(ExpensesStore(db).expenseHistory()); });
+             [] { return intoTiles(ExpensesStore(book()).expenseHistory()); });
     addTimed("JournalStore::recentJournals into its tiles (the recent journals, whole book)", kListMs,
-             [&db] { return intoTiles(JournalStore(db).recentJournals()); });
+             [] { return intoTiles(JournalStore(book()).recentJournals()); });
 
     const qint64 entry =
-        db.rawQueryFirst(QStringLiteral("SELECT id FROM voucher_headers WHERE voucher_type = ? "
-                                        "ORDER BY id LIMIT 1 OFFSET 100"),
-                         {QStringLiteral("JOURNAL_ENTRY")})
+        book()
+            .rawQueryFirst(QStringLiteral("SELECT id FROM voucher_headers WHERE voucher_type = ? "
+                                          "ORDER BY id LIMIT 1 OFFSET 100"),
+                           {QStringLiteral("JOURNAL_ENTRY")})
             .value("id")
             .toLongLong();
     addTimed("JournalStore::auditSlip (one entry's lines)", kAuditSlipMs,
-             [&db, entry] { return std::size_t(JournalStore(db).auditSlip(entry).size()); });
+             [entry] { return std::size_t(JournalStore(book()).auditSlip(entry).size()); });
 
     const RowPlan plan{.headers = 1, .lines = 2, .balanceUpdates = 2, .sequenceUpdates = 1};
-    auto floor = std::make_shared<Floor>(db.handle(), ctx.products);
-    const auto post = [&db] {
-        JournalStore(db).post({.debitCode = 5002,
-                               .creditCode = 1001,
-                               .amount = 250.0,
-                               .narration = QStringLiteral("bench"),
-                               .voucherDate = QStringLiteral("2025-12-31T12:00:00.000")});
+    const auto post = [] {
+        JournalStore(book()).post({.debitCode = 5002,
+                                   .creditCode = 1001,
+                                   .amount = 250.0,
+                                   .narration = QStringLiteral("bench"),
+                                   .voucherDate = QStringLiteral("2025-12-31T12:00:00.000")});
     };
-    const std::string name = "JournalStore::post";
-    requireSameRows(
-        name, post, [floor, plan] { floor->write(plan); }, plan.total());
-    addPair(
-        name, "  floor: one bare transaction of the same 6 rows", post, [floor, plan] { floor->write(plan); },
-        true);
-    addPair(
-        name + ", without syncing", "  floor without syncing: the same 6 rows", post,
-        [floor, plan] { floor->write(plan); }, false);
+    addBesideFloor(
+        "JournalStore::post", [post] { return std::function<void()>(post); }, ctx.products, plan);
 }
 
 } // namespace bench

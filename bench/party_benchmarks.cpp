@@ -21,11 +21,11 @@ constexpr double kPartyRegisterMs = 250.0;
 } // namespace
 
 void registerPartyBenchmarks(const BenchContext& ctx) {
-    sqlite::Database& db = DatabaseHelper::instance().database();
     // What the register does on opening: every party, the text of each line, and the search the
     // operator left (one that matches part of the book).
-    addTimed("PartyStore::allParties, list lines and a search (the party register)", kPartyRegisterMs, [&db] {
-        const QList<QVariantMap> all = PartyStore(db).allParties().toMaps();
+    addTimed("PartyStore::allParties, list lines and a search (the party register)", kPartyRegisterMs, [] {
+        const QList<QVariantMap> all =
+            PartyStore(DatabaseHelper::instance().database()).allParties().toMaps();
         QList<parties::PartyListLine> lines;
         lines.reserve(all.size());
         std::size_t matches = 0;
@@ -41,12 +41,13 @@ void registerPartyBenchmarks(const BenchContext& ctx) {
     // A new customer each call: the account, its opening voucher of two lines moving two balances,
     // and two open bills.
     const QList<parties::OpeningBill> bills = {{"OB-1", "2025-03-31", 600.0}, {"OB-2", "2025-03-31", 400.0}};
-    auto creation = [&db, bills] {
+    auto creation = [bills] {
         parties::PartyValues v;
         v.name = QStringLiteral("BENCH CUSTOMER");
         v.state = QStringLiteral("TAMIL NADU");
-        PartyStore(db).createParty(parties::customerKind(), v, 1000.0, bills,
-                                   QStringLiteral("2025-12-31T10:00:00.000"));
+        PartyStore(DatabaseHelper::instance().database())
+            .createParty(parties::customerKind(), v, 1000.0, bills,
+                         QStringLiteral("2025-12-31T10:00:00.000"));
     };
     RowPlan plan;
     plan.accounts = 1;
@@ -54,8 +55,9 @@ void registerPartyBenchmarks(const BenchContext& ctx) {
     plan.lines = 2;
     plan.balanceUpdates = 2;
     plan.openBills = 2;
-    addBesideFloor("PartyStore::createParty (opening over two bills)", creation, db.handle(), ctx.products,
-                   plan);
+    addBesideFloor(
+        "PartyStore::createParty (opening over two bills)",
+        [creation] { return std::function<void()>(creation); }, ctx.products, plan);
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
 // The four postings of the data store on the large book, each beside its floor: a bare
 // transaction that writes as many rows of the same tables. Both run on the program's own
-// connection with its own durability settings, so the file's syncs weigh on both alike.
+// connection with its own durability settings, so the file's syncs weigh on both alike, and on
+// the row's own copy of the book.
 #include "bench_context.h"
 #include "bench_timing.h"
 #include "floors.h"
@@ -24,7 +25,8 @@ constexpr double kHuge = 1e9; // the reference documents never run out of return
 struct Posting {
     std::string name;
     RowPlan plan;
-    std::function<void()> post;
+    // Made on the row's own copy of the book, after the documents returned against are written.
+    std::function<std::function<void()>(qint64 purchase, qint64 sale)> make;
 };
 
 KeyedRows purchaseCart(const BenchContext& ctx) {
@@ -82,8 +84,6 @@ std::pair<qint64, qint64> referenceDocuments() {
 } // namespace
 
 void registerPostingBenchmarks(const BenchContext& ctx) {
-    DatabaseHelper& h = DatabaseHelper::instance();
-    const auto [purchase, sale] = referenceDocuments();
     const KeyedRows cart = purchaseCart(ctx);
     const KeyedRows debitLines = returnLines("purchase_price");
     const KeyedRows creditLines = returnLines("selling_price");
@@ -92,41 +92,47 @@ void registerPostingBenchmarks(const BenchContext& ctx) {
     const std::vector<Posting> postings = {
         {"executePurchaseAndAddStock (6 lines, on credit)",
          {1, 6, 1, 4, 4, 6, 1, 1},
-         [&h, cart] {
-             h.executePurchaseAndAddStock("CREDIT", cart, std::nullopt, kSupplier, "2025-12-31T10:00:00.000",
-                                          6000.0, "BENCH-BILL", true, "2025-12-31T10:00:00.000");
+         [cart](qint64, qint64) {
+             return [cart] {
+                 DatabaseHelper::instance().executePurchaseAndAddStock(
+                     "CREDIT", cart, std::nullopt, kSupplier, "2025-12-31T10:00:00.000", 6000.0, "BENCH-BILL",
+                     true, "2025-12-31T10:00:00.000");
+             };
          }},
         {"executePurchaseReturnAndSubtractStock (2 lines, on credit)",
          {1, 2, 1, 4, 4, 2, 1, 1},
-         [&h, purchase = purchase, debitLines, split] {
-             h.executePurchaseReturnAndSubtractStock(purchase, "CREDIT", "bench", debitLines, 1001, 236.0,
-                                                     36.0, kSupplier, split);
+         [debitLines, split](qint64 purchase, qint64) {
+             return [purchase, debitLines, split] {
+                 DatabaseHelper::instance().executePurchaseReturnAndSubtractStock(
+                     purchase, "CREDIT", "bench", debitLines, 1001, 236.0, 36.0, kSupplier, split);
+             };
          }},
         {"executeSalesReturnAndAddStock (2 lines, on credit)",
          {1, 2, 1, 6, 6, 2, 1, 1},
-         [&h, sale = sale, creditLines, split] {
-             h.executeSalesReturnAndAddStock(sale, "CREDIT", "bench", creditLines, 1001, 236.0, 36.0,
-                                             kCustomer, split);
+         [creditLines, split](qint64, qint64 sale) {
+             return [sale, creditLines, split] {
+                 DatabaseHelper::instance().executeSalesReturnAndAddStock(
+                     sale, "CREDIT", "bench", creditLines, 1001, 236.0, 36.0, kCustomer, split);
+             };
          }},
         {"executeExpensePayment",
          {0, 0, 1, 2, 2, 0, 0, 1},
-         [&h] {
-             h.executeExpensePayment(5002, "bench", 1001, 250.0, QStringLiteral("2025-12-31T12:00:00.000"));
+         [](qint64, qint64) {
+             return [] {
+                 DatabaseHelper::instance().executeExpensePayment(5002, "bench", 1001, 250.0,
+                                                                  QStringLiteral("2025-12-31T12:00:00.000"));
+             };
          }},
     };
 
-    auto floor = std::make_shared<Floor>(h.database().handle(), ctx.products);
-    for (const Posting& p : postings) {
-        requireSameRows(
-            p.name, p.post, [&] { floor->write(p.plan); }, p.plan.total());
-        const std::string rows = std::to_string(p.plan.total());
-        addPair(
-            p.name, "  floor: one bare transaction of the same " + rows + " rows", p.post,
-            [floor, plan = p.plan] { floor->write(plan); }, true);
-        addPair(
-            p.name + ", without syncing", "  floor without syncing: the same " + rows + " rows", p.post,
-            [floor, plan = p.plan] { floor->write(plan); }, false);
-    }
+    for (const Posting& p : postings)
+        addBesideFloor(
+            p.name,
+            [make = p.make] {
+                const auto [purchase, sale] = referenceDocuments();
+                return make(purchase, sale);
+            },
+            ctx.products, p.plan);
 }
 
 } // namespace bench

@@ -3,6 +3,7 @@
 // (reading, the checks with their one lookup a line, and the one transaction) beside its floor.
 #include "bench_context.h"
 #include "bench_timing.h"
+#include "book_copies.h"
 #include "floors.h"
 
 #include "data/database_helper.h"
@@ -47,13 +48,8 @@ QByteArray sheet(const QString& prefix, int lines) {
 
 void importSheet(const QByteArray& bytes) {
     ProductStore products = store();
-    const products::CsvImport import = products::readProductCsv(
-        bytes, QStringLiteral("bench.csv"), 18.0, [&products](const QString& code, const QString& barcode) {
-            const std::optional<QVariantMap> clash = products.findClash(code, barcode);
-            return clash ? std::optional<QString>(clash->value(QStringLiteral("name")).toString())
-                         : std::nullopt;
-        });
-    products.importProducts(import, QStringLiteral("900001"), kNow);
+    products.importProducts(products.readImportSheet(bytes, QStringLiteral("bench.csv"), 18.0),
+                            QStringLiteral("900001"), kNow);
 }
 
 void registerList() {
@@ -73,14 +69,16 @@ void registerList() {
         });
 }
 
-void registerCreation(const std::shared_ptr<Floor>& floor) {
-    auto serial = std::make_shared<int>(0);
-    const auto create = [serial] {
-        const products::ProductEntry entry = openingEntry(QStringLiteral("BENCH-NEW-%1").arg(++*serial));
-        ProductStore products = store();
-        if (products.findClash(entry.itemCode, entry.barcode))
-            throw std::runtime_error("bench product clashes");
-        products.createProduct(entry, QStringLiteral("900001"), kNow);
+void registerCreation(const BenchContext& ctx) {
+    const auto makeCreate = [] {
+        auto serial = std::make_shared<int>(0);
+        return std::function<void()>([serial] {
+            const products::ProductEntry entry = openingEntry(QStringLiteral("BENCH-NEW-%1").arg(++*serial));
+            ProductStore products = store();
+            if (products.findClash(entry.itemCode, entry.barcode))
+                throw std::runtime_error("bench product clashes");
+            products.createProduct(entry, QStringLiteral("900001"), kNow);
+        });
     };
     const RowPlan plan{.documents = 1,
                        .documentItems = 1,
@@ -89,13 +87,8 @@ void registerCreation(const std::shared_ptr<Floor>& floor) {
                        .balanceUpdates = 2,
                        .productUpdates = 1,
                        .productInserts = 1};
-    const auto bare = [floor, plan] { floor->write(plan); };
-    const std::string name = "ProductStore: clash read and createProduct with opening stock";
-    requireSameRows(name, create, bare, plan.total());
-    const std::string rows = std::to_string(plan.total());
-    addPair(name, "  floor: one bare transaction of the same " + rows + " rows", create, bare, true);
-    addPair(name + ", without syncing", "  floor without syncing: the same " + rows + " rows", create, bare,
-            false);
+    addBesideFloor("ProductStore: clash read and createProduct with opening stock", makeCreate, ctx.products,
+                   plan);
 }
 
 RowPlan importPlan(int lines) {
@@ -108,34 +101,50 @@ RowPlan importPlan(int lines) {
             .productInserts = lines};
 }
 
-void registerImport(const std::shared_ptr<Floor>& floor) {
+// Each turn of the import and of its floor writes into a fresh copy of the book, so both write
+// into the book as it was generated, not into one that earlier turns have grown by 100,000
+// products each.
+void registerImport(const BenchContext& ctx) {
     const std::string name = "Bulk import: read, check and post a sheet of 100,000 lines";
-    // The rows are checked on a short sheet of the same shape, so that the list is timed on the
-    // book as it was generated.
-    const QByteArray shortSheet = sheet(QStringLiteral("CHECK"), 10);
-    requireSameRows(
-        name, [shortSheet] { importSheet(shortSheet); }, [floor] { floor->write(importPlan(10)); },
-        importPlan(10).total());
-
-    // Each turn reads a sheet of codes not yet in the book; making it is not timed.
-    auto serial = std::make_shared<int>(0);
-    auto bytes = std::make_shared<QByteArray>();
-    const auto nextSheet = [serial, bytes] {
-        *bytes = sheet(QStringLiteral("S%1").arg(++*serial), kSheetLines);
-    };
+    const int products = ctx.products;
     const RowPlan plan = importPlan(kSheetLines);
-    addPair(
+    const auto make = [products, plan] {
+        auto floor = std::make_shared<std::unique_ptr<Floor>>();
+        const auto freshFloor = [floor, products] {
+            floor->reset();
+            switchToFreshCopy();
+            *floor = std::make_unique<Floor>(DatabaseHelper::instance().database().handle(), products);
+        };
+        // The rows are checked on a short sheet of the same shape.
+        freshFloor();
+        const QByteArray shortSheet = sheet(QStringLiteral("CHECK"), 10);
+        requireSameRows(
+            "Bulk import", [shortSheet] { importSheet(shortSheet); },
+            [floor] { (*floor)->write(importPlan(10)); }, importPlan(10).total());
+        // Each turn reads a sheet of its own codes; making it is not timed.
+        auto serial = std::make_shared<int>(0);
+        auto bytes = std::make_shared<QByteArray>();
+        return WritingTurns{.post = [bytes] { importSheet(*bytes); },
+                            .floor = [floor, plan] { (*floor)->write(plan); },
+                            .prepare =
+                                [serial, bytes, floor] {
+                                    floor->reset();
+                                    switchToFreshCopy();
+                                    *bytes = sheet(QStringLiteral("S%1").arg(++*serial), kSheetLines);
+                                },
+                            .prepareFloor = freshFloor};
+    };
+    addWritingPair(
         name, "  floor: one bare transaction inserting the same " + std::to_string(plan.total()) + " rows",
-        [bytes] { importSheet(*bytes); }, [floor, plan] { floor->write(plan); }, true, 5, nextSheet);
+        make, true, 5);
 }
 
 } // namespace
 
 void registerProductBenchmarks(const BenchContext& ctx) {
-    auto floor = std::make_shared<Floor>(DatabaseHelper::instance().database().handle(), ctx.products);
     registerList();
-    registerCreation(floor);
-    registerImport(floor);
+    registerCreation(ctx);
+    registerImport(ctx);
 }
 
 } // namespace bench

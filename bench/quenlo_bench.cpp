@@ -1,9 +1,11 @@
 // Benchmarks over a generated large book: every report query of the data store and its four
-// postings, each posting beside its floor, the product master's list, creation and import, and
-// the party register and a party's creation, ending with one table of times against their targets.
+// postings, each posting beside its floor, the product master's list, creation and import, the
+// party register and a party's creation, and the screens the operator waits for timed from a
+// click in fresh processes, ending with one table of times against their targets.
 //   quenlo_bench [--book-scale=N] [benchmark flags]   N > 1 makes a book N times smaller
 #include "bench_context.h"
 #include "bench_platform.h"
+#include "book_copies.h"
 #include "book_generator.h"
 #include "pdf_benchmarks.h"
 #include "results_table.h"
@@ -12,7 +14,6 @@
 #include "platform/memory.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -44,15 +45,9 @@ int main(int argc, char** argv) {
         QDir().mkpath(data);
         const QString book = bench::ensureBook(data, shape);
 
-        // Postings write into a copy, so the kept book stays as generated.
-        const QString work = QDir(data).filePath(QStringLiteral("work"));
-        QDir(work).removeRecursively();
-        QDir().mkpath(work);
-        const QString copy = QDir(work).filePath(DatabaseHelper::kFileName);
-        if (!QFile::copy(book, copy))
-            throw std::runtime_error("cannot copy the book to " + copy.toStdString());
-        bench::useDataFolder(work);
-        DatabaseHelper::instance().resetForTests();
+        // Rows read a copy of the kept book and write into copies of their own, so each row
+        // reads the book as generated.
+        bench::useBook(book, QDir(data).filePath(QStringLiteral("work")));
 
         sqlite::Database& db = DatabaseHelper::instance().database();
         auto count = [&db](const char* table) {
@@ -91,6 +86,7 @@ int main(int argc, char** argv) {
         bench::registerOutstandingBenchmarks(ctx);
         bench::registerDailySalesBenchmarks(ctx);
         bench::registerRegisterBenchmarks(ctx);
+        bench::registerScreenBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -4,15 +4,18 @@
 #include "bare_statement.h"
 #include "bench_context.h"
 #include "bench_timing.h"
+#include "book_copies.h"
 #include "results_table.h"
 
 #include "data/database_helper.h"
+#include "data/database_helper/ledger_lines.h"
 #include "data/database_helper/query_sql.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,25 +40,29 @@ QString dayEnd(const QDate& d) {
 }
 
 // A list and the bare statement of its SQL, run by turns so that whatever else the machine is
-// doing weighs on both alike; each is taken at its median. The arguments are worked out when the
-// run starts, from the book as it is then.
-void addBesideFloor(const std::string& name, std::function<std::size_t()> call, const QString& sql,
-                    std::function<sqlite::Args()> args) {
-    const std::string floorName = "  floor: " + name.substr(0, name.find(' ')) + "'s SQL on a bare statement";
-    describe({name, kWholeBookListMs, floorName, kListTimesFloor});
-    describe({floorName, 0.0, {}});
-    auto bare = std::make_shared<BareStatement>(DatabaseHelper::instance().database().handle(), sql);
+// doing weighs on both alike; each is taken at its median. The statement and its arguments are
+// worked out when the run starts, from the book as it is then.
+struct BareRead {
+    QString sql;
+    sqlite::Args args;
+};
+
+void addBesideFloor(const std::string& name, std::function<std::size_t()> call,
+                    std::function<BareRead()> read) {
+    describe({name, kWholeBookListMs,
+              "  floor: " + name.substr(0, name.find(' ')) + "'s SQL on a bare statement", kListTimesFloor});
     benchmark::RegisterBenchmark(
         name.c_str(),
-        [call, bare, args](benchmark::State& state) {
-            const sqlite::Args bound = args();
+        [call, read](benchmark::State& state) {
+            const BareRead r = read();
+            BareStatement bare(book().handle(), r.sql);
             std::vector<double> calls, floors;
             std::size_t rows = 0, bareRows = 0;
             for (auto _ : state) {
                 const auto t0 = std::chrono::steady_clock::now();
                 rows = call();
                 const auto t1 = std::chrono::steady_clock::now();
-                bareRows = bare->run(bound);
+                bareRows = bare.run(r.args);
                 const auto t2 = std::chrono::steady_clock::now();
                 const double callMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
                 calls.push_back(callMs);
@@ -75,11 +82,43 @@ void addBesideFloor(const std::string& name, std::function<std::size_t()> call, 
         ->Iterations(kListTurns);
 }
 
-// The arguments the ledger reads its lines with: the account, the range's first and last header
-// ids, and the range.
-sqlite::Args ledgerLinesArgs(sqlite::Database& db, qint64 account, const DayRange& days) {
-    const sqlite::Row ids = db.rawQueryFirst(query_sql::kHeaderIdsInRange, {days.from, days.until});
-    return {account, ids.value("first_id"), ids.value("last_id"), days.from, days.until};
+// The statement the ledger reads the account's lines of the range with, and its arguments.
+BareRead ledgerLinesRead(qint64 account, const DayRange& days) {
+    const ledger_lines::Read read = ledger_lines::readFor(book(), account, days);
+    return {read.sql, read.args};
+}
+
+QDateTime noon(const QDate& day) {
+    return QDateTime(day, QTime(12, 0));
+}
+
+// The month of `year` whose ledger of `account` takes longest, by the median of a few reads of
+// each; every month's median is printed, since each is held to the same target.
+QDate slowestLedgerMonth(qint64 account, int year) {
+    DatabaseHelper& h = DatabaseHelper::instance();
+    QDate slowest;
+    double slowestMs = -1.0;
+    std::printf("Month ledgers of account %lld (median of 9 reads, ms):", account);
+    for (int month = 1; month <= 12; ++month) {
+        const QDate first(year, month, 1);
+        std::vector<double> ms;
+        for (int i = 0; i < 9; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(
+                h.generateGeneralLedgerReport(account, noon(first), noon(first.addMonths(1).addDays(-1))));
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        const double m = median(ms);
+        std::printf(" %s %.1f", qPrintable(first.toString(QStringLiteral("MMM"))), m);
+        if (m > slowestMs) {
+            slowestMs = m;
+            slowest = first;
+        }
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    return slowest;
 }
 
 } // namespace
@@ -141,11 +180,15 @@ void registerQueryBenchmarks(const BenchContext& c) {
     addBesideFloor(
         "getPurchaseInvoicesForReturns (whole book)",
         [&h] { return std::size_t(h.getPurchaseInvoicesForReturns().size()); },
-        query_sql::kDocumentsOpenToReturn, [] { return sqlite::Args{QStringLiteral("INWARD")}; });
+        [] {
+            return BareRead{query_sql::kDocumentsOpenToReturn, {QStringLiteral("INWARD")}};
+        });
     addBesideFloor(
         "getSalesInvoicesForReturns (whole book)",
         [&h] { return std::size_t(h.getSalesInvoicesForReturns().size()); },
-        query_sql::kDocumentsOpenToReturn, [] { return sqlite::Args{QStringLiteral("OUTWARD")}; });
+        [] {
+            return BareRead{query_sql::kDocumentsOpenToReturn, {QStringLiteral("OUTWARD")}};
+        });
 
     addTimed("getSaleItemsForInvoice (one document)", kOneKeyMs,
              [&h, id = ctx.saleId] { return std::size_t(h.getSaleItemsForInvoice(id).size()); });
@@ -177,9 +220,8 @@ void registerQueryBenchmarks(const BenchContext& c) {
     addBesideFloor(
         "getGstr1Report (whole book)",
         [&h, a = ctx.yearStart, b = ctx.yearEnd] { return std::size_t(h.getGstr1Report(a, b).size()); },
-        query_sql::kGstr1WholeDays,
         [year] {
-            return sqlite::Args{QStringLiteral("OUTWARD"), year.from, year.until};
+            return BareRead{query_sql::kGstr1WholeDays, {QStringLiteral("OUTWARD"), year.from, year.until}};
         });
     addTimed("getGstr3bSummary (whole book)", kWholeBookMs, [&h, a = ctx.yearStart, b = ctx.yearEnd] {
         return std::size_t(h.getGstr3bSummary(a, b).size());
@@ -199,14 +241,27 @@ void registerQueryBenchmarks(const BenchContext& c) {
     addBesideFloor(
         "generateGeneralLedgerReport (busiest account, whole book)",
         [&h, code = ctx.busiestAccount, a = ctx.yearStart, b = ctx.yearEnd] {
-            return std::size_t(
-                h.generateGeneralLedgerReport(code, QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(0, 0)))
-                    .postingsList.size());
+            return std::size_t(h.generateGeneralLedgerReport(code, noon(a), noon(b)).postingsList.size());
         },
-        query_sql::kLedgerLines,
-        [&h, code = ctx.busiestAccount, year] { return ledgerLinesArgs(h.database(), code, year); });
-    addTimed("executeGlobalRetailPriceRecalculation (whole book)", kWholeBookMs,
-             [&h] { return std::size_t(h.executeGlobalRetailPriceRecalculation(20.0)); });
+        [code = ctx.busiestAccount, year] { return ledgerLinesRead(code, year); });
+    // Every month is held to the target; the row times the slowest of them.
+    const QDate slowest = slowestLedgerMonth(ctx.busiestAccount, ctx.yearStart.year());
+    addTimed("generateGeneralLedgerReport (busiest account, its slowest month: " +
+                 slowest.toString(QStringLiteral("MMMM")).toStdString() + ")",
+             kOneKeyMs, [&h, code = ctx.busiestAccount, slowest] {
+                 return std::size_t(h.generateGeneralLedgerReport(code, noon(slowest),
+                                                                  noon(slowest.addMonths(1).addDays(-1)))
+                                        .postingsList.size());
+             });
+    // Each call re-prices every product; on its own copy, so the other rows read the prices generated.
+    addWritingTimed(
+        "executeGlobalRetailPriceRecalculation (whole book)", kWholeBookMs,
+        [] {
+            return std::function<std::size_t()>([] {
+                return std::size_t(DatabaseHelper::instance().executeGlobalRetailPriceRecalculation(20.0));
+            });
+        },
+        20);
 }
 
 } // namespace bench

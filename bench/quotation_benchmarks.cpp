@@ -3,6 +3,7 @@
 // as a tap on it reads them.
 #include "bench_context.h"
 #include "bench_timing.h"
+#include "book_copies.h"
 #include "book_generator.h"
 
 #include "data/database_helper.h"
@@ -54,9 +55,9 @@ void addQuotationsToBook(sqlite::Database& db, const BookShape& shape) {
 }
 
 void registerQuotationBenchmarks(const BenchContext&) {
-    sqlite::Database& db = DatabaseHelper::instance().database();
+    sqlite::Database& db = book();
     addTimed("QuotationStore::savedQuotations (the desk's saved list, every quotation)", kSavedListMs,
-             [&db] { return std::size_t(QuotationStore(db).savedQuotations().size()); });
+             [] { return std::size_t(QuotationStore(book()).savedQuotations().size()); });
 
     // The quotation with the most lines, the last of them to have been saved.
     const qint64 busiest =
@@ -66,7 +67,7 @@ void registerQuotationBenchmarks(const BenchContext&) {
             .value(QStringLiteral("voucher_id"))
             .toLongLong();
     addTimed("QuotationStore::quotationItems (one quotation of the most lines)", kItemsMs,
-             [&db, busiest] { return std::size_t(QuotationStore(db).quotationItems(busiest).size()); });
+             [busiest] { return std::size_t(QuotationStore(book()).quotationItems(busiest).size()); });
 }
 
 } // namespace bench

@@ -2,6 +2,7 @@
 #include "results_table.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace bench {
 
@@ -24,9 +25,17 @@ double toMs(double value, benchmark::TimeUnit unit) {
     }
     return value;
 }
+
+void printLine(const std::string& name, double ms, const char* target, const char* ratio,
+               const char* ratioTarget, const char* verdict) {
+    std::printf("%-76s %12.3f %10s %10s %8s  %s\n", name.c_str(), ms, target, ratio, ratioTarget, verdict);
+}
 } // namespace
 
 void describe(const Entry& entry) {
+    for (const Entry& e : entries())
+        if (e.name == entry.name)
+            throw std::logic_error("two benchmark rows are named \"" + entry.name + "\"");
     entries().push_back(entry);
 }
 
@@ -34,20 +43,18 @@ void ResultsTable::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred)
             continue;
-        const std::string& name = run.run_name.function_name;
-        auto call = run.counters.find("posting_ms");
-        if (call == run.counters.end())
-            call = run.counters.find("call_ms");
+        Times& times = m_times[run.run_name.function_name];
+        // A run that keeps its own median says so; a posting or list run carries its floor too,
+        // timed by turns with it.
+        auto call = run.counters.end();
+        for (const char* counter : {"posting_ms", "call_ms", "median_ms"})
+            if (call == run.counters.end())
+                call = run.counters.find(counter);
         const auto floor = run.counters.find("floor_ms");
-        if (call != run.counters.end() && floor != run.counters.end()) {
-            // A posting or list run carries its own floor, timed by turns with it.
-            m_ms[name] = call->second.value;
-            for (const Entry& e : entries())
-                if (e.name == name)
-                    m_ms[e.floorOf] = floor->second.value;
-            continue;
-        }
-        m_ms[name] = toMs(run.GetAdjustedRealTime(), run.time_unit);
+        times.ms =
+            call != run.counters.end() ? call->second.value : toMs(run.GetAdjustedRealTime(), run.time_unit);
+        if (floor != run.counters.end())
+            times.floorMs = floor->second.value;
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -58,10 +65,10 @@ int ResultsTable::print() const {
                 "");
     std::printf("%s\n", std::string(127, '-').c_str());
     for (const Entry& e : entries()) {
-        const auto it = m_ms.find(e.name);
-        if (it == m_ms.end())
+        const auto it = m_times.find(e.name);
+        if (it == m_times.end())
             continue;
-        const double ms = it->second;
+        const Times& t = it->second;
         char target[32] = "";
         char ratio[32] = "";
         char ratioTarget[32] = "";
@@ -69,23 +76,21 @@ int ResultsTable::print() const {
         bool judged = false;
         if (e.targetMs > 0) {
             std::snprintf(target, sizeof target, "%.0f ms", e.targetMs);
-            ok = ok && ms <= e.targetMs;
+            ok = ok && t.ms <= e.targetMs;
             judged = true;
         }
-        if (!e.floorOf.empty()) {
-            const auto floor = m_ms.find(e.floorOf);
-            if (floor != m_ms.end() && floor->second > 0) {
-                const double r = ms / floor->second;
-                std::snprintf(ratio, sizeof ratio, "%.2f", r);
-                std::snprintf(ratioTarget, sizeof ratioTarget, "<= %gx", e.timesFloor);
-                ok = ok && r <= e.timesFloor;
-                judged = true;
-            }
+        const bool floored = !e.floorName.empty() && t.floorMs > 0;
+        if (floored) {
+            const double r = t.ms / t.floorMs;
+            std::snprintf(ratio, sizeof ratio, "%.2f", r);
+            std::snprintf(ratioTarget, sizeof ratioTarget, "<= %gx", e.timesFloor);
+            ok = ok && r <= e.timesFloor;
+            judged = true;
         }
-        const char* verdict = !judged ? "" : ok ? "ok" : "MISSED";
         missed += judged && !ok ? 1 : 0;
-        std::printf("%-76s %12.3f %10s %10s %8s  %s\n", e.name.c_str(), ms, target, ratio, ratioTarget,
-                    verdict);
+        printLine(e.name, t.ms, target, ratio, ratioTarget, !judged ? "" : ok ? "ok" : "MISSED");
+        if (floored)
+            printLine(e.floorName, t.floorMs, "", "", "", "");
     }
     std::printf("\n%d target(s) missed\n", missed);
     return missed;

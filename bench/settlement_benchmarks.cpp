@@ -3,6 +3,7 @@
 // two bills beside its floor.
 #include "bench_context.h"
 #include "bench_timing.h"
+#include "book_copies.h"
 #include "floors.h"
 
 #include "data/database_helper.h"
@@ -24,11 +25,11 @@ constexpr double kListMs = 250.0;
 } // namespace
 
 void registerSettlementBenchmarks(const BenchContext& ctx) {
-    sqlite::Database& db = DatabaseHelper::instance().database();
+    sqlite::Database& db = book();
     addTimed("SettlementStore::openBills into the grid model (FETCH BILLS, busiest customer)", kOneKeyMs,
-             [&db, customer = ctx.busiestCustomer] {
+             [customer = ctx.busiestCustomer] {
                  AllocationGridModel grid(settlement::Kind::Receipt);
-                 grid.setFetchedBills(SettlementStore(db).openBills(customer, 2));
+                 grid.setFetchedBills(SettlementStore(book()).openBills(customer, 2));
                  return std::size_t(grid.rowCount());
              });
     const qint64 slipVoucher =
@@ -38,22 +39,22 @@ void registerSettlementBenchmarks(const BenchContext& ctx) {
             .value("id")
             .toLongLong();
     addTimed("SettlementStore::knockOffsOf (one detail slip)", kOneKeyMs,
-             [&db, slipVoucher] { return std::size_t(SettlementStore(db).knockOffsOf(slipVoucher).size()); });
+             [slipVoucher] { return std::size_t(SettlementStore(book()).knockOffsOf(slipVoucher).size()); });
     for (const auto kind : {settlement::Kind::Receipt, settlement::Kind::Payment}) {
         const bool receipt = kind == settlement::Kind::Receipt;
         addTimed(std::string("SettlementStore::pastVouchers into the history list (") +
                      (receipt ? "receipts" : "payments") + ", whole book)",
-                 kListMs, [&db, kind] {
+                 kListMs, [kind] {
                      RowSetModel list(
                          {RowSetColumn(QStringLiteral("VOUCHER"), QStringLiteral("voucher_number"))});
-                     list.setRows(SettlementStore(db).pastVouchers(kind));
+                     list.setRows(SettlementStore(book()).pastVouchers(kind));
                      return std::size_t(list.rowCount());
                  });
     }
 
     // A receipt of 100.00 over two bills of the busiest customer each call.
-    auto post = [&db, customer = ctx.busiestCustomer] {
-        SettlementStore(db).postSettlement(
+    auto post = [customer = ctx.busiestCustomer] {
+        SettlementStore(book()).postSettlement(
             {.kind = settlement::Kind::Receipt,
              .partyCode = customer,
              .cashOrBankCode = 1001,
@@ -74,8 +75,9 @@ void registerSettlementBenchmarks(const BenchContext& ctx) {
     plan.lines = 2;
     plan.balanceUpdates = 2;
     plan.openBills = 2;
-    addBesideFloor("SettlementStore::postSettlement (receipt over two bills)", post, db.handle(),
-                   ctx.products, plan);
+    addBesideFloor(
+        "SettlementStore::postSettlement (receipt over two bills)",
+        [post] { return std::function<void()>(post); }, ctx.products, plan);
 }
 
 } // namespace bench

@@ -3,6 +3,7 @@
 // each with the model the screen fills.
 #include "bench_context.h"
 #include "bench_timing.h"
+#include "book_copies.h"
 
 #include "data/database_helper.h"
 #include "data/stores/stock_audit_store.h"
@@ -32,7 +33,6 @@ std::size_t intoModel(sqlite::RowSet rows) {
 } // namespace
 
 void registerStockViewBenchmarks(const BenchContext& ctx) {
-    sqlite::Database& db = DatabaseHelper::instance().database();
     const qint64 product = ctx.busiestProduct;
     const QString name = ctx.busiestProductName;
     addTimed("item ledger (busiest product)", kOneKeyMs, [product, name] {
@@ -43,14 +43,14 @@ void registerStockViewBenchmarks(const BenchContext& ctx) {
         return std::size_t(rows.size());
     });
     addTimed("inventory audit documents (whole book)", kWholeBookMs,
-             [&db] { return intoModel(StockAuditStore(db).auditDocuments()); });
+             [] { return intoModel(StockAuditStore(book()).auditDocuments()); });
     addTimed("inventory inspector documents (whole book)", kWholeBookMs,
-             [&db] { return intoModel(StockAuditStore(db).inspectorDocuments()); });
+             [] { return intoModel(StockAuditStore(book()).inspectorDocuments()); });
     const qint64 document = ctx.saleId;
     addTimed("inventory audit lines (one document)", kOneKeyMs,
-             [&db, document] { return std::size_t(StockAuditStore(db).auditLines(document).size()); });
+             [document] { return std::size_t(StockAuditStore(book()).auditLines(document).size()); });
     addTimed("inventory inspector lines (one document)", kOneKeyMs,
-             [&db, document] { return std::size_t(StockAuditStore(db).inspectorLines(document).size()); });
+             [document] { return std::size_t(StockAuditStore(book()).inspectorLines(document).size()); });
 }
 
 } // namespace bench

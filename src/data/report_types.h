@@ -2,6 +2,7 @@
 // date-driven reports compare stored date texts with.
 #pragma once
 
+#include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
 
 #include <QDateTime>
@@ -9,13 +10,14 @@
 
 // One account's ledger over a range of days: where it stood when the range began, and its raw
 // signed journal lines inside the range (each row keyed voucher_number, voucher_date,
-// voucher_type, narration, amount, account_sign), oldest first. Running balances and the
-// debit and credit columns are the ledger screen's business.
+// voucher_type, narration, amount, account_sign), oldest first, in compact form: a year of a busy
+// account reaches the screen's table without an object per cell. Running balances and the debit
+// and credit columns are the ledger screen's business.
 struct LedgerStatementReport {
     QString accountName;
     QString accountType;
     double openingBalance = 0.0;
-    sqlite::RowSet postingsList;
+    sqlite::CompactRowSet postingsList;
 };
 
 // Keys "sales" (gross_turnover, out_cgst, out_sgst, out_igst) and "itc" (itc_cgst, itc_sgst,

@@ -8,11 +8,10 @@
 namespace ledger {
 
 Totals totalsOf(double opening, const QList<Posting>& postings) {
-    Totals t;
+    TotalsSum sum;
     for (const Posting& p : postings)
-        (p.accountSign == 1 ? t.debits : t.credits) += p.amount;
-    t.closing = opening + t.debits - t.credits;
-    return t;
+        sum.add(p.amount, p.accountSign);
+    return sum.closedAt(opening);
 }
 
 QString amountText(const QString& mark, double amount) {

@@ -26,6 +26,18 @@ struct Totals {
 };
 Totals totalsOf(double opening, const QList<Posting>& postings);
 
+// The totals summed line by line, for lines held in a form of their own: a sign of 1 is a debit,
+// any other a credit.
+class TotalsSum {
+public:
+    void add(double amount, qint64 accountSign) { (accountSign == 1 ? m_debits : m_credits) += amount; }
+    Totals closedAt(double opening) const { return {m_debits, m_credits, opening + m_debits - m_credits}; }
+
+private:
+    double m_debits = 0.0;
+    double m_credits = 0.0;
+};
+
 // The mark and the amount with two decimals (1250.5 -> "₹1250.50").
 QString amountText(const QString& mark, double amount);
 // The mark, |value| with two decimals, and " Dr." at zero or more, " Cr." below zero (as the

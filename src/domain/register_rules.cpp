@@ -14,26 +14,40 @@ namespace {
 using stored::textOr;
 constexpr auto missing = stored::isMissing;
 
-int digit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : -1;
+char16_t unit(QChar c) {
+    return c.unicode();
+}
+char16_t unit(char c) {
+    return char16_t(static_cast<unsigned char>(c));
+}
+
+int digit(char16_t c) {
+    return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
 }
 
 // The calendar day a date text's first ten characters give in the form YYYY-MM-DD, read without
-// QDate::fromString: the registers read every document of the book at each filter.
-QDate dayOf(const QString& text) {
-    if (text.size() < 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+// QDate::fromString: the registers read every document of the book at each filter. A UTF-8 text
+// is read by its bytes: a date's ten characters are ten bytes, and any other byte is no digit.
+template <class Text> QDate dayOf(const Text& text) {
+    if (text.size() < 10 || unit(text.at(4)) != u'-' || unit(text.at(7)) != u'-')
         return {};
     int parts[3] = {0, 0, 0};
     const int starts[3] = {0, 5, 8};
     const int lengths[3] = {4, 2, 2};
     for (int p = 0; p < 3; ++p)
         for (int i = 0; i < lengths[p]; ++i) {
-            const int d = digit(text.at(starts[p] + i));
+            const int d = digit(unit(text.at(starts[p] + i)));
             if (d < 0)
                 return {};
             parts[p] = parts[p] * 10 + d;
         }
     return QDate(parts[0], parts[1], parts[2]); // invalid for 2026-02-30 and the like
+}
+
+bool dayInPeriod(const QDate& day, const QDate& fromDay, const QDate& toDay) {
+    if (!day.isValid())
+        return true;
+    return day >= fromDay && day <= toDay;
 }
 
 QString money(const QString& mark, double amount, int decimals) {
@@ -45,10 +59,11 @@ QString money(const QString& mark, double amount, int decimals) {
 bool inPeriod(const QVariant& voucherDate, const QDate& fromDay, const QDate& toDay) {
     if (missing(voucherDate))
         return false;
-    const QDate day = dayOf(voucherDate.toString());
-    if (!day.isValid())
-        return true;
-    return day >= fromDay && day <= toDay;
+    return dayInPeriod(dayOf(voucherDate.toString()), fromDay, toDay);
+}
+
+bool inPeriod(QUtf8StringView voucherDate, const QDate& fromDay, const QDate& toDay) {
+    return dayInPeriod(dayOf(voucherDate), fromDay, toDay);
 }
 
 QString listNumber(const QVariant& number) {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QUtf8StringView>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -17,6 +18,8 @@ namespace registers {
 // a missing date fails; a text whose first ten characters are no YYYY-MM-DD date passes in every
 // period; a from-day after the to-day leaves no readable date.
 bool inPeriod(const QVariant& voucherDate, const QDate& fromDay, const QDate& toDay);
+// The same test on a present date's stored text, read in place as UTF-8.
+bool inPeriod(QUtf8StringView voucherDate, const QDate& fromDay, const QDate& toDay);
 
 // The list row's texts: the number (empty when missing), the party ("Walk-in Customer" when
 // missing), the date (its first ten characters) and the amount in whole units after `mark`.

@@ -3,6 +3,7 @@
 #include "data/stores/product_store.h"
 #include "domain/number_text.h"
 #include "posting_test_fixture.h"
+#include "support/row_texts.h"
 
 using namespace testing_support;
 using products::ProductEntry;
@@ -127,6 +128,44 @@ TEST_F(ProductStoreTest, TheClashReadsTakeTheFirstRowByIdAndCanLeaveOneOut) {
     EXPECT_EQ(store().findClash("X", "X", a)->value("name").toString(), "BETA");
     EXPECT_EQ(store().findClash("AX", "X", a), std::nullopt);
     EXPECT_EQ(store().findClash("none", "none"), std::nullopt);
+}
+
+// The sheet's lookups share one read transaction, which ends with the read whether the sheet
+// passes or is refused: the import's own write (and any other) can follow.
+TEST_F(ProductStoreTest, ASheetIsCheckedAgainstTheBooksInOneReadThatLeavesNothingOpen) {
+    store().createProduct(entry("OLD", "B1", 0, 10.0), "9", kNow);
+    struct Case {
+        const char* label;
+        const char* line;
+        const char* refusal; // empty: the sheet passes
+    };
+    const Case cases[] = {
+        {"new codes", "New item,A1,A1-B,,12.5,10,3", ""},
+        {"a code in the books", "Copy,B1,Z9,,12.5,10,3",
+         "DATABASE CONFLICT: SKU or Barcode inside spreadsheet (B1 / Z9) already exists under product "
+         "\"OLD\". Process Interrupted."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray sheet =
+            QByteArray("Name,SKU,Barcode,Alternate,Selling,Cost,Stock\n") + c.line + "\n";
+        std::optional<products::CsvImport> import;
+        QString refusal;
+        try {
+            import = store().readImportSheet(sheet, "sheet.csv", 18.0);
+        } catch (const std::exception& e) {
+            refusal = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(str(refusal), c.refusal);
+        EXPECT_FALSE(db().inTransaction());
+        if (import) {
+            ASSERT_EQ(import->rows.size(), 1);
+            EXPECT_EQ(str(import->rows.first().name), "NEW ITEM");
+            store().importProducts(*import, "10", kNow);
+        }
+    }
+    EXPECT_EQ(rows("SELECT name, stock_quantity FROM products ORDER BY id"),
+              QStringList({"OLD|0.0", "NEW ITEM|3.0"}));
 }
 
 TEST_F(ProductStoreTest, AnImportIsOneStockDocumentAndOneJournal) {

@@ -20,6 +20,7 @@ const QStringList kIndexes = {
     "idx_inventory_voucher_items_voucher",
     "idx_inventory_vouchers_direction_date",
     "idx_inventory_vouchers_parent",
+    "idx_inventory_vouchers_register",
     "idx_party_outstanding_ledger_party",
     "idx_party_outstanding_ledger_voucher",
     "idx_voucher_headers_date",
@@ -147,6 +148,12 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          {"OUTWARD", from, until},
          kOneDirectionWithParty},
         {"reprice", kReprice, {20.0}, "SCAN products"},
+        {"register vouchers",
+         kRegisterVouchers,
+         {"OUTWARD"},
+         // In id order from the index alone: neither the table nor a sort.
+         "SEARCH iv USING COVERING INDEX idx_inventory_vouchers_register (voucher_direction=?) / SEARCH coa "
+         "USING INTEGER PRIMARY KEY (rowid=?) LEFT-JOIN"},
         {"gstr1 between", kGstr1Between, {"OUTWARD", from, to}, kOneDirectionWithParty},
         {"gstr1 whole days", kGstr1WholeDays, {"OUTWARD", from, until}, kOneDirectionWithParty},
         {"gstr3b sales between", kGstr3bSalesBetween, {"OUTWARD", from, to}, kOneDirection},
@@ -162,8 +169,8 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          {1001, 2000},
          "CO-ROUTINE (subquery-1) / SEARCH voucher_lines USING COVERING INDEX idx_voucher_lines_account "
          "(account_code=?) / SCAN (subquery-1)"},
-        {"header ids in range",
-         kHeaderIdsInRange,
+        {"headers in range",
+         kHeadersInRange,
          {from, until},
          "SEARCH voucher_headers USING COVERING INDEX idx_voucher_headers_date (voucher_date>? AND "
          "voucher_date<?)"},
@@ -192,6 +199,29 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          {1003, from, 40},
          "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date<?) / SEARCH l USING COVERING "
          "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
+        {"account lines in ids up to",
+         kAccountLinesInIdsUpTo,
+         {1003, 1, 40, 2000},
+         "CO-ROUTINE (subquery-1) / SEARCH voucher_lines USING COVERING INDEX idx_voucher_lines_account "
+         "(account_code=? AND header_id>? AND header_id<?) / SCAN (subquery-1)"},
+        {"movement below header from, by ids",
+         kMovementBelowHeaderFromByIds,
+         {1003, 40, from},
+         "SEARCH h USING INTEGER PRIMARY KEY (rowid<?) / SEARCH l USING COVERING INDEX "
+         "idx_voucher_lines_account "
+         "(account_code=? AND header_id=?)"},
+        {"movement from header before, by ids",
+         kMovementFromHeaderBeforeByIds,
+         {1003, 40, from},
+         "SEARCH h USING INTEGER PRIMARY KEY (rowid>?) / SEARCH l USING COVERING INDEX "
+         "idx_voucher_lines_account "
+         "(account_code=? AND header_id=?)"},
+        {"ledger lines of headers",
+         kLedgerLinesOfHeaders,
+         {1003, from, until},
+         // In date, header and line order straight from the indexes: nothing is sorted.
+         "SEARCH h USING INDEX idx_voucher_headers_date (voucher_date>? AND voucher_date<?) / SEARCH l USING "
+         "COVERING INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
         {"ledger lines",
          kLedgerLines,
          {1001, 1, 40, from, until},

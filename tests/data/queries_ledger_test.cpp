@@ -5,6 +5,7 @@
 #include "support/schema_probe.h"
 #include "support/small_book.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace testing_support;
@@ -196,6 +197,98 @@ TEST_F(LedgerQueryTest, ABusyAccountGivesTheSameStatementAsTheLinesSay) {
             ASSERT_LE(r.postingsList[i - 1].value("voucher_date").toString(),
                       r.postingsList[i].value("voucher_date").toString());
     }
+}
+
+TEST_F(LedgerQueryTest, AVoucherEnteredLaterForAnEarlierDayListsInItsOwnMonthInDateOrder) {
+    // Vouchers written day by day through a quarter, the stock account in each (enough lines for
+    // its busy reading) and a customer in four; then a correction dated 14 February entered after
+    // all of them, so that February's headers span ids up to the very last.
+    SmallBook book(db());
+    const qint64 stock = 1003;
+    const qint64 ravi = book.account(100001, "RAVI STORES", "ASSETS", "CUSTOMER");
+    const QList<QDate> raviDays = {QDate(2026, 1, 5), QDate(2026, 2, 2), QDate(2026, 2, 20),
+                                   QDate(2026, 3, 3)};
+    struct Posted {
+        qint64 account;
+        QString date;
+        double signedAmount;
+    };
+    QList<Posted> posted;
+    {
+        sqlite::Transaction tx(db());
+        for (QDate day(2026, 1, 1); day <= QDate(2026, 3, 31); day = day.addDays(1))
+            for (int k = 0; k < 24; ++k) {
+                const QString number = QStringLiteral("V/%1/%2").arg(day.toString(Qt::ISODate)).arg(k);
+                const QString date = QDateTime(day, QTime(8, 0).addSecs(k * 1200))
+                                         .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+                const bool withRavi = k == 0 && raviDays.contains(day);
+                QList<BookLine> lines = {{stock, 10, 1}, {4001, withRavi ? 15.0 : 10.0, -1}};
+                posted << Posted{stock, date, 10.0};
+                if (withRavi) {
+                    lines << BookLine{ravi, 5, 1};
+                    posted << Posted{ravi, date, 5.0};
+                }
+                book.journal(number, date, "JOURNAL", "", lines);
+            }
+        tx.commit();
+    }
+    const QString late = QStringLiteral("2026-02-14T18:00:00.000");
+    book.journal("JV/LATE", late, "JOURNAL", "entered late", {{stock, 7, -1}, {ravi, 3, -1}, {1001, 10, 1}});
+    posted << Posted{stock, late, -7.0} << Posted{ravi, late, -3.0};
+
+    const QStringList keys = {"voucher_number", "voucher_date", "amount", "account_sign"};
+    // February lists the correction where its date puts it, between the vouchers around it.
+    const LedgerStatementReport raviFebruary =
+        helper().generateGeneralLedgerReport(ravi, at(2026, 2, 1), at(2026, 2, 28));
+    EXPECT_EQ(table(raviFebruary.postingsList, keys),
+              (std::vector<std::string>{"V/2026-02-02/0|2026-02-02T08:00:00.000|5.0|1",
+                                        "JV/LATE|2026-02-14T18:00:00.000|3.0|-1",
+                                        "V/2026-02-20/0|2026-02-20T08:00:00.000|5.0|1"}));
+    const std::vector<std::string> stockFebruary = table(
+        helper().generateGeneralLedgerReport(stock, at(2026, 2, 1), at(2026, 2, 28)).postingsList, keys);
+    const auto at14 =
+        std::find(stockFebruary.begin(), stockFebruary.end(), "JV/LATE|2026-02-14T18:00:00.000|7.0|-1");
+    ASSERT_NE(at14, stockFebruary.end());
+    ASSERT_TRUE(at14 != stockFebruary.begin() && at14 + 1 != stockFebruary.end());
+    EXPECT_EQ(*(at14 - 1), "V/2026-02-14/23|2026-02-14T15:40:00.000|10.0|1");
+    EXPECT_EQ(*(at14 + 1), "V/2026-02-15/0|2026-02-15T08:00:00.000|10.0|1");
+
+    // Each month lists its own lines in date order, the correction in February's alone, and
+    // opens with everything dated before it.
+    for (const qint64 account : {stock, ravi})
+        for (int month = 1; month <= 3; ++month) {
+            SCOPED_TRACE(QStringLiteral("%1 month %2").arg(account).arg(month).toStdString());
+            const QDate first(2026, month, 1);
+            const QString from = DayRange::midnightOf(first);
+            const QString until = DayRange::midnightOf(first.addMonths(1));
+            double before = 0.0, inRange = 0.0;
+            int lines = 0;
+            for (const Posted& p : posted) {
+                if (p.account != account)
+                    continue;
+                if (p.date < from)
+                    before += p.signedAmount;
+                else if (p.date < until) {
+                    inRange += p.signedAmount;
+                    ++lines;
+                }
+            }
+            const LedgerStatementReport r =
+                helper().generateGeneralLedgerReport(account, QDateTime(first, QTime(9, 0)),
+                                                     QDateTime(first.addMonths(1).addDays(-1), QTime(9, 0)));
+            EXPECT_DOUBLE_EQ(r.openingBalance, before);
+            EXPECT_EQ(r.postingsList.size(), lines);
+            EXPECT_DOUBLE_EQ(signedSum(r.postingsList), inRange);
+            bool listsLate = false;
+            for (int i = 0; i < r.postingsList.size(); ++i) {
+                listsLate = listsLate || r.postingsList[i].value("voucher_number").toString() == "JV/LATE";
+                if (i > 0) {
+                    ASSERT_LE(r.postingsList[i - 1].value("voucher_date").toString(),
+                              r.postingsList[i].value("voucher_date").toString());
+                }
+            }
+            EXPECT_EQ(listsLate, month == 2);
+        }
 }
 
 TEST_F(LedgerQueryTest, AnUnknownCodeFailsWithItsMessage) {

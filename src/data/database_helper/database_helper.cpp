@@ -23,19 +23,21 @@ sqlite::Database& DatabaseHelper::database() {
 }
 
 namespace {
-// The reports and pick lists read large parts of the file. Reading its pages through a memory
-// map spares a system call and a copy per page. The map is address space only, up to this size,
-// and read-only: writes still go to the file through the journal as before.
-constexpr qint64 kMappedBytes = qint64(1) << 30;
 // SQLite sorts in memory up to the size of its page cache and spills to temporary files beyond:
-// a year's ledger of a busy account sorts some ten megabytes. In kibibytes (a negative cache size).
+// a year's ledger of a busy account sorts some ten megabytes. The cache also holds every page a
+// report has read, so that the next report finds them. In kibibytes (a negative cache size).
 constexpr int kCacheKiB = 64 * 1024;
 } // namespace
 
 std::shared_ptr<sqlite::Database> DatabaseHelper::initDB() {
     auto db = sqlite::Database::open(databasePath(), kSchemaVersion, &DatabaseHelper::createDB,
                                      &DatabaseHelper::upgradeDB);
-    db->execute(QStringLiteral("PRAGMA mmap_size = ") + QString::number(kMappedBytes));
+    // The file's pages are read into the page cache rather than through a memory map, whatever
+    // the SQLite build's default: every page of a map costs a fault of its own the first time the
+    // process reads it, which on a virtual machine that maps memory in software takes some tens
+    // of microseconds, and the first report of a process reads thousands of pages. The page cache
+    // lives in the heap that the process faults in once at start (platform/memory.h).
+    db->execute(QStringLiteral("PRAGMA mmap_size = 0"));
     db->execute(QStringLiteral("PRAGMA cache_size = -") + QString::number(kCacheKiB));
     ensureIndexes(*db);
     return db;

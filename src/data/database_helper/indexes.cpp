@@ -17,10 +17,12 @@ struct IndexSpec {
 const QList<IndexSpec>& indexSpecs() {
     static const QList<IndexSpec> specs = {
         // An account's journal lines: the ledger statement and its opening movement read amount
-        // and sign straight from the index and visit the header only for its date.
+        // and sign straight from the index and visit the header only for its date. The line's id
+        // keeps the lines of one header in the order they were written, so a statement read
+        // header by header needs no sort.
         {"idx_voucher_lines_account",
          "voucher_lines",
-         {"account_code", "header_id", "amount", "account_sign"}},
+         {"account_code", "header_id", "id", "amount", "account_sign"}},
         // The lines of one voucher, and one account's line in each voucher of a run of dates
         // (the ledger of a busy account walks the headers).
         {"idx_voucher_lines_header", "voucher_lines", {"header_id", "account_code"}},
@@ -29,6 +31,12 @@ const QList<IndexSpec>& indexSpecs() {
         {"idx_inventory_vouchers_direction_date",
          "inventory_vouchers",
          {"voucher_direction", "voucher_date"}},
+        // A register's list: one direction's documents, highest id first, with what a row shows,
+        // read from the index alone. A fresh process reads a third of the pages the table holds.
+        {"idx_inventory_vouchers_register",
+         "inventory_vouchers",
+         {"voucher_direction", "id", "voucher_number", "voucher_date", "payment_mode", "total_amount",
+          "party_code"}},
         // Returns made against a document (the return guards).
         {"idx_inventory_vouchers_parent", "inventory_vouchers", {"parent_voucher_id"}},
         {"idx_inventory_voucher_items_voucher", "inventory_voucher_items", {"voucher_id"}},

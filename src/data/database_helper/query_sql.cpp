@@ -67,6 +67,13 @@ const QString kMovementLedgerLines =
                    "ORDER BY v.voucher_date ASC, i.id ASC");
 const QString kSalesRegisterBetween = kSalesRegisterHead + kBetween + kSalesRegisterOrder;
 const QString kSalesRegisterWholeDays = kSalesRegisterHead + kUntil + kSalesRegisterOrder;
+// A register's list holds a good part of the book, so it carries only what a row shows; the rest
+// of a document is read when it is opened. Its own index holds those columns in id order.
+const QString kRegisterVouchers =
+    QStringLiteral("SELECT iv.id, iv.voucher_number, iv.voucher_date, iv.payment_mode, iv.total_amount, "
+                   "coa.name AS party_name FROM inventory_vouchers iv "
+                   "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code "
+                   "WHERE iv.voucher_direction = ? ORDER BY iv.id DESC");
 // One statement, so the re-price is all or nothing on its own.
 const QString kReprice =
     QStringLiteral("UPDATE products SET selling_price = ROUND(purchase_price * (1 + (? / 100.0)), 2) "
@@ -83,9 +90,12 @@ const QString kLedgerAccount =
     QStringLiteral("SELECT opening_balance, name, account_type FROM chart_of_accounts WHERE code = ?");
 const QString kAccountLinesUpTo =
     QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT 1 FROM voucher_lines WHERE account_code = ? LIMIT ?)");
-const QString kHeaderIdsInRange = QStringLiteral(
-    "SELECT MIN(id) AS first_id, MAX(id) AS last_id FROM voucher_headers WHERE voucher_date >= ? AND "
-    "voucher_date < ?");
+const QString kHeadersInRange =
+    QStringLiteral("SELECT COUNT(*) AS headers, MIN(id) AS first_id, MAX(id) AS last_id FROM voucher_headers "
+                   "WHERE voucher_date >= ? AND voucher_date < ?");
+const QString kAccountLinesInIdsUpTo =
+    QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT 1 FROM voucher_lines WHERE account_code = ? AND "
+                   "header_id BETWEEN ? AND ? LIMIT ?)");
 const QString kEarlierMovementOfFewLines =
     QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
                    "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
@@ -107,10 +117,31 @@ const QString kMovementFromHeaderBefore =
                    "FROM voucher_headers h CROSS JOIN voucher_lines l "
                    "ON l.header_id = h.id AND l.account_code = ? "
                    "WHERE h.voucher_date < ? AND +h.id >= ?");
+// The same two sums walking the headers by id instead, each one's date tested. Here the join is
+// written +h.id, for the same reason as above.
+const QString kMovementBelowHeaderFromByIds =
+    QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
+                   "FROM voucher_headers h CROSS JOIN voucher_lines l "
+                   "ON l.header_id = +h.id AND l.account_code = ? "
+                   "WHERE h.id < ? AND +h.voucher_date >= ?");
+const QString kMovementFromHeaderBeforeByIds =
+    QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
+                   "FROM voucher_headers h CROSS JOIN voucher_lines l "
+                   "ON l.header_id = +h.id AND l.account_code = ? "
+                   "WHERE h.id >= ? AND +h.voucher_date < ?");
 const QString kLedgerLines = QStringLiteral(
     "SELECT h.voucher_number, h.voucher_date, h.voucher_type, h.narration, l.amount, l.account_sign "
     "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
     "WHERE l.account_code = ? AND l.header_id BETWEEN ? AND ? AND h.voucher_date >= ? AND h.voucher_date < ? "
     "ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC");
+// The headers come in date and id order from their date index, and each one's lines of the account
+// in id order from the account's index, which holds what is read of them: nothing is sorted.
+const QString kLedgerLinesOfHeaders =
+    QStringLiteral("SELECT h.voucher_number, h.voucher_date, h.voucher_type, h.narration, l.amount, "
+                   "l.account_sign "
+                   "FROM voucher_headers h CROSS JOIN voucher_lines l "
+                   "ON l.header_id = h.id AND l.account_code = ? "
+                   "WHERE h.voucher_date >= ? AND h.voucher_date < ? "
+                   "ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC");
 
 } // namespace query_sql

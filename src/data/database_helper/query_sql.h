@@ -20,6 +20,7 @@ extern const QString kMovementLedgerLines;    // product id, item name
 extern const QString kSalesRegisterBetween;   // "OUTWARD", from, to (both included)
 extern const QString kSalesRegisterWholeDays; // "OUTWARD", first midnight, midnight after the last day
 extern const QString kReprice;                // markup percent
+extern const QString kRegisterVouchers;       // direction (the registers' store)
 
 // --- GST returns (queries_gst.cpp); the bounds as for the sales register
 extern const QString kGstr1Between;       // "OUTWARD", from, to
@@ -30,15 +31,19 @@ extern const QString kGstr3bCreditBetween; // "INWARD", from, to
 extern const QString kGstr3bCreditWholeDays;
 
 // --- general ledger (queries_ledger.cpp)
-extern const QString kLedgerAccount;             // account code
-extern const QString kAccountLinesUpTo;          // account code, cap
-extern const QString kHeaderIdsInRange;          // from, until
-extern const QString kEarlierMovementOfFewLines; // account code, from
-extern const QString kFirstHeaderFrom;           // from
-extern const QString kHeaderAfterLast;           // no arguments
-extern const QString kMovementBelowHeader;       // account code, pivot header id
-extern const QString kMovementBelowHeaderFrom;   // account code, from, pivot
-extern const QString kMovementFromHeaderBefore;  // account code, from, pivot
+extern const QString kLedgerAccount;                 // account code
+extern const QString kAccountLinesUpTo;              // account code, cap
+extern const QString kHeadersInRange;                // from, until
+extern const QString kAccountLinesInIdsUpTo;         // account code, first and last header id, cap
+extern const QString kEarlierMovementOfFewLines;     // account code, from
+extern const QString kFirstHeaderFrom;               // from
+extern const QString kHeaderAfterLast;               // no arguments
+extern const QString kMovementBelowHeader;           // account code, pivot header id
+extern const QString kMovementBelowHeaderFrom;       // account code, from, pivot
+extern const QString kMovementFromHeaderBefore;      // account code, from, pivot
+extern const QString kMovementBelowHeaderFromByIds;  // account code, pivot, from
+extern const QString kMovementFromHeaderBeforeByIds; // account code, pivot, from
 extern const QString kLedgerLines; // account code, first and last header id of the range, from, until
+extern const QString kLedgerLinesOfHeaders; // account code, from, until
 
 } // namespace query_sql

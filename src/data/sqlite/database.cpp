@@ -74,8 +74,11 @@ Database::~Database() {
 
 std::shared_ptr<Database> Database::openRaw(const QString& path) {
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A connection is only ever used by the thread that runs the store (the user-interface
+    // thread), so SQLite need not lock it around each call: a long list reads three cells a row
+    // and each read would take and give back the connection's mutex.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -173,6 +176,10 @@ Row Database::rawQueryFirst(const QString& sql, const Args& args) {
     return r;
 }
 
+CompactRowSet Database::compactQuery(const QString& sql, const Args& args) {
+    return cachedStatement(*this, sql)->compact(args);
+}
+
 int Database::rawUpdate(const QString& sql, const Args& args) {
     return cachedStatement(*this, sql)->run(args);
 }
@@ -256,8 +263,9 @@ Transaction::Transaction(Database& db, Mode mode) : m_db(db) {
         m_savepoint = QStringLiteral("sp") + QString::number(db.m_depth);
         cachedStatement(db, QStringLiteral("SAVEPOINT ") + m_savepoint)->run();
     } else {
-        cachedStatement(db, mode == Mode::Exclusive ? QStringLiteral("BEGIN EXCLUSIVE")
-                                                    : QStringLiteral("BEGIN IMMEDIATE"))
+        cachedStatement(db, mode == Mode::Exclusive  ? QStringLiteral("BEGIN EXCLUSIVE")
+                            : mode == Mode::Deferred ? QStringLiteral("BEGIN DEFERRED")
+                                                     : QStringLiteral("BEGIN IMMEDIATE"))
             ->run();
     }
     ++db.m_depth;

@@ -18,6 +18,8 @@ struct sqlite3;
 
 namespace sqlite {
 
+class CompactRowSet;
+
 // Every failure of the layer: SQLite's message (the text an operator may read), its result code
 // when there is one, and the statement it was running, which is for the console only.
 class DatabaseError : public std::runtime_error {
@@ -80,6 +82,9 @@ public:
     RowSet rawQuery(const QString& sql, const Args& args = {});
     // First row of rawQuery, or an empty map when there is none.
     Row rawQueryFirst(const QString& sql, const Args& args = {});
+    // The rows of rawQuery in compact form: for the longest lists, which a screen reads once and
+    // shows a screenful of at a time.
+    CompactRowSet compactQuery(const QString& sql, const Args& args = {});
     // Runs an INSERT/UPDATE/DELETE and yields the number of rows it changed.
     int rawUpdate(const QString& sql, const Args& args = {});
 
@@ -118,7 +123,9 @@ private:
 // commit(), ROLLBACK when destroyed without commit (an exception left the scope).
 class Transaction {
 public:
-    enum class Mode { Immediate, Exclusive };
+    // Deferred takes no lock until the first statement, and only a shared one for reads: many
+    // reads inside it see one state of the file and lock it once instead of once each.
+    enum class Mode { Immediate, Exclusive, Deferred };
     explicit Transaction(Database& db, Mode mode = Mode::Immediate);
     ~Transaction();
     Transaction(const Transaction&) = delete;

@@ -35,11 +35,15 @@ RowSet::RowSet(const QStringList& columns, std::initializer_list<QVariantList> r
 
 // A list has a handful of columns, so a scan beats hashing the key; from the end, so that the
 // later of two equal names wins.
-qsizetype RowSet::columnIndex(QAnyStringView key) const {
-    for (qsizetype i = m_columns.size() - 1; i >= 0; --i)
-        if (QAnyStringView::equal(m_columns.at(i), key))
+qsizetype columnIndexIn(const QStringList& columns, QAnyStringView key) {
+    for (qsizetype i = columns.size() - 1; i >= 0; --i)
+        if (QAnyStringView::equal(columns.at(i), key))
             return i;
     return -1;
+}
+
+qsizetype RowSet::columnIndex(QAnyStringView key) const {
+    return columnIndexIn(m_columns, key);
 }
 
 RowView RowSet::at(qsizetype row) const {
@@ -58,10 +62,7 @@ QVariant RowSet::value(qsizetype row, QAnyStringView key, const QVariant& fallba
 }
 
 QVariantMap RowSet::toMap(qsizetype row) const {
-    QVariantMap map;
-    for (qsizetype c = 0; c < m_columns.size(); ++c)
-        map.insert(m_columns.at(c), cell(row, c));
-    return map;
+    return rowAsMap(*this, row);
 }
 
 QList<QVariantMap> RowSet::toMaps() const {

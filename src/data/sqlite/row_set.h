@@ -17,6 +17,46 @@ namespace sqlite {
 class RowSet;
 class Statement;
 
+// What the row lists share (RowSet here, CompactRowSet for the longest lists).
+// The position of column `key` among `columns`, or -1; with two columns of one name the later
+// one counts, as it would in a map built column by column.
+qsizetype columnIndexIn(const QStringList& columns, QAnyStringView key);
+
+// Row `row` of a list as a map, each cell as the list reads it.
+template <class Rows> QVariantMap rowAsMap(const Rows& rows, qsizetype row) {
+    QVariantMap map;
+    for (qsizetype c = 0; c < rows.columnCount(); ++c)
+        map.insert(rows.columns().at(c), rows.cell(row, c));
+    return map;
+}
+
+// The iterator over a list's rows, yielding a view of each.
+template <class Rows, class View> class RowIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = View;
+    using difference_type = qsizetype;
+    using pointer = void;
+    using reference = View;
+
+    RowIterator(const Rows* rows, qsizetype row) : m_rows(rows), m_row(row) {}
+    View operator*() const { return View(*m_rows, m_row); }
+    RowIterator& operator++() {
+        ++m_row;
+        return *this;
+    }
+    RowIterator operator++(int) {
+        RowIterator was = *this;
+        ++m_row;
+        return was;
+    }
+    bool operator==(const RowIterator& other) const { return m_row == other.m_row; }
+
+private:
+    const Rows* m_rows;
+    qsizetype m_row;
+};
+
 // One row of a RowSet, read in place. It points into the set, so it lives no longer than the set.
 // It converts to a QVariantMap for code that wants one row as a map.
 class RowView {
@@ -42,31 +82,7 @@ private:
 
 class RowSet {
 public:
-    class const_iterator {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = RowView;
-        using difference_type = qsizetype;
-        using pointer = void;
-        using reference = RowView;
-
-        const_iterator(const RowSet* set, qsizetype row) : m_set(set), m_row(row) {}
-        RowView operator*() const { return RowView(*m_set, m_row); }
-        const_iterator& operator++() {
-            ++m_row;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator was = *this;
-            ++m_row;
-            return was;
-        }
-        bool operator==(const const_iterator& other) const { return m_row == other.m_row; }
-
-    private:
-        const RowSet* m_set;
-        qsizetype m_row;
-    };
+    using const_iterator = RowIterator<RowSet, RowView>;
 
     RowSet() = default;
     explicit RowSet(const QStringList& columns);

@@ -235,6 +235,24 @@ RowSet Statement::all(const Args& args) {
     return rows;
 }
 
+CompactRowSet Statement::compact(const Args& args) {
+    bind(args);
+    CompactRowSet rows(columnNames());
+    // About a short text a cell, as the ledger and the registers list them.
+    constexpr qsizetype kTextBytesPerRow = 64;
+    rows.reserve(m_lastRowCount, m_lastRowCount * kTextBytesPerRow);
+    try {
+        while (step())
+            rows.appendRowOf(m_stmt);
+    } catch (...) {
+        reset();
+        throw;
+    }
+    reset();
+    m_lastRowCount = rows.size();
+    return rows;
+}
+
 int Statement::run(const Args& args) {
     bind(args);
     while (step()) {

@@ -2,6 +2,7 @@
 // class kept (INTEGER as qint64, REAL as double, TEXT as QString, BLOB as QByteArray, NULL invalid).
 #pragma once
 
+#include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
 
 struct sqlite3_stmt;
@@ -29,6 +30,8 @@ public:
 
     // Convenience: bind, step to the end, collect the rows, reset.
     RowSet all(const Args& args = {});
+    // The same rows in compact form.
+    CompactRowSet compact(const Args& args = {});
     // Convenience: bind, run to completion, reset; yields sqlite3_changes().
     int run(const Args& args = {});
 

@@ -69,6 +69,21 @@ std::optional<QVariantMap> ProductStore::findClash(const QString& itemCode, cons
     return row;
 }
 
+products::CsvImport ProductStore::readImportSheet(const QByteArray& bytes, const QString& fileName,
+                                                  double defaultTax) {
+    // A sheet of a hundred thousand lines makes as many lookups; each on its own would lock the
+    // file and check for a journal to roll back, which costs more than the lookup.
+    sqlite::Transaction reading(m_db, sqlite::Transaction::Mode::Deferred);
+    products::CsvImport import = products::readProductCsv(
+        bytes, fileName, defaultTax, [this](const QString& code, const QString& barcode) {
+            const std::optional<QVariantMap> clash = findClash(code, barcode);
+            return clash ? std::optional<QString>(clash->value(QStringLiteral("name")).toString())
+                         : std::nullopt;
+        });
+    reading.commit();
+    return import;
+}
+
 qint64 ProductStore::insertProduct(const ProductEntry& entry, double storedStock) {
     // A plain insert: a clash fails the whole transaction instead of replacing (and orphaning) a product.
     m_db.execute(

@@ -18,6 +18,9 @@ public:
     // The first product (by id) that has this item code or this barcode, other than `exceptId`.
     std::optional<QVariantMap> findClash(const QString& itemCode, const QString& barcode,
                                          std::optional<qint64> exceptId = std::nullopt);
+    // A product sheet read and checked line by line against the books (products::readProductCsv
+    // with findClash as its clash check), its lookups inside one read transaction.
+    products::CsvImport readImportSheet(const QByteArray& bytes, const QString& fileName, double defaultTax);
 
     // Writes the product and, with a stock above zero, its opening stock ("IV-OP-" and "JV/OP-"
     // with `suffix`, dated `now`) in one transaction; yields the product's id.

@@ -5,14 +5,6 @@
 
 namespace {
 
-// A register's list holds a good part of the book, so it carries only what a row shows; the rest
-// of a document is read when it is opened. One walk down the table in id order is quicker here
-// than the direction index followed by a sort of what it found by id.
-const QString kRegisterVouchers =
-    QStringLiteral("SELECT iv.id, iv.voucher_number, iv.voucher_date, iv.payment_mode, iv.total_amount, "
-                   "coa.name AS party_name FROM inventory_vouchers iv NOT INDEXED "
-                   "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code "
-                   "WHERE iv.voucher_direction = ? ORDER BY iv.id DESC");
 const QString kRegisterDocument =
     QStringLiteral("SELECT iv.*, coa.name AS party_name, coa.phone AS party_phone, "
                    "coa.state_region AS party_state FROM inventory_vouchers iv "
@@ -33,8 +25,8 @@ bool present(const QVariant& v) {
 
 } // namespace
 
-sqlite::RowSet RegisterStore::registerVouchers(const QString& direction) {
-    return m_db.rawQuery(kRegisterVouchers, {direction});
+sqlite::CompactRowSet RegisterStore::registerVouchers(const QString& direction) {
+    return m_db.compactQuery(query_sql::kRegisterVouchers, {direction});
 }
 
 QVariantMap RegisterStore::registerDocument(qint64 documentId) {

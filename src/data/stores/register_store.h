@@ -3,6 +3,7 @@
 // the stored document reads (its lines with their units, its party, the document it refers to).
 #pragma once
 
+#include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
 
 #include <optional>
@@ -22,7 +23,8 @@ public:
     // Every document whose voucher_direction is `direction` ("OUTWARD" or "INWARD"), highest id
     // first, as the list shows it: id, voucher_number, voucher_date, payment_mode, total_amount
     // and party_name (NULL without a party account).
-    sqlite::RowSet registerVouchers(const QString& direction);
+    // In compact form: a register lists every document of the book.
+    sqlite::CompactRowSet registerVouchers(const QString& direction);
     // One document as its detail views read it: every column of inventory_vouchers, then
     // party_name, party_phone and party_state (NULL without a party account); an empty map when it
     // is gone.

@@ -48,16 +48,6 @@ QLabel* strong(const QString& name, int points) {
     return label;
 }
 
-ledger::Posting postingOf(const sqlite::RowView& row) {
-    return ledger::Posting{
-        .voucherNumber = row.value(QStringLiteral("voucher_number")),
-        .voucherDate = row.value(QStringLiteral("voucher_date")).toString(),
-        .narration = row.value(QStringLiteral("narration")),
-        .amount = row.value(QStringLiteral("amount")).toDouble(),
-        .accountSign = row.value(QStringLiteral("account_sign")).toInt(),
-    };
-}
-
 } // namespace
 
 GeneralLedgerScreen::GeneralLedgerScreen(QWidget* parent) : QWidget(parent) {
@@ -246,6 +236,10 @@ void GeneralLedgerScreen::filterLeftPanelAccounts() {
     highlightSelection();
 }
 
+const sqlite::CompactRowSet& GeneralLedgerScreen::postings() const {
+    return m_postingsModel->postings();
+}
+
 int GeneralLedgerScreen::filteredAccountCount() const {
     return m_filteredAccounts->rowCount();
 }
@@ -267,21 +261,17 @@ void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
     highlightSelection();
     m_statementBody->setCurrentIndex(kSpinner);
     try {
-        const LedgerStatementReport report =
+        LedgerStatementReport report =
             DatabaseHelper::instance().generateGeneralLedgerReport(code, m_fromDate, m_toDate);
-        QList<ledger::Posting> postings;
-        postings.reserve(report.postingsList.size());
-        for (const sqlite::RowView row : report.postingsList)
-            postings.append(postingOf(row));
         m_selectedAccountName = report.accountName;
         m_periodOpeningBalance = report.openingBalance;
-        m_postings = std::move(postings);
+        m_postingsModel->setPostings(std::move(report.postingsList), m_currencySymbol);
     } catch (const std::exception& e) {
         // What was shown belongs to the account before: under the new code it would read (and
         // print) as this account's statement.
         m_selectedAccountName.clear();
         m_periodOpeningBalance = 0.0;
-        m_postings.clear();
+        m_postingsModel->setPostings(sqlite::CompactRowSet(), m_currencySymbol);
         showToastAlert(QStringLiteral("Failed compiling dynamic data: ") + errors::operatorText(e),
                        theme::kNoticeError);
     }
@@ -290,14 +280,13 @@ void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
 }
 
 void GeneralLedgerScreen::showStatement() {
-    const ledger::Totals totals = ledger::totalsOf(m_periodOpeningBalance, m_postings);
+    const ledger::Totals totals = m_postingsModel->totals(m_periodOpeningBalance);
     m_accountName->setText(m_selectedAccountName);
     m_accountCode->setText(QStringLiteral("ACCOUNT REFERENCE CODE: ") +
                            QString::number(m_selectedAccountCode.value_or(0)));
     m_opening->setText(QStringLiteral("PERIOD OPENING BALANCE: ") +
                        formatToAbsoluteAccountingBalance(m_periodOpeningBalance));
-    m_postingsModel->setPostings(m_postings, m_currencySymbol);
-    m_postingsBody->setCurrentIndex(m_postings.isEmpty() ? 1 : 0);
+    m_postingsBody->setCurrentIndex(postings().isEmpty() ? 1 : 0);
     m_totalDebits->setText(QStringLiteral("Total Debits (Dr): ") +
                            ledger::amountText(m_currencySymbol, totals.debits));
     m_totalCredits->setText(QStringLiteral("Total Credits (Cr): ") +
@@ -330,7 +319,7 @@ void GeneralLedgerScreen::selectFilterDateRangePicker(bool isFrom) {
 }
 
 void GeneralLedgerScreen::printLedgerStatementDocument() {
-    if (!m_selectedAccountCode || m_postings.isEmpty()) {
+    if (!m_selectedAccountCode || postings().isEmpty()) {
         showToastAlert(QStringLiteral("No transaction records available to print."), theme::kNoticeWarning);
         return;
     }
@@ -340,7 +329,7 @@ void GeneralLedgerScreen::printLedgerStatementDocument() {
                                              .from = m_fromDate.date(),
                                              .to = m_toDate.date(),
                                              .opening = m_periodOpeningBalance,
-                                             .postings = m_postings,
+                                             .postings = m_postingsModel->bookPostings(),
                                              .currencySymbol = m_currencySymbol});
     } catch (const std::exception& e) {
         showToastAlert(QStringLiteral("Print failed: ") + errors::operatorText(e), theme::kNoticeError);

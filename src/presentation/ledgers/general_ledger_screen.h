@@ -3,7 +3,7 @@
 // the ledger book.
 #pragma once
 
-#include "domain/ledger_statement.h"
+#include "data/sqlite/compact_row_set.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -28,7 +28,8 @@ public:
     std::optional<qint64> selectedAccountCode() const { return m_selectedAccountCode; }
     QString selectedAccountName() const { return m_selectedAccountName; }
     double periodOpeningBalance() const { return m_periodOpeningBalance; }
-    const QList<ledger::Posting>& postings() const { return m_postings; }
+    // The lines of the statement shown: the table's own list, the one copy the screen keeps.
+    const sqlite::CompactRowSet& postings() const;
     QDateTime fromDate() const { return m_fromDate; }
     QDateTime toDate() const { return m_toDate; }
     // The accounts the left panel lists, in order.
@@ -55,7 +56,6 @@ private:
     std::optional<qint64> m_selectedAccountCode;
     QString m_selectedAccountName;
     double m_periodOpeningBalance = 0.0;
-    QList<ledger::Posting> m_postings;
     QDateTime m_fromDate;
     QDateTime m_toDate;
     QString m_currencySymbol = QStringLiteral("₹");

@@ -250,13 +250,8 @@ void InventoryScreen::executeBulkCsvProductImportRoutine() {
     runReportingFaults(false, [this, &path] {
         setBusy(true);
         ProductStore productStore = store();
-        const auto clashInBooks = [&productStore](const QString& itemCode, const QString& barcode) {
-            const std::optional<QVariantMap> clash = productStore.findClash(itemCode, barcode);
-            return clash ? std::optional<QString>(clash->value(QStringLiteral("name")).toString())
-                         : std::nullopt;
-        };
-        const products::CsvImport import = products::readProductCsv(
-            readWholeFile(*path), QFileInfo(*path).fileName(), defaultTaxPercent(), clashInBooks);
+        const products::CsvImport import = productStore.readImportSheet(
+            readWholeFile(*path), QFileInfo(*path).fileName(), defaultTaxPercent());
         // The busy flag is down while the operator reviews, and raised again for the posting.
         setBusy(false);
         if (!ImportReviewDialog::review(this, import))

@@ -5,7 +5,7 @@
 
 RegisterListModel::RegisterListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void RegisterListModel::setRows(sqlite::RowSet rows) {
+void RegisterListModel::setRows(sqlite::CompactRowSet rows) {
     beginResetModel();
     m_rows = std::move(rows);
     m_number = m_rows.columnIndex("voucher_number");
@@ -38,7 +38,8 @@ void RegisterListModel::refilter() {
     if (m_date < 0)
         return;
     for (qsizetype r = 0; r < m_rows.size(); ++r)
-        if (registers::inPeriod(m_rows.cell(r, m_date), m_fromDay, m_toDay))
+        if (!m_rows.isNull(r, m_date) &&
+            registers::inPeriod(QUtf8StringView(m_rows.utf8(r, m_date)), m_fromDay, m_toDay))
             m_listed.append(int(r));
 }
 

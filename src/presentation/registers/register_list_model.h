@@ -1,8 +1,9 @@
 // The register's list: every document of the last load in compact form, and the rows of it that
-// lie in the period, worked out in memory. The delegate reads each row's texts through its roles.
+// lie in the period, worked out in memory. The delegate reads each row's texts through its roles,
+// made only for the rows it paints.
 #pragma once
 
-#include "data/sqlite/row_set.h"
+#include "data/sqlite/compact_row_set.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -15,14 +16,14 @@ public:
     explicit RegisterListModel(QObject* parent = nullptr);
 
     // Every document of the register, highest id first; the period is applied again.
-    void setRows(sqlite::RowSet rows);
+    void setRows(sqlite::CompactRowSet rows);
     // Keeps the rows dated from `fromDay` to `toDay` (whole days), in their order.
     void setPeriod(const QDate& fromDay, const QDate& toDay);
     void setCurrencyMark(const QString& mark);
 
-    const sqlite::RowSet& allRows() const { return m_rows; }
+    const sqlite::CompactRowSet& allRows() const { return m_rows; }
     // A listed row as the register query gave it.
-    sqlite::RowView listedRow(int row) const { return m_rows.at(m_listed.at(row)); }
+    sqlite::CompactRowView listedRow(int row) const { return m_rows.at(m_listed.at(row)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -31,7 +32,7 @@ private:
     void refilter();
     QVariant cell(int listed, qsizetype column) const;
 
-    sqlite::RowSet m_rows;
+    sqlite::CompactRowSet m_rows;
     QList<int> m_listed;
     QDate m_fromDay;
     QDate m_toDay;

@@ -222,7 +222,7 @@ void RegisterScreen::loadRegistry() {
     try {
         DatabaseHelper& helper = DatabaseHelper::instance();
         const std::optional<QVariantMap> profile = helper.getCompanyProfile();
-        sqlite::RowSet rows = RegisterStore(helper.database()).registerVouchers(m_look.direction);
+        sqlite::CompactRowSet rows = RegisterStore(helper.database()).registerVouchers(m_look.direction);
         m_currencySymbol = registers::currencyMarkOf(profile, m_currencySymbol);
         m_decimalPlaces = registers::decimalPlacesOf(profile, m_decimalPlaces);
         m_vouchers->setCurrencyMark(m_currencySymbol);

@@ -28,6 +28,11 @@ enum BodyPage { SpinnerPage, ContentPage };
 enum DetailPage { NothingSelected, Selected };
 enum TablePage { TableSpinner, TableEmpty, TableRows };
 
+// The columns sized to their contents measure about a screenful of rows: measuring every one of
+// ten thousand products (again at each restyle while the page is built) costs more than the
+// whole shelf's read, and the rows of one column are of one width anyway.
+constexpr int kMeasuredRows = 40;
+
 } // namespace
 
 ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
@@ -71,6 +76,7 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     m_shelfView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_shelfView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_shelfView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_shelfView->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     connect(m_shelfView, &QTableView::clicked, this, [this](const QModelIndex& index) {
         loadHistoricalMovementLedgerForProduct(m_visibleShelf->rowAt(index.row()).toMap());
     });
@@ -105,6 +111,7 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     // Every heading stays readable; the particulars take what is left.
     m_movementView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_movementView->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_movementView->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     m_table = new QStackedWidget;
     m_table->addWidget(centredPage(new Spinner(theme::kPrimary)));
     m_table->addWidget(centredPage(

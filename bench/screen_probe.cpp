@@ -1,0 +1,245 @@
+// What the operator waits for, in a fresh process: the program's window opened on a book, the
+// dashboard shown, then one click (a launcher, or for the general ledger the account on its page,
+// the range first set to a year), timed from the click until the first paint of what it opened
+// has ended.
+//   quenlo_screen_probe --data=<folder> --now=<ISO date-time> --screen=<name>
+//                       [--account=<code> --year=<year>] [--shot=<picture file>]
+// Prints "painted_ms <ms> cpu_ms <ms>" (the wall time, and the processor time of its thread) and
+// exits 0, or says why not on stderr and exits 1.
+#include "screen_probe.h"
+#include "bench_platform.h"
+
+#include "platform/memory.h"
+#include "platform/update_settings.h"
+#include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/ledgers/general_ledger_screen.h"
+#include "presentation/shell/velquor_app.h"
+#include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/dialog_hook.h"
+#include "presentation/widgets/navigator.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+// Notes when the outermost event that painted a watched widget has been handled: the paint of
+// one widget is part of one pass over the window, which ends with that event.
+class ProbeApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    void watch(std::function<bool(QWidget*)> painted) {
+        m_watched = std::move(painted);
+        m_paintedAt.reset();
+        m_cpuStart = cpuMs();
+        m_clock.start();
+    }
+    std::optional<double> paintedMs() const { return m_paintedAt; }
+    // The processor time this thread spent from the click to the paint: the wall time less the
+    // waits of a machine that is busy with other work.
+    double cpuSpentMs() const { return m_cpuAt - m_cpuStart; }
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool watchedPaint = m_watched && !m_paintedAt && event->type() == QEvent::Paint &&
+                                  receiver->isWidgetType() && m_watched(static_cast<QWidget*>(receiver));
+        ++m_depth;
+        const bool result = QApplication::notify(receiver, event);
+        --m_depth;
+        m_pending = m_pending || watchedPaint;
+        if (m_pending && m_depth == 0) {
+            m_paintedAt = double(m_clock.nsecsElapsed()) / 1e6;
+            m_cpuAt = cpuMs();
+            m_pending = false;
+            m_watched = nullptr;
+        }
+        return result;
+    }
+
+private:
+    static double cpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+
+    std::function<bool(QWidget*)> m_watched;
+    QElapsedTimer m_clock;
+    double m_cpuStart = 0.0;
+    double m_cpuAt = 0.0;
+    std::optional<double> m_paintedAt;
+    bool m_pending = false;
+    int m_depth = 0;
+};
+
+QString argument(int argc, char** argv, const char* name) {
+    const QByteArray prefix = QByteArray("--") + name + '=';
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]).startsWith(prefix))
+            return QString::fromLocal8Bit(argv[i] + prefix.size());
+    return QString();
+}
+
+// Handles events until `done` holds; throws after kWaitMs.
+void waitFor(const std::function<bool()>& done, const char* what) {
+    QTimer tick;
+    tick.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > kWaitMs)
+            throw std::runtime_error(std::string("timed out waiting for ") + what);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// Lets the window settle: every event posted so far handled, a paint included.
+void settle() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The page on the navigator that `w` belongs to.
+QWidget* pageOf(QWidget* w, Navigator* nav) {
+    while (w && w->parentWidget() != nav)
+        w = w->parentWidget();
+    return w;
+}
+
+DashboardScreen* openDashboard(VelquorApp& window) {
+    Navigator* nav = window.navigator();
+    DashboardScreen* dashboard = nullptr;
+    waitFor(
+        [&] {
+            dashboard = nav->findChild<DashboardScreen*>();
+            return dashboard && dashboard->isVisible() && !dashboard->isCheckingForUpdate();
+        },
+        "the dashboard");
+    settle();
+    return dashboard;
+}
+
+QWidget* launcher(DashboardScreen* dashboard, const QString& label) {
+    for (QWidget* card : dashboard->findChildren<QWidget*>(QStringLiteral("launcherCard")))
+        if (card->property("launcherTitle").toString() == label)
+            return card;
+    QTest::mouseClick(dashboard->findChild<QToolButton*>(QStringLiteral("advancedSectionToggle")),
+                      Qt::LeftButton);
+    settle();
+    for (QPushButton* chip : dashboard->findChildren<QPushButton*>(QStringLiteral("launcherChip")))
+        if (chip->text() == label)
+            return chip;
+    throw std::runtime_error("no launcher " + label.toStdString());
+}
+
+void click(QWidget* target, const QPoint& at = {}) {
+    QTest::mouseClick(target, Qt::LeftButton, {}, at.isNull() ? target->rect().center() : at);
+}
+
+// A launcher's click until the page it opened has been painted.
+double timeLauncher(ProbeApplication& app, VelquorApp& window, const QString& label) {
+    DashboardScreen* dashboard = openDashboard(window);
+    QWidget* button = launcher(dashboard, label);
+    Navigator* nav = window.navigator();
+    QWidget* under = nav->top(); // the page that holds the dashboard
+    app.watch([nav, under](QWidget* w) {
+        QWidget* page = pageOf(w, nav);
+        return page && page != under;
+    });
+    click(button);
+    waitFor([&] { return app.paintedMs().has_value(); }, "the page's paint");
+    return *app.paintedMs();
+}
+
+// The ledger's range set to the year, then the account's click until its statement has been
+// painted.
+double timeLedger(ProbeApplication& app, VelquorApp& window, qint64 account, int year) {
+    DashboardScreen* dashboard = openDashboard(window);
+    click(launcher(dashboard, QStringLiteral("GENERAL LEDGER")));
+    settle();
+    auto* screen = window.navigator()->findChild<GeneralLedgerScreen*>();
+    if (!screen)
+        throw std::runtime_error("the general ledger did not open");
+    auto& picks = DatePickerDialog::testHook();
+    picks.answerNext(QDate(year, 1, 1));
+    click(screen->findChild<QPushButton*>(QStringLiteral("ledgerFromButton")));
+    picks.answerNext(QDate(year, 12, 31));
+    click(screen->findChild<QPushButton*>(QStringLiteral("ledgerToButton")));
+    settle();
+    int row = -1;
+    for (int r = 0; r < screen->filteredAccountCount(); ++r)
+        if (screen->filteredAccountCode(r) == account)
+            row = r;
+    if (row < 0)
+        throw std::runtime_error("no account " + std::to_string(account));
+    auto* list = screen->findChild<QTableView*>(QStringLiteral("ledgerAccountList"));
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    settle();
+    QPointer<QWidget> table = screen->findChild<QTableView*>(QStringLiteral("ledgerPostingsTable"));
+    app.watch([table](QWidget* w) { return table && (w == table || table->isAncestorOf(w)); });
+    click(list->viewport(), list->visualRect(index).center());
+    waitFor([&] { return app.paintedMs().has_value(); }, "the statement's paint");
+    if (screen->postings().isEmpty())
+        throw std::runtime_error("the statement listed nothing");
+    return *app.paintedMs();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::keepFreedMemoryForReuse();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication::setApplicationName(QStringLiteral("Velquor"));
+    ProbeApplication app(argc, argv);
+    try {
+        bench::silenceConsole();
+        bench::useDataFolder(argument(argc, argv, "data"));
+        bench::setNow(QDateTime::fromString(argument(argc, argv, "now"), Qt::ISODateWithMs));
+        // No dialog waits for a person, and the update check fails at once instead of asking afar.
+        dialog_hooks::setAnswering(true);
+        platform::setUpdateSettings(
+            platform::UpdateSettings{.manifestUrl = QString(), .stallTimeoutMs = 1000});
+        VelquorApp::configure(app);
+        VelquorApp window;
+        window.resize(1920, 1080);
+        window.show();
+        const QString screen = argument(argc, argv, "screen");
+        const std::optional<QString> label = bench::probeLauncher(screen);
+        double ms = 0.0;
+        if (screen == bench::kProbeLedger)
+            ms = timeLedger(app, window, argument(argc, argv, "account").toLongLong(),
+                            argument(argc, argv, "year").toInt());
+        else if (label)
+            ms = timeLauncher(app, window, *label);
+        else
+            throw std::runtime_error("no screen " + screen.toStdString());
+        // A picture of what was painted, to look at the page the row times.
+        if (const QString shot = argument(argc, argv, "shot"); !shot.isEmpty())
+            window.grab().save(shot);
+        std::printf("painted_ms %.3f cpu_ms %.3f\n", ms, app.cpuSpentMs());
+        std::fflush(stdout);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "screen probe: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
