@@ -2,6 +2,8 @@
 // tax split, and the texts that depend on the document kind and the company's tax regime.
 #include "data/pdf_invoice_content.h"
 
+#include "domain/money.h"
+
 #include "data/errors.h"
 #include "domain/number_text.h"
 
@@ -134,15 +136,27 @@ A4InvoiceContent readA4InvoiceContent(const QList<A4PrintRow>& rows, ErpDocument
     c.partyPhone = textOr(party, "phone", QString());
     c.partyGstin = textOr(party, "gstin", QString());
 
+    double value = 0.0;
+    double tax = 0.0;
     for (const A4PrintRow& row : rows) {
         const A4Line line = readLine(row);
-        c.subtotal += line.amount();
-        c.tax += line.amount() * line.taxPercent / 100.0;
+        value += line.amount();
+        tax += line.amount() * line.taxPercent / 100.0;
         c.lines.append(line);
     }
-    // Across states under Indian GST the whole tax is IGST, as the books and the returns have it.
-    c.split = TaxAccountingEngine::computeBreakdown(c.interState, regime, c.tax);
+    // The figures the posting stored: one split, rounded head by head, so the page adds up. Across
+    // states under Indian GST the whole tax is IGST, as the books and the returns have it.
+    c.places = money::placesOf(profile.value(QStringLiteral("decimal_places")));
+    const DocumentFigures f =
+        TaxAccountingEngine::documentFigures(c.interState, regime, value, tax, c.places);
+    c.subtotal = f.taxable;
+    c.tax = f.tax;
+    c.split = f.heads;
     return c;
+}
+
+double A4InvoiceContent::grandTotal() const {
+    return money::round(subtotal + tax, places);
 }
 
 QString A4InvoiceContent::title() const {

@@ -53,7 +53,8 @@ struct A4InvoiceContent {
 
     // Tax above zero, not merely tax switched on.
     bool hasTax() const { return tax > 0.0; }
-    double grandTotal() const { return subtotal + tax; }
+    int places = 2; // the company's decimal places
+    double grandTotal() const;
 
     QString title() const;
     QString partyLabel() const;

@@ -292,7 +292,10 @@ TEST_F(SettlementStoreTest, CreditItemOnTheOtherSideAddsToTheAmount) {
 
 TEST_F(SettlementStoreTest, OpenBillsLeaveOutWhatNetsBelowHalfAPaisa) {
     setNow(QDateTime(QDate(2026, 12, 3), QTime(9, 0)));
-    const QString later = creditSaleBill(db(), m_customer, 100.004);
+    const QString later = creditSaleBill(db(), m_customer, 100.0);
+    // A bill filed before the books kept whole paise still carries its residue.
+    db().execute(QStringLiteral("UPDATE party_outstanding_ledger SET amount = 100.004 WHERE bill_no = ?"),
+                 {later});
     setNow(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
     const QString earlier = creditSaleBill(db(), m_customer, 70.0);
     setNow(QDateTime(QDate(2026, 12, 15), QTime(10, 30)));
@@ -303,9 +306,9 @@ TEST_F(SettlementStoreTest, OpenBillsLeaveOutWhatNetsBelowHalfAPaisa) {
     // "Allocate full" writes 100.00; the 0.004 left is settled.
     receipt(100.0, {fetchedRow(later, "2026-12-03T09:00:00.000", "100.00", -1)});
     EXPECT_EQ(openBillsOf(m_customer), QStringList{earlier + "|2026-12-01T09:00:00.000|70"});
-    // More than half a paisa left still counts as open.
-    receipt(69.994, {fetchedRow(earlier, "2026-12-01T09:00:00.000", "69.994", -1)});
-    EXPECT_EQ(openBillsOf(m_customer), QStringList{earlier + "|2026-12-01T09:00:00.000|0.006"});
+    // A paisa left still counts as open.
+    receipt(69.99, {fetchedRow(earlier, "2026-12-01T09:00:00.000", "69.99", -1)});
+    EXPECT_EQ(openBillsOf(m_customer), QStringList{earlier + "|2026-12-01T09:00:00.000|0.01"});
 }
 
 TEST_F(SettlementStoreTest, PastVouchersAndTheirSlips) {

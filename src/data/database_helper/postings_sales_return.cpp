@@ -61,12 +61,13 @@ QString DatabaseHelper::executeSalesReturnAndAddStock(qint64 parentVoucherId, co
     Database& db = database();
     return sqlite::inTransaction(db, [&] {
         const QString number = books::drawNumber(db, books::sequences::kSalesReturn);
-        const QString regime = posting::companyTaxSettings(db).regime;
+        const posting::CompanyTaxSettings company = posting::companyTaxSettings(db);
+        const QString& regime = company.regime;
 
         const ReturnValues values = readLines(db, lines);
         // The revenue line is booked whatever the value, so it is the value line of the balance.
         posting::requireReturnTotalsAgree(QStringLiteral("Credit note"), values.netValue, values.netValue,
-                                          grandTotal, taxTotal, breakdown);
+                                          grandTotal, taxTotal, breakdown, company.places);
 
         const qint64 documentId = books::insertStockDocument(db, {.parentId = parentVoucherId,
                                                                   .number = number,

@@ -90,8 +90,9 @@ ExpenseVoucherCard::ExpenseVoucherCard(QWidget* parent)
       m_heading(new PictogramHeading), m_tag(ledgerLabel(QStringLiteral("voucherTag"), QString())),
       m_category(accountBox(QStringLiteral("expenseCategory"))),
       m_payment(accountBox(QStringLiteral("expensePayment"))),
-      m_amount(new DenseField(QStringLiteral("expenseAmount"), QStringLiteral("Amount : *"),
-                              QStringLiteral("₹ "), vouchers::expenseAmountError)),
+      m_amount(new DenseField(
+          QStringLiteral("expenseAmount"), QStringLiteral("Amount : *"), QStringLiteral("₹ "),
+          [this](const QString& text) { return vouchers::expenseAmountError(text, m_places); })),
       m_description(new FormField(QStringLiteral("expenseDescription"),
                                   QStringLiteral("Expense Description :"),
                                   QStringLiteral("e.g. Utility bill payment..."), {}, 2)),

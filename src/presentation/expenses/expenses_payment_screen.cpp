@@ -2,6 +2,8 @@
 // posting through the data store.
 #include "presentation/expenses/expenses_payment_screen.h"
 
+#include "domain/money.h"
+
 #include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/errors.h"
@@ -129,6 +131,8 @@ void ExpensesPaymentScreen::bootstrapExpensesManagementEngine() {
             const QVariant code = profile->value(QStringLiteral("currency_code"));
             m_currencyCode = code.isNull() ? QStringLiteral("₹") : code.toString();
         }
+        m_places = money::placesOf(profile ? profile->value(QStringLiteral("decimal_places")) : QVariant());
+        m_card->setMoneyPlaces(m_places);
         if (!m_selectedPaymentCode)
             m_selectedPaymentCode = firstCode(m_paymentAccounts);
         if (!m_selectedExpenseCode)
@@ -211,7 +215,8 @@ void ExpensesPaymentScreen::commitExpenseTransactionToLedger() {
     m_card->postButton()->setEnabled(false);
     setBusy(true);
     try {
-        const std::optional<double> amount = vouchers::positiveAmount(m_card->amountField()->text());
+        const std::optional<double> amount =
+            vouchers::positiveAmount(m_card->amountField()->text(), m_places);
         if (!amount)
             throw Refusal(QStringLiteral("Enter a clean positive numeric balance value."));
         if (!m_selectedExpenseCode)

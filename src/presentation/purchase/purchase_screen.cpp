@@ -241,7 +241,7 @@ bool PurchaseScreen::interState() const {
 }
 
 purchase::InwardTaxMetrics PurchaseScreen::calculateInwardTaxBreakdownMetrics() const {
-    return purchase::inwardTaxMetrics(purchaseCart(), m_taxRegime, interState());
+    return purchase::inwardTaxMetrics(purchaseCart(), m_taxRegime, interState(), m_decimalPlaces);
 }
 
 void PurchaseScreen::refresh() {

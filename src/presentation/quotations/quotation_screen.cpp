@@ -2,6 +2,8 @@
 // customer and the dates, loading a saved quotation for editing, and the reset.
 #include "presentation/quotations/quotation_screen.h"
 
+#include "domain/money.h"
+
 #include "data/database_helper.h"
 #include "data/errors.h"
 #include "data/stores/quotation_store.h"
@@ -57,6 +59,7 @@ void QuotationScreen::loadMasterAndHistoryData() {
     m_savedQuotations = saved;
     const QVariant regime = profile ? profile->value(QStringLiteral("tax_regime")) : QVariant();
     m_taxRegime = regime.isNull() ? QStringLiteral("INDIAN_GST") : regime.toString();
+    m_places = money::placesOf(profile ? profile->value(QStringLiteral("decimal_places")) : QVariant());
     m_catalogueModel->setRows(m_shownProducts);
     m_savedModel->setRows(m_savedQuotations);
     showWorkspace();
@@ -103,7 +106,7 @@ void QuotationScreen::removeLine(int row) {
 }
 
 void QuotationScreen::calculateQuoteTotals() {
-    const quotations::QuoteTotals t = quotations::totalsOf(m_cart);
+    const quotations::QuoteTotals t = quotations::totalsOf(m_cart, m_taxRegime, m_places);
     m_subtotal = t.subtotal;
     m_taxTotal = t.tax;
     m_grandTotal = t.grand;
