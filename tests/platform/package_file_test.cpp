@@ -41,8 +41,14 @@ TEST(PackageFileTest, ANewPackageIsWrittenForThisUserOnlyAndNeverOverAnything) {
         EXPECT_TRUE(refused.startsWith("The package file cannot be written: ")) << refused.toStdString();
     }
     EXPECT_EQ(readBytes(dir.filePath("elsewhere.txt")), "keep");
-    QString refused;
-    EXPECT_FALSE(PackageFile::open(dir.filePath("link.zip"), &refused));
+    // Nor is a package taken through a link, or one that is not there.
+    for (const QString& path :
+         {dir.filePath("link.zip"), QStringLiteral("/nonexistent/quenlo/package.zip")}) {
+        SCOPED_TRACE(path.toStdString());
+        QString refused;
+        EXPECT_FALSE(PackageFile::open(path, &refused));
+        EXPECT_TRUE(refused.startsWith("The package cannot be read: ")) << refused.toStdString();
+    }
 }
 
 TEST(PackageFileTest, EveryChangeAfterItWasTakenIsSeen) {
