@@ -125,6 +125,7 @@ A4InvoiceContent readA4InvoiceContent(const QList<A4PrintRow>& rows, ErpDocument
     c.labels = labelsOf(regime);
     c.otherCurrencyMark =
         textOr(profile, "currency_symbol", textOr(profile, "currency_code", QStringLiteral("₹")));
+    c.places = money::placesOf(profile.value(QStringLiteral("decimal_places")));
 
     c.number = textOr(header, "voucher_number", QStringLiteral("N/A"));
     c.date = dayOf(header.value(QStringLiteral("voucher_date")), now);
