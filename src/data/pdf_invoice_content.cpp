@@ -147,7 +147,6 @@ A4InvoiceContent readA4InvoiceContent(const QList<A4PrintRow>& rows, ErpDocument
     }
     // The figures the posting stored: one split, rounded head by head, so the page adds up. Across
     // states under Indian GST the whole tax is IGST, as the books and the returns have it.
-    c.places = money::placesOf(profile.value(QStringLiteral("decimal_places")));
     const DocumentFigures f =
         TaxAccountingEngine::documentFigures(c.interState, regime, value, tax, c.places);
     c.subtotal = f.taxable;

@@ -55,7 +55,6 @@ struct A4InvoiceContent {
 
     // Tax above zero, not merely tax switched on.
     bool hasTax() const { return tax > 0.0; }
-    int places = 2; // the company's decimal places
     double grandTotal() const;
 
     QString title() const;
