@@ -2,7 +2,7 @@
 // tax split, and the texts that depend on the document kind and the company's tax regime.
 #include "data/pdf_invoice_content.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/number_text.h"
 
 #include <cmath>

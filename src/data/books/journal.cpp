@@ -2,8 +2,8 @@
 // was even when the caller catches it and carries on inside its own transaction.
 #include "data/books/journal.h"
 
+#include "base/errors.h"
 #include "data/books/codes.h"
-#include "data/errors.h"
 #include "domain/number_text.h"
 
 #include <QSet>

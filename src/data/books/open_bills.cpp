@@ -1,7 +1,7 @@
 // Open bills and their knock-offs.
 #include "data/books/open_bills.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 
 namespace books {
 

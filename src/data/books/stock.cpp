@@ -2,7 +2,7 @@
 // that finds no product is refused, so no line is left whose stock never moved (B3).
 #include "data/books/stock.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 
 using sqlite::Database;
 

@@ -2,7 +2,7 @@
 // refusing rather than guessing.
 #include "data/database_helper/posting_support.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 

@@ -2,8 +2,8 @@
 // customer and payment mode, SAVE, NEW and PRINT.
 #include "presentation/billing/billing_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/invoice_print_service.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"

@@ -2,9 +2,9 @@
 // posting through the data store.
 #include "presentation/expenses/expenses_payment_screen.h"
 
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/expenses_store.h"
 #include "domain/number_text.h"
 #include "domain/voucher_rules.h"

@@ -2,8 +2,8 @@
 // audit slip of a past entry.
 #include "presentation/journal/journal_voucher_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/journal_store.h"
 #include "domain/voucher_rules.h"
 #include "platform/platform.h"

@@ -2,8 +2,8 @@
 // customer and the dates, loading a saved quotation for editing, and the reset.
 #include "presentation/quotations/quotation_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/quotation_store.h"
 #include "platform/platform.h"
 #include "presentation/parties/ledger_chrome.h"
