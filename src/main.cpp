@@ -1,5 +1,7 @@
 // Program start: the allocator, the toolkit, the SQLite library, then the root application. The
 // database file itself is opened by DatabaseHelper on first use (the boot router's profile read).
+#include "data/pdf_invoice_helper.h"
+#include "domain/a4_print_adapter.h"
 #include "platform/memory.h"
 #include "platform/print_dialog.h"
 #include "presentation/shell/velquor_app.h"
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     sqlite3_close(probe);
 
     VelquorApp::configure(app);
+    // The print services hand their documents to the data store's A4 writer.
+    setA4Writer(&PdfInvoiceHelper::generateAndPrintA4Invoice);
     // Documents preview and print through Poppler; the core alone has no dialog to show.
     platform::setPrintDialog(std::make_unique<PreviewPrintDialog>());
     VelquorApp window;

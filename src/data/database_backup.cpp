@@ -1,7 +1,7 @@
 // The online backup into a temporary file and its rename over the final name.
 #include "data/database_backup.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The patch step.
 #include "data/patch_updater_helper.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "platform/archive_extraction.h"
 #include "platform/package_file.h"
 #include "platform/patch_script.h"

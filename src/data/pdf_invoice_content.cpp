@@ -4,7 +4,7 @@
 
 #include "domain/money.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/number_text.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The customer and supplier master's rules.
 #include "domain/party_rules.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 

@@ -1,7 +1,7 @@
 // The product import file: one product a line, fields split at every comma, no quoting.
 #include "domain/product_csv.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 
 #include <QSet>
 #include <QStringDecoder>

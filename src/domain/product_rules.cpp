@@ -1,7 +1,7 @@
 // The product master's rules.
 #include "domain/product_rules.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/number_text.h"
 
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // The database copy: a consistent snapshot of the open file under its final name, nothing left
 // under a temporary name (also none that an interrupted copy left), a same-name copy replaced,
 // and a failure that leaves nothing new.
+#include "base/errors.h"
 #include "data/database_backup.h"
-#include "data/errors.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
 

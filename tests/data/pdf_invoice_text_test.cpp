@@ -1,7 +1,7 @@
 // The A4 writer's text, read back: exact figures and tax rows, the fallbacks for missing values,
 // the company's own details, the console diagnostics, and the file as PDF tools see it.
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/pdf_invoice_helper.h"
 #include "support/a4_print_fixture.h"
 #include "support/pdf_tools.h"

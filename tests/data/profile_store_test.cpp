@@ -1,6 +1,6 @@
 // The company profile store: the setup save with its opening accounts and journal, field updates,
 // the localisation masters, and the set-up company fixture that other tests build on.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"

@@ -1,5 +1,5 @@
 // The party master's rules: capture, search, and the opening-balance allocation's arithmetic.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/party_rules.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The product import file's reader: line endings, the header, the byte-order mark, short lines,
 // quotes, whole-number stock, and the four refusals plus the invalid price.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/product_csv.h"
 
 #include <gtest/gtest.h>

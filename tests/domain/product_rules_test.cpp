@@ -1,6 +1,6 @@
 // The product master's rules: capture of the form, the default tax, number reading, clash
 // messages, the search and the unit shown in edit mode.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/product_rules.h"
 
 #include <gtest/gtest.h>

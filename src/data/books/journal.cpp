@@ -2,9 +2,9 @@
 // was even when the caller catches it and carries on inside its own transaction.
 #include "data/books/journal.h"
 
+#include "base/errors.h"
 #include "data/books/codes.h"
 #include "data/books/money_places.h"
-#include "data/errors.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
 

@@ -1,8 +1,8 @@
 // Open bills and their knock-offs.
 #include "data/books/open_bills.h"
 
+#include "base/errors.h"
 #include "data/books/money_places.h"
-#include "data/errors.h"
 #include "domain/money.h"
 
 namespace books {

@@ -2,8 +2,8 @@
 // that finds no product is refused, so no line is left whose stock never moved (B3).
 #include "data/books/stock.h"
 
+#include "base/errors.h"
 #include "data/books/money_places.h"
-#include "data/errors.h"
 #include "domain/money.h"
 
 using sqlite::Database;

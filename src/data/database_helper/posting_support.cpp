@@ -2,8 +2,8 @@
 // refusing rather than guessing.
 #include "data/database_helper/posting_support.h"
 
+#include "base/errors.h"
 #include "data/books/money_places.h"
-#include "data/errors.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"

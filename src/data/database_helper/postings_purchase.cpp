@@ -1,10 +1,10 @@
 // The purchase posting: a supplier's bill raises stock, re-averages each product's cost and
 // re-prices it by the company's markup, and books stock and input tax against the supplier or the
 // paying account, all in one transaction.
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
-#include "data/errors.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 

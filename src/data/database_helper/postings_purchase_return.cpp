@@ -1,10 +1,10 @@
 // The purchase-return posting (debit note): goods of an earlier purchase go back to the supplier.
 // Stock falls, the returned goods leave the average cost, and the supplier or the refunding account
 // is debited against stock and input tax, all in one transaction.
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
-#include "data/errors.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 

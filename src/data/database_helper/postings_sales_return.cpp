@@ -1,10 +1,10 @@
 // The sales-return posting (credit note): goods of an earlier sale come back from the customer.
 // Stock rises, revenue and output tax are reversed against the customer or the refunding account,
 // and the goods' cost moves from cost of sales back to stock, all in one transaction.
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
-#include "data/errors.h"
 #include "domain/number_text.h"
 
 using sqlite::Database;

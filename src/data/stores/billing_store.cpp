@@ -3,9 +3,9 @@
 // missing account and a stock move that finds no product before any of it lands (B1 to B6).
 #include "data/stores/billing_store.h"
 
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper/posting_support.h"
-#include "data/errors.h"
 #include "domain/money.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // sign, so its balance always equals its lines (B2 of books.h) and the books still net to zero.
 #include "data/stores/party_store.h"
 
+#include "base/errors.h"
 #include "data/books/books.h"
-#include "data/errors.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // The quotation desk's statements, every value bound.
 #include "data/stores/quotation_store.h"
 
+#include "base/errors.h"
 #include "data/books/codes.h"
 #include "data/books/money_places.h"
 #include "data/books/quotation_numbering.h"
-#include "data/errors.h"
 #include "domain/tax_accounting_engine.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // having moved the party's once.
 #include "data/stores/settlement_store.h"
 
+#include "base/errors.h"
 #include "data/books/books.h"
-#include "data/errors.h"
 #include "domain/number_readers.h"
 #include "platform/platform.h"
 

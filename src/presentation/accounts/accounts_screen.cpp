@@ -1,8 +1,8 @@
 // The chart of accounts' page and its wiring: the load, the group cards and the add dialog.
 #include "presentation/accounts/accounts_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/account_store.h"
 #include "domain/account_rules.h"
 #include "platform/platform.h"

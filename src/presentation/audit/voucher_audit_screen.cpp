@@ -2,8 +2,8 @@
 // and the lines query of the voucher picked.
 #include "presentation/audit/voucher_audit_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/voucher_audit_store.h"
 #include "domain/voucher_audit_rules.h"
 #include "presentation/audit/audit_chrome.h"

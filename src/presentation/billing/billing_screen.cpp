@@ -4,8 +4,8 @@
 
 #include "domain/money.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/invoice_print_service.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"

@@ -4,9 +4,9 @@
 
 #include "domain/money.h"
 
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/expenses_store.h"
 #include "domain/number_text.h"
 #include "domain/voucher_rules.h"

@@ -2,8 +2,8 @@
 // preview and its print.
 #include "presentation/gst/gst_compliance_desk_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/pdf_gst_report.h"
 #include "platform/platform.h"
 #include "presentation/gst/gst_chrome.h"

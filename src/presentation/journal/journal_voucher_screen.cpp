@@ -4,8 +4,8 @@
 
 #include "domain/money.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/journal_store.h"
 #include "domain/voucher_rules.h"
 #include "platform/platform.h"

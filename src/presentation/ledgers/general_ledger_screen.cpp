@@ -3,8 +3,8 @@
 // red snack bar.
 #include "presentation/ledgers/general_ledger_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/ledger_book_pdf.h"
 #include "platform/platform.h"
 #include "presentation/ledgers/ledger_postings_model.h"

@@ -3,8 +3,8 @@
 // was and the console carries the reason.
 #include "presentation/ledgers/outstanding_statement_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/pdf_financial_helper.h"
 #include "data/stores/outstanding_store.h"
 #include "domain/financial_statements.h"

@@ -2,8 +2,8 @@
 // register, the party type, the opening's bills and the save.
 #include "presentation/parties/parties_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/party_store.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"

@@ -3,8 +3,8 @@
 // busy flag, and lowers the flag however it ends, before any fault is shown.
 #include "presentation/products/inventory_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/product_store.h"
 #include "domain/product_csv.h"
 #include "domain/product_rules.h"

@@ -2,7 +2,7 @@
 // supplier side and the dates. The bill itself (SAVE, NEW, PRINT) is in purchase_screen_bill.cpp.
 #include "presentation/purchase/purchase_screen.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "platform/platform.h"
 #include "presentation/parties/ledger_chrome.h"
 #include "presentation/purchase/purchase_cart_model.h"

@@ -4,8 +4,8 @@
 
 #include "domain/money.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/quotation_store.h"
 #include "platform/platform.h"
 #include "presentation/parties/ledger_chrome.h"

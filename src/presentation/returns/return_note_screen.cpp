@@ -2,8 +2,8 @@
 // each line's cap, and the quantity steppers.
 #include "presentation/returns/return_note_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/return_notes_store.h"
 #include "platform/platform.h"
 #include "presentation/returns/pick_list_model.h"

@@ -2,8 +2,8 @@
 // allocate full, the totals and SAVE's state, the save and the past voucher's slip.
 #include "presentation/settlement/settlement_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/settlement_store.h"
 #include "domain/number_readers.h"
 #include "platform/platform.h"

@@ -1,8 +1,8 @@
 // The financial reports' page: the load, the three tabs and PRINT.
 #include "presentation/statements/financial_cockpit_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/pdf_financial_helper.h"
 #include "data/stores/financial_statements_store.h"
 #include "domain/financial_statement_lines.h"
