@@ -9,8 +9,8 @@
 #include "presentation/audit/audit_chrome.h"
 #include "presentation/audit/voucher_header_panel.h"
 #include "presentation/audit/voucher_lines_panel.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/theme.h"
 

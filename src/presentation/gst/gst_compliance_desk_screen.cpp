@@ -10,7 +10,7 @@
 #include "presentation/gst/gst_desk_pages.h"
 #include "presentation/gst/gst_report_preview_dialog.h"
 #include "presentation/gst/swipe_pager.h"
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"

@@ -4,7 +4,7 @@
 #include "domain/voucher_rules.h"
 #include "presentation/journal/voucher_chrome.h"
 #include "presentation/journal/voucher_glyphs.h"
-#include "presentation/parties/dense_field.h"
+#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>

@@ -5,10 +5,11 @@
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
-#include "presentation/parties/dense_field.h"
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
+#include "presentation/widgets/confirm_dialog.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/dense_field.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -168,7 +168,7 @@ void OpeningAllocationDialog::addBill() {
     m_billNo->setText(QString());
     m_amount->setText(QString());
     redraw();
-    if (m_entry->isVisibleTo(this))
+    if (m_entry->isEnabled())
         m_billNo->setFocus();
     else
         m_confirm->setFocus();
@@ -192,13 +192,9 @@ void OpeningAllocationDialog::redraw() {
     m_remaining->setProperty("settled", m_allocation.isSettled());
     m_remaining->style()->unpolish(m_remaining);
     m_remaining->style()->polish(m_remaining);
-    const bool entry = m_allocation.canAddMore();
-    if (entry != m_entry->isVisibleTo(this)) {
-        m_entry->setVisible(entry);
-        // The dialog closes up around the entry block, or opens out for it again, once its layout
-        // has taken in the change.
-        QTimer::singleShot(0, this, [this] { adjustSize(); });
-    }
+    // A settled balance greys the entry block out but keeps its room: the list below it stays
+    // where it was, so a second click on "+" never lands on a bill's bin.
+    m_entry->setEnabled(m_allocation.canAddMore());
     m_dateLabel->setText(QStringLiteral("Bill Date: ") + dayText(m_billDate));
     m_confirm->setEnabled(m_allocation.isSettled());
     redrawList();
@@ -239,7 +235,14 @@ void OpeningAllocationDialog::redrawList() {
         remove->setObjectName(QStringLiteral("allocationDelete"));
         remove->setIcon(ledgerIcon(LedgerGlyph::Delete, theme::kDanger, 20));
         remove->setToolTip(QStringLiteral("Remove bill"));
-        connect(remove, &QToolButton::clicked, this, [this, i] {
+        connect(remove, &QToolButton::clicked, this, [this, i, billNo = bill.billNo] {
+            // Removing is asked for, never done by a click that meant something else.
+            if (!ConfirmDialog::ask(this,
+                                    {.title = QStringLiteral("Remove bill"),
+                                     .text = QStringLiteral("Remove bill %1 from the list?").arg(billNo),
+                                     .confirmText = QStringLiteral("REMOVE"),
+                                     .destructive = true}))
+                return;
             m_allocation.remove(i);
             redraw();
         });

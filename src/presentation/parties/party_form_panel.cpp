@@ -2,8 +2,8 @@
 #include "presentation/parties/party_form_panel.h"
 
 #include "domain/number_readers.h"
-#include "presentation/parties/dense_field.h"
 #include "presentation/parties/party_type_card.h"
+#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "domain/party_rules.h"
-#include "presentation/parties/ledger_glyphs.h"
+#include "presentation/widgets/page_glyphs.h"
 
 #include <QScrollArea>
 

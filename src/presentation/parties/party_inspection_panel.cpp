@@ -2,9 +2,9 @@
 #include "presentation/parties/party_inspection_panel.h"
 
 #include "domain/party_rules.h"
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
 #include "presentation/widgets/cards.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/style_roles.h"
 
 #include <QFontDatabase>

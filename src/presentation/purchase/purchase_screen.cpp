@@ -4,7 +4,6 @@
 
 #include "base/errors.h"
 #include "platform/platform.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/purchase/purchase_cart_model.h"
 #include "presentation/purchase/purchase_cart_panel.h"
 #include "presentation/purchase/purchase_catalog_model.h"
@@ -15,6 +14,7 @@
 #include "presentation/purchase/supplier_picker_dialog.h"
 #include "presentation/widgets/app_utils.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 
 #include <QHBoxLayout>

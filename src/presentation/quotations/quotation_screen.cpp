@@ -8,12 +8,12 @@
 #include "data/database_helper.h"
 #include "data/stores/quotation_store.h"
 #include "platform/platform.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/quotations/customer_picker_dialog.h"
 #include "presentation/quotations/quotation_glyphs.h"
 #include "presentation/quotations/quotation_line_dialog.h"
 #include "presentation/quotations/quotation_lists.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 
 #include <QLabel>

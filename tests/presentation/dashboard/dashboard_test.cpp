@@ -612,6 +612,37 @@ TEST_F(DashboardTest, AtTheSmallestWindowNothingIsCut) {
     }
 }
 
+TEST_F(DashboardTest, OpeningTheAdvancedSectionLeavesEveryStationUnderTheSamePoint) {
+    insertProfile();
+    for (const QSize size : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        Navigator nav;
+        auto* dash = new DashboardScreen;
+        nav.push(dash);
+        nav.resize(size);
+        nav.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+        const QList<QWidget*> cards = dash->findChildren<QWidget*>("launcherCard");
+        ASSERT_FALSE(cards.isEmpty());
+        // A point inside each card, and the widget it reaches, before any toggle.
+        QList<QPoint> points;
+        QList<QWidget*> before;
+        for (QWidget* card : cards) {
+            points << card->mapTo(&nav, QPoint(card->width() - 6, card->height() / 2));
+            before << nav.childAt(points.last());
+        }
+        ScreenDriver driver(dash);
+        for (const bool open : {true, false}) {
+            driver.click("advancedSectionToggle");
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dash->findChild<QWidget*>("advancedSectionBody")->isVisible(), open);
+            for (int i = 0; i < points.size(); ++i)
+                EXPECT_EQ(nav.childAt(points.at(i)), before.at(i))
+                    << "card " << i << (open ? " opened" : " closed");
+        }
+    }
+}
+
 TEST_F(DashboardTest, TheFourSnapshotCardsStayEqualWithALongAmount) {
     insertProfile();
     setSeededCashBalance(9876543210987.65);

@@ -56,15 +56,19 @@ protected:
         return out;
     }
 
-    // A click on the first row's bin, once the list drawn last is on the screen.
-    static void deleteFirstRow(OpeningAllocationDialog& d) {
+    // A click on the first row's bin, once the list drawn last is on the screen, answered yes.
+    void deleteFirstRow(OpeningAllocationDialog& d) {
         QToolButton* bin = d.findChild<QToolButton*>("allocationDelete");
         ASSERT_NE(bin, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([bin] { return bin->isVisible(); }));
+        m_answers.confirmNext(true);
         ScreenDriver::click(bin);
     }
 
-    bool entryShown() const { return m_in.isShown("allocationEntry"); }
+    // The entry block takes bills: shown and not greyed out.
+    bool entryShown() const {
+        return m_in.isShown("allocationEntry") && m_in.named("allocationEntry")->isEnabled();
+    }
     bool confirmEnabled() const { return m_in.named<QPushButton>("allocationConfirm")->isEnabled(); }
 
     // The remainder's text, whether it reads as settled, and the colour it is drawn in.
@@ -118,6 +122,7 @@ TEST_F(AllocationDialogTest, TheRemainderFollowsTheBillsAndSettlesAtZero) {
         EXPECT_EQ(m_in.textOf("allocationBillNo"), ""); // both fields empty for the next bill
         EXPECT_EQ(m_in.textOf("allocationAmount"), "");
     }
+    m_answers.confirmNext(true);
     d.findChildren<QToolButton*>("allocationDelete").at(1)->click();
     add("INV-2", "400");
     const Remainder settled = remainder();
@@ -312,6 +317,52 @@ TEST_F(AllocationDialogTest, TheScreenKeepsTheConfirmedBillsWhenAReopenedDialogI
     ASSERT_EQ(screen.allocatedOpeningBills().size(), 1);
     EXPECT_EQ(screen.allocatedOpeningBills().first().billNo, "K-1");
     EXPECT_EQ(driver.textOf("partyAllocationText"), "1 historical invoices successfully breakdown mapped.");
+}
+
+TEST_F(AllocationDialogTest, TheListStaysPutWhenTheLastBillFillsTheBalance) {
+    OpeningAllocationDialog& d = open(1000.0, {{"A-1", "2026-01-05", 600.0}});
+    QWidget* plus = m_in.named("allocationAddButton");
+    QWidget* list = m_in.named("allocationList");
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.findChild<QWidget*>("allocationRow") != nullptr; }));
+    const QPoint onPlus = plus->mapTo(&d, plus->rect().center());
+    const QPoint onList = list->mapTo(&d, QPoint(list->width() / 2, 12));
+    QWidget* underPlus = d.childAt(onPlus);
+    add("A-2", "400");
+    EXPECT_FALSE(entryShown()); // settled: the entry block is greyed out
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.childAt(onPlus), underPlus);
+    EXPECT_EQ(list->mapTo(&d, QPoint(list->width() / 2, 12)), onList);
+    EXPECT_EQ(d.allocation().bills().size(), 2);
+}
+
+TEST_F(AllocationDialogTest, ADoubleClickOnPlusNeverRemovesABill) {
+    OpeningAllocationDialog& d = open(1000.0, {{"A-1", "2026-01-05", 600.0}});
+    m_in.type("allocationBillNo", "A-2");
+    m_in.type("allocationAmount", "400");
+    QWidget* plus = m_in.named("allocationAddButton");
+    const QPoint at = plus->mapTo(&d, plus->rect().center());
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* second = d.childAt(at);
+    ASSERT_NE(second, nullptr);
+    QTest::mouseDClick(second, Qt::LeftButton, {}, second->mapFrom(&d, at));
+    QTest::mouseClick(second, Qt::LeftButton, {}, second->mapFrom(&d, at));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.allocation().bills().size(), 2);
+    EXPECT_TRUE(m_answers.confirmsAsked().isEmpty());
+}
+
+TEST_F(AllocationDialogTest, RemovingABillAsksAndANoKeepsIt) {
+    OpeningAllocationDialog& d = open(1000.0, {{"A-1", "2026-01-05", 600.0}});
+    QToolButton* bin = d.findChild<QToolButton*>("allocationDelete");
+    ASSERT_NE(bin, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([bin] { return bin->isVisible(); }));
+    m_answers.confirmNext(false);
+    ScreenDriver::click(bin);
+    EXPECT_EQ(d.allocation().bills().size(), 1);
+    ASSERT_EQ(m_answers.confirmsAsked().size(), 1);
+    EXPECT_TRUE(m_answers.confirmsAsked().first().text.contains("A-1"));
+    EXPECT_TRUE(m_answers.confirmsAsked().first().destructive);
 }
 
 } // namespace
