@@ -2,8 +2,8 @@
 // draws it and wires the entry fields, the list and the buttons.
 #include "presentation/parties/opening_allocation_dialog.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
-#include "domain/number_text.h"
 #include "platform/platform.h"
 #include "presentation/widgets/confirm_dialog.h"
 #include "presentation/widgets/date_picker_dialog.h"
@@ -28,7 +28,9 @@ using parties::OpeningAllocation;
 
 namespace {
 
-QString checkText(OpeningAllocation::AddResult result) {
+const QString kRupee = QStringLiteral("₹");
+
+QString checkText(OpeningAllocation::AddResult result, int places) {
     switch (result) {
     case OpeningAllocation::AddResult::Required:
         return QStringLiteral("Required");
@@ -36,6 +38,8 @@ QString checkText(OpeningAllocation::AddResult result) {
         return QStringLiteral("Invalid");
     case OpeningAllocation::AddResult::TooLarge:
         return numread::kTooLargeText;
+    case OpeningAllocation::AddResult::TooManyPlaces:
+        return money::tooManyPlacesText(places);
     case OpeningAllocation::AddResult::Added:
     case OpeningAllocation::AddResult::Exceeds:
         break;
@@ -50,10 +54,13 @@ QString dayText(const QDate& day) {
 } // namespace
 
 OpeningAllocationDialog::OpeningAllocationDialog(QWidget* screen, double target,
-                                                 const QList<parties::OpeningBill>& confirmedBills)
+                                                 const QList<parties::OpeningBill>& confirmedBills,
+                                                 int places)
     : DialogFrame(screen, QStringLiteral("openingAllocationDialog"),
-                  QStringLiteral("Distribute Opening Bal (₹%1)").arg(numtext::fixed(target, 2)), QString()),
-      m_screen(screen), m_allocation(target, confirmedBills), m_billDate(platform::clock().now().date()) {
+                  QStringLiteral("Distribute Opening Bal (%1)").arg(money::text(target, {kRupee, places})),
+                  QString()),
+      m_screen(screen), m_allocation(target, confirmedBills, places),
+      m_billDate(platform::clock().now().date()) {
     setStyleSheet(ledgerStyleSheet());
     setMinimumWidth(440);
     body()->addWidget(buildSummary());
@@ -94,12 +101,16 @@ QWidget* OpeningAllocationDialog::buildEntry() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    m_billNo = new DenseField(QStringLiteral("allocationBillNo"), QStringLiteral("Invoice Bill No *"), {},
-                              [](const QString& t) { return checkText(OpeningAllocation::checkBillNo(t)); });
+    m_billNo =
+        new DenseField(QStringLiteral("allocationBillNo"), QStringLiteral("Invoice Bill No *"), {},
+                       [](const QString& t) { return checkText(OpeningAllocation::checkBillNo(t), 0); });
     m_billNo->typeInCapitals();
     m_billNo->useMonospace();
     m_amount = new DenseField(QStringLiteral("allocationAmount"), QStringLiteral("Amount"), {},
-                              [](const QString& t) { return checkText(OpeningAllocation::checkAmount(t)); });
+                              [this](const QString& t) {
+                                  const int places = m_allocation.places();
+                                  return checkText(OpeningAllocation::checkAmount(t, places), places);
+                              });
     m_amount->useMonospace();
     m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_add = new QPushButton(ledgerIcon(LedgerGlyph::Add, theme::kWhite, 20), QString());
@@ -187,8 +198,8 @@ void OpeningAllocationDialog::changeDate() {
 }
 
 void OpeningAllocationDialog::redraw() {
-    m_allocated->setText(QStringLiteral("Allocated: ₹") + numtext::fixed(m_allocation.allocated(), 2));
-    m_remaining->setText(QStringLiteral("Remaining: ₹") + parties::signedFixed2(m_allocation.remaining()));
+    m_allocated->setText(QStringLiteral("Allocated: ") + amountText(m_allocation.allocated()));
+    m_remaining->setText(QStringLiteral("Remaining: ") + amountText(m_allocation.remaining()));
     m_remaining->setProperty("settled", m_allocation.isSettled());
     m_remaining->style()->unpolish(m_remaining);
     m_remaining->style()->polish(m_remaining);
@@ -228,7 +239,7 @@ void OpeningAllocationDialog::redrawList() {
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
         texts->addWidget(ledgerLabel(QStringLiteral("allocationRowBill"),
-                                     bill.billNo + QStringLiteral(" ➔ ₹") + numtext::fixed(bill.amount, 2)));
+                                     bill.billNo + QStringLiteral(" ➔ ") + amountText(bill.amount)));
         texts->addWidget(
             ledgerLabel(QStringLiteral("allocationRowDate"), QStringLiteral("Date: ") + bill.billDate));
         auto* remove = new QToolButton;
@@ -251,6 +262,10 @@ void OpeningAllocationDialog::redrawList() {
         m_rows->addWidget(line);
     }
     m_rows->addStretch(1);
+}
+
+QString OpeningAllocationDialog::amountText(double amount) const {
+    return money::text(amount, {kRupee, m_allocation.places()});
 }
 
 void OpeningAllocationDialog::keyPressEvent(QKeyEvent* event) {

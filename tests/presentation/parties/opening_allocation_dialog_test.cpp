@@ -145,7 +145,7 @@ TEST_F(AllocationDialogTest, TheRemainderFollowsTheBillsAndSettlesAtZero) {
     EXPECT_FALSE(d.isVisible());
 }
 
-TEST_F(AllocationDialogTest, AnAmountBeyondWhatRemainsIsRefusedAndOneThatRoundsToItIsTaken) {
+TEST_F(AllocationDialogTest, AnAmountBeyondWhatRemainsOrBelowTheMinorUnitIsRefused) {
     OpeningAllocationDialog& d = open(1000.0);
     add("X-1", "1000.01");
     EXPECT_EQ(snackText(m_screen.get()), "Amount exceeds remaining target!");
@@ -154,17 +154,38 @@ TEST_F(AllocationDialogTest, AnAmountBeyondWhatRemainsIsRefusedAndOneThatRoundsT
     EXPECT_EQ(m_in.textOf("allocationBillNo"), "X-1"); // both fields keep their text
     EXPECT_EQ(m_in.textOf("allocationAmount"), "1000.01");
 
+    // Each bill becomes an open bill in the books: half a paisa is refused, not rounded away.
     m_in.type("allocationAmount", "1000.004");
     m_in.click("allocationAddButton");
+    EXPECT_EQ(errorOf("allocationAmount"), "Enter at most 2 decimal places.");
+    EXPECT_TRUE(d.allocation().bills().isEmpty());
+    EXPECT_FALSE(confirmEnabled());
+
+    m_in.type("allocationAmount", "1000.00");
+    m_in.click("allocationAddButton");
     ASSERT_EQ(d.allocation().bills().size(), 1);
-    EXPECT_EQ(d.allocation().bills().first().amount, 1000.004); // as typed, not rounded
     const Remainder r = remainder();
-    EXPECT_EQ(r.text, "Remaining: ₹-0.00");
+    EXPECT_EQ(r.text, "Remaining: ₹0.00");
     EXPECT_TRUE(r.settled);
-    EXPECT_EQ(r.colour, theme::kLedgerGreen);
     EXPECT_FALSE(entryShown());
     EXPECT_TRUE(confirmEnabled());
     EXPECT_EQ(rowTexts(), QStringList({"X-1 ➔ ₹1000.00 / Date: 2026-12-15"}));
+}
+
+TEST_F(AllocationDialogTest, AThreePlaceCompanyTypesAndSeesThreePlaces) {
+    m_dialog.reset();
+    m_screen = std::make_unique<QWidget>();
+    showScreen(*m_screen);
+    m_dialog =
+        std::make_unique<OpeningAllocationDialog>(m_screen.get(), 10.5, QList<parties::OpeningBill>{}, 3);
+    m_dialog->open();
+    m_in = ScreenDriver(m_dialog.get());
+    EXPECT_EQ(m_in.textOf("dialogTitle"), "Distribute Opening Bal (₹10.500)");
+    add("B-1", "0.0005");
+    EXPECT_EQ(errorOf("allocationAmount"), "Enter at most 3 decimal places.");
+    add("B-1", "10.125");
+    EXPECT_EQ(m_in.textOf("allocationRemaining"), "Remaining: ₹0.375");
+    EXPECT_EQ(rowTexts(), QStringList({"B-1 ➔ ₹10.125 / Date: 2026-12-15"}));
 }
 
 TEST_F(AllocationDialogTest, EachFieldShowsItsOwnMessageAndNothingIsAdded) {
