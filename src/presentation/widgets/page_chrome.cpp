@@ -100,6 +100,7 @@ QPushButton#allocationAddButton {
     min-width: 36px; max-width: 36px; min-height: 36px; max-height: 36px;
 }
 QPushButton#allocationAddButton:hover { background: @slateHover; }
+QPushButton#allocationAddButton:disabled { background: @disabledFill; }
 QLabel#allocationBillDate { color: @blueGrey; }
 QPushButton#allocationConfirm:disabled { background: @disabledFill; color: @disabledText; }
 QFrame#allocationDivider { background: @slateEdge; border: none; }

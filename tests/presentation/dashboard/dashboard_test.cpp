@@ -12,6 +12,7 @@
 #include "support/fresh_database.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/screenshots.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -636,6 +637,10 @@ TEST_F(DashboardTest, OpeningTheAdvancedSectionLeavesEveryStationUnderTheSamePoi
             driver.click("advancedSectionToggle");
             QCoreApplication::processEvents();
             EXPECT_EQ(dash->findChild<QWidget*>("advancedSectionBody")->isVisible(), open);
+            testing_support::ui::saveScreenshot(&nav, QString("dashboard_advanced_%1_%2x%3")
+                                                          .arg(open ? "open" : "closed")
+                                                          .arg(size.width())
+                                                          .arg(size.height()));
             for (int i = 0; i < points.size(); ++i)
                 EXPECT_EQ(nav.childAt(points.at(i)), before.at(i))
                     << "card " << i << (open ? " opened" : " closed");

@@ -5,6 +5,7 @@
 #include "presentation/parties/opening_allocation_dialog.h"
 #include "presentation/parties/parties_screen.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/screenshots.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -351,6 +352,7 @@ TEST_F(AllocationDialogTest, TheListStaysPutWhenTheLastBillFillsTheBalance) {
     add("A-2", "400");
     EXPECT_FALSE(entryShown()); // settled: the entry block is greyed out
     QCoreApplication::processEvents();
+    testing_support::ui::saveScreenshot(&d, "opening_allocation_settled");
     EXPECT_EQ(d.childAt(onPlus), underPlus);
     EXPECT_EQ(list->mapTo(&d, QPoint(list->width() / 2, 12)), onList);
     EXPECT_EQ(d.allocation().bills().size(), 2);
