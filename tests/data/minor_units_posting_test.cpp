@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Companies, MinorUnitsTest,
                              return name.toStdString();
                          });
 
-// The sale of the day: the stored split is the one the screen and the print use.
+// A sale whose tax halves fall on half a paisa: the stored split is the one the screen and the print use.
 TEST_F(PostingTest, SaleStoresTheHeadsItsInvoiceShows) {
     company();
     const qint64 tea = product("TEA", 500.0, 1343.0, 10.0, 5.0);
