@@ -4,10 +4,13 @@
 #include "presentation/configuration/configuration_dialogs.h"
 #include "presentation/configuration/configuration_screen.h"
 #include "presentation/parties/ledger_screen_fixture.h"
+#include "presentation/widgets/marked_label.h"
 #include "presentation/widgets/navigator.h"
 #include "support/fake_process_control.h"
 #include "support/row_reading.h"
+#include "support/ui/glyph_faults.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/screenshots.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -171,6 +174,10 @@ TEST_F(ConfigurationScreenTest, ThePrinterFieldIsUsableOnlyForDirectPrinting) {
     EXPECT_EQ(m_driver.textOf("configPrintNote"),
               "💡 Note: Ensure this text exactly matches the printer name string under Windows \"Printers & "
               "Scanners\" control panel.");
+    // The note's bulb is painted: nothing on the tab is left to a font the machine may lack.
+    EXPECT_TRUE(m_driver.named<MarkedLabel>("configPrintNote")->hasMark());
+    EXPECT_EQ(ui::missingGlyphs(m_screen), QStringList());
+    ui::saveScreenshot(m_screen, QStringLiteral("configuration_print_tab"));
     m_driver.type("configPrinterName", "POS-80");
     m_driver.choose("configPrintMode", "Print to Screen (Interactive Popup Canvas)");
     EXPECT_FALSE(printer->isEnabled());
