@@ -30,10 +30,11 @@ qint64 scaleOf(int places) {
 namespace {
 
 // How far the scaled value may sit from a tie or a whole unit and still count as on it: a few
-// binary steps at its size, and never less than a millionth of a minor unit.
+// binary steps at its size, at least a millionth and at most a thousandth of a minor unit (near
+// 10^15 minor units one binary step is already an eighth of a unit).
 double toleranceAt(double scaled) {
     const double a = std::fabs(scaled);
-    return std::max(1e-6, 8.0 * (std::nextafter(a, INFINITY) - a));
+    return std::clamp(8.0 * (std::nextafter(a, INFINITY) - a), 1e-6, 1e-3);
 }
 
 } // namespace

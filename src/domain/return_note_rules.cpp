@@ -1,6 +1,8 @@
 // The return notes' rules, shared by the debit note and the credit note screens.
 #include "domain/return_note_rules.h"
 
+#include "domain/money.h"
+
 #include "domain/number_text.h"
 
 namespace returns {
@@ -175,15 +177,16 @@ QString linesText(const NoteKindSpec& kind, const QList<ReturnLine>& lines) {
     return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QStringLiteral("]");
 }
 
-ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled) {
-    ReturnTotals totals;
+ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled, const TaxTreatment& treatment) {
+    double value = 0.0;
+    double tax = 0.0;
     for (const ReturnLine& line : lines) {
-        totals.subtotal += line.price * line.qty;
+        value += line.price * line.qty;
         if (taxEnabled)
-            totals.tax += line.price * line.qty * line.taxPercent / 100;
+            tax += line.price * line.qty * line.taxPercent / 100;
     }
-    totals.grandTotal = totals.subtotal + totals.tax;
-    return totals;
+    const DocumentFigures f = TaxAccountingEngine::documentFigures(treatment, value, tax);
+    return {f.taxable, f.tax, f.total};
 }
 
 QString rupees(double amount) {
@@ -197,6 +200,7 @@ NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile) {
     settings.regime = textOr(row, QStringLiteral("tax_regime"), kIndianGst);
     settings.companyState =
         textOr(row, QStringLiteral("state_region"), QStringLiteral("TAMIL NADU")).toUpper().trimmed();
+    settings.places = money::placesOf(row.value(QStringLiteral("decimal_places")));
     return settings;
 }
 
@@ -213,6 +217,10 @@ QList<ReturnLine> linesToReturn(const QList<ReturnLine>& lines) {
         if (line.qty > 0)
             out.append(line);
     return out;
+}
+
+TaxTreatment treatmentOf(const NoteTaxSettings& settings, const QVariantMap& account) {
+    return {settings.regime, isInterState(settings, account), settings.places};
 }
 
 NotePosting notePostingOf(const NoteKindSpec& kind, const QList<ReturnLine>& lines,
@@ -233,11 +241,13 @@ NotePosting notePostingOf(const NoteKindSpec& kind, const QList<ReturnLine>& lin
         posting.subtotal += line.price * line.qty;
         tax += line.price * line.qty * taxPercent / 100;
     }
-    if (settings.taxEnabled && tax > 0) {
-        posting.taxTotal = tax;
-        posting.split = TaxAccountingEngine::computeBreakdown(posting.interState, settings.regime, tax);
-    }
-    posting.grandTotal = posting.subtotal + posting.taxTotal;
+    // One split, rounded head by head: what the note shows, stores, books and prints.
+    const DocumentFigures f = TaxAccountingEngine::documentFigures(
+        treatmentOf(settings, account), posting.subtotal, settings.taxEnabled && tax > 0 ? tax : 0.0);
+    posting.subtotal = f.taxable;
+    posting.taxTotal = f.tax;
+    posting.split = f.heads;
+    posting.grandTotal = f.total;
     return posting;
 }
 

@@ -1,6 +1,6 @@
 // The chart of accounts' rules: groups and their order, the icons of the types, the lines, and
 // the categories of new heads with their openings.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/account_rules.h"
 
 #include <gtest/gtest.h>

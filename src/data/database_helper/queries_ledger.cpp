@@ -8,10 +8,10 @@
 // earlier movement of an account with few lines walks those lines and looks up each header; for
 // the stock, tax and revenue accounts, which have a line in nearly every voucher, it counts by
 // header id and puts right the headers whose dates are out of step (see earlierMovement()).
+#include "base/errors.h"
 #include "data/database_helper.h"
 #include "data/database_helper/ledger_lines.h"
 #include "data/database_helper/query_sql.h"
-#include "data/errors.h"
 
 #include <optional>
 

@@ -20,7 +20,8 @@ public:
                                          std::optional<qint64> exceptId = std::nullopt);
     // A product sheet read and checked line by line against the books (products::readProductCsv
     // with findClash as its clash check), its lookups inside one read transaction.
-    products::CsvImport readImportSheet(const QByteArray& bytes, const QString& fileName, double defaultTax);
+    products::CsvImport readImportSheet(const QByteArray& bytes, const QString& fileName, double defaultTax,
+                                        int places = money::kDefaultPlaces);
 
     // Writes the product and, with a stock above zero, its opening stock ("IV-OP-" and "JV/OP-"
     // with `suffix`, dated `now`) in one transaction; yields the product's id.

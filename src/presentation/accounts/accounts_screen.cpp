@@ -1,15 +1,15 @@
 // The chart of accounts' page and its wiring: the load, the group cards and the add dialog.
 #include "presentation/accounts/accounts_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/account_store.h"
 #include "domain/account_rules.h"
 #include "platform/platform.h"
 #include "presentation/accounts/account_groups_delegate.h"
 #include "presentation/accounts/account_groups_model.h"
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"

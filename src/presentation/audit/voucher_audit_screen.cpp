@@ -2,15 +2,15 @@
 // and the lines query of the voucher picked.
 #include "presentation/audit/voucher_audit_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/voucher_audit_store.h"
 #include "domain/voucher_audit_rules.h"
 #include "presentation/audit/audit_chrome.h"
 #include "presentation/audit/voucher_header_panel.h"
 #include "presentation/audit/voucher_lines_panel.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/theme.h"
 

@@ -2,7 +2,7 @@
 // every selection.
 #include "presentation/audit/voucher_lines_panel.h"
 
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>

@@ -68,6 +68,8 @@ private:
     // Shows the state: header fields, chips, cart, totals, buttons.
     void refreshView();
     QString money(double amount) const;
+    // How the sale as it stands would be taxed (regime, the selected customer's state, places).
+    TaxTreatment taxTreatment() const;
     SaleRequest saleRequest() const;
     // A price typed in a dialog: `fallback` when it does not read; nothing (with the message shown)
     // when it is negative.
@@ -91,6 +93,8 @@ private:
     QString m_voucherNumber = QStringLiteral("INV/26-27/0000");
     QString m_currencySymbol = QStringLiteral("₹");
     int m_decimals = 2;
+    QString m_taxRegime = QStringLiteral("INDIAN_GST");
+    QString m_companyState = QStringLiteral("TAMIL NADU");
     QString m_bankLabel = QStringLiteral("Default Bank / UPI Settlement Account");
     bool m_taxEnabled = false;
     std::optional<PostedSale> m_posted;

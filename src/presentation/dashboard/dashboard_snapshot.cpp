@@ -3,9 +3,9 @@
 // new and the later ones as they were.
 #include "presentation/dashboard/dashboard_screen.h"
 
+#include "base/errors.h"
 #include "data/books/codes.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/dashboard_store.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"

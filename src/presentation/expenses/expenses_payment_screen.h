@@ -57,6 +57,7 @@ private:
     QDateTime m_voucherDate;
     QString m_voucherNumberPreview = QStringLiteral("EXP-0000");
     QString m_currencyCode = QStringLiteral("₹");
+    int m_places = 2;
 
     QStackedWidget* m_body = nullptr;
     VoucherListPane* m_historyPane = nullptr;

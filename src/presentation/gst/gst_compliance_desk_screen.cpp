@@ -2,15 +2,15 @@
 // preview and its print.
 #include "presentation/gst/gst_compliance_desk_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/pdf_gst_report.h"
 #include "platform/platform.h"
 #include "presentation/gst/gst_chrome.h"
 #include "presentation/gst/gst_desk_pages.h"
 #include "presentation/gst/gst_report_preview_dialog.h"
 #include "presentation/gst/swipe_pager.h"
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"

@@ -2,7 +2,7 @@
 #include "presentation/gst/gst_desk_pages.h"
 
 #include "presentation/gst/gstr1_table_model.h"
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QEvent>

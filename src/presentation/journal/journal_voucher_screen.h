@@ -58,6 +58,7 @@ private:
     QString m_voucherNumberPreview = QStringLiteral("JV/26-27/0000");
     QDateTime m_voucherDate;
     QString m_currencyCode = QStringLiteral("₹");
+    int m_places = 2;
 
     QStackedWidget* m_body = nullptr;
     VoucherListPane* m_recentPane = nullptr;

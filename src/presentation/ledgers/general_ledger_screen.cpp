@@ -3,15 +3,15 @@
 // red snack bar.
 #include "presentation/ledgers/general_ledger_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/ledger_book_pdf.h"
 #include "platform/platform.h"
 #include "presentation/ledgers/ledger_postings_model.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/statements/statement_table.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
 #include "presentation/widgets/row_set_model.h"

@@ -1,11 +1,11 @@
 // The desk's parts: the header with its "Cancel Edit" chip, the catalogue with its search and the
 // saved quotations at the left, the header card, the cart and the footer with the totals at the
 // right.
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/quotations/quotation_glyphs.h"
 #include "presentation/quotations/quotation_lists.h"
 #include "presentation/quotations/quotation_screen.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"

@@ -3,7 +3,7 @@
 // console and in a red snack bar.
 #include "presentation/registers/daily_sales_report_screen.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "platform/platform.h"
 #include "presentation/registers/daily_sales_report_list.h"
 #include "presentation/registers/daily_sales_report_load.h"

@@ -2,8 +2,8 @@
 #include "presentation/registers/daily_sales_report_snapshot.h"
 
 #include "domain/daily_sales_report_rules.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/monospace_font.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFrame>

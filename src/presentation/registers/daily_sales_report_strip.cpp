@@ -3,10 +3,10 @@
 
 #include "domain/daily_sales_report_rules.h"
 #include "presentation/journal/voucher_glyphs.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/registers/daily_sales_report_list.h"
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/monospace_font.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>

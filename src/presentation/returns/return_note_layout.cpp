@@ -2,13 +2,13 @@
 // the action area, and how the state shows on them.
 #include "presentation/returns/return_note_screen.h"
 
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
 #include "presentation/returns/pick_delegates.h"
 #include "presentation/returns/pick_list_model.h"
 #include "presentation/returns/return_line_delegate.h"
 #include "presentation/returns/return_lines_model.h"
 #include "presentation/returns/return_note_look.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 

@@ -72,6 +72,7 @@ private:
     const returns::NoteKindSpec& m_kind;
     bool m_isLoading = true;
     bool m_isTaxEnabled = true;
+    returns::NoteTaxSettings m_taxSettings;
     bool m_isPosted = false;
     QList<QVariantMap> m_eligibleAccounts;
     QList<QVariantMap> m_visibleAccounts;

@@ -2,10 +2,10 @@
 #include "presentation/settlement/settlement_slip_dialog.h"
 
 #include "domain/number_text.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/row_set_model.h"
 #include "presentation/widgets/theme.h"
 

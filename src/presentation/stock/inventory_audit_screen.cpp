@@ -1,8 +1,8 @@
 // The inventory audit's page: the document list, its search and the selected document's detail.
 #include "presentation/stock/inventory_audit_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/stock_audit_store.h"
 #include "domain/stock_views.h"
 #include "presentation/stock/stock_view_parts.h"

@@ -1,8 +1,8 @@
 // The item ledger's page, its shelf and its movement table.
 #include "presentation/stock/item_ledger_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/number_text.h"
 #include "domain/stock_views.h"
 #include "presentation/stock/item_movement_model.h"

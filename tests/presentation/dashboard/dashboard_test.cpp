@@ -12,6 +12,7 @@
 #include "support/fresh_database.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/screenshots.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -608,6 +609,41 @@ TEST_F(DashboardTest, AtTheSmallestWindowNothingIsCut) {
         if (hasStyleRole(title, StyleRole::FigureTitle)) {
             EXPECT_TRUE(title->parentWidget()->toolTip().startsWith(title->text()))
                 << title->text().toStdString();
+        }
+    }
+}
+
+TEST_F(DashboardTest, OpeningTheAdvancedSectionLeavesEveryStationUnderTheSamePoint) {
+    insertProfile();
+    for (const QSize size : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        Navigator nav;
+        auto* dash = new DashboardScreen;
+        nav.push(dash);
+        nav.resize(size);
+        nav.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+        const QList<QWidget*> cards = dash->findChildren<QWidget*>("launcherCard");
+        ASSERT_FALSE(cards.isEmpty());
+        // A point inside each card, and the widget it reaches, before any toggle.
+        QList<QPoint> points;
+        QList<QWidget*> before;
+        for (QWidget* card : cards) {
+            points << card->mapTo(&nav, QPoint(card->width() - 6, card->height() / 2));
+            before << nav.childAt(points.last());
+        }
+        ScreenDriver driver(dash);
+        for (const bool open : {true, false}) {
+            driver.click("advancedSectionToggle");
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dash->findChild<QWidget*>("advancedSectionBody")->isVisible(), open);
+            testing_support::ui::saveScreenshot(&nav, QString("dashboard_advanced_%1_%2x%3")
+                                                          .arg(open ? "open" : "closed")
+                                                          .arg(size.width())
+                                                          .arg(size.height()));
+            for (int i = 0; i < points.size(); ++i)
+                EXPECT_EQ(nav.childAt(points.at(i)), before.at(i))
+                    << "card " << i << (open ? " opened" : " closed");
         }
     }
 }

@@ -7,7 +7,7 @@
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/journal/account_picker_dialog.h"
 #include "presentation/journal/voucher_screen_fixture.h"
-#include "presentation/parties/dense_field.h"
+#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/theme.h"
 #include "support/ui/screen_driver.h"

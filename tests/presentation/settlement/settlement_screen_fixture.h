@@ -69,6 +69,17 @@ protected:
         clickPickerEntry(d, name);
     }
 
+    // The receipt screen with the customer's one bill of 500.00 fetched into the grid and `amount`
+    // typed as the voucher's amount; yields the bill's number.
+    QString fetchOneBillOnReceipts(const QString& amount) {
+        const QString bill = creditSaleBill(db(), m_customer, 500.0);
+        receipts();
+        pickParty("MEENA STORES");
+        m_driver.click("settlementFetchBills");
+        m_driver.type("settlementAmount", amount);
+        return bill;
+    }
+
     QTableView* gridView() const { return m_driver.named<QTableView>("settlementGrid"); }
     AllocationGridModel* grid() const { return m_screen->grid(); }
     QModelIndex cell(int row, int column) const { return grid()->index(row, column); }

@@ -220,11 +220,8 @@ TEST_F(SettlementScreenTest, PickingAPartyEmptiesTheGridAndFetchDropsManualRows)
 }
 
 TEST_F(SettlementScreenTest, AnAllocationAboveTheBillIsRefusedAtSave) {
-    const QString bill = creditSaleBill(db(), m_customer, 500.0);
-    SettlementScreen& screen = receipts();
-    pickParty("MEENA STORES");
-    m_driver.click("settlementFetchBills");
-    m_driver.type("settlementAmount", "500.01");
+    const QString bill = fetchOneBillOnReceipts("500.01");
+    SettlementScreen& screen = *m_screen;
     typeAllocation(0, "500.01");
     // The totals let SAVE through; the check at the press does not.
     ASSERT_TRUE(saveEnabled());
@@ -317,11 +314,8 @@ TEST_F(SettlementScreenTest, CreditItemOfTheCustomerAddsToThePool) {
 }
 
 TEST_F(SettlementScreenTest, AFailedPostingKeepsTheFormAndWritesNothing) {
-    creditSaleBill(db(), m_customer, 500.0);
-    SettlementScreen& screen = receipts();
-    pickParty("MEENA STORES");
-    m_driver.click("settlementFetchBills");
-    m_driver.type("settlementAmount", "500");
+    fetchOneBillOnReceipts("500");
+    SettlementScreen& screen = *m_screen;
     allocateFull(0);
     db().execute("CREATE TRIGGER refuse_receipts BEFORE INSERT ON party_outstanding_ledger "
                  "BEGIN SELECT RAISE(ABORT, 'disk said no'); END");
@@ -342,12 +336,34 @@ TEST_F(SettlementScreenTest, AFailedPostingKeepsTheFormAndWritesNothing) {
     EXPECT_EQ(snackText(&screen), kReceiptSaved);
 }
 
-TEST_F(SettlementScreenTest, QueuedPressesPostOnce) {
-    creditSaleBill(db(), m_customer, 500.0);
-    receipts();
-    pickParty("MEENA STORES");
+TEST_F(SettlementScreenTest, ABillSettledSinceTheFetchIsRefusedNamingItAndTheFormIsKept) {
+    const QString bill = fetchOneBillOnReceipts("500");
+    SettlementScreen& screen = *m_screen;
+    allocateFull(0);
+    // Another copy of the program, on a connection of its own, settles the bill from the same fetch.
+    const std::shared_ptr<sqlite::Database> other = sqlite::Database::openPlain(dbPath());
+    SettlementStore(*other).postSettlement({.kind = settlement::Kind::Receipt,
+                                            .partyCode = m_customer,
+                                            .cashOrBankCode = 1001,
+                                            .amount = 500.0,
+                                            .voucherDate = "2026-12-15T10:00:00.000",
+                                            .rows = {fetchedRow(bill, "", "500", -1)}});
+    const QStringList before = everyTable(db());
+    m_driver.click("settlementSave");
+    EXPECT_EQ(snackText(&screen),
+              kFault + " Bill " + bill + " is already settled. Fetch the bills again; nothing was posted.");
+    EXPECT_EQ(everyTable(db()), before);
+    EXPECT_EQ(screen.selectedPartyCode(), m_customer);
+    EXPECT_EQ(allocationOf(0), "500.00");
+    EXPECT_EQ(m_driver.textOf("settlementAmount"), "500");
+    EXPECT_TRUE(saveEnabled());
+    // Fetched again, the grid no longer offers the bill.
     m_driver.click("settlementFetchBills");
-    m_driver.type("settlementAmount", "500");
+    EXPECT_EQ(grid()->rowCount(), 0);
+}
+
+TEST_F(SettlementScreenTest, QueuedPressesPostOnce) {
+    fetchOneBillOnReceipts("500");
     allocateFull(0);
     auto* save = m_driver.named<QPushButton>("settlementSave");
     for (int i = 0; i < 3; ++i)
@@ -357,11 +373,8 @@ TEST_F(SettlementScreenTest, QueuedPressesPostOnce) {
 }
 
 TEST_F(SettlementScreenTest, SaveChecksTheSplitAgainBeforePosting) {
-    creditSaleBill(db(), m_customer, 500.0);
-    SettlementScreen& screen = receipts();
-    pickParty("MEENA STORES");
-    m_driver.click("settlementFetchBills");
-    m_driver.type("settlementAmount", "500");
+    fetchOneBillOnReceipts("500");
+    SettlementScreen& screen = *m_screen;
     typeAllocation(0, "400");
     EXPECT_FALSE(saveEnabled());
     // A press that reaches the button anyway is checked again.
