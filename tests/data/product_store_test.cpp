@@ -206,6 +206,31 @@ TEST_F(ProductStoreTest, ASheetIsCheckedAgainstTheBooksInOneReadThatLeavesNothin
               QStringList({"OLD|0.0", "NEW ITEM|3.0"}));
 }
 
+// The sheet read against the books keeps its prices and costs to the company's decimals, as the
+// reader on its own does.
+TEST_F(ProductStoreTest, ASheetReadAgainstTheBooksKeepsToTheCompanysPlaces) {
+    struct Case {
+        const char* label;
+        int places;
+        const char* price;
+        const char* problem; // empty: the line is taken
+    };
+    const Case cases[] = {
+        {"three places at three", 3, "12.345", ""},
+        {"three places at two", 2, "12.345", "Line 2: Enter at most 2 decimal places."},
+        {"a half at none", 0, "12.5", "Line 2: Enter the amount in whole units."},
+        {"whole at none", 0, "12", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray sheet =
+            QByteArray("Name,SKU,Barcode,Alternate,Selling,Cost,Stock\nItem,A1,A1-B,,") + c.price + ",10,3\n";
+        const products::CsvImport import = store().readImportSheet(sheet, "sheet.csv", 18.0, c.places);
+        EXPECT_EQ(import.problems.join("|").toStdString(), std::string(c.problem));
+        EXPECT_EQ(import.rows.size(), *c.problem ? 0 : 1);
+    }
+}
+
 TEST_F(ProductStoreTest, AnImportIsOneStockDocumentAndOneJournal) {
     products::CsvImport import;
     import.rows = {entry("A", "A1", 3, 5.0), entry("B", "B1", 2, 10.0), entry("C", "C1", 0, 10.0)};
