@@ -3,6 +3,8 @@
 // zero even where the nearest double lies just below it.
 #include "domain/money.h"
 
+#include "domain/number_text.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -20,6 +22,10 @@ int placesOf(const QVariant& decimalPlaces) {
     return places;
 }
 
+int placesOf(const std::optional<QVariantMap>& profile) {
+    return profile ? placesOf(profile->value(QStringLiteral("decimal_places"))) : kDefaultPlaces;
+}
+
 qint64 scaleOf(int places) {
     qint64 scale = 1;
     for (int i = 0; i < std::clamp(places, 0, 6); ++i)
@@ -30,10 +36,12 @@ qint64 scaleOf(int places) {
 namespace {
 
 // How far the scaled value may sit from a tie or a whole unit and still count as on it: a few
-// binary steps at its size, and never less than a millionth of a minor unit.
+// binary steps at its size, never less than a millionth of a minor unit, and never so much that
+// an amount beside a tie counts as one (from about 5.6e14 minor units a few binary steps reach
+// half a unit, and every amount there would round up).
 double toleranceAt(double scaled) {
     const double a = std::fabs(scaled);
-    return std::max(1e-6, 8.0 * (std::nextafter(a, INFINITY) - a));
+    return std::clamp(8.0 * (std::nextafter(a, INFINITY) - a), 1e-6, 1.0 / 64);
 }
 
 } // namespace
@@ -125,6 +133,14 @@ QString drCr(double amount, const Format& format) {
 
 QString bracketed(double amount, const Format& format) {
     return QLatin1Char('(') + magnitude(amount, format) + QLatin1Char(')');
+}
+
+QString real(double amount, int places) {
+    const int p = std::clamp(places, 0, 6);
+    if (!std::isfinite(amount) || std::fabs(amount) * double(scaleOf(p)) >= 9.0e18)
+        return numtext::real(amount);
+    // The sum with zero keeps a negative amount that rounds to nothing from reading "-0.0".
+    return numtext::real(round(amount, p) + 0.0);
 }
 
 } // namespace money
