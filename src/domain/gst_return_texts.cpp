@@ -2,7 +2,7 @@
 // the party and GSTIN cuts) and pushes the rest of its line to the right.
 #include "domain/gst_return_texts.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 
 #include <QLocale>
 
@@ -115,8 +115,8 @@ bool isB2c(const QString& gstinStatus) {
     return gstinStatus.contains(QStringLiteral("B2C"));
 }
 
-QString amountText(double value) {
-    return numtext::fixed(value, 2);
+QString amountText(double value, int places) {
+    return money::figure(value, places);
 }
 
 QString csvField(const QString& text) {

@@ -1,10 +1,6 @@
 // The ledger statement's figures and texts.
 #include "domain/ledger_statement.h"
 
-#include "domain/number_text.h"
-
-#include <cmath>
-
 namespace ledger {
 
 Totals totalsOf(double opening, const QList<Posting>& postings) {
@@ -15,14 +11,12 @@ Totals totalsOf(double opening, const QList<Posting>& postings) {
     return t;
 }
 
-QString amountText(const QString& mark, double amount) {
-    return mark + numtext::fixed(amount, 2);
+QString amountText(const QString& mark, double amount, int places) {
+    return money::text(amount, {mark, places});
 }
 
-QString balanceText(const QString& mark, double value) {
-    const double shown = numtext::round(value, 2);
-    return mark + numtext::fixed(std::abs(shown), 2) +
-           (shown >= 0.0 ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
+QString balanceText(const QString& mark, double value, int places) {
+    return money::drCr(value, {mark, places});
 }
 
 QString dayText(const QDate& day) {

@@ -1,6 +1,7 @@
 // The stock document views' rules.
 #include "domain/stock_views.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
 
 namespace stock_views {
@@ -71,8 +72,8 @@ QString dayOf(const QString& date) {
     return t < 0 ? date : date.left(t);
 }
 
-QString rateText(double value) {
-    return value > 0 ? QStringLiteral("₹") + QString::number(value, 'f', 2) : QStringLiteral("-");
+QString rateText(double value, int places) {
+    return value > 0 ? money::text(value, {QStringLiteral("₹"), places}) : QStringLiteral("-");
 }
 
 QString deltaText(double delta) {

@@ -37,10 +37,10 @@ struct ItemMovementDisplayRow {
 // newest first.
 QList<ItemMovementDisplayRow> itemMovementDisplayRows(const QList<QVariantMap>& ledger);
 
-// The table's texts: the calendar day of a date, a rate or cost ("-" when not above 0), the
+// The table's texts: the calendar day of a date, a rate or cost at `places` ("-" when not above 0), the
 // delta ("+" for stock in) and the running stock.
 QString dayOf(const QString& date);
-QString rateText(double value);
+QString rateText(double value, int places);
 QString deltaText(double delta);
 QString quantityText(double value);
 

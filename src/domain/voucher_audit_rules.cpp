@@ -1,6 +1,7 @@
 // The voucher audit's texts and sums.
 #include "domain/voucher_audit_rules.h"
 
+#include "domain/money.h"
 #include "domain/number_text.h"
 
 namespace audit {
@@ -52,8 +53,8 @@ QString quantityShown(const QVariant& quantity) {
     return q > 0 ? numtext::fixed(q, 1) : QStringLiteral("-");
 }
 
-QString amountShown(double amount) {
-    return QStringLiteral("₹") + numtext::fixed(amount, 2);
+QString amountShown(double amount, int places) {
+    return money::text(amount, {QStringLiteral("₹"), places});
 }
 
 double amountOf(const QVariant& amount) {

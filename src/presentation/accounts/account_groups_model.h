@@ -23,7 +23,8 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setAccounts(const QList<QVariantMap>& rows);
+    // Balances show at `places`, the company's decimal places.
+    void setAccounts(const QList<QVariantMap>& rows, int places);
     // The groups shown, in order.
     QStringList groups() const;
 

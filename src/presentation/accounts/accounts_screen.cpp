@@ -5,6 +5,7 @@
 #include "data/errors.h"
 #include "data/stores/account_store.h"
 #include "domain/account_rules.h"
+#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/accounts/account_groups_delegate.h"
 #include "presentation/accounts/account_groups_model.h"
@@ -77,7 +78,9 @@ AccountsScreen::AccountsScreen(QWidget* parent) : QWidget(parent) {
 void AccountsScreen::refreshAccounts() {
     m_isLoading = true;
     try {
-        m_accounts = DatabaseHelper::instance().getAllChartOfAccounts().toMaps();
+        DatabaseHelper& helper = DatabaseHelper::instance();
+        m_accounts = helper.getAllChartOfAccounts().toMaps();
+        m_places = money::placesOf(helper.getCompanyProfile());
     } catch (const std::exception& e) {
         // Nothing on the page says so; the spinner stays and the header still leads back.
         platform::log(QStringLiteral("Chart of Accounts Load Error: ") + errors::consoleText(e));
@@ -85,7 +88,7 @@ void AccountsScreen::refreshAccounts() {
         return;
     }
     m_isLoading = false;
-    m_model->setAccounts(m_accounts);
+    m_model->setAccounts(m_accounts, m_places);
     m_chart->setCurrentWidget(m_accounts.isEmpty() ? m_empty : static_cast<QWidget*>(m_groups));
     m_body->setCurrentIndex(kContentPage);
 }

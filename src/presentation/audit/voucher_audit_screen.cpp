@@ -5,6 +5,7 @@
 #include "data/database_helper.h"
 #include "data/errors.h"
 #include "data/stores/voucher_audit_store.h"
+#include "domain/money.h"
 #include "domain/voucher_audit_rules.h"
 #include "presentation/audit/audit_chrome.h"
 #include "presentation/audit/voucher_header_panel.h"
@@ -91,6 +92,7 @@ void VoucherAuditScreen::fetchVoucherLinesFromDB(qint64 headerId) {
     sqlite::RowSet lines;
     try {
         lines = store().lines(headerId);
+        m_places = money::placesOf(DatabaseHelper::instance().getCompanyProfile());
     } catch (const std::exception& e) {
         m_linesPanel->showFailure(errors::operatorText(e));
         return;
@@ -100,5 +102,5 @@ void VoucherAuditScreen::fetchVoucherLinesFromDB(qint64 headerId) {
         totals.add(line.value("amount"), line.value("account_sign"));
     m_totalDebit = totals.debit;
     m_totalCredit = totals.credit;
-    m_linesPanel->showVoucher(m_selectedVoucherNumber, m_selectedNarration, lines, totals);
+    m_linesPanel->showVoucher(m_selectedVoucherNumber, m_selectedNarration, lines, totals, m_places);
 }

@@ -20,8 +20,9 @@ public:
 
     void showPrompt();
     void showFailure(const QString& text);
+    // The amounts show at `places`, the company's decimal places.
     void showVoucher(const QString& number, const QString& narration, const sqlite::RowSet& lines,
-                     const audit::Totals& totals);
+                     const audit::Totals& totals, int places);
 
 private:
     QWidget* lineRow(const sqlite::RowView& line) const;
@@ -38,4 +39,5 @@ private:
     QLabel* m_noLines = nullptr;
     QLabel* m_totalDebit = nullptr;
     QLabel* m_totalCredit = nullptr;
+    int m_places = 2;
 };

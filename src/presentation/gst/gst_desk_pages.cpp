@@ -1,6 +1,7 @@
 // The GST desk's pages.
 #include "presentation/gst/gst_desk_pages.h"
 
+#include "domain/money.h"
 #include "presentation/gst/gstr1_table_model.h"
 #include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/theme.h"
@@ -79,8 +80,8 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     connect(exportButton, &QPushButton::clicked, this, &Gstr1Panel::exportRequested);
 }
 
-void Gstr1Panel::showRows(const QList<gst::Gstr1Row>& rows) {
-    m_model->setRows(rows);
+void Gstr1Panel::showRows(const QList<gst::Gstr1Row>& rows, int places) {
+    m_model->setRows(rows, places);
     m_stack->setCurrentWidget(rows.isEmpty() ? m_empty : m_list);
     fitColumns();
 }
@@ -139,7 +140,7 @@ Gstr3bPanel::Gstr3bPanel(QWidget* parent) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    showSummary({});
+    showSummary({}, money::kDefaultPlaces);
 }
 
 QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<QString, QString>>& rows,
@@ -170,10 +171,10 @@ QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<Q
     return block;
 }
 
-void Gstr3bPanel::showSummary(const QVariantMap& summary) {
+void Gstr3bPanel::showSummary(const QVariantMap& summary, int places) {
     for (qsizetype i = 0; i < keys().size(); ++i) {
         const QVariant sum = summary.value(keys()[i].first).toMap().value(keys()[i].second);
         const double amount = sum.isValid() && !sum.isNull() ? sum.toDouble() : 0.0;
-        m_amounts[i]->setText(QStringLiteral("₹") + gst::amountText(amount));
+        m_amounts[i]->setText(money::text(amount, {QStringLiteral("₹"), places}));
     }
 }

@@ -2,16 +2,9 @@
 // codes, the GSTIN's colour by registration and the totals row.
 #include "presentation/gst/gstr1_table_model.h"
 
+#include "domain/money.h"
 #include "presentation/widgets/monospace_font.h"
 #include "presentation/widgets/theme.h"
-
-namespace {
-
-QString rupees(double amount) {
-    return QStringLiteral("₹") + gst::amountText(amount);
-}
-
-} // namespace
 
 const QList<double>& Gstr1TableModel::columnShares() {
     static const QList<double> shares = {1.8, 2.5, 2.5, 1.8, 1.8, 1.4, 1.4, 1.4, 2.0};
@@ -21,9 +14,10 @@ const QList<double>& Gstr1TableModel::columnShares() {
 Gstr1TableModel::Gstr1TableModel(QObject* parent)
     : QAbstractTableModel(parent), m_mono(monospaceFont(9.0, true)) {}
 
-void Gstr1TableModel::setRows(const QList<gst::Gstr1Row>& rows) {
+void Gstr1TableModel::setRows(const QList<gst::Gstr1Row>& rows, int places) {
     beginResetModel();
     m_rows = rows;
+    m_money.places = places;
     m_totals = gst::totalsOf(rows);
     endResetModel();
 }
@@ -47,15 +41,15 @@ QString Gstr1TableModel::documentText(const gst::Gstr1Row& row, int column) cons
     case Pos:
         return gst::placeOfSupplyShown(row);
     case Taxable:
-        return rupees(row.taxable());
+        return money::text(row.taxable(), m_money);
     case Cgst:
-        return rupees(row.cgst);
+        return money::text(row.cgst, m_money);
     case Sgst:
-        return rupees(row.sgst);
+        return money::text(row.sgst, m_money);
     case Igst:
-        return rupees(row.igst);
+        return money::text(row.igst, m_money);
     case GrossTotal:
-        return rupees(row.invoiceValue);
+        return money::text(row.invoiceValue, m_money);
     default:
         return {};
     }
@@ -66,15 +60,15 @@ QString Gstr1TableModel::totalsText(int column) const {
     case InvoiceNo:
         return QStringLiteral("TOTALS");
     case Taxable:
-        return rupees(m_totals.taxable);
+        return money::text(m_totals.taxable, m_money);
     case Cgst:
-        return rupees(m_totals.cgst);
+        return money::text(m_totals.cgst, m_money);
     case Sgst:
-        return rupees(m_totals.sgst);
+        return money::text(m_totals.sgst, m_money);
     case Igst:
-        return rupees(m_totals.igst);
+        return money::text(m_totals.igst, m_money);
     case GrossTotal:
-        return rupees(m_totals.gross);
+        return money::text(m_totals.gross, m_money);
     default:
         return {};
     }

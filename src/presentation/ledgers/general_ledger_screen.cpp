@@ -227,7 +227,8 @@ void GeneralLedgerScreen::loadInitializationDependencies() {
         if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
             const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
             if (!symbol.isNull() && symbol.isValid())
-                m_currencySymbol = symbol.toString();
+                m_money.symbol = symbol.toString();
+            m_money.places = money::placesOf(profile);
         }
         m_allAccounts->setRows(helper.getAccountsForLedgerLookup());
     } catch (const std::exception& e) {
@@ -296,18 +297,16 @@ void GeneralLedgerScreen::showStatement() {
                            QString::number(m_selectedAccountCode.value_or(0)));
     m_opening->setText(QStringLiteral("PERIOD OPENING BALANCE: ") +
                        formatToAbsoluteAccountingBalance(m_periodOpeningBalance));
-    m_postingsModel->setPostings(m_postings, m_currencySymbol);
+    m_postingsModel->setPostings(m_postings, m_money);
     m_postingsBody->setCurrentIndex(m_postings.isEmpty() ? 1 : 0);
-    m_totalDebits->setText(QStringLiteral("Total Debits (Dr): ") +
-                           ledger::amountText(m_currencySymbol, totals.debits));
-    m_totalCredits->setText(QStringLiteral("Total Credits (Cr): ") +
-                            ledger::amountText(m_currencySymbol, totals.credits));
+    m_totalDebits->setText(QStringLiteral("Total Debits (Dr): ") + money::text(totals.debits, m_money));
+    m_totalCredits->setText(QStringLiteral("Total Credits (Cr): ") + money::text(totals.credits, m_money));
     m_closing->setText(formatToAbsoluteAccountingBalance(totals.closing));
     m_statementBody->setCurrentIndex(kStatement);
 }
 
 QString GeneralLedgerScreen::formatToAbsoluteAccountingBalance(double value) const {
-    return ledger::balanceText(m_currencySymbol, value);
+    return money::drCr(value, m_money);
 }
 
 void GeneralLedgerScreen::showRange() {
@@ -341,7 +340,7 @@ void GeneralLedgerScreen::printLedgerStatementDocument() {
                                              .to = m_toDate.date(),
                                              .opening = m_periodOpeningBalance,
                                              .postings = m_postings,
-                                             .currencySymbol = m_currencySymbol});
+                                             .currencySymbol = m_money.symbol});
     } catch (const std::exception& e) {
         showToastAlert(QStringLiteral("Print failed: ") + errors::operatorText(e), theme::kNoticeError);
     }

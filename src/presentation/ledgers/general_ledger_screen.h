@@ -4,6 +4,7 @@
 #pragma once
 
 #include "domain/ledger_statement.h"
+#include "domain/money.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -58,7 +59,7 @@ private:
     QList<ledger::Posting> m_postings;
     QDateTime m_fromDate;
     QDateTime m_toDate;
-    QString m_currencySymbol = QStringLiteral("₹");
+    money::Format m_money{QStringLiteral("₹")};
 
     QLineEdit* m_accountSearchController = nullptr;
     RowSetModel* m_allAccounts = nullptr;

@@ -8,7 +8,7 @@
 #include "data/pdf_financial_helper.h"
 #include "data/stores/outstanding_store.h"
 #include "domain/financial_statements.h"
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/ledgers/party_statement_model.h"
 #include "presentation/parties/ledger_chrome.h"
@@ -27,8 +27,6 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
-
-#include <cmath>
 
 namespace {
 
@@ -95,28 +93,31 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     const auto isSupplierRow = [](const sqlite::RowView& row) {
         return row.value(QStringLiteral("account_type")).toString() == kSupplier;
     };
-    m_registryModel = new RowSetModel(
-        {RowSetColumn(QStringLiteral("Party"), QStringLiteral("name"))
-             .withText([](const QVariant& cell, const sqlite::RowView&) {
-                 return textOr(cell, QStringLiteral("N/A"));
-             })
-             .withColour([isSupplierRow](const QVariant&, const sqlite::RowView& row) {
-                 return isSupplierRow(row) ? theme::kSupplierOrange : theme::kAccentBlue;
-             }),
-         RowSetColumn(QStringLiteral("Code"), QStringLiteral("code"))
-             .withText([](const QVariant& cell, const sqlite::RowView&) {
-                 return QStringLiteral("Code: ") + cell.toString();
-             }),
-         RowSetColumn(QStringLiteral("Balance"), QStringLiteral("current_balance"),
-                      Qt::AlignRight | Qt::AlignVCenter)
-             .withText([this](const QVariant& cell, const sqlite::RowView&) {
-                 return m_currencySymbol +
-                        numtext::fixed(std::abs(outstanding::forceToDouble(cell)), m_decimalPlaces);
-             })
-             .withColour([](const QVariant& cell, const sqlite::RowView&) {
-                 return outstanding::forceToDouble(cell) < 0.0 ? theme::kError : QColor();
-             })},
-        this);
+    // A balance shows its size at the company's decimals; red when what shows is below zero.
+    const auto balanceText = [this](const QVariant& cell, const sqlite::RowView&) {
+        return money::magnitude(outstanding::forceToDouble(cell), {m_currencySymbol, m_decimalPlaces});
+    };
+    const auto balanceColour = [this](const QVariant& cell, const sqlite::RowView&) {
+        return money::toMinor(outstanding::forceToDouble(cell), m_decimalPlaces) < 0 ? theme::kError
+                                                                                     : QColor();
+    };
+    m_registryModel =
+        new RowSetModel({RowSetColumn(QStringLiteral("Party"), QStringLiteral("name"))
+                             .withText([](const QVariant& cell, const sqlite::RowView&) {
+                                 return textOr(cell, QStringLiteral("N/A"));
+                             })
+                             .withColour([isSupplierRow](const QVariant&, const sqlite::RowView& row) {
+                                 return isSupplierRow(row) ? theme::kSupplierOrange : theme::kAccentBlue;
+                             }),
+                         RowSetColumn(QStringLiteral("Code"), QStringLiteral("code"))
+                             .withText([](const QVariant& cell, const sqlite::RowView&) {
+                                 return QStringLiteral("Code: ") + cell.toString();
+                             }),
+                         RowSetColumn(QStringLiteral("Balance"), QStringLiteral("current_balance"),
+                                      Qt::AlignRight | Qt::AlignVCenter)
+                             .withText(balanceText)
+                             .withColour(balanceColour)},
+                        this);
     m_visibleParties = new RowSetFilterProxy(this);
     m_visibleParties->setSourceModel(m_registryModel);
     m_visibleParties->setFilterKeys(
@@ -302,7 +303,7 @@ void OutstandingStatementScreen::rebuildLedgerStatementRows(
 void OutstandingStatementScreen::showStatement() {
     m_statementModel->setStatement(m_statementRows, m_currencySymbol, m_decimalPlaces, isSupplier());
     m_tableBody->setCurrentIndex(m_statementRows.isEmpty() ? 1 : 2);
-    const bool below = numtext::round(m_closingBalance, m_decimalPlaces) < 0.0;
+    const bool below = money::toMinor(m_closingBalance, m_decimalPlaces) < 0;
     m_position->setText(
         outstanding::closingText(m_currencySymbol, m_closingBalance, m_decimalPlaces, isSupplier()));
     m_position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt; color: %1;")
@@ -310,7 +311,7 @@ void OutstandingStatementScreen::showStatement() {
     const double amounts[] = {m_agingBucket.days0To30, m_agingBucket.days31To60, m_agingBucket.days61To90,
                               m_agingBucket.daysOver90};
     for (int i = 0; i < 4; ++i) {
-        const bool above = numtext::round(amounts[i], m_decimalPlaces) > 0.0;
+        const bool above = money::toMinor(amounts[i], m_decimalPlaces) > 0;
         m_bands[i]->setText(outstanding::bandText(m_currencySymbol, amounts[i], m_decimalPlaces));
         m_bands[i]->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: %1;")
                                       .arg((above ? theme::kOnSurface : theme::kMutedText).name()));

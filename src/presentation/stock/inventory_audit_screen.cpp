@@ -4,6 +4,7 @@
 #include "data/database_helper.h"
 #include "data/errors.h"
 #include "data/stores/stock_audit_store.h"
+#include "domain/money.h"
 #include "domain/stock_views.h"
 #include "presentation/stock/stock_view_parts.h"
 #include "presentation/widgets/glyphs.h"
@@ -28,10 +29,6 @@ enum ListPage { ListRows, ListError };
 enum ListBody { ListTable, ListEmpty };
 enum DetailPage { DetailPrompt, DetailError, DetailShown };
 enum LinesPage { LinesTable, LinesEmpty };
-
-QString money(double amount) {
-    return QStringLiteral("₹") + QString::number(amount, 'f', 2);
-}
 
 double realOrZero(const QVariant& v) {
     return v.isNull() ? 0.0 : v.toDouble();
@@ -79,14 +76,16 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
          RowSetColumn(QStringLiteral("QTY"), QStringLiteral("quantity"), Qt::AlignRight | Qt::AlignVCenter)
              .withText(number(0)),
          RowSetColumn(QStringLiteral("RATE"), QStringLiteral("rate"), Qt::AlignRight | Qt::AlignVCenter)
-             .withText([](const QVariant& cell, const sqlite::RowView&) { return money(realOrZero(cell)); }),
+             .withText([this](const QVariant& cell, const sqlite::RowView&) {
+                 return amountText(realOrZero(cell));
+             }),
          RowSetColumn(QStringLiteral("TAX %"), QStringLiteral("tax_rate"), Qt::AlignRight | Qt::AlignVCenter)
              .withText([](const QVariant& cell, const sqlite::RowView&) {
                  return QString::number(realOrZero(cell), 'f', 0) + QStringLiteral("%");
              }),
          RowSetColumn(QStringLiteral("TOTAL COST"), QStringLiteral("rate"), Qt::AlignRight | Qt::AlignVCenter)
-             .withText([](const QVariant&, const sqlite::RowView& row) {
-                 return money(realOrZero(row.value("quantity")) * realOrZero(row.value("rate")));
+             .withText([this](const QVariant&, const sqlite::RowView& row) {
+                 return amountText(realOrZero(row.value("quantity")) * realOrZero(row.value("rate")));
              })},
         this);
 
@@ -211,7 +210,9 @@ void InventoryAuditScreen::refreshHeaders() {
     m_grossSubtotal = m_cgstAmount = m_sgstAmount = m_igstAmount = m_vatAmount = m_documentTotal = 0.0;
     m_detailPane->setCurrentIndex(DetailPrompt);
     try {
-        m_headers->setRows(StockAuditStore(DatabaseHelper::instance().database()).auditDocuments());
+        DatabaseHelper& helper = DatabaseHelper::instance();
+        m_headers->setRows(StockAuditStore(helper.database()).auditDocuments());
+        m_places = money::placesOf(helper.getCompanyProfile());
     } catch (const std::exception& e) {
         m_listError->setText(QStringLiteral("SQL Error: ") + errors::operatorText(e));
         m_listPane->setCurrentIndex(ListError);
@@ -281,11 +282,15 @@ void InventoryAuditScreen::onHeaderSelected(int listedRow) {
     m_detailPane->setCurrentIndex(DetailShown);
 }
 
+QString InventoryAuditScreen::amountText(double amount) const {
+    return money::text(amount, {QStringLiteral("₹"), m_places});
+}
+
 void InventoryAuditScreen::addTaxMetricRow(const QString& caption, double amount, const QColor& valueColor,
                                            bool large) {
     auto* row = new QHBoxLayout;
     auto* label = stockLabel(QString(), caption);
-    auto* value = stockLabel(QStringLiteral("inventoryAuditFooterValue"), money(amount));
+    auto* value = stockLabel(QStringLiteral("inventoryAuditFooterValue"), amountText(amount));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setBold(true);
     if (large)
