@@ -25,7 +25,8 @@ public:
     QDateTime toDate() const { return m_toDate; }
     const daily_sales::ChannelSplit& channels() const { return m_channels; }
     const std::optional<QVariantMap>& selectedDocument() const { return m_selectedDocument; }
-    QString currencySymbol() const { return m_currencySymbol; }
+    QString currencySymbol() const { return m_money.symbol; }
+    int decimalPlaces() const { return m_money.places; }
 
 private:
     void loadInventorySalesReport();
@@ -38,7 +39,7 @@ private:
     QDateTime m_toDate;
     daily_sales::ChannelSplit m_channels;
     std::optional<QVariantMap> m_selectedDocument;
-    QString m_currencySymbol = QStringLiteral("₹");
+    money::Format m_money{QStringLiteral("₹")};
 
     DailySalesHeaderStrip* m_strip = nullptr;
     QStackedWidget* m_body = nullptr;

@@ -532,7 +532,7 @@ TEST_F(DashboardTest, MoneyTextHasTwoDecimalsAndNoGrouping) {
     const Case cases[] = {{1250.5, "1250.50"},         {-300, "-300.00"}, {0, "0.00"},      {-0.004, "0.00"},
                           {1234567.891, "1234567.89"}, {0.125, "0.13"},   {-0.125, "-0.13"}};
     for (const Case& c : cases)
-        EXPECT_EQ(DashboardScreen::moneyText("Rs.", c.amount), QString("Rs.") + c.text) << c.amount;
+        EXPECT_EQ(money::text(c.amount, {"Rs.", 2}), QString("Rs.") + c.text) << c.amount;
 }
 
 // --- As a keyboard and a small window see it
