@@ -63,8 +63,8 @@ DropDown* accountBox(const QString& name) {
     return box;
 }
 
-void fill(DropDown* box, const sqlite::RowSet& accounts, std::optional<qint64> held, const QString& mark,
-          bool createMode) {
+void fill(DropDown* box, const sqlite::RowSet& accounts, std::optional<qint64> held,
+          const money::Format& format, bool createMode) {
     box->clear();
     int current = -1;
     for (const sqlite::RowView row : accounts) {
@@ -74,7 +74,7 @@ void fill(DropDown* box, const sqlite::RowSet& accounts, std::optional<qint64> h
             continue;
         box->addItem(createMode
                          ? name + QStringLiteral(" (") + QString::number(code) + QStringLiteral(") | Bal: ") +
-                               vouchers::money(mark, row.value("current_balance"))
+                               vouchers::money(format, row.value("current_balance"))
                          : name,
                      code);
         if (held && code == *held)
@@ -132,12 +132,12 @@ ExpenseVoucherCard::ExpenseVoucherCard(QWidget* parent)
 
 void ExpenseVoucherCard::showAccounts(const sqlite::RowSet& heads, std::optional<qint64> head,
                                       const sqlite::RowSet& payers, std::optional<qint64> payer,
-                                      const QString& currencyMark, bool createMode) {
+                                      const money::Format& format, bool createMode) {
     m_filling = true;
-    fill(m_category, heads, head, currencyMark, createMode);
-    fill(m_payment, payers, payer, currencyMark, createMode);
+    fill(m_category, heads, head, format, createMode);
+    fill(m_payment, payers, payer, format, createMode);
     m_filling = false;
-    m_amount->setPrefix(currencyMark + QLatin1Char(' '));
+    m_amount->setPrefix(format.symbol + QLatin1Char(' '));
 }
 
 void ExpenseVoucherCard::showMode(bool createMode, const QString& tagText) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/money.h"
 
 #include <QDateTime>
 #include <QVariantMap>
@@ -36,6 +37,7 @@ public:
     VoucherTileModel* historyModel() const { return m_historyModel; }
 
 private:
+    money::Format moneyFormat() const { return {m_currencyCode, m_places}; }
     void bootstrapExpensesManagementEngine();
     void activateNewVoucherCreationWorkspace();
     void drillDownToVoucherDetailsView(int row);
@@ -57,6 +59,7 @@ private:
     QDateTime m_voucherDate;
     QString m_voucherNumberPreview = QStringLiteral("EXP-0000");
     QString m_currencyCode = QStringLiteral("₹");
+    int m_places = money::kDefaultPlaces; // the company's decimal places, for the amounts shown
 
     QStackedWidget* m_body = nullptr;
     VoucherListPane* m_historyPane = nullptr;

@@ -20,7 +20,7 @@ QString AccountPickerDialog::titleFor(bool isDebit) {
 }
 
 AccountPickerDialog::AccountPickerDialog(QWidget* parent, bool isDebit, sqlite::RowSet accounts,
-                                         const QString& currencyMark)
+                                         const money::Format& format)
     : DialogFrame(parent, QStringLiteral("accountPickerDialog"), titleFor(isDebit), QString()),
       m_accounts(std::move(accounts)), m_search(new QLineEdit), m_body(new QStackedWidget),
       m_empty(new QLabel(QStringLiteral("No matching ledger accounts found."))) {
@@ -29,11 +29,11 @@ AccountPickerDialog::AccountPickerDialog(QWidget* parent, bool isDebit, sqlite::
     const QColor side = isDebit ? theme::kAccentGreen : theme::kAccentRed;
     const QString sign = isDebit ? QStringLiteral("+") : QStringLiteral("−");
     m_model = new VoucherTileModel(
-        [side, sign, currencyMark](const sqlite::RowView& row) {
+        [side, sign, format](const sqlite::RowView& row) {
             const QVariant type = row.value("account_type");
             return VoucherTile{.title = row.value("name").toString(),
                                .subtitle = type.isNull() ? QStringLiteral("GENERAL") : type.toString(),
-                               .amount = vouchers::money(currencyMark, row.value("current_balance")),
+                               .amount = vouchers::money(format, row.value("current_balance")),
                                .note = QStringLiteral("BALANCE"),
                                .noteAbove = true,
                                .badge = side,
@@ -91,7 +91,7 @@ void AccountPickerDialog::pick(const QModelIndex& index) {
 
 std::optional<QVariantMap> AccountPickerDialog::choose(QWidget* parent, bool isDebit,
                                                        const sqlite::RowSet& accounts,
-                                                       const QString& currencyMark) {
+                                                       const money::Format& format) {
     if (dialog_hooks::answering()) {
         const std::optional<qint64> code = testHook().take({isDebit, titleFor(isDebit)}, std::nullopt);
         for (const sqlite::RowView row : accounts)
@@ -99,7 +99,7 @@ std::optional<QVariantMap> AccountPickerDialog::choose(QWidget* parent, bool isD
                 return row.toMap();
         return std::nullopt;
     }
-    AccountPickerDialog dialog(parent, isDebit, accounts, currencyMark);
+    AccountPickerDialog dialog(parent, isDebit, accounts, format);
     dialog.exec();
     return dialog.chosen();
 }

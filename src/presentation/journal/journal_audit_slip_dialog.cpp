@@ -52,7 +52,7 @@ QWidget* entryLine(int index, const AuditSlipLine& slipLine) {
 
 } // namespace
 
-AuditSlip auditSlipFor(const QVariantMap& journal, const sqlite::RowSet& lines, const QString& currencyMark) {
+AuditSlip auditSlipFor(const QVariantMap& journal, const sqlite::RowSet& lines, const money::Format& format) {
     const QVariant number = journal.value(QStringLiteral("voucher_number"));
     const QVariant narration = journal.value(QStringLiteral("narration"));
     AuditSlip slip{
@@ -67,7 +67,7 @@ AuditSlip auditSlipFor(const QVariantMap& journal, const sqlite::RowSet& lines, 
         const QVariant name = row.value("account_name");
         slip.lines << AuditSlipLine{row.value("account_sign").toLongLong() == 1,
                                     name.isNull() ? QStringLiteral("Unknown Account") : name.toString(),
-                                    vouchers::money(currencyMark, row.value("amount"))};
+                                    vouchers::money(format, row.value("amount"))};
     }
     return slip;
 }

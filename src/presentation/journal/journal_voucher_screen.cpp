@@ -48,7 +48,7 @@ JournalVoucherScreen::JournalVoucherScreen(QWidget* parent)
                 .title = narration.isEmpty() ? QStringLiteral("Adjustment Allocation") : narration,
                 .subtitle =
                     number.isNull() ? QStringLiteral("#") + row.value("id").toString() : number.toString(),
-                .amount = vouchers::money(m_currencyCode, row.value("voucher_total")),
+                .amount = vouchers::money(moneyFormat(), row.value("voucher_total")),
             };
         },
         this);
@@ -96,6 +96,7 @@ void JournalVoucherScreen::loadJournalCoreDependencies() {
         if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
             const QVariant code = profile->value(QStringLiteral("currency_code"));
             m_currencyCode = code.isNull() ? QStringLiteral("₹") : code.toString();
+            m_places = money::placesOf(profile);
         }
         m_voucherNumberPreview = store.previewNumber();
         m_allAccounts = helper.getAllChartOfAccounts();
@@ -120,7 +121,7 @@ void JournalVoucherScreen::showState() {
 
 void JournalVoucherScreen::openSearchableChartOfAccountsDialog(bool isDebit) {
     const std::optional<QVariantMap> row =
-        AccountPickerDialog::choose(this, isDebit, m_allAccounts, m_currencyCode);
+        AccountPickerDialog::choose(this, isDebit, m_allAccounts, moneyFormat());
     if (!row)
         return;
     const qint64 code = row->value(QStringLiteral("code")).toString().toLongLong();
@@ -224,7 +225,7 @@ void JournalVoucherScreen::showPastJournalDetailedSlipPopup(int row) {
         platform::log(QStringLiteral("Journal audit slip failure: ") + errors::consoleText(e));
         return;
     }
-    JournalAuditSlipDialog::present(this, auditSlipFor(journal, lines, m_currencyCode));
+    JournalAuditSlipDialog::present(this, auditSlipFor(journal, lines, moneyFormat()));
 }
 
 void JournalVoucherScreen::showSnackbar(const QString& message, const QColor& colour) {

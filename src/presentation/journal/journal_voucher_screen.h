@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/money.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -35,6 +36,7 @@ public:
     VoucherTileModel* recentModel() const { return m_recentModel; }
 
 private:
+    money::Format moneyFormat() const { return {m_currencyCode, m_places}; }
     void loadJournalCoreDependencies();
     void openSearchableChartOfAccountsDialog(bool isDebit);
     void submitJournalVoucherTransaction();
@@ -58,6 +60,7 @@ private:
     QString m_voucherNumberPreview = QStringLiteral("JV/26-27/0000");
     QDateTime m_voucherDate;
     QString m_currencyCode = QStringLiteral("₹");
+    int m_places = money::kDefaultPlaces; // the company's decimal places, for the amounts shown
 
     QStackedWidget* m_body = nullptr;
     VoucherListPane* m_recentPane = nullptr;

@@ -2,8 +2,8 @@
 // over the balance (red below 0).
 #include "presentation/settlement/party_picker_dialog.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
-#include "domain/number_text.h"
 #include "presentation/parties/ledger_chrome.h"
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
@@ -53,7 +53,7 @@ public:
                                    : balanceCell.toDouble();
         QFont bold = option.font;
         bold.setBold(true);
-        const QString amount = m_symbol + numtext::fixed(balance, m_decimals);
+        const QString amount = money::text(balance, {m_symbol, m_decimals});
         const int right = qMax(QFontMetrics(bold).horizontalAdvance(amount), 70) + 8;
         const QRect text(avatar.right() + 12, area.top(), area.width() - avatar.width() - 12 - right,
                          area.height());

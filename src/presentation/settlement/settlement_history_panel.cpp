@@ -2,7 +2,7 @@
 // the amount in green at the right.
 #include "presentation/settlement/settlement_history_panel.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "presentation/parties/ledger_chrome.h"
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
@@ -23,7 +23,7 @@ class HistoryDelegate final : public QStyledItemDelegate {
 public:
     HistoryDelegate(const RowSetModel* model, QString partyKey, QObject* parent)
         : QStyledItemDelegate(parent), m_model(model), m_partyKey(std::move(partyKey)) {}
-    void setSymbol(const QString& symbol) { m_symbol = symbol; }
+    void setFormat(const money::Format& format) { m_money = format; }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {240, 58}; }
 
@@ -34,8 +34,7 @@ public:
         const QRect area = option.rect.adjusted(12, 8, -12, -8);
         QFont bold = option.font;
         bold.setBold(true);
-        const QString amount =
-            m_symbol + numtext::fixed(row.value(QStringLiteral("total_received")).toDouble(), 2);
+        const QString amount = money::text(row.value(QStringLiteral("total_received")).toDouble(), m_money);
         const int amountWidth = QFontMetrics(bold).horizontalAdvance(amount) + 8;
         const QRect left(area.left(), area.top(), area.width() - amountWidth, area.height());
         p->setFont(bold);
@@ -58,7 +57,7 @@ public:
 private:
     const RowSetModel* m_model;
     QString m_partyKey;
-    QString m_symbol = QStringLiteral("₹");
+    money::Format m_money{QStringLiteral("₹")};
 };
 
 } // namespace
@@ -94,11 +93,11 @@ SettlementHistoryPanel::SettlementHistoryPanel(const SettlementScreenKind& kind,
 
     connect(m_list, &QListView::clicked, this,
             [this](const QModelIndex& index) { Q_EMIT voucherPicked(m_model->rows().toMap(index.row())); });
-    m_symbolSetter = [delegate](const QString& symbol) { delegate->setSymbol(symbol); };
+    m_formatSetter = [delegate](const money::Format& format) { delegate->setFormat(format); };
 }
 
-void SettlementHistoryPanel::setVouchers(sqlite::RowSet rows, const QString& currencySymbol) {
-    m_symbolSetter(currencySymbol);
+void SettlementHistoryPanel::setVouchers(sqlite::RowSet rows, const money::Format& format) {
+    m_formatSetter(format);
     m_count->setText(QString::number(rows.size()));
     m_body->setCurrentIndex(rows.size() == 0 ? 0 : 1);
     m_model->setRows(std::move(rows));

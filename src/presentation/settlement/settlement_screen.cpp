@@ -5,6 +5,7 @@
 #include "data/database_helper.h"
 #include "data/errors.h"
 #include "data/stores/settlement_store.h"
+#include "domain/money.h"
 #include "domain/number_readers.h"
 #include "platform/platform.h"
 #include "presentation/parties/dense_field.h"
@@ -128,7 +129,7 @@ void SettlementScreen::loadCoreDependencies() {
         const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
         const QVariant places = profile->value(QStringLiteral("decimal_places"));
         m_currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
-        m_decimalPlaces = places.isNull() ? 2 : int(places.toLongLong());
+        m_decimalPlaces = money::placesOf(places);
     }
     DropDown* mode = m_entry->paymentMode();
     mode->clear();
@@ -139,7 +140,7 @@ void SettlementScreen::loadCoreDependencies() {
         mode->setCurrentIndex(mode->findData(*m_selectedPaymentAccountCode));
     m_entry->setCurrency(m_currencySymbol, m_decimalPlaces);
     m_grid->setCurrency(m_currencySymbol, m_decimalPlaces);
-    m_history->setVouchers(std::move(past), m_currencySymbol);
+    m_history->setVouchers(std::move(past), {m_currencySymbol, m_decimalPlaces});
     m_isLoading = false;
     m_body->setCurrentIndex(kContentPage);
     refreshTotals();

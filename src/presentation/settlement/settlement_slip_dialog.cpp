@@ -1,7 +1,7 @@
 // The detail slip.
 #include "presentation/settlement/settlement_slip_dialog.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "presentation/parties/ledger_chrome.h"
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
@@ -83,8 +83,7 @@ SettlementSlipDialog::SettlementSlipDialog(QWidget* parent, const SettlementScre
     totalRow->addStretch();
     totalRow->addWidget(ledgerLabel(
         QStringLiteral("slipTotal"),
-        currencySymbol +
-            numtext::fixed(voucher.value(QStringLiteral("total_received")).toDouble(), decimals)));
+        money::text(voucher.value(QStringLiteral("total_received")).toDouble(), {currencySymbol, decimals})));
     column->addWidget(total);
 
     column->addWidget(ledgerLabel(QStringLiteral("slipBreakdownHeading"),
@@ -102,8 +101,8 @@ SettlementSlipDialog::SettlementSlipDialog(QWidget* parent, const SettlementScre
                  return isDebit(row) ? theme::kLedgerGreen : theme::kNoticeError;
              }),
          RowSetColumn(QStringLiteral("Amount"), QStringLiteral("amount"), Qt::AlignRight | Qt::AlignVCenter)
-             .withText([currencySymbol](const QVariant& cell, const sqlite::RowView&) {
-                 return currencySymbol + numtext::fixed(cell.toDouble(), 2);
+             .withText([currencySymbol, decimals](const QVariant& cell, const sqlite::RowView&) {
+                 return money::text(cell.toDouble(), {currencySymbol, decimals});
              })},
         this);
     model->setRows(std::move(knockOffs));

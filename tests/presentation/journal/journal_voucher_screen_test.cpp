@@ -319,7 +319,7 @@ TEST_F(JournalScreenTest, SchemaDefaultCurrencyShowsRs) {
 TEST_F(JournalScreenTest, PickerSearchesByGroupNameOrType) {
     expenseHead("Electricity");
     const sqlite::RowSet accounts = DatabaseHelper::instance().getAllChartOfAccounts();
-    AccountPickerDialog picker(nullptr, true, accounts, "INR");
+    AccountPickerDialog picker(nullptr, true, accounts, {"INR", 2});
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
     ScreenDriver in(&picker);
