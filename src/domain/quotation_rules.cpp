@@ -3,6 +3,7 @@
 
 #include "domain/stored_values.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 
@@ -55,8 +56,8 @@ QString quantityText(const QVariant& quantity) {
     return QString::number(quantity.toLongLong());
 }
 
-QString rupees(double amount) {
-    return QStringLiteral("₹") + numtext::fixed(amount, 2);
+QString rupees(double amount, int places) {
+    return money::text(amount, {QStringLiteral("₹"), places});
 }
 
 bool productMatches(const QVariantMap& product, const QString& lowered) {

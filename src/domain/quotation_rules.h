@@ -56,8 +56,8 @@ QString printJobName(const QString& number);
 
 // A quantity as the cart shows it: an integer as itself, a real in the real-number form.
 QString quantityText(const QVariant& quantity);
-// "₹" and two decimals.
-QString rupees(double amount);
+// "₹" and the amount at `places`, the company's decimal places.
+QString rupees(double amount, int places);
 
 // Whether a product row passes the catalogue search; `lowered` is the search text lower-cased
 // (not trimmed); the empty text passes every product.

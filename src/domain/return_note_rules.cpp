@@ -1,6 +1,7 @@
 // The return notes' rules, shared by the debit note and the credit note screens.
 #include "domain/return_note_rules.h"
 
+#include "domain/money.h"
 #include "domain/number_text.h"
 
 namespace returns {
@@ -186,8 +187,8 @@ ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled) {
     return totals;
 }
 
-QString rupees(double amount) {
-    return QStringLiteral("₹") + numtext::fixed(amount, 2);
+QString rupees(double amount, int places) {
+    return money::text(amount, {QStringLiteral("₹"), places});
 }
 
 NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile) {

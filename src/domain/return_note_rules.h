@@ -94,8 +94,8 @@ struct ReturnTotals {
 };
 // Price x qty over the lines, the tax on it at each line's rate when tax is on, and their sum.
 ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled);
-// "₹" and the amount with 2 decimals, whatever the company's currency.
-QString rupees(double amount);
+// "₹" and the amount at `places` (the company's decimal places), whatever the company's currency.
+QString rupees(double amount, int places);
 
 // The tax settings a posting reads from the profile afresh.
 struct NoteTaxSettings {

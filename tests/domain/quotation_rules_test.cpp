@@ -34,7 +34,7 @@ TEST(QuotationRules, QuantitiesShowAsTheyCame) {
     EXPECT_EQ(quantityText(qint64(5)), "5");
     EXPECT_EQ(quantityText(2.0), "2.0");
     EXPECT_EQ(quantityText(2.5), "2.5");
-    EXPECT_EQ(rupees(1234.5), "₹1234.50");
+    EXPECT_EQ(rupees(1234.5, 2), "₹1234.50");
 }
 
 TEST(QuotationRules, TheCatalogueSearchIsLowerCasedNotTrimmedOverNameBarcodeAndCode) {

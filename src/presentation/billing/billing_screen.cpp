@@ -5,8 +5,8 @@
 #include "data/database_helper.h"
 #include "data/errors.h"
 #include "domain/invoice_print_service.h"
+#include "domain/money.h"
 #include "domain/number_readers.h"
-#include "domain/number_text.h"
 #include "platform/platform.h"
 #include "presentation/billing/add_to_cart_dialog.h"
 #include "presentation/billing/billing_load.h"
@@ -114,10 +114,10 @@ void BillingScreen::loadBillingScreenData() {
         const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
         m_currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
         const QVariant decimals = profile->value(QStringLiteral("decimal_places"));
-        m_decimals = decimals.isNull() ? 2 : int(decimals.toLongLong());
+        m_decimals = money::placesOf(decimals);
     }
-    m_catalogue->setCurrencySymbol(m_currencySymbol);
-    m_cartModel->setMoneyFormat(m_currencySymbol, m_decimals);
+    m_catalogue->setMoneyFormat(moneyFormat());
+    m_cartModel->setMoneyFormat(moneyFormat());
     refreshView();
     setLoading(false);
 }
@@ -127,8 +127,12 @@ void BillingScreen::filterProductCatalogStream() {
     refreshView();
 }
 
+money::Format BillingScreen::moneyFormat() const {
+    return {m_currencySymbol, m_decimals};
+}
+
 QString BillingScreen::money(double amount) const {
-    return m_currencySymbol + numtext::fixed(amount, m_decimals);
+    return money::text(amount, moneyFormat());
 }
 
 void BillingScreen::refreshView() {
@@ -166,7 +170,7 @@ void BillingScreen::refreshView() {
 }
 
 void BillingScreen::showQuantityAndPriceCaptureDialog(const QVariantMap& product) {
-    auto* dialog = new AddToCartDialog(this, product, m_currencySymbol);
+    auto* dialog = new AddToCartDialog(this, product, moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &AddToCartDialog::addRequested, this, [this, dialog] { addFromDialog(dialog); });
     dialog->open();
@@ -246,7 +250,7 @@ void BillingScreen::showBelowCostWarningDialog(const QString& itemName,
 }
 
 void BillingScreen::openCartItemModificationDialog(const BillingCartLine& line, int index) {
-    auto* dialog = new CartLineDialog(this, line, index, m_currencySymbol);
+    auto* dialog = new CartLineDialog(this, line, index, moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CartLineDialog::updateRequested, this, [this, dialog] { updateFromDialog(dialog); });
     connect(dialog, &CartLineDialog::removeRequested, this, [this, dialog] {
@@ -304,7 +308,7 @@ void BillingScreen::removeLine(int index) {
 }
 
 void BillingScreen::openSearchableCustomerLookupModal() {
-    auto* dialog = new CustomerLookupDialog(this, m_customers, m_currencySymbol);
+    auto* dialog = new CustomerLookupDialog(this, m_customers, moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CustomerLookupDialog::customerPicked, this, [this](const QVariantMap& customer) {
         const qint64 code = customer.value(QStringLiteral("code")).toLongLong();

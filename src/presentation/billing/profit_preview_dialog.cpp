@@ -2,6 +2,7 @@
 #include "presentation/billing/profit_preview_dialog.h"
 
 #include "domain/invoice_print_service.h"
+#include "domain/money.h"
 #include "domain/number_text.h"
 #include "domain/sale_profit.h"
 #include "presentation/billing/billing_fields.h"
@@ -102,7 +103,7 @@ ProfitPreviewDialog::ProfitPreviewDialog(QWidget* parent, const PostedSale& sale
 }
 
 QString ProfitPreviewDialog::money(double amount) const {
-    return m_symbol + numtext::fixed(amount, m_decimals);
+    return money::text(amount, {m_symbol, m_decimals});
 }
 
 QWidget* ProfitPreviewDialog::summaryRow(const QString& valueName, const QString& label, const QString& value,

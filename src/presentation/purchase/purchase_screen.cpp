@@ -3,6 +3,7 @@
 #include "presentation/purchase/purchase_screen.h"
 
 #include "data/errors.h"
+#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/parties/ledger_chrome.h"
 #include "presentation/purchase/purchase_cart_model.h"
@@ -129,7 +130,7 @@ void PurchaseScreen::loadPurchaseScreenDependencies() {
         m_isTaxEnabled = profile->value(QStringLiteral("tax_enabled")).toDouble() == 1.0;
         m_currencySymbol = textOr(*profile, QStringLiteral("currency_symbol"), QStringLiteral("₹"));
         const QVariant decimals = profile->value(QStringLiteral("decimal_places"));
-        m_decimalPlaces = decimals.isNull() ? 2 : decimals.toInt();
+        m_decimalPlaces = money::placesOf(decimals);
         m_taxRegime = textOr(*profile, QStringLiteral("tax_regime"), QStringLiteral("INDIAN_GST"));
         m_companyStateRegion = textOr(*profile, QStringLiteral("state_region"), QStringLiteral("TAMIL NADU"))
                                    .toUpper()

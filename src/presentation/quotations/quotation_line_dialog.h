@@ -12,7 +12,8 @@ class QLineEdit;
 class QuotationLineDialog : public DialogFrame {
     Q_OBJECT
 public:
-    QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults);
+    // The rate and the line's total show at `places`, the company's decimal places.
+    QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults, int places);
 
     const quotations::LineDefaults& defaults() const { return m_defaults; }
     // "ADD TO CART TRAY" closes the dialog only for an entry that reads.
@@ -26,6 +27,7 @@ private:
 
     QWidget* m_screen;
     quotations::LineDefaults m_defaults;
+    int m_places;
     QLineEdit* m_quantity;
     QLineEdit* m_rate;
     QLabel* m_total;

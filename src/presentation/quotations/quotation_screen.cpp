@@ -5,6 +5,7 @@
 #include "data/database_helper.h"
 #include "data/errors.h"
 #include "data/stores/quotation_store.h"
+#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/parties/ledger_chrome.h"
 #include "presentation/quotations/customer_picker_dialog.h"
@@ -57,6 +58,7 @@ void QuotationScreen::loadMasterAndHistoryData() {
     m_savedQuotations = saved;
     const QVariant regime = profile ? profile->value(QStringLiteral("tax_regime")) : QVariant();
     m_taxRegime = regime.isNull() ? QStringLiteral("INDIAN_GST") : regime.toString();
+    m_places = money::placesOf(profile);
     m_catalogueModel->setRows(m_shownProducts);
     m_savedModel->setRows(m_savedQuotations);
     showWorkspace();
@@ -75,7 +77,7 @@ void QuotationScreen::filterProducts() {
 }
 
 void QuotationScreen::showItemCaptureDialog(const QVariantMap& product) {
-    auto* dialog = new QuotationLineDialog(this, quotations::lineDefaultsOf(product));
+    auto* dialog = new QuotationLineDialog(this, quotations::lineDefaultsOf(product), m_places);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QuotationLineDialog::entryAccepted, this, &QuotationScreen::addLine);
     dialog->open();
@@ -209,7 +211,7 @@ void QuotationScreen::showWorkspace() {
 }
 
 void QuotationScreen::showCart() {
-    m_cartModel->setLines(m_cart);
+    m_cartModel->setLines(m_cart, m_places);
     for (int row = 0; row < m_cart.size(); ++row) {
         auto* remove = new QToolButton;
         remove->setObjectName(QStringLiteral("cartRemove"));
@@ -221,7 +223,7 @@ void QuotationScreen::showCart() {
     }
     m_cartView->setVisible(!m_cart.isEmpty());
     m_cartEmpty->setVisible(m_cart.isEmpty());
-    m_subtotalValue->setText(quotations::rupees(m_subtotal));
-    m_taxValue->setText(quotations::rupees(m_taxTotal));
-    m_grandValue->setText(quotations::rupees(m_grandTotal));
+    m_subtotalValue->setText(quotations::rupees(m_subtotal, m_places));
+    m_taxValue->setText(quotations::rupees(m_taxTotal, m_places));
+    m_grandValue->setText(quotations::rupees(m_grandTotal, m_places));
 }

@@ -189,7 +189,7 @@ QWidget* QuotationScreen::buildLeftProductGridShelf() {
     auto* shelf = new QWidget;
     auto* column = new QVBoxLayout(shelf);
     column->setContentsMargins(0, 4, 0, 0);
-    m_catalogueModel = makeCatalogueModel(this);
+    m_catalogueModel = makeCatalogueModel(this, [this] { return m_places; });
     m_catalogue = new QTableView;
     setUpList(m_catalogue, QStringLiteral("catalogueList"), 50);
     m_catalogue->setModel(m_catalogueModel);
@@ -211,7 +211,7 @@ QWidget* QuotationScreen::buildLowerHistoricalInspectorGrid() {
     auto* grid = new QWidget;
     auto* column = new QVBoxLayout(grid);
     column->setContentsMargins(0, 4, 0, 0);
-    m_savedModel = new SavedQuotationsModel(this);
+    m_savedModel = new SavedQuotationsModel([this] { return m_places; }, this);
     m_saved = new QTableView;
     setUpList(m_saved, QStringLiteral("savedQuotationsList"), 46);
     m_saved->setModel(m_savedModel);

@@ -1,7 +1,7 @@
 // The success dialog.
 #include "presentation/quotations/quotation_success_dialog.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -38,8 +38,8 @@ QWidget* pair(const QString& caption, const QString& valueName, const QString& v
 
 } // namespace
 
-QuotationSuccessDialog::QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation)
-    : QDialog(screen ? screen->window() : nullptr), m_quotation(quotation) {
+QuotationSuccessDialog::QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation, int places)
+    : QDialog(screen ? screen->window() : nullptr), m_quotation(quotation), m_places(places) {
     setObjectName(QStringLiteral("quotationSuccessDialog"));
     setWindowTitle(QStringLiteral("Quotation Registered Successfully"));
     setWindowModality(Qt::WindowModal);
@@ -124,7 +124,7 @@ QWidget* QuotationSuccessDialog::buildBody() {
         const QString unit = line.unit.isEmpty() ? quotations::kDefaultUnit : line.unit;
         h->addWidget(plain(QStringLiteral("successLineFigures"),
                            quotations::quantityText(line.quantity) + QLatin1Char(' ') + unit +
-                               QStringLiteral(" x ₹") + numtext::real(line.rate)));
+                               QStringLiteral(" x ₹") + money::real(line.rate, m_places)));
         rowColumn->addWidget(entry);
     }
     rowColumn->addStretch(1);
@@ -137,9 +137,9 @@ QWidget* QuotationSuccessDialog::buildBody() {
     column->addWidget(scroll);
 
     column->addWidget(pair(QStringLiteral("Sub Total Balance:"), QStringLiteral("successSubtotal"),
-                           quotations::rupees(q.subtotal)));
+                           quotations::rupees(q.subtotal, m_places)));
     column->addWidget(pair(QStringLiteral("Statutory Tax Splitting:"), QStringLiteral("successTax"),
-                           quotations::rupees(q.taxTotal)));
+                           quotations::rupees(q.taxTotal, m_places)));
     auto* dark = new QFrame;
     dark->setObjectName(QStringLiteral("successGrandBand"));
     dark->setStyleSheet(QStringLiteral("QFrame#successGrandBand { background: %1; border-radius: 8px; } "
@@ -149,7 +149,7 @@ QWidget* QuotationSuccessDialog::buildBody() {
     grand->setContentsMargins(12, 10, 12, 10);
     grand->addWidget(plain(QString(), QStringLiteral("Final Aggregate Total:")));
     grand->addStretch(1);
-    grand->addWidget(plain(QStringLiteral("successGrandTotal"), quotations::rupees(q.grandTotal)));
+    grand->addWidget(plain(QStringLiteral("successGrandTotal"), quotations::rupees(q.grandTotal, m_places)));
     column->addWidget(dark);
     return body;
 }

@@ -138,8 +138,9 @@ QWidget* ReturnNoteScreen::buildDocumentColumn() {
         flagged(ledgerLabel(QStringLiteral("returnDocumentCaption"), QStringLiteral("2. SELECT REF INVOICE")),
                 "returnCaption"));
     m_documentsModel = new PickListModel(QStringLiteral("id"), this);
-    m_documentsView =
-        pickView(QStringLiteral("returnDocuments"), m_documentsModel, new DocumentCardDelegate(m_kind, this));
+    m_documentsView = pickView(QStringLiteral("returnDocuments"), m_documentsModel,
+                               new DocumentCardDelegate(
+                                   m_kind, [this] { return m_places; }, this));
     auto pick = [this](const QModelIndex& index) {
         handleInvoiceSelectionAndPopulate(m_documentsModel->rowAt(index.row()));
     };
@@ -298,11 +299,11 @@ void ReturnNoteScreen::showState() {
 
 void ReturnNoteScreen::showTotals() {
     const returns::ReturnTotals t = totals();
-    m_subtotal->setText(returns::rupees(t.subtotal));
+    m_subtotal->setText(returns::rupees(t.subtotal, m_places));
     m_taxPool->setVisible(m_isTaxEnabled);
-    m_taxPoolValue->setText(returns::rupees(t.tax));
+    m_taxPoolValue->setText(returns::rupees(t.tax, m_places));
     m_grandLabel->setText(m_isTaxEnabled ? m_kind.grandTotalLabel : returns::kUntaxedTotalLabel);
-    m_grandTotal->setText(returns::rupees(t.grandTotal));
+    m_grandTotal->setText(returns::rupees(t.grandTotal, m_places));
 }
 
 void ReturnNoteScreen::notify(const QString& text, const QColor& colour) {

@@ -5,6 +5,7 @@
 #include "data/database_helper.h"
 #include "data/errors.h"
 #include "data/stores/return_notes_store.h"
+#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/returns/pick_list_model.h"
 #include "presentation/returns/return_lines_model.h"
@@ -59,6 +60,8 @@ void ReturnNoteScreen::loadCoreReturnDirectoryData() {
         const std::optional<QVariantMap> profile = helper.getCompanyProfile();
         // Applied together, so a failed read leaves every list as it was.
         m_isTaxEnabled = returns::taxEnabledOf(profile);
+        m_places = money::placesOf(profile);
+        m_linesModel->setPlaces(m_places);
         m_referenceInvoices = documents;
         m_eligibleAccounts = returns::eligibleAccounts(m_kind, accounts);
         m_visibleAccounts = m_eligibleAccounts;
