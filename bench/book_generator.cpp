@@ -24,7 +24,7 @@ namespace bench {
 namespace {
 
 // Bump when the generator changes, so an older cached book is not reused.
-constexpr int kGeneratorVersion = 4;
+constexpr int kGeneratorVersion = 5;
 
 const QString kRegime = QStringLiteral("INDIAN_GST");
 const QString kHomeState = QStringLiteral("TAMIL NADU");
@@ -290,10 +290,11 @@ private:
         const qint64 party = spec.party.toLongLong();
         const bool customer = party >= kFirstCustomer;
         const bool interState = customer && (party - kFirstCustomer) % 10 == 0;
-        const TaxBreakdownResult split = TaxAccountingEngine::computeBreakdown(interState, kRegime, spec.tax);
+        const DocumentFigures f =
+            TaxAccountingEngine::documentFigures(interState, kRegime, spec.net, spec.tax, 2);
         helper.executeSalesReturnAndAddStock(sale, customer ? "CREDIT" : "CASH", "Damaged on delivery",
-                                             spec.lines, 1001, spec.net + spec.tax, spec.tax,
-                                             customer ? std::optional<qint64>(party) : std::nullopt, split);
+                                             spec.lines, 1001, f.total, f.tax,
+                                             customer ? std::optional<qint64>(party) : std::nullopt, f.heads);
         ++m_salesReturns;
     }
 
@@ -302,9 +303,10 @@ private:
         const ReturnSpec spec = returnLines(db, purchase, "purchase_price");
         const qint64 supplier = spec.party.toLongLong();
         const bool interState = (supplier - kFirstSupplier) % 10 == 0;
-        const TaxBreakdownResult split = TaxAccountingEngine::computeBreakdown(interState, kRegime, spec.tax);
+        const DocumentFigures f =
+            TaxAccountingEngine::documentFigures(interState, kRegime, spec.net, spec.tax, 2);
         helper.executePurchaseReturnAndSubtractStock(purchase, "CREDIT", "Short expiry", spec.lines, 1001,
-                                                     spec.net + spec.tax, spec.tax, supplier, split);
+                                                     f.total, f.tax, supplier, f.heads);
         ++m_purchaseReturns;
     }
 

@@ -5,6 +5,7 @@
 #include "bench_context.h"
 #include "bench_platform.h"
 #include "book_generator.h"
+#include "book_money_check.h"
 #include "pdf_benchmarks.h"
 #include "results_table.h"
 
@@ -66,6 +67,13 @@ int main(int argc, char** argv) {
             count("products"), count("chart_of_accounts"), count("inventory_vouchers"),
             count("inventory_voucher_items"), count("voucher_headers"), count("voucher_lines"),
             count("party_outstanding_ledger"));
+        // The books keep whole minor units: no line below the paisa, and every account's trial
+        // balance is the sum of its lines rounded one by one.
+        const bench::BookMoney bookMoney = bench::checkBookMoney(db, 2);
+        std::printf(
+            "Money: %lld journal amounts below the paisa; %lld of %lld accounts whose balance differs "
+            "from their lines rounded to the paisa\n",
+            bookMoney.fractionalLines, bookMoney.accountsOff, bookMoney.accounts);
 
         const bench::BenchContext ctx = bench::pickContext(shape.year);
         std::printf("Keys: busiest account %lld, busiest customer %lld, busiest product %lld (%s), day %s, "

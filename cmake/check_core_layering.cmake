@@ -1,5 +1,6 @@
-# Fails when a file of the core (src/data, src/domain, src/model, src/platform) includes a header of
-# Qt Widgets or Qt PrintSupport, or a file of the domain includes the data store's SQL side.
+# Fails when a file of the core (src/base, src/data, src/domain, src/model, src/platform) includes a
+# header of Qt Widgets or Qt PrintSupport, a file of the domain includes anything of the data store,
+# or a file of the error kinds includes anything of the program above them.
 set(forbidden "")
 foreach(dir ${FORBIDDEN_DIRS})
     if(dir MATCHES "/(QtWidgets|QtPrintSupport)$" AND IS_DIRECTORY "${dir}")
@@ -12,7 +13,7 @@ endforeach()
 list(REMOVE_DUPLICATES forbidden)
 
 file(GLOB_RECURSE files
-    "${ROOT}/src/data/*.h" "${ROOT}/src/data/*.cpp" "${ROOT}/src/domain/*.h" "${ROOT}/src/domain/*.cpp"
+    "${ROOT}/src/base/*.h" "${ROOT}/src/base/*.cpp" "${ROOT}/src/data/*.h" "${ROOT}/src/data/*.cpp" "${ROOT}/src/domain/*.h" "${ROOT}/src/domain/*.cpp"
     "${ROOT}/src/model/*.h" "${ROOT}/src/model/*.cpp" "${ROOT}/src/platform/*.h" "${ROOT}/src/platform/*.cpp")
 
 set(offenders "")
@@ -31,15 +32,26 @@ foreach(f ${files})
         endif()
     endforeach()
 endforeach()
-# The domain holds pure rules and the print services: it runs no SQL, so it reaches neither the
-# SQLite layer nor the data store, the books writer or a screen's store.
-file(GLOB_RECURSE domain_files "${ROOT}/src/domain/*.h" "${ROOT}/src/domain/*.cpp")
-foreach(f ${domain_files})
-    file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"data/(sqlite/|books/|stores/|database_helper)")
-    foreach(line ${includes})
-        list(APPEND offenders "${f}: ${line} (the domain runs no SQL)")
+# Adds to the offenders every #include under src/<folder> of a header whose path matches `pattern`.
+function(forbid_includes folder pattern reason)
+    file(GLOB_RECURSE folder_files "${ROOT}/src/${folder}/*.h" "${ROOT}/src/${folder}/*.cpp")
+    set(found ${offenders})
+    foreach(f ${folder_files})
+        file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${pattern}")
+        foreach(line ${includes})
+            string(STRIP "${line}" line)
+            list(APPEND found "${f}: ${line} (${reason})")
+        endforeach()
     endforeach()
-endforeach()
+    set(offenders ${found} PARENT_SCOPE)
+endfunction()
+
+# The domain holds pure rules and the print services: it runs no SQL and reaches nothing of the
+# data store (its SQLite layer, the books writer, a screen's store, the PDF writers); what both
+# share sits below them in src/base.
+forbid_includes(domain "data/" "the domain includes nothing of src/data")
+# The error kinds are the floor every layer stands on: they include only the toolkit.
+forbid_includes(base "(data|domain|model|platform|presentation)/" "src/base includes nothing of the layers above it")
 
 if(offenders)
     string(REPLACE ";" "\n  " text "${offenders}")

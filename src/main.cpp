@@ -1,11 +1,19 @@
-// Program start: the allocator, the toolkit, the SQLite library, then the root application. The
-// database file itself is opened by DatabaseHelper on first use (the boot router's profile read).
+// Program start: the allocator, the toolkit, one program per book, the SQLite library, then the
+// root application. The database file itself is opened by DatabaseHelper on first use (the boot
+// router's profile read); a start that finds the book already open never gets that far.
+#include "data/database_helper.h"
+#include "data/pdf_invoice_helper.h"
+#include "domain/a4_print_adapter.h"
+#include "platform/book_guard.h"
 #include "platform/memory.h"
+#include "platform/platform.h"
 #include "platform/print_dialog.h"
 #include "presentation/shell/velquor_app.h"
+#include "presentation/widgets/message_dialog.h"
 #include "presentation/widgets/print_preview_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <sqlite3.h>
 
@@ -14,15 +22,38 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Velquor"));
     QApplication app(argc, argv);
 
+    // Two programs on one book would each settle bills from what they read before the other wrote.
+    const QString dataFolder = platform::paths().userDataFolder();
+    platform::BookGuard guard(QDir(dataFolder).filePath(DatabaseHelper::kFileName));
+    switch (guard.claim()) {
+    case platform::BookGuard::Start::First:
+        break;
+    case platform::BookGuard::Start::Answered:
+        platform::log(platform::BookGuard::alreadyOpenLine(dataFolder));
+        return 0;
+    case platform::BookGuard::Start::NotAnswered:
+        platform::log(platform::BookGuard::alreadyOpenLine(dataFolder));
+        VelquorApp::configureLook(app);
+        MessageDialog::inform(nullptr,
+                              {QStringLiteral("Velquor"), platform::BookGuard::notAnsweringText(dataFolder)});
+        return 1;
+    }
+
     // Make the SQLite library ready before any file is opened.
     sqlite3* probe = nullptr;
     sqlite3_open(":memory:", &probe);
     sqlite3_close(probe);
 
     VelquorApp::configure(app);
+    // The print services hand their documents to the data store's A4 writer.
+    setA4Writer(&PdfInvoiceHelper::generateAndPrintA4Invoice);
     // Documents preview and print through Poppler; the core alone has no dialog to show.
     platform::setPrintDialog(std::make_unique<PreviewPrintDialog>());
     VelquorApp window;
+    QObject::connect(&guard, &platform::BookGuard::activationRequested, &window, [&window] {
+        platform::log(platform::BookGuard::kActivationLine);
+        window.bringToFront();
+    });
     window.open();
     return app.exec();
 }

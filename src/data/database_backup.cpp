@@ -1,10 +1,12 @@
 // The online backup into a temporary file and its rename over the final name.
 #include "data/database_backup.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
@@ -50,6 +52,23 @@ void copyInto(sqlite3* source, const QString& target) {
         failWith(nullptr, rc);
 }
 
+// The temporary name of a copy under way: the final name, ".partial-" and six letters or digits,
+// and the rollback journal SQLite keeps beside it while it writes.
+const QString kPartialSuffix = QStringLiteral(".partial-XXXXXX");
+
+bool isLeftPartial(const QFileInfo& file) {
+    static const QRegularExpression form(QStringLiteral("^.+\\.partial-[A-Za-z0-9]{6}(-journal)?$"));
+    return file.isFile() && !file.isSymLink() && form.match(file.fileName()).hasMatch();
+}
+
+// A copy that was killed part-way never came to its own clean-up; its files would stay forever.
+void removeLeftPartials(const QDir& dir) {
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries)
+        if (isLeftPartial(entry))
+            QFile::remove(entry.absoluteFilePath());
+}
+
 } // namespace
 
 void snapshotDatabase(sqlite::Database& db, const QString& folder, const QString& fileName) {
@@ -57,11 +76,12 @@ void snapshotDatabase(sqlite::Database& db, const QString& folder, const QString
     if (!dir.mkpath(QStringLiteral(".")))
         throw Refusal(QStringLiteral("Backup folder could not be created: ") + folder);
     const QString finalPath = dir.filePath(fileName);
+    removeLeftPartials(dir);
 
     // A unique temporary name beside the final one, so the rename stays within one file system.
     QString partialPath;
     {
-        QTemporaryFile partial(dir.filePath(fileName + QStringLiteral(".partial-XXXXXX")));
+        QTemporaryFile partial(dir.filePath(fileName + kPartialSuffix));
         partial.setAutoRemove(false);
         if (!partial.open())
             throw Refusal(QStringLiteral("Backup file could not be written: ") + partial.errorString());

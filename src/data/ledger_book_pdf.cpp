@@ -39,27 +39,38 @@ Node heading(const LedgerBookRequest& r) {
         {Justify::spaceBetween, CrossAlign::start, 12.0});
 }
 
-Node accountBlock(const LedgerBookRequest& r, const QString& mark) {
+// The book's currency mark (every "₹" as "Rs.") at the request's decimals.
+money::Format bookFormat(const LedgerBookRequest& r) {
+    return money::Format{ledger::bookMark(r.currencySymbol), r.decimalPlaces};
+}
+
+// The opening and the closing: a bold line on a rounded fill.
+Node balanceBox(const QString& line, double size, const QColor& fill) {
+    return box(text(line, textStyle(size, Qt::black, true)), BoxStyle{.border = 0.0,
+                                                                      .borderColor = Qt::black,
+                                                                      .radius = 4.0,
+                                                                      .padding = QMarginsF(10, 8, 10, 8),
+                                                                      .fill = fill});
+}
+
+Node accountBlock(const LedgerBookRequest& r, const money::Format& format) {
     const Node who =
         column({text(QStringLiteral("ACCOUNT PROFILE DETAILS:"), textStyle(9, kGrey, true)),
                 text(r.accountName, textStyle(13, Qt::black, true)),
                 text(QStringLiteral("Account Ledger Head System Code: ") + QString::number(r.accountCode),
                      textStyle(10))},
                {2.0});
-    const Node opening = box(text(QStringLiteral("PERIOD OPENING: ") + ledger::balanceText(mark, r.opening),
-                                  textStyle(11, Qt::black, true)),
-                             BoxStyle{.border = 0.0,
-                                      .borderColor = Qt::black,
-                                      .radius = 4.0,
-                                      .padding = QMarginsF(10, 8, 10, 8),
-                                      .fill = kOpeningFill});
+    const Node opening =
+        balanceBox(QStringLiteral("PERIOD OPENING: ") + money::drCr(r.opening, format), 11, kOpeningFill);
     return row({flex(who), natural(opening)}, {Justify::spaceBetween, CrossAlign::center, 12.0});
 }
 
-Node postingsTable(const LedgerBookRequest& r, const QString& mark) {
+Node postingsTable(const LedgerBookRequest& r, const money::Format& format) {
     TableSpec spec;
-    spec.columns = {TableWidth::flex(2), TableWidth::flex(3), TableWidth::flex(5), TableWidth::flex(2),
-                    TableWidth::flex(2)};
+    // Only the narration wraps: dates, voucher numbers and amounts keep whole.
+    constexpr CellFlow kWhole = CellFlow::whole;
+    spec.columns = {TableWidth::flex(2, kWhole), TableWidth::flex(3, kWhole), TableWidth::flex(5),
+                    TableWidth::flex(2, kWhole), TableWidth::flex(2, kWhole)};
     const TextStyle head = textStyle(10, Qt::white, true);
     const QString heads[] = {QStringLiteral("DATE"), QStringLiteral("VOUCHER NO."),
                              QStringLiteral("PARTICULARS / NARRATION"), QStringLiteral("DEBIT (Dr)"),
@@ -69,7 +80,7 @@ Node postingsTable(const LedgerBookRequest& r, const QString& mark) {
     const TextStyle dash = textStyle(10, kGrey);
     for (const ledger::Posting& p : r.postings) {
         const bool debit = p.accountSign == 1;
-        const TableCell amountCell = cell(ledger::amountText(mark, p.amount),
+        const TableCell amountCell = cell(money::text(p.amount, format),
                                           textStyle(10, debit ? kDebitGreen : kCreditRed), Align::right);
         const TableCell none = cell(QStringLiteral("--"), dash, Align::right);
         spec.body << QList<TableCell>{
@@ -89,29 +100,24 @@ Node postingsTable(const LedgerBookRequest& r, const QString& mark) {
 namespace ledger_book {
 
 StatementDocument layout(const LedgerBookRequest& r) {
-    const QString mark = ledger::bookMark(r.currencySymbol);
+    const money::Format format = bookFormat(r);
     const ledger::Totals totals = ledger::totalsOf(r.opening, r.postings);
-    const Node closing = box(text(QStringLiteral("STATEMENT CLOSING RUNNING BALANCE: ") +
-                                      ledger::balanceText(mark, totals.closing),
-                                  textStyle(12, Qt::black, true)),
-                             BoxStyle{.border = 0.0,
-                                      .borderColor = Qt::black,
-                                      .radius = 4.0,
-                                      .padding = QMarginsF(10, 8, 10, 8),
-                                      .fill = kClosingFill});
+    const Node closing = balanceBox(QStringLiteral("STATEMENT CLOSING RUNNING BALANCE: ") +
+                                        money::drCr(totals.closing, format),
+                                    12, kClosingFill);
     const QList<Node> flow = {
         heading(r),
         gap(8),
         rule(0.5, kRule),
         gap(12),
-        accountBlock(r, mark),
+        accountBlock(r, format),
         gap(14),
-        postingsTable(r, mark),
+        postingsTable(r, format),
         gap(12),
-        text(QStringLiteral("Total Dr: ") + ledger::amountText(mark, totals.debits),
+        text(QStringLiteral("Total Dr: ") + money::text(totals.debits, format),
              textStyle(10, kDebitGreen, true), Align::right),
         gap(4),
-        text(QStringLiteral("Total Cr: ") + ledger::amountText(mark, totals.credits),
+        text(QStringLiteral("Total Cr: ") + money::text(totals.credits, format),
              textStyle(10, kCreditRed, true), Align::right),
         gap(10),
         row({flex(gap(0)), natural(closing)}),

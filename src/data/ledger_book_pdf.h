@@ -4,6 +4,7 @@
 
 #include "data/pdf_financial_helper.h"
 #include "domain/ledger_statement.h"
+#include "domain/money.h"
 
 #include <QDate>
 
@@ -15,6 +16,7 @@ struct LedgerBookRequest {
     double opening = 0.0;
     QList<ledger::Posting> postings;
     QString currencySymbol = QStringLiteral("₹");
+    int decimalPlaces = money::kDefaultPlaces; // every amount and balance prints with them
 };
 
 namespace ledger_book {

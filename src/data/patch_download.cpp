@@ -2,11 +2,33 @@
 #include "data/patch_download.h"
 
 #include "data/patch_updater_helper.h"
+#include "platform/disk_space.h"
 #include "platform/http.h"
 #include "platform/signature_check.h"
 #include "platform/update_settings.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+QString dataSize(qint64 bytes) {
+    return QLocale::c().formattedDataSize(bytes, 1);
+}
+
+} // namespace
+
 PatchDownload::PatchDownload(QObject* parent) : QObject(parent) {}
+
+PatchDownload::~PatchDownload() {
+    // A download cut off by the program's end is of no use later either.
+    if (!m_ended)
+        discardPackage();
+}
 
 QUrl PatchDownload::signatureUrl(const QUrl& packageUrl) {
     QUrl url = packageUrl;
@@ -14,15 +36,34 @@ QUrl PatchDownload::signatureUrl(const QUrl& packageUrl) {
     return url;
 }
 
+QString PatchDownload::addressFault(const QUrl& url) {
+    if (url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+        return {};
+    if (platform::updateSettings().allowLoopbackHttpForTests && url.scheme() == QLatin1String("http") &&
+        QHostAddress(url.host()).isLoopback())
+        return {};
+    return QStringLiteral("The patch package address is not a secure https address: ") +
+           url.toDisplayString();
+}
+
 void PatchDownload::start(const QString& patchUrl) {
     m_url = QUrl(patchUrl);
+    // The signature's address differs only in its path, so it is as safe as the package's.
+    if (QString fault = addressFault(m_url); !fault.isEmpty()) {
+        fail(fault);
+        return;
+    }
     if (QString fault = PatchUpdateEngine::patchFolderFault(); !fault.isEmpty()) {
         fail(fault);
         return;
     }
     m_packagePath = PatchUpdateEngine::packagePath();
-    if (QFile::exists(m_packagePath) && !QFile::remove(m_packagePath)) {
-        fail(QStringLiteral("The package of an earlier attempt cannot be deleted: ") + m_packagePath);
+    // A link left in its place counts too: the new package is never written through one.
+    const QFileInfo earlier(m_packagePath);
+    if ((earlier.exists() || earlier.isSymLink()) && !QFile::remove(m_packagePath)) {
+        const QString stale = m_packagePath;
+        m_packagePath.clear();
+        fail(QStringLiteral("The package of an earlier attempt cannot be deleted: ") + stale);
         return;
     }
     const platform::HttpRequest request{
@@ -42,9 +83,19 @@ void PatchDownload::onHead(int status, qint64 declaredLength) {
         fail(QStringLiteral("Server returned invalid response state: Status ") + QString::number(status));
         return;
     }
-    m_file.setFileName(m_packagePath);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fail(QStringLiteral("The package file cannot be written: ") + m_file.errorString());
+    m_free = platform::freeDiskSpace(PatchUpdateEngine::patchFolder());
+    m_room = m_free < 0 ? -1 : std::max<qint64>(0, m_free - kDiskMarginBytes);
+    if (m_room >= 0 && declaredLength > m_room) {
+        fail(QStringLiteral("Not enough free disk space for the patch package: %1 needed (%2 for the "
+                            "package and %3 kept free), %4 free.")
+                 .arg(dataSize(declaredLength + kDiskMarginBytes), dataSize(declaredLength),
+                      dataSize(kDiskMarginBytes), dataSize(m_free)));
+        return;
+    }
+    QString fault;
+    m_file = platform::PackageFile::create(m_packagePath, &fault);
+    if (!m_file) {
+        fail(fault);
         return;
     }
     m_received = 0;
@@ -55,8 +106,16 @@ void PatchDownload::onHead(int status, qint64 declaredLength) {
 void PatchDownload::onChunk(const QByteArray& chunk) {
     if (!m_receiving)
         return;
-    if (m_file.write(chunk) != chunk.size()) {
-        fail(QStringLiteral("The package file cannot be written: ") + m_file.errorString());
+    // Without a declared length the size shows only as it grows; it stops at the same bound.
+    if (m_room >= 0 && m_received + chunk.size() > m_room) {
+        fail(QStringLiteral("Not enough free disk space for the patch package: more than %1 needed (over "
+                            "%2 for the package and %3 kept free), %4 free.")
+                 .arg(dataSize(m_room + kDiskMarginBytes), dataSize(m_room), dataSize(kDiskMarginBytes),
+                      dataSize(m_free)));
+        return;
+    }
+    if (QString fault = m_file->append(chunk); !fault.isEmpty()) {
+        fail(fault);
         return;
     }
     m_received += chunk.size();
@@ -76,11 +135,10 @@ void PatchDownload::onBodyEnd(const QString& error) {
         return;
     }
     m_receiving = false;
-    if (!m_file.flush()) {
-        fail(QStringLiteral("The package file cannot be written: ") + m_file.errorString());
+    if (QString fault = m_file->finishWriting(); !fault.isEmpty()) {
+        fail(fault);
         return;
     }
-    m_file.close();
     m_stream->deleteLater();
     checkSignature();
 }
@@ -91,18 +149,24 @@ void PatchDownload::checkSignature() {
         .stallTimeoutMs = platform::updateSettings().stallTimeoutMs,
     };
     platform::getWhole(request, this, [this](const platform::HttpResult& answer) {
-        const bool holds = answer.error.isEmpty() && answer.status == 200 &&
-                           answer.body.size() == platform::kSignatureBytes &&
-                           platform::verifyFileSignature(m_packagePath, answer.body,
-                                                         platform::updateSettings().publicKeyBase64);
+        // The check reads the file through the descriptor it was written with, the one handed on.
+        const bool holds =
+            answer.error.isEmpty() && answer.status == 200 &&
+            answer.body.size() == platform::kSignatureBytes &&
+            platform::verifyFileSignature(*m_file, answer.body, platform::updateSettings().publicKeyBase64);
         if (!holds) {
-            QFile::remove(m_packagePath);
             fail(kVerificationFailed);
             return;
         }
         m_ended = true;
-        Q_EMIT verified(m_packagePath);
+        Q_EMIT verified(std::move(m_file));
     });
+}
+
+void PatchDownload::discardPackage() {
+    m_file.reset();
+    if (!m_packagePath.isEmpty())
+        QFile::remove(m_packagePath);
 }
 
 void PatchDownload::fail(const QString& message) {
@@ -112,7 +176,7 @@ void PatchDownload::fail(const QString& message) {
     m_receiving = false;
     if (m_stream)
         m_stream->abort();
-    if (m_file.isOpen())
-        m_file.close();
+    // Whatever was received is of no use, and it takes room on the disk that holds the book.
+    discardPackage();
     Q_EMIT failed(message);
 }

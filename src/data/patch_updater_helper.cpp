@@ -1,8 +1,9 @@
 // The patch step.
 #include "data/patch_updater_helper.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "platform/archive_extraction.h"
+#include "platform/package_file.h"
 #include "platform/patch_script.h"
 #include "platform/platform.h"
 #include "platform/process_control.h"
@@ -48,18 +49,25 @@ QString PatchUpdateEngine::scriptPath() {
 
 namespace {
 
-void extractIntoStaging(const QString& packagePath, const QString& staging) {
+// What was checked is what is placed: the package is read through the descriptor its check read,
+// and a package that changed before or while it was read is not used at all.
+void extractIntoStaging(const platform::PackageFile& package, const QString& staging) {
     QDir(staging).removeRecursively();
     if (QFileInfo::exists(staging))
         throw Refusal(QStringLiteral("The folder of an earlier patch cannot be removed: ") + staging);
-    if (QString fault = platform::extractArchive(packagePath, staging); !fault.isEmpty()) {
-        // Half an extraction is of no use to anyone.
+    if (QString fault = package.changeFault(); !fault.isEmpty())
+        throw Refusal(fault);
+    QString fault = platform::extractArchive(package, staging);
+    if (fault.isEmpty())
+        fault = package.changeFault();
+    if (!fault.isEmpty()) {
+        // Half an extraction, or one of changed bytes, is of no use to anyone.
         QDir(staging).removeRecursively();
         throw Refusal(fault);
     }
 }
 
-void runSequence(const QString& packagePath) {
+void runSequence(const platform::PackageFile& package) {
     if (QString fault = PatchUpdateEngine::patchFolderFault(); !fault.isEmpty())
         throw Refusal(fault);
     const QFileInfo executable(platform::paths().executablePath());
@@ -67,7 +75,7 @@ void runSequence(const QString& packagePath) {
                                                                             : executable.canonicalFilePath();
     const QString installFolder = QFileInfo(executablePath).absolutePath();
     const QString staging = PatchUpdateEngine::stagingFolder();
-    extractIntoStaging(packagePath, staging);
+    extractIntoStaging(package, staging);
 
     const QString script = PatchUpdateEngine::scriptPath();
     if (QString fault = platform::writePatchScript(script); !fault.isEmpty())
@@ -76,7 +84,7 @@ void runSequence(const QString& packagePath) {
         .scriptPath = script,
         .pid = QCoreApplication::applicationPid(),
         .stagingFolder = staging,
-        .packagePath = packagePath,
+        .packagePath = package.path(),
         .installFolder = installFolder,
         .executablePath = executablePath,
     };
@@ -88,9 +96,9 @@ void runSequence(const QString& packagePath) {
 
 } // namespace
 
-std::optional<QString> PatchUpdateEngine::executeZipPatchSequence(const QString& packagePath) {
+std::optional<QString> PatchUpdateEngine::executeZipPatchSequence(const platform::PackageFile& package) {
     try {
-        runSequence(packagePath);
+        runSequence(package);
         return std::nullopt;
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Silent patch sequence exception: ") + errors::consoleText(e));

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace platform {
+class PackageFile;
+}
+
 class PatchUpdateEngine {
 public:
     static inline const QString kPackageName = QStringLiteral("velquor_patch_package.zip");
@@ -18,10 +22,11 @@ public:
     static QString stagingFolder();
     static QString scriptPath();
 
-    // Extracts the verified package at `packagePath` into the staging folder, writes the worker
-    // script, starts it with this process's id, the staging folder, the package, the install
-    // folder and the executable, and ends this process with code 0. When a step fails, the
-    // install folder is untouched, a console line says why, and the message is returned. With
-    // a process control that does not end the process, the call returns nothing.
-    static std::optional<QString> executeZipPatchSequence(const QString& packagePath);
+    // Extracts the verified `package`, through the descriptor its check read, into the staging
+    // folder, writes the worker script, starts it with this process's id, the staging folder,
+    // the package's path, the install folder and the executable, and ends this process with code
+    // 0. A package no longer as it was checked is refused. When a step fails, the install folder
+    // is untouched, nothing is left staged, a console line says why, and the message is
+    // returned. With a process control that does not end the process, the call returns nothing.
+    static std::optional<QString> executeZipPatchSequence(const platform::PackageFile& package);
 };

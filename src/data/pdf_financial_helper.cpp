@@ -5,7 +5,7 @@
 #include "data/pdf/page_flow.h"
 #include "data/pdf/table.h"
 #include "data/pdf/text.h"
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "platform/platform.h"
 #include "platform/print_dialog.h"
 
@@ -45,12 +45,12 @@ double amountOf(const QVariantMap& row, const char* key) {
     return row.value(QLatin1String(key)).toDouble();
 }
 
-// A row amount: always two decimals; a negative one keeps its sign after the mark, and only an
-// amount that shows as zero prints "-".
-QString rowAmount(const QString& symbol, double amount) {
-    if (numtext::round(amount, 2) == 0.0)
+// A row amount at the company's decimals: a negative one keeps its sign after the mark, and only
+// an amount that shows as zero prints "-".
+QString rowAmount(const money::Format& format, double amount) {
+    if (money::toMinor(amount, format.places) == 0)
         return QStringLiteral("-");
-    return symbol + numtext::fixed(amount, 2);
+    return money::text(amount, format);
 }
 
 TableCell cell(const QString& content, const TextStyle& s, Align align, const QMarginsF& padding) {
@@ -78,7 +78,7 @@ Node statementHeading(const statements::StatementPrint& s, const QString& dateRu
 }
 
 Node statementTable(const statements::StatementPrint& s) {
-    const QString symbol = rupeesAsRs(s.currencySymbol);
+    const money::Format format{rupeesAsRs(s.currencySymbol), s.decimalPlaces};
     const bool trialBalance = s.title == kTrialBalance;
     const QMarginsF pad(6, 6, 6, 6);
     const TextStyle head = textStyle(10, Qt::white, true);
@@ -92,29 +92,19 @@ Node statementTable(const statements::StatementPrint& s) {
     for (const QVariantMap& r : s.rows) {
         const double dr = amountOf(r, "dr");
         const double cr = amountOf(r, "cr");
-        if (trialBalance && rowAmount(symbol, dr) == QLatin1String("-") &&
-            rowAmount(symbol, cr) == QLatin1String("-"))
+        if (trialBalance && rowAmount(format, dr) == QLatin1String("-") &&
+            rowAmount(format, cr) == QLatin1String("-"))
             continue;
-        const QString first = rowAmount(symbol, trialBalance ? dr : amountOf(r, "balance"));
-        const QString second = trialBalance ? rowAmount(symbol, cr) : QString();
+        const QString first = rowAmount(format, trialBalance ? dr : amountOf(r, "balance"));
+        const QString second = trialBalance ? rowAmount(format, cr) : QString();
         spec.body << QList<TableCell>{
             cell(QLatin1Char('#') + r.value(QStringLiteral("code")).toString(), body, Align::left, pad),
             cell(r.value(QStringLiteral("name")).toString(), body, Align::left, pad),
             cell(first, body, Align::right, pad), cell(second, body, Align::right, pad)};
     }
-    // The code and amount columns take their widest cell, up to a fifth of the page each (a
-    // longer text wraps); the description takes the rest.
-    const double widest = a4().contentWidth() / 5;
-    double widths[4] = {0, 0, 0, 0};
-    auto widen = [&widths, widest](const QList<TableCell>& cells) {
-        for (int c = 0; c < 4; ++c)
-            widths[c] = std::min(widest, std::max(widths[c], cells[c].content->naturalWidth() + 12.0));
-    };
-    widen(spec.head);
-    for (const QList<TableCell>& cells : spec.body)
-        widen(cells);
-    spec.columns = {TableWidth::fixed(widths[0]), TableWidth::flex(), TableWidth::fixed(widths[2]),
-                    TableWidth::fixed(widths[3])};
+    // The code and amount columns take their widest cell and keep it whole; the description
+    // takes the rest and wraps.
+    spec.columns = {TableWidth::content(), TableWidth::flex(), TableWidth::content(), TableWidth::content()};
     spec.headFill = kInk;
     spec.grid = TableLine{0.5, kCellBorder};
     spec.repeatHead = true;
@@ -123,9 +113,11 @@ Node statementTable(const statements::StatementPrint& s) {
 
 Node totalsBox(const statements::StatementPrint& s) {
     const TextStyle totals = textStyle(11, kTotals, true);
+    // The label wraps; a total keeps whole, drawn smaller rather than broken where its part is
+    // too narrow.
     const Node line = row({flex(text(s.totalsLabel, textStyle(10, kInk, true)), 5.0),
-                           flex(text(rupeesAsRs(s.firstTotal), totals, Align::right), 2.0),
-                           flex(text(rupeesAsRs(s.secondTotal), totals, Align::right), 2.0)},
+                           flex(whole(text(rupeesAsRs(s.firstTotal), totals, Align::right)), 2.0),
+                           flex(whole(text(rupeesAsRs(s.secondTotal), totals, Align::right)), 2.0)},
                           {Justify::start, CrossAlign::center, 0.0});
     return column(
         {rule(1.5, kBoxRule), box(line, BoxStyle{.padding = QMarginsF(8, 8, 8, 8)}), rule(1.5, kBoxRule)});
@@ -181,8 +173,11 @@ Node outstandingTable(const QList<QVariantMap>& rows) {
     const TextStyle body = textStyle(9);
     const TextStyle strong = textStyle(9, Qt::black, true);
     TableSpec spec;
-    spec.columns = {TableWidth::flex(2),   TableWidth::flex(3),   TableWidth::flex(4),
-                    TableWidth::flex(2.5), TableWidth::flex(2.5), TableWidth::flex(3)};
+    // Only the particulars wrap: dates, references and amounts keep whole.
+    constexpr CellFlow kWhole = CellFlow::whole;
+    spec.columns = {TableWidth::flex(2, kWhole),   TableWidth::flex(3, kWhole),
+                    TableWidth::flex(4),           TableWidth::flex(2.5, kWhole),
+                    TableWidth::flex(2.5, kWhole), TableWidth::flex(3, kWhole)};
     const QString heads[] = {"Date", "Ref No", "Particulars", "DEBIT (+)", "CREDIT (-)", "Balance"};
     for (int c = 0; c < 6; ++c)
         spec.head << cell(fontSafe(heads[c]), head, c >= 3 ? Align::right : Align::left, pad);
@@ -249,12 +244,14 @@ StatementDocument PdfFinancialHelper::layoutOutstanding(const QString& partyName
                                                         const QString& title) {
     const QString stamp = platform::clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString cleanTitle = sanitizeForPdfFont(title);
-    const Node closing =
-        row({natural(text(
-                 sanitizeForPdfFont(QStringLiteral("CONSOLIDATED FINANCIAL CLOSING OUTSTANDING MATRIX:")),
-                 textStyle(10, kInk, true))),
-             natural(text(sanitizeForPdfFont(closingBalance), textStyle(12, kClosing, true), Align::right))},
-            {Justify::spaceBetween, CrossAlign::center, 12.0});
+    // The label wraps between its words; the closing balance keeps whole.
+    const Node closingLabel =
+        text(sanitizeForPdfFont(QStringLiteral("CONSOLIDATED FINANCIAL CLOSING OUTSTANDING MATRIX:")),
+             textStyle(10, kInk, true));
+    const Node closing = row({flex(closingLabel, 1.0, closingLabel->narrowestWidth()),
+                              natural(whole(text(sanitizeForPdfFont(closingBalance),
+                                                 textStyle(12, kClosing, true), Align::right)))},
+                             {Justify::spaceBetween, CrossAlign::center, 12.0});
     const QList<Node> flow = {
         text(sanitizeForPdfFont(partyName).toUpper(), textStyle(18, kInk, true)),
         gap(4),

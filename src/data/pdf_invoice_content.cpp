@@ -2,7 +2,9 @@
 // tax split, and the texts that depend on the document kind and the company's tax regime.
 #include "data/pdf_invoice_content.h"
 
-#include "data/errors.h"
+#include "domain/money.h"
+
+#include "base/errors.h"
 #include "domain/number_text.h"
 
 #include <cmath>
@@ -123,6 +125,7 @@ A4InvoiceContent readA4InvoiceContent(const QList<A4PrintRow>& rows, ErpDocument
     c.labels = labelsOf(regime);
     c.otherCurrencyMark =
         textOr(profile, "currency_symbol", textOr(profile, "currency_code", QStringLiteral("₹")));
+    c.places = money::placesOf(profile.value(QStringLiteral("decimal_places")));
 
     c.number = textOr(header, "voucher_number", QStringLiteral("N/A"));
     c.date = dayOf(header.value(QStringLiteral("voucher_date")), now);
@@ -134,15 +137,26 @@ A4InvoiceContent readA4InvoiceContent(const QList<A4PrintRow>& rows, ErpDocument
     c.partyPhone = textOr(party, "phone", QString());
     c.partyGstin = textOr(party, "gstin", QString());
 
+    double value = 0.0;
+    double tax = 0.0;
     for (const A4PrintRow& row : rows) {
         const A4Line line = readLine(row);
-        c.subtotal += line.amount();
-        c.tax += line.amount() * line.taxPercent / 100.0;
+        value += line.amount();
+        tax += line.amount() * line.taxPercent / 100.0;
         c.lines.append(line);
     }
-    // Across states under Indian GST the whole tax is IGST, as the books and the returns have it.
-    c.split = TaxAccountingEngine::computeBreakdown(c.interState, regime, c.tax);
+    // The figures the posting stored: one split, rounded head by head, so the page adds up. Across
+    // states under Indian GST the whole tax is IGST, as the books and the returns have it.
+    const DocumentFigures f =
+        TaxAccountingEngine::documentFigures(c.interState, regime, value, tax, c.places);
+    c.subtotal = f.taxable;
+    c.tax = f.tax;
+    c.split = f.heads;
     return c;
+}
+
+double A4InvoiceContent::grandTotal() const {
+    return money::round(subtotal + tax, places);
 }
 
 QString A4InvoiceContent::title() const {

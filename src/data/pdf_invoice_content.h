@@ -3,6 +3,7 @@
 // split. No layout here; pdf_invoice_helper paints it.
 #pragma once
 
+#include "domain/money.h"
 #include "domain/tax_accounting_engine.h"
 #include "model/a4_print_mapping.h"
 #include "model/erp_document_type.h"
@@ -34,7 +35,8 @@ struct A4InvoiceContent {
     QString companyPhone;
     QString companyGstin;
     TaxLabels labels = TaxLabels::indianGst;
-    QString otherCurrencyMark; // the total's mark under a regime other than Indian GST and UAE VAT
+    QString otherCurrencyMark;          // the total's mark under a regime other than Indian GST and UAE VAT
+    int places = money::kDefaultPlaces; // the company's decimal places, which every amount prints with
 
     QString number;
     QString date; // YYYY-MM-DD
@@ -53,7 +55,7 @@ struct A4InvoiceContent {
 
     // Tax above zero, not merely tax switched on.
     bool hasTax() const { return tax > 0.0; }
-    double grandTotal() const { return subtotal + tax; }
+    double grandTotal() const;
 
     QString title() const;
     QString partyLabel() const;

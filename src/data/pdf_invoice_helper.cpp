@@ -7,6 +7,7 @@
 #include "data/pdf/page_flow.h"
 #include "data/pdf/text.h"
 #include "data/pdf_invoice_content.h"
+#include "domain/money.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 #include "platform/print_dialog.h"
@@ -22,8 +23,9 @@ constexpr double kMargin = 32.0;
 constexpr double kSummaryWidth = 200.0;
 constexpr double kBlockGap = 16.0; // between two blocks of a row, so that they never touch
 
-QString money(double amount) {
-    return numtext::fixed(amount, 2);
+// A unit price keeps the two decimals it has always printed with, whatever the company's money.
+QString rateText(double price) {
+    return numtext::fixed(price, 2);
 }
 
 // A value as the caller handed it, for the console.
@@ -117,26 +119,30 @@ Node PdfInvoiceHelper::partyBlock(const A4InvoiceContent& c) {
 Node PdfInvoiceHelper::linesTable(const A4InvoiceContent& c) {
     const bool taxColumn = c.hasTax();
     TableSpec spec;
-    spec.columns = {TableWidth::fixed(30), TableWidth::flex(), TableWidth::fixed(60), TableWidth::fixed(40)};
+    // Only the description wraps; positions, rates, quantities and amounts keep whole.
+    constexpr CellFlow kWhole = CellFlow::whole;
+    spec.columns = {TableWidth::fixed(30, kWhole), TableWidth::flex(), TableWidth::fixed(60, kWhole),
+                    TableWidth::fixed(40, kWhole)};
     spec.head = {paddedCell(QStringLiteral("#"), true), paddedCell(QStringLiteral("ITEM DESCRIPTION"), true),
                  paddedCell(QStringLiteral("RATE"), true, true),
                  paddedCell(QStringLiteral("QTY"), true, true)};
     if (taxColumn) {
-        spec.columns << TableWidth::fixed(45);
+        spec.columns << TableWidth::fixed(45, kWhole);
         spec.head << paddedCell(c.taxColumnLabel(), true, true);
     }
-    spec.columns << TableWidth::fixed(70);
+    spec.columns << TableWidth::fixed(70, kWhole);
     spec.head << paddedCell(QStringLiteral("AMOUNT"), true, true);
 
     spec.body.reserve(c.lines.size());
     for (qsizetype i = 0; i < c.lines.size(); ++i) {
         const A4Line& l = c.lines[i];
         QList<TableCell> cells = {
-            paddedCell(QString::number(i + 1)), paddedCell(l.name), paddedCell(money(l.price), false, true),
+            paddedCell(QString::number(i + 1)), paddedCell(l.name),
+            paddedCell(rateText(l.price), false, true),
             paddedCell(QStringLiteral("%1 %2").arg(QString::number(l.qty), l.unit), false, true)};
         if (taxColumn)
             cells << paddedCell(taxPercentText(l.taxPercent), false, true);
-        cells << paddedCell(money(l.amount()), false, true);
+        cells << paddedCell(money::figure(l.amount(), c.places), false, true);
         spec.body << cells;
     }
     spec.headFill = c.accent();
@@ -155,15 +161,17 @@ Node PdfInvoiceHelper::termsAndSummary(const A4InvoiceContent& c) {
                 text(QStringLiteral("2. Any disputes subject to structural compliance arbitration."),
                      textStyle(7, kSecondary))});
 
-    QList<Node> summary = {buildSummaryRow(QStringLiteral("Gross Subtotal"), money(c.subtotal))};
+    QList<Node> summary = {
+        buildSummaryRow(QStringLiteral("Gross Subtotal"), money::figure(c.subtotal, c.places))};
     if (c.hasTax()) {
         for (const auto& [label, amount] : c.taxRows())
-            summary << buildSummaryRow(label, money(amount));
+            summary << buildSummaryRow(label, money::figure(amount, c.places));
     }
     summary << gap(2) << rule(1, kRule) << gap(2)
-            << buildSummaryRow(QStringLiteral("Net Payable Total"),
-                               QStringLiteral("%1 %2").arg(c.currencyMark(), money(c.grandTotal())), true,
-                               c.accent());
+            << buildSummaryRow(
+                   QStringLiteral("Net Payable Total"),
+                   QStringLiteral("%1 %2").arg(c.currencyMark(), money::figure(c.grandTotal(), c.places)),
+                   true, c.accent());
     return row({flex(terms), fixed(kSummaryWidth, column(summary))},
                {Justify::spaceBetween, CrossAlign::start, kBlockGap});
 }
@@ -183,8 +191,11 @@ Node PdfInvoiceHelper::signatureRow(const A4InvoiceContent& c) {
 
 Node PdfInvoiceHelper::buildSummaryRow(const QString& label, const QString& value, bool isBold,
                                        const QColor& color) {
-    const Node line = row({flex(text(label, textStyle(9, color, isBold))),
-                           natural(text(value, textStyle(10, color, isBold), Align::right))},
+    // The label wraps between its words; the figure keeps whole, drawn smaller only when even
+    // the label's widest word leaves it too little room.
+    const Node caption = text(label, textStyle(9, color, isBold));
+    const Node line = row({flex(caption, 1.0, caption->narrowestWidth()),
+                           natural(whole(text(value, textStyle(10, color, isBold), Align::right)))},
                           {Justify::spaceBetween, CrossAlign::center, 8.0});
     return box(line, BoxStyle{0.0, Qt::black, 0.0, QMarginsF(0, 2, 0, 2), QColor()});
 }

@@ -8,6 +8,7 @@
 #include "data/pdf/page_flow.h"
 #include "data/pdf/table.h"
 #include "data/pdf/text.h"
+#include "domain/money.h"
 #include "domain/number_text.h"
 
 namespace {
@@ -28,8 +29,9 @@ TextStyle style(double size, bool bold = false, const QColor& color = Qt::black,
     return TextStyle{size, bold, italic, color};
 }
 
-QString amount(double value) {
-    return numtext::fixed(value, 2);
+// A unit rate keeps the two decimals it has always printed with, whatever the company's money.
+QString rateText(double rate) {
+    return numtext::fixed(rate, 2);
 }
 
 QString textOr(const std::optional<QVariantMap>& row, const char* key, const QString& fallback) {
@@ -96,9 +98,12 @@ TableCell cell(const QString& content, const TextStyle& look, Align align) {
                      QMarginsF(kCellPadding, kCellPadding, kCellPadding, kCellPadding), align};
 }
 
-Node linesTable(const SavedQuotation& q) {
+Node linesTable(const SavedQuotation& q, int places) {
     TableSpec spec;
-    spec.columns = {TableWidth::flex(5), TableWidth::flex(2), TableWidth::flex(2.5), TableWidth::flex(2.5)};
+    // Only the description wraps: quantities, rates and totals keep whole.
+    constexpr CellFlow kWhole = CellFlow::whole;
+    spec.columns = {TableWidth::flex(5), TableWidth::flex(2, kWhole), TableWidth::flex(2.5, kWhole),
+                    TableWidth::flex(2.5, kWhole)};
     const TextStyle headLook = style(9, true);
     spec.head = {cell(QStringLiteral("ITEM DESCRIPTION"), headLook, Align::left),
                  cell(QStringLiteral("QTY"), headLook, Align::center),
@@ -110,8 +115,8 @@ Node linesTable(const SavedQuotation& q) {
         spec.body << QList<TableCell>{
             cell(l.name, style(9.5), Align::left),
             cell(quotations::quantityText(l.quantity) + QLatin1Char(' ') + unit, style(9.5), Align::center),
-            cell(amount(l.rate), style(9.5), Align::right),
-            cell(amount(l.amount()), style(9.5, true), Align::right)};
+            cell(rateText(l.rate), style(9.5), Align::right),
+            cell(money::figure(l.amount(), places), style(9.5, true), Align::right)};
     }
     spec.headFill = kHeadFill;
     spec.lineUnder = TableLine{1.0, kRuleGrey};
@@ -120,12 +125,18 @@ Node linesTable(const SavedQuotation& q) {
     return table(std::move(spec));
 }
 
-Node totalLine(const QString& label, double value, const TextStyle& labelLook, const TextStyle& valueLook) {
-    return row({flex(text(label, labelLook)), natural(text(amount(value), valueLook, Align::right))},
+// The label wraps between its words; the amount keeps whole, drawn smaller only when even the
+// label's widest word leaves it too little room.
+Node totalLine(const QString& label, const QString& amount, const TextStyle& labelLook,
+               const TextStyle& valueLook) {
+    const Node caption = text(label, labelLook);
+    return row({flex(caption, 1.0, caption->narrowestWidth()),
+                natural(whole(text(amount, valueLook, Align::right)))},
                {Justify::spaceBetween, CrossAlign::center, 8.0});
 }
 
-Node termsAndTotals(const SavedQuotation& q, const QString& regime) {
+Node termsAndTotals(const SavedQuotation& q, const QString& regime, int places) {
+    auto amount = [places](double value) { return money::figure(value, places); };
     const QString notes =
         q.notes.trimmed().isEmpty()
             ? QStringLiteral("Standard conditions apply. Prices are bound to selected configurations.")
@@ -135,15 +146,15 @@ Node termsAndTotals(const SavedQuotation& q, const QString& regime) {
 
     const TextStyle label = style(9);
     const TextStyle value = style(9);
-    QList<Node> totals = {totalLine(QStringLiteral("Sub Total (Rs.):"), q.subtotal, label, value)};
+    QList<Node> totals = {totalLine(QStringLiteral("Sub Total (Rs.):"), amount(q.subtotal), label, value)};
     if (regime == books::regimes::kIndianGst) {
-        totals << totalLine(QStringLiteral("CGST Total (Rs.):"), q.taxTotal / 2.0, label, value)
-               << totalLine(QStringLiteral("SGST Total (Rs.):"), q.taxTotal / 2.0, label, value);
+        totals << totalLine(QStringLiteral("CGST Total (Rs.):"), amount(q.taxTotal / 2.0), label, value)
+               << totalLine(QStringLiteral("SGST Total (Rs.):"), amount(q.taxTotal / 2.0), label, value);
     } else {
-        totals << totalLine(QStringLiteral("VAT Total (Rs.):"), q.taxTotal, label, value);
+        totals << totalLine(QStringLiteral("VAT Total (Rs.):"), amount(q.taxTotal), label, value);
     }
     totals << gap(3) << rule(0.5, kRuleGrey) << gap(3)
-           << totalLine(QStringLiteral("GRAND TOTAL (Rs.):"), q.grandTotal, style(10, true),
+           << totalLine(QStringLiteral("GRAND TOTAL (Rs.):"), amount(q.grandTotal), style(10, true),
                         style(12, true, kBlue));
     return halves(terms, column(totals, {2.0, CrossAlign::stretch}));
 }
@@ -166,14 +177,16 @@ QByteArray PdfQuotationDocument::layout(const SavedQuotation& q, const QString& 
                                         const std::optional<QVariantMap>& companyProfile,
                                         const std::optional<QVariantMap>& customer) {
     const Company company = companyOf(companyProfile);
+    const int places = money::placesOf(
+        companyProfile ? companyProfile->value(QStringLiteral("decimal_places")) : QVariant());
     const QList<Node> flow = {head(company, q.number),
                               rule(1.0, kRuleGrey),
                               gap(10),
                               partyAndDates(q, customer),
                               gap(16),
-                              linesTable(q),
+                              linesTable(q, places),
                               gap(16),
-                              termsAndTotals(q, taxRegime),
+                              termsAndTotals(q, taxRegime, places),
                               flexSpace(),
                               rule(1.0, kRuleGrey),
                               gap(8),

@@ -2,6 +2,8 @@
 // line with the number, the model mapped to rows, header and party, the writer, and every failure
 // caught into one console line and the answer false. A service is then one line:
 //     return printThroughA4Writer(bill, {ErpDocumentType::purchaseInvoice, "<start>", "<failure>"});
+// The writer itself belongs to the data store (it reads the company profile); the program hands
+// it to the pipeline at start, so that the rules never reach into the store.
 #pragma once
 
 #include "model/a4_print_mapping.h"
@@ -16,6 +18,14 @@ struct A4PrintPipeline {
     QString startLine;   // written with the document number before anything else
     QString failureLine; // written with the error when the print fails
 };
+
+// The A4 writer: reads the company, lays the document out and hands it to the print dialog; true
+// once the dialog is done with it, and every failure thrown.
+using A4Writer = std::function<bool(const QList<A4PrintRow>& lines, ErpDocumentType type,
+                                    const A4PrintHeader& header, const A4PrintParty& party)>;
+// Installs the writer every print goes through; until one is installed (or after nullptr) each
+// print fails with a console line saying there is none.
+void setA4Writer(A4Writer writer);
 
 namespace a4_print_detail {
 

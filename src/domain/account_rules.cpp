@@ -1,9 +1,7 @@
 // The chart of accounts' rules.
 #include "domain/account_rules.h"
 
-#include "domain/money.h"
 #include "domain/party_rules.h"
-#include "domain/stored_values.h"
 
 #include <QHash>
 
@@ -55,12 +53,10 @@ AccountIcon getIconForType(const QVariant& accountType) {
                                 : icons.value(accountType.toString(), AccountIcon::Other);
 }
 
-AccountLine accountLine(const QVariantMap& account, int places) {
-    const QVariant balance = account.value(QStringLiteral("current_balance"));
-    return {
-        account.value(QStringLiteral("name")).toString().toUpper(),
-        QStringLiteral("G/L Code ID: #") + account.value(QStringLiteral("code")).toString(),
-        money::text(stored::isMissing(balance) ? 0.0 : balance.toDouble(), {QStringLiteral("₹"), places})};
+AccountLine accountLine(const QVariantMap& account) {
+    return {account.value(QStringLiteral("name")).toString().toUpper(),
+            QStringLiteral("G/L Code ID: #") + account.value(QStringLiteral("code")).toString(),
+            parties::moneyText(account.value(QStringLiteral("current_balance")))};
 }
 
 const QList<HeadCategory>& headCategories() {

@@ -31,9 +31,9 @@ AccountIcon getIconForType(const QVariant& accountType);
 struct AccountLine {
     QString name;        // upper case
     QString codeText;    // "G/L Code ID: #1001"
-    QString balanceText; // "₹" and current_balance at the company's places, a credit with its minus sign
+    QString balanceText; // "₹" and current_balance to 2 decimals, a credit with its minus sign
 };
-AccountLine accountLine(const QVariantMap& account, int places);
+AccountLine accountLine(const QVariantMap& account);
 
 // A category a head can be added under.
 struct HeadCategory {

@@ -26,10 +26,19 @@ QList<QVariantMap> toMaps(const QList<BillingCartLine>& cart) {
     return maps;
 }
 
-CartTotals totalsOf(const QList<BillingCartLine>& cart, bool taxEnabled) {
+bool saleIsInterState(const QString& regime, const QString& companyState, const QVariant& customerState) {
+    const QString company = companyState.toUpper().trimmed();
+    const QString customer = !customerState.isValid() || customerState.isNull()
+                                 ? company
+                                 : customerState.toString().toUpper().trimmed();
+    return regime == QLatin1String("INDIAN_GST") && company != customer;
+}
+
+CartTotals totalsOf(const QList<BillingCartLine>& cart, bool taxEnabled, const TaxTreatment& treatment) {
     const QVariantMap m = TaxAccountingEngine::calculateTaxBreakdownMetrics(toMaps(cart), taxEnabled);
-    return {m.value(QStringLiteral("subtotal")).toDouble(), m.value(QStringLiteral("tax")).toDouble(),
-            m.value(QStringLiteral("grand_total")).toDouble()};
+    const DocumentFigures f = TaxAccountingEngine::documentFigures(
+        treatment, m.value(QStringLiteral("subtotal")).toDouble(), m.value(QStringLiteral("tax")).toDouble());
+    return {f.taxable, f.tax, f.total, f.heads};
 }
 
 int lineIndexOf(const QList<BillingCartLine>& cart, qint64 productId) {

@@ -2,6 +2,8 @@
 // (the stock of the invoice day, the purchase cost) with the texts the operator reads when not.
 #pragma once
 
+#include "domain/tax_accounting_engine.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -29,12 +31,19 @@ inline constexpr double kDefaultTaxPercent = 18.0;
 QVariantMap toMap(const BillingCartLine& line);
 QList<QVariantMap> toMaps(const QList<BillingCartLine>& cart);
 
+// Within Indian GST a sale crosses states when the customer's state (upper-cased and trimmed; the
+// company's when the customer has none or there is no customer) is not the company's.
+bool saleIsInterState(const QString& regime, const QString& companyState, const QVariant& customerState);
+
+// The cart's figures as the sale books them: the subtotal and each tax head in whole minor units,
+// the tax as the heads add up and the grand total as their sum.
 struct CartTotals {
     double subtotal = 0.0;
     double tax = 0.0;
     double grandTotal = 0.0;
+    TaxBreakdownResult heads;
 };
-CartTotals totalsOf(const QList<BillingCartLine>& cart, bool taxEnabled);
+CartTotals totalsOf(const QList<BillingCartLine>& cart, bool taxEnabled, const TaxTreatment& treatment = {});
 
 // The index of the product's line, or -1.
 int lineIndexOf(const QList<BillingCartLine>& cart, qint64 productId);

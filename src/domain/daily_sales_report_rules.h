@@ -3,8 +3,6 @@
 // the texts of a list row and of the card with their fallbacks.
 #pragma once
 
-#include "domain/money.h"
-
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -48,12 +46,12 @@ std::optional<QVariantMap> selectionAfterLoad(const std::optional<QVariantMap>& 
 // Whether the list shows `row` as the selected one: its id is the selected document's.
 bool isSelected(const std::optional<QVariantMap>& selected, const QVariantMap& row);
 
-// Every amount of the report: the mark and the amount at the company's decimals.
-QString amountText(const money::Format& format, double amount);
+// Every amount of the report: the mark and two decimals, whatever the company's decimals.
+QString amountText(const QString& currencySymbol, double amount);
 
 // A channel's section: its title with the count ("💵 CASH SALES (2)") and its total.
 QString sectionTitle(Channel channel, int count);
-QString sectionTotal(const money::Format& format, double total);
+QString sectionTotal(const QString& currencySymbol, double total);
 inline const QString kEmptyChannelNotice =
     QStringLiteral("No outward sales documents matching this channel criteria.");
 
@@ -72,7 +70,7 @@ struct SnapshotCard {
     QString classification; // the payment mode as stored, "CASH" when missing
     QString amount;         // the total, 0 when missing
 };
-SnapshotCard snapshotOf(const QVariantMap& row, const money::Format& format);
+SnapshotCard snapshotOf(const QVariantMap& row, const QString& currencySymbol);
 // A stored date-time as the card writes it, in the en_US month names.
 QString cardDateTime(const QVariant& voucherDate);
 

@@ -153,7 +153,8 @@ QString sideText(const QString& symbol, double amount, int decimals) {
 StatementPrint printRequest(int tab, const FinancialStatements& s, const StatementSettings& settings) {
     const QString& symbol = settings.currencySymbol;
     const int decimals = settings.decimalPlaces;
-    StatementPrint p{.companyName = settings.companyName, .currencySymbol = symbol};
+    StatementPrint p{
+        .companyName = settings.companyName, .currencySymbol = symbol, .decimalPlaces = decimals};
     auto append = [&p](const QList<AccountBalanceRow>& rows) {
         for (const AccountBalanceRow& row : rows)
             p.rows.append(toKeyedRow(row));

@@ -93,6 +93,7 @@ struct StatementPrint {
     QString totalsLabel;
     QList<QVariantMap> rows;
     QString title;
+    int decimalPlaces = 2; // of the row amounts, as the company keeps its money
 };
 StatementPrint printRequest(int tab, const FinancialStatements& s, const StatementSettings& settings);
 

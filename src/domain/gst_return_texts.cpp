@@ -115,8 +115,12 @@ bool isB2c(const QString& gstinStatus) {
     return gstinStatus.contains(QStringLiteral("B2C"));
 }
 
-QString amountText(double value, int places) {
-    return money::figure(value, places);
+QString amountText(double value) {
+    return money::figure(value, 2);
+}
+
+QString rupeesText(double value) {
+    return money::text(value, {QStringLiteral("₹"), 2});
 }
 
 QString csvField(const QString& text) {

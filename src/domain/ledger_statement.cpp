@@ -1,6 +1,8 @@
 // The ledger statement's figures and texts.
 #include "domain/ledger_statement.h"
 
+#include "domain/money.h"
+
 namespace ledger {
 
 Totals totalsOf(double opening, const QList<Posting>& postings) {
@@ -11,12 +13,12 @@ Totals totalsOf(double opening, const QList<Posting>& postings) {
     return t;
 }
 
-QString amountText(const QString& mark, double amount, int places) {
-    return money::text(amount, {mark, places});
+QString amountText(const QString& mark, double amount) {
+    return money::text(amount, {mark, 2});
 }
 
-QString balanceText(const QString& mark, double value, int places) {
-    return money::drCr(value, {mark, places});
+QString balanceText(const QString& mark, double value) {
+    return money::drCr(value, {mark, 2});
 }
 
 QString dayText(const QDate& day) {

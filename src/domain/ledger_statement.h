@@ -3,8 +3,6 @@
 // on the screen and in the printed ledger book.
 #pragma once
 
-#include "domain/money.h"
-
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -28,11 +26,11 @@ struct Totals {
 };
 Totals totalsOf(double opening, const QList<Posting>& postings);
 
-// The mark and the amount at `places` (1250.5 -> "₹1250.50" at two).
-QString amountText(const QString& mark, double amount, int places = money::kDefaultPlaces);
-// The mark, |value| at `places`, and " Dr." at zero or more, " Cr." below zero (as the value
-// shows, so a residue below half a minor unit reads as zero Dr.).
-QString balanceText(const QString& mark, double value, int places = money::kDefaultPlaces);
+// The mark and the amount with two decimals (1250.5 -> "₹1250.50").
+QString amountText(const QString& mark, double amount);
+// The mark, |value| with two decimals, and " Dr." at zero or more, " Cr." below zero (as the
+// value shows at two decimals, so a residue below half a paisa reads as zero Dr.).
+QString balanceText(const QString& mark, double value);
 // A range end as day-month-year ("05-03-2026").
 QString dayText(const QDate& day);
 // The stored date-time before its first "T".

@@ -36,12 +36,11 @@ qint64 scaleOf(int places) {
 namespace {
 
 // How far the scaled value may sit from a tie or a whole unit and still count as on it: a few
-// binary steps at its size, never less than a millionth of a minor unit, and never so much that
-// an amount beside a tie counts as one (from about 5.6e14 minor units a few binary steps reach
-// half a unit, and every amount there would round up).
+// binary steps at its size, at least a millionth and at most a thousandth of a minor unit (near
+// 10^15 minor units one binary step is already an eighth of a unit).
 double toleranceAt(double scaled) {
     const double a = std::fabs(scaled);
-    return std::clamp(8.0 * (std::nextafter(a, INFINITY) - a), 1e-6, 1.0 / 64);
+    return std::clamp(8.0 * (std::nextafter(a, INFINITY) - a), 1e-6, 1e-3);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The customer and supplier master's rules.
 #include "domain/party_rules.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
+#include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 
@@ -23,9 +24,7 @@ double readAmount(const QString& text) {
     return reading.value.value_or(0.0);
 }
 
-double rounded2(double value) {
-    return numtext::round(value, 2);
-}
+const QString kRupee = QStringLiteral("₹");
 
 QString textOf(const QVariantMap& row, const char* column) {
     return row.value(QLatin1String(column)).toString();
@@ -71,6 +70,28 @@ double readOpening(const QString& text) {
     return readAmount(text);
 }
 
+double readOpening(const QString& text, int places) {
+    const QString why = openingCheck(text, places);
+    if (!why.isEmpty())
+        throw Refusal(why);
+    return readAmount(text);
+}
+
+QString openingCheck(const QString& text, int places) {
+    const numread::Reading<double> reading = numread::readDecimal(text.trimmed());
+    if (reading.refusal == numread::Refusal::TooLarge)
+        return numread::kTooLargeText;
+    // The opening is journalled: it may carry no digit below the company's minor unit.
+    if (reading && !money::fitsPlaces(text, places))
+        return money::tooManyPlacesText(places);
+    return QString();
+}
+
+QString newPartyState(const QVariant& companyState) {
+    const QString state = companyState.isNull() ? QString() : companyState.toString().trimmed().toUpper();
+    return state.isEmpty() ? kDefaultState : state;
+}
+
 bool matchesSearch(const QVariantMap& party, const QString& query) {
     const QString q = query.trimmed().toUpper();
     if (q.isEmpty())
@@ -99,15 +120,21 @@ PartyForm formOf(const QVariantMap& party) {
     return form;
 }
 
-QString moneyText(const QVariant& amount) {
-    return QStringLiteral("₹") + numtext::fixed(amountOf(amount), 2);
+QString moneyText(const QVariant& amount, int places) {
+    return money::text(amountOf(amount), {kRupee, places});
 }
 
-QString metricText(const QVariant& amount) {
-    return QStringLiteral("₹ ") + numtext::fixed(amountOf(amount), 2);
+QString metricText(const QVariant& amount, int places) {
+    return money::text(amountOf(amount), {kRupee + QLatin1Char(' '), places});
 }
 
-PartyListLine partyListLine(const QVariantMap& party) {
+QString fieldAmountText(double amount, int places) {
+    if (!std::isfinite(amount) || !(std::fabs(amount) < numread::kLargestMagnitude))
+        return numtext::real(amount);
+    return numtext::real(money::round(amount, places));
+}
+
+PartyListLine partyListLine(const QVariantMap& party, int places) {
     const PartyKind& kind = kindOf(textOf(party, "account_type"));
     PartyListLine line;
     line.tag = kind.tag;
@@ -115,7 +142,7 @@ PartyListLine partyListLine(const QVariantMap& party) {
     line.name = textOf(party, "name");
     line.codeText =
         QStringLiteral("Code: %1 | Region: %2").arg(textOf(party, "code"), textOf(party, "state_region"));
-    line.balanceText = moneyText(party.value(QStringLiteral("current_balance")));
+    line.balanceText = moneyText(party.value(QStringLiteral("current_balance")), places);
     return line;
 }
 
@@ -152,8 +179,8 @@ QList<InspectionLine> inspectionLines(const QVariantMap& party) {
     return lines;
 }
 
-OpeningAllocation::OpeningAllocation(double target, QList<OpeningBill> confirmed)
-    : m_target(target), m_bills(std::move(confirmed)) {}
+OpeningAllocation::OpeningAllocation(double target, QList<OpeningBill> confirmed, int places)
+    : m_target(target), m_bills(std::move(confirmed)), m_places(places) {}
 
 double OpeningAllocation::allocated() const {
     double sum = 0.0;
@@ -170,22 +197,25 @@ OpeningAllocation::AddResult OpeningAllocation::checkBillNo(const QString& billN
     return billNo.trimmed().isEmpty() ? AddResult::Required : AddResult::Added;
 }
 
-OpeningAllocation::AddResult OpeningAllocation::checkAmount(const QString& amountText) {
+OpeningAllocation::AddResult OpeningAllocation::checkAmount(const QString& amountText, int places) {
     const numread::Reading<double> amount = numread::readDecimal(amountText.trimmed());
     if (amount.refusal == numread::Refusal::TooLarge)
         return AddResult::TooLarge;
     if (!amount || !(*amount.value > 0))
         return AddResult::Invalid;
+    // Each bill becomes an open bill in the books: whole minor units only.
+    if (!money::fitsPlaces(amountText, places))
+        return AddResult::TooManyPlaces;
     return AddResult::Added;
 }
 
 OpeningAllocation::AddResult OpeningAllocation::add(const QString& billNo, const QString& amountText,
                                                     const QDate& billDate) {
-    for (const AddResult check : {checkBillNo(billNo), checkAmount(amountText)})
+    for (const AddResult check : {checkBillNo(billNo), checkAmount(amountText, m_places)})
         if (check != AddResult::Added)
             return check;
     const double amount = *numread::readDecimal(amountText.trimmed()).value;
-    if (rounded2(amount) > rounded2(remaining()))
+    if (money::toMinor(amount, m_places) > money::toMinor(remaining(), m_places))
         return AddResult::Exceeds;
     m_bills << OpeningBill{billNo.trimmed().toUpper(), billDate.toString(QStringLiteral("yyyy-MM-dd")),
                            amount};
@@ -195,11 +225,6 @@ OpeningAllocation::AddResult OpeningAllocation::add(const QString& billNo, const
 void OpeningAllocation::remove(int index) {
     if (index >= 0 && index < m_bills.size())
         m_bills.removeAt(index);
-}
-
-QString signedFixed2(double amount) {
-    const QString text = numtext::fixed(amount, 2);
-    return amount < 0 && !text.startsWith(QLatin1Char('-')) ? QStringLiteral("-") + text : text;
 }
 
 } // namespace parties

@@ -50,6 +50,14 @@ struct PartyValues {
 PartyValues captureParty(const PartyForm& form);
 // The opening amount: 0 when empty or not a number; Refusal "Amount is too large." beyond 10^13.
 double readOpening(const QString& text);
+// The same, also refusing (money::tooManyPlacesText) more decimals than the company keeps.
+double readOpening(const QString& text, int places);
+// The check of the opening field: the refusal of readOpening, or empty text when it passes.
+QString openingCheck(const QString& text, int places);
+
+// The state a new party's form starts with: the company's (trimmed, upper-cased), "TAMIL NADU"
+// when the profile names none. A local customer is then local wherever the shop is.
+QString newPartyState(const QVariant& companyState);
 
 // True when the query (trimmed, upper-cased) is in the name, the code, the phone or the GSTIN.
 bool matchesSearch(const QVariantMap& party, const QString& query);
@@ -60,8 +68,9 @@ QString partyTypeOf(const QVariantMap& party);
 // "TAMIL NADU" for NULL, the credit limit in real-number form (1500 -> "1500.0", NULL -> "0.0").
 PartyForm formOf(const QVariantMap& party);
 
-// "₹" and the amount to 2 decimals, a credit balance with its minus sign; NULL reads as 0.
-QString moneyText(const QVariant& amount);
+// "₹" and the amount at the company's decimals (2 unless given), a credit balance with its minus
+// sign; NULL reads as 0.
+QString moneyText(const QVariant& amount, int places = 2);
 
 // How one party reads in the list.
 struct PartyListLine {
@@ -71,7 +80,7 @@ struct PartyListLine {
     QString codeText;    // "Code: 100001 | Region: KERALA"
     QString balanceText; // moneyText of current_balance
 };
-PartyListLine partyListLine(const QVariantMap& party);
+PartyListLine partyListLine(const QVariantMap& party, int places = 2);
 
 // The inspection view of one party: its header and its five data lines.
 struct InspectionLine {
@@ -83,8 +92,11 @@ struct InspectionLine {
 QString inspectionName(const QVariantMap& party); // "N/A" without a name
 QString inspectionReference(const QVariantMap& party);
 QList<InspectionLine> inspectionLines(const QVariantMap& party);
-// A metric card's figure: "₹ " and the amount to 2 decimals; NULL reads as 0.
-QString metricText(const QVariant& amount);
+// A metric card's figure: "₹ " and the amount at the company's decimals; NULL reads as 0.
+QString metricText(const QVariant& amount, int places = 2);
+// An amount as an edit form's field shows it: real-number form at the company's minor unit
+// (1500 -> "1500.0"), so that no binary residue of a stored figure reaches the field.
+QString fieldAmountText(double amount, int places);
 
 // One past bill an opening balance is spread over.
 struct OpeningBill {
@@ -93,16 +105,18 @@ struct OpeningBill {
     double amount = 0.0; // as typed
 };
 
-// The allocation dialog's arithmetic over its working list.
+// The allocation dialog's arithmetic over its working list, at the company's decimal places.
 class OpeningAllocation {
 public:
-    enum class AddResult { Added, Required, Invalid, Exceeds, TooLarge };
+    enum class AddResult { Added, Required, Invalid, Exceeds, TooLarge, TooManyPlaces };
 
-    OpeningAllocation(double target, QList<OpeningBill> confirmed);
+    OpeningAllocation(double target, QList<OpeningBill> confirmed, int places = 2);
 
     // The two fields' own checks: Added when the text passes.
     static AddResult checkBillNo(const QString& billNo);
-    static AddResult checkAmount(const QString& amountText);
+    static AddResult checkAmount(const QString& amountText, int places = 2);
+
+    int places() const { return m_places; }
 
     double target() const { return m_target; }
     const QList<OpeningBill>& bills() const { return m_bills; }
@@ -121,10 +135,7 @@ public:
 private:
     double m_target;
     QList<OpeningBill> m_bills;
+    int m_places;
 };
-
-// Money with 2 decimals that keeps the sign of a value rounding to zero ("-0.00"), as the
-// allocation's remainder shows it.
-QString signedFixed2(double amount);
 
 } // namespace parties

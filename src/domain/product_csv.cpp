@@ -1,11 +1,13 @@
 // The product import file: one product a line, fields split at every comma, no quoting.
 #include "domain/product_csv.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
+#include "domain/number_readers.h"
 
 #include <QSet>
 #include <QStringDecoder>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace products {
@@ -63,16 +65,58 @@ QString decode(const QByteArray& bytes, const QString& fileName) {
     return text;
 }
 
-double readPrice(const QStringList& fields, int index, const QString& itemCode) {
-    if (fields.size() <= index)
+// The numbers of one line, with what stops the line from being posted.
+struct LineNumbers {
+    double sellingPrice = 0.0;
+    double costRate = 0.0;
+    qint64 stock = 0;
+    QStringList problems;
+
+    void note(const QString& problem) {
+        if (!problems.contains(problem))
+            problems << problem;
+    }
+};
+
+QString field(const QStringList& fields, int index) {
+    return fields.size() > index ? trimmed(fields.at(index)) : QString();
+}
+
+double readPrice(const QString& text, int places, const QString& itemCode, LineNumbers& line) {
+    const numread::Reading<double> reading = numread::readDecimal(text);
+    if (reading.refusal == numread::Refusal::TooLarge) {
+        line.note(numread::kTooLargeText);
         return 0.0;
-    const RealReading reading = readReal(trimmed(fields.at(index)));
-    if (reading.kind == RealReading::Invalid)
+    }
+    if (!reading)
+        return 0.0;
+    if (*reading.value < 0)
         throw Refusal(
             QStringLiteral("CSV FILE ERROR: Negative or invalid price on the line of item code (%1). "
                            "Please clean file and re-import.")
                 .arg(itemCode));
-    return reading.kind == RealReading::Number ? reading.value : 0.0;
+    if (!money::fitsPlaces(text, places))
+        line.note(money::tooManyPlacesText(places));
+    return *reading.value;
+}
+
+LineNumbers readNumbers(const QStringList& fields, int places, const QString& itemCode) {
+    LineNumbers line;
+    line.sellingPrice = readPrice(field(fields, 4), places, itemCode, line);
+    line.costRate = readPrice(field(fields, 5), places, itemCode, line);
+    const numread::Reading<qint64> stock = numread::readWholeNumber(field(fields, 6));
+    if (stock.refusal == numread::Refusal::TooLarge)
+        line.note(numread::kTooLargeText);
+    line.stock = stock.value.value_or(0);
+    if (line.stock < 0)
+        line.note(kNegativeStockText);
+    if (!(std::fabs(line.costRate * double(line.stock)) < numread::kLargestMagnitude))
+        line.note(numread::kTooLargeText);
+    return line;
+}
+
+QString lineProblem(qsizetype index, const QStringList& problems) {
+    return QStringLiteral("Line %1: %2").arg(QString::number(index + 1), problems.join(QLatin1Char(' ')));
 }
 
 bool isHeader(const QString& line) {
@@ -84,7 +128,7 @@ bool isHeader(const QString& line) {
 } // namespace
 
 CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, double defaultTax,
-                         const BookClash& clashInBooks) {
+                         const BookClash& clashInBooks, int places) {
     const QStringList lines = physicalLines(decode(bytes, fileName));
     if (lines.isEmpty())
         throw Refusal(QStringLiteral("Selected CSV inventory sheet contains zero rows."));
@@ -115,9 +159,10 @@ CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, doubl
             if (!alternate.isEmpty())
                 row.alternateCode = alternate;
         }
-        row.sellingPrice = readPrice(fields, 4, row.itemCode);
-        row.costRate = readPrice(fields, 5, row.itemCode);
-        row.stock = fields.size() > 6 ? readWhole(trimmed(fields.at(6))).value_or(0) : 0;
+        const LineNumbers numbers = readNumbers(fields, places, row.itemCode);
+        row.sellingPrice = numbers.sellingPrice;
+        row.costRate = numbers.costRate;
+        row.stock = numbers.stock;
         row.taxPercent = defaultTax;
 
         if (codesSeen.contains(row.itemCode) || barcodesSeen.contains(row.barcode))
@@ -132,11 +177,18 @@ CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, doubl
                     .arg(row.itemCode, row.barcode, *owner));
         codesSeen.insert(row.itemCode);
         barcodesSeen.insert(row.barcode);
+        if (!numbers.problems.isEmpty()) {
+            result.problems << lineProblem(n, numbers.problems);
+            continue;
+        }
         result.valuation += double(row.stock) * row.costRate;
         result.units += row.stock;
         result.rows << row;
     }
-    if (result.rows.isEmpty())
+    // Each line within bounds can still add up to a journal line the books cannot keep.
+    if (!(std::fabs(result.valuation) < numread::kLargestMagnitude))
+        result.problems << QStringLiteral("Ledger Valuation: ") + numread::kTooLargeText;
+    if (result.rows.isEmpty() && result.problems.isEmpty())
         throw Refusal(QStringLiteral("No valid inventory items could be extracted from the selected file."));
     return result;
 }

@@ -2,6 +2,7 @@
 // valuation and the units out, or the refusal that stops the import.
 #pragma once
 
+#include "domain/money.h"
 #include "domain/product_rules.h"
 
 #include <QByteArray>
@@ -13,17 +14,23 @@ namespace products {
 struct CsvImport {
     QList<ProductEntry> rows; // in file order, each with the default tax
     int skipped = 0;          // lines with too few fields or an empty name or item code
-    double valuation = 0.0;   // stock x cost over every row, a negative stock included
+    double valuation = 0.0;   // stock x cost over every row
     qint64 units = 0;         // the stocks added up
+    // Why the file cannot be posted as it stands, one text a line of the file ("Line 4: Amount is
+    // too large.") and one for a valuation too large as a whole; such lines are not among the rows.
+    QStringList problems;
+    bool postable() const { return problems.isEmpty(); }
 };
 
 // The name of the product in the books that already has this item code or barcode, if any.
 using BookClash = std::function<std::optional<QString>(const QString& itemCode, const QString& barcode)>;
 
 // Reads the whole file. Refuses (Refusal, first offending line in file order) an empty file, a
-// negative or invalid price, a code repeated in the file, a code already in the books and a file
-// with no product in it; a file that is not UTF-8 fails naming the file.
+// negative price, a code repeated in the file, a code already in the books and a file with no
+// product in it; a file that is not UTF-8 fails naming the file. Lists among the problems each line
+// with a price, cost, stock or opening value (cost x stock) of 10^13 or more, a price or cost with
+// more decimals than `places`, or a negative stock; and the valuation when it reaches 10^13.
 CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, double defaultTax,
-                         const BookClash& clashInBooks);
+                         const BookClash& clashInBooks, int places = money::kDefaultPlaces);
 
 } // namespace products

@@ -1,10 +1,10 @@
 // The product master's rules.
 #include "domain/product_rules.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
+#include "domain/money.h"
+#include "domain/number_readers.h"
 #include "domain/number_text.h"
-
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -12,23 +12,48 @@ namespace products {
 
 namespace {
 
-// A value the books cannot keep as typed is refused rather than stored changed.
-[[noreturn]] void refuseField(const char* label) {
-    throw Refusal(QStringLiteral("INVALID VALUE: %1 must be a finite number of zero or more.")
-                      .arg(QLatin1String(label)));
+QString invalidText(const char* label) {
+    return QStringLiteral("INVALID VALUE: %1 must be a finite number of zero or more.")
+        .arg(QLatin1String(label));
 }
 
-double readField(const QString& text, double fallback, const char* label) {
-    const RealReading reading = readReal(text);
-    switch (reading.kind) {
-    case RealReading::Number:
-        return reading.value;
-    case RealReading::Invalid:
-        refuseField(label);
-    case RealReading::NotANumber:
-        break;
-    }
-    return fallback;
+bool tooLarge(double value) {
+    return !(std::fabs(value) < numread::kLargestMagnitude);
+}
+
+// A price, cost or tax as typed: its fallback when it does not read; one too large is refused
+// rather than taken for the fallback.
+double readAmountField(const QString& text, double fallback) {
+    const numread::Reading<double> reading = numread::readDecimal(text);
+    if (reading.refusal == numread::Refusal::TooLarge)
+        throw Refusal(numread::kTooLargeText);
+    return reading.value.value_or(fallback);
+}
+
+qint64 readStockField(const QString& text) {
+    const numread::Reading<qint64> reading = numread::readWholeNumber(text);
+    if (reading.refusal == numread::Refusal::TooLarge)
+        throw Refusal(numread::kTooLargeText);
+    return reading.value.value_or(0);
+}
+
+// The check of one amount field: too large, or (for money) more decimals than the company keeps.
+QString amountFieldCheck(const QString& text, int places, bool isMoney) {
+    const numread::Reading<double> reading = numread::readDecimal(text);
+    if (reading.refusal == numread::Refusal::TooLarge)
+        return numread::kTooLargeText;
+    if (isMoney && reading && !money::fitsPlaces(text, places))
+        return money::tooManyPlacesText(places);
+    return QString();
+}
+
+// A stored price as the form shows it: at the company's minor unit, so that no binary residue
+// reaches the field (and from there the next update). A value past what the books keep is shown
+// as stored.
+QString storedAmountText(double value, int places) {
+    if (!std::isfinite(value) || tooLarge(value))
+        return numtext::real(value);
+    return numtext::real(money::round(value, places));
 }
 
 QString quoted(const QString& text) {
@@ -60,33 +85,6 @@ PostingStamp postingStamp(const QDateTime& now) {
     return {postingSuffix(now.toMSecsSinceEpoch()), now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))};
 }
 
-RealReading readReal(const QString& text) {
-    static const QRegularExpression numeral(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    static const QRegularExpression special(QStringLiteral("^[+-]?(nan|inf|infinity)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QString t = text.trimmed();
-    if (special.match(t).hasMatch())
-        return {RealReading::Invalid, 0.0};
-    if (!numeral.match(t).hasMatch())
-        return {RealReading::NotANumber, 0.0};
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    // A numeral that overflows a double does not read: it is a number the form cannot keep.
-    if (!ok || !std::isfinite(value) || value < 0)
-        return {RealReading::Invalid, 0.0};
-    return {RealReading::Number, value};
-}
-
-std::optional<qint64> readWhole(const QString& text) {
-    static const QRegularExpression whole(QStringLiteral("^[+-]?\\d+$"));
-    const QString t = text.trimmed();
-    if (!whole.match(t).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = t.toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
-
 ProductEntry captureEntry(const EntryText& text, double defaultTax) {
     ProductEntry entry;
     entry.name = text.name.trimmed().toUpper();
@@ -95,12 +93,54 @@ ProductEntry captureEntry(const EntryText& text, double defaultTax) {
     entry.barcode = barcode.isEmpty() ? entry.itemCode : barcode;
     const QString alternate = text.alternateCode.trimmed();
     entry.alternateCode = alternate.isEmpty() ? std::nullopt : std::optional<QString>(alternate);
-    entry.sellingPrice = readField(text.sellingPrice, 0.0, "Selling Price");
-    entry.costRate = readField(text.costRate, 0.0, "Cost Rate");
-    entry.stock = readWhole(text.stock).value_or(0);
-    entry.taxPercent = readField(text.taxPercent, defaultTax, "Tax(%)");
+    entry.sellingPrice = readAmountField(text.sellingPrice, 0.0);
+    entry.costRate = readAmountField(text.costRate, 0.0);
+    entry.stock = readStockField(text.stock);
+    entry.taxPercent = readAmountField(text.taxPercent, defaultTax);
     entry.unit = text.unit;
+    if (const std::optional<QString> why = refusalOf(entry))
+        throw Refusal(*why);
     return entry;
+}
+
+std::optional<QString> refusalOf(const ProductEntry& entry) {
+    const struct {
+        double value;
+        const char* label;
+    } amounts[] = {
+        {entry.sellingPrice, "Selling Price"}, {entry.costRate, "Cost Rate"}, {entry.taxPercent, "Tax(%)"}};
+    for (const auto& amount : amounts)
+        if (!std::isfinite(amount.value) || amount.value < 0)
+            return invalidText(amount.label);
+    for (const auto& amount : amounts)
+        if (tooLarge(amount.value))
+            return numread::kTooLargeText;
+    if (entry.stock < 0)
+        return kNegativeStockText;
+    // The value is what the opening posting books: it must be an amount the books can keep too.
+    if (tooLarge(double(entry.stock)) || tooLarge(entry.costRate * double(entry.stock)))
+        return numread::kTooLargeText;
+    return std::nullopt;
+}
+
+EntryChecks checkEntryNumbers(const EntryText& text, int places, bool creating) {
+    EntryChecks checks;
+    checks.sellingPrice = amountFieldCheck(text.sellingPrice, places, true);
+    checks.taxPercent = amountFieldCheck(text.taxPercent, places, false);
+    if (!creating)
+        return checks;
+    checks.costRate = amountFieldCheck(text.costRate, places, true);
+    const numread::Reading<qint64> stock = numread::readWholeNumber(text.stock);
+    if (stock.refusal == numread::Refusal::TooLarge) {
+        checks.stock = numread::kTooLargeText;
+    } else if (stock && *stock.value < 0) {
+        checks.stock = kNegativeStockText;
+    } else if (stock && checks.costRate.isEmpty()) {
+        const double cost = numread::readDecimal(text.costRate).value.value_or(0.0);
+        if (tooLarge(cost * double(*stock.value)))
+            checks.stock = numread::kTooLargeText;
+    }
+    return checks;
 }
 
 QString creationClashMessage(const QVariantMap& clash, const QString& itemCode, const QString& barcode) {
@@ -121,20 +161,21 @@ QString updateClashMessage(const QVariantMap& clash, const QString& itemCode, co
              quoted(clash.value(QStringLiteral("name")).toString()));
 }
 
-EntryText entryTextOf(const QVariantMap& row, double defaultTax) {
+EntryText entryTextOf(const QVariantMap& row, double defaultTax, int places) {
     const auto text = [&row](const char* key) { return row.value(QLatin1String(key)).toString(); };
-    const auto real = [&row](const char* key, const QString& ifNull) {
+    const auto amount = [&row, places](const char* key) {
         const QVariant value = row.value(QLatin1String(key));
-        return value.isNull() ? ifNull : numtext::real(value.toDouble());
+        return value.isNull() ? QStringLiteral("0.0") : storedAmountText(value.toDouble(), places);
     };
+    const QVariant stock = row.value(QStringLiteral("stock_quantity"));
     const QVariant tax = row.value(QStringLiteral("tax_percent"));
     return {.name = text("name"),
             .itemCode = text("item_code"),
             .barcode = text("barcode"),
             .alternateCode = text("alternate_code"),
-            .sellingPrice = real("selling_price", QStringLiteral("0.0")),
-            .costRate = real("purchase_price", QStringLiteral("0.0")),
-            .stock = real("stock_quantity", QStringLiteral("0")),
+            .sellingPrice = amount("selling_price"),
+            .costRate = amount("purchase_price"),
+            .stock = stock.isNull() ? QStringLiteral("0") : numtext::real(stock.toDouble()),
             .taxPercent = tax.isNull() ? taxFieldText(defaultTax) : numtext::real(tax.toDouble()),
             .unit = unitOf(row.value(QStringLiteral("unit")))};
 }

@@ -26,16 +26,8 @@ struct PostingStamp {
 };
 PostingStamp postingStamp(const QDateTime& now);
 
-// A number typed into a price, cost or tax field.
-struct RealReading {
-    enum Kind { Number, Invalid, NotANumber } kind = NotANumber;
-    double value = 0.0;
-};
-// A finite number of zero or more reads as Number; a negative number, "nan", "inf", "infinity"
-// (any case and sign) or a numeral a double cannot hold is Invalid; anything else is NotANumber.
-RealReading readReal(const QString& text);
-// A signed decimal integer ("12", "-3", "+4"); nothing for "12.5", "3.0" or words.
-std::optional<qint64> readWhole(const QString& text);
+// The refusal of an opening stock below zero: it would be a stock with no movement behind it.
+inline const QString kNegativeStockText = QStringLiteral("Opening stock cannot be negative.");
 
 // What the operator typed, as typed.
 struct EntryText {
@@ -64,18 +56,40 @@ struct ProductEntry {
 };
 
 // Applies the capture rules: names upper-cased, codes trimmed, an empty barcode takes the item
-// code, numbers that do not read take their fallback. Refuses (Refusal) a price, cost or tax that
-// is negative or not finite: "INVALID VALUE: Selling Price must be a finite number of zero or more."
+// code, numbers that do not read (words, "nan", "inf", grouping commas) take their fallback. Refuses
+// (Refusal) what refusalOf refuses, with its text.
 ProductEntry captureEntry(const EntryText& text, double defaultTax);
+
+// What the books will not keep of a product, in the operator's words; nothing when it may be
+// written. A price, cost or tax below zero or not finite ("INVALID VALUE: Selling Price must be a
+// finite number of zero or more."); a price, cost, tax, stock or opening value (cost x stock) of
+// 10^13 or more ("Amount is too large."); a stock below zero ("Opening stock cannot be negative.").
+std::optional<QString> refusalOf(const ProductEntry& entry);
+
+// The entry form's checks of its numbers, shown under each field before anything is saved: an
+// amount too large to keep, a price or cost with more decimals than the company keeps (`places`),
+// a negative opening stock, and an opening value too large (under the stock). Cost and stock are
+// checked only for a new product (`creating`); text that does not read passes (it takes its
+// fallback).
+struct EntryChecks {
+    QString sellingPrice;
+    QString costRate;
+    QString stock;
+    QString taxPercent;
+    bool passes() const {
+        return sellingPrice.isEmpty() && costRate.isEmpty() && stock.isEmpty() && taxPercent.isEmpty();
+    }
+};
+EntryChecks checkEntryNumbers(const EntryText& text, int places, bool creating);
 
 // The clash messages of a new product and of an update, naming the first clashing row.
 QString creationClashMessage(const QVariantMap& clash, const QString& itemCode, const QString& barcode);
 QString updateClashMessage(const QVariantMap& clash, const QString& itemCode, const QString& barcode);
 
 // The form's texts for a stored product, as edit mode fills them: NULL texts empty, prices in
-// real-number form ("0.0" for NULL), the stock likewise ("0" for NULL), the tax as stored or the
-// default, and the unit one of the eight.
-EntryText entryTextOf(const QVariantMap& row, double defaultTax);
+// real-number form rounded to the company's minor unit ("120.0"; "0.0" for NULL), the stock in
+// real-number form ("0" for NULL), the tax as stored or the default, and the unit one of the eight.
+EntryText entryTextOf(const QVariantMap& row, double defaultTax, int places);
 // A tax the form writes itself (the default): one decimal, "18.0".
 QString taxFieldText(double percent);
 // What linking to this product writes into an alternate code field: its item code, else its

@@ -2,6 +2,8 @@
 // tax rate of a product without one, its supplier state), so the grand total shown is the one posted.
 #include "domain/purchase_entry_rules.h"
 
+#include "domain/tax_accounting_engine.h"
+
 #include "domain/stored_values.h"
 
 #include "domain/money.h"
@@ -135,25 +137,23 @@ bool isInterState(const QString& regime, const QString& companyState, const QStr
     return regime == QStringLiteral("INDIAN_GST") && companyState != supplierState;
 }
 
-InwardTaxMetrics inwardTaxMetrics(const QList<CartLine>& cart, const QString& regime, bool interState) {
-    InwardTaxMetrics m;
-    const bool gst = regime == QStringLiteral("INDIAN_GST");
+InwardTaxMetrics inwardTaxMetrics(const QList<CartLine>& cart, const QString& regime, bool interState,
+                                  int places) {
+    double value = 0.0;
+    double tax = 0.0;
     for (const CartLine& line : cart) {
         const double amount = line.cost * double(line.qty);
-        const double tax = amount * line.taxPercent / 100;
-        m.subtotal += amount;
-        m.total_tax += tax;
-        if (!gst) {
-            m.vat += tax;
-        } else if (interState) {
-            m.igst += tax;
-        } else {
-            m.cgst += tax / 2;
-            m.sgst += tax / 2;
-        }
+        value += amount;
+        tax += amount * line.taxPercent / 100;
     }
-    m.grand_total = m.subtotal + m.total_tax;
-    return m;
+    const DocumentFigures f = TaxAccountingEngine::documentFigures(interState, regime, value, tax, places);
+    return {.subtotal = f.taxable,
+            .total_tax = f.tax,
+            .cgst = f.heads.cgst,
+            .sgst = f.heads.sgst,
+            .igst = f.heads.igst,
+            .vat = f.heads.vat,
+            .grand_total = f.total};
 }
 
 bool isSupplierAccount(const QVariantMap& account) {

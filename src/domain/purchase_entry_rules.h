@@ -78,7 +78,10 @@ struct InwardTaxMetrics {
 // when there is no supplier or its state is missing (an empty state is a state of its own).
 QString supplierStateOf(const std::optional<QVariantMap>& supplier, const QString& companyState);
 bool isInterState(const QString& regime, const QString& companyState, const QString& supplierState);
-InwardTaxMetrics inwardTaxMetrics(const QList<CartLine>& cart, const QString& regime, bool interState);
+// The bill's figures as the purchase books them: value and each head in whole minor units at
+// `places`, the grand total their sum.
+InwardTaxMetrics inwardTaxMetrics(const QList<CartLine>& cart, const QString& regime, bool interState,
+                                  int places = 2);
 
 // --- suppliers, settlement and the card
 bool isSupplierAccount(const QVariantMap& account);

@@ -30,14 +30,15 @@ using stored::textOr;
 
 } // namespace
 
-QuoteTotals totalsOf(const QList<QuotationCartLine>& lines) {
-    QuoteTotals t;
+QuoteTotals totalsOf(const QList<QuotationCartLine>& lines, const QString& regime, int places) {
+    double value = 0.0;
+    double tax = 0.0;
     for (const QuotationCartLine& line : lines) {
-        t.subtotal += line.amount();
-        t.tax += line.taxAmount();
+        value += line.amount();
+        tax += line.taxAmount();
     }
-    t.grand = t.subtotal + t.tax;
-    return t;
+    const DocumentFigures f = TaxAccountingEngine::documentFigures(false, regime, value, tax, places);
+    return {f.taxable, f.tax, f.total, f.heads};
 }
 
 QString quotationNumber(const QString& prefix, qint64 counter, int padding) {
@@ -56,8 +57,12 @@ QString quantityText(const QVariant& quantity) {
     return QString::number(quantity.toLongLong());
 }
 
-QString rupees(double amount, int places) {
-    return money::text(amount, {QStringLiteral("₹"), places});
+QString rupees(double amount) {
+    return money::text(amount, {QStringLiteral("₹"), kShownPlaces});
+}
+
+QString rateText(double rate, int places) {
+    return money::real(rate, places);
 }
 
 bool productMatches(const QVariantMap& product, const QString& lowered) {

@@ -3,6 +3,8 @@
 // and the desk's dates and their texts.
 #pragma once
 
+#include "domain/tax_accounting_engine.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -45,9 +47,12 @@ struct QuoteTotals {
     double subtotal = 0.0;
     double tax = 0.0;
     double grand = 0.0;
+    TaxBreakdownResult heads;
 };
-// Nothing is rounded.
-QuoteTotals totalsOf(const QList<QuotationCartLine>& lines);
+// The quotation's figures as it stores them: within the state whoever the customer is (a quotation
+// never splits to IGST), through the one split in whole minor units at `places`.
+QuoteTotals totalsOf(const QList<QuotationCartLine>& lines,
+                     const QString& regime = QStringLiteral("INDIAN_GST"), int places = 2);
 
 // prefix "/26-27/" counter, the counter left-padded with "0" to `padding` (never cut).
 QString quotationNumber(const QString& prefix, qint64 counter, int padding);
@@ -56,8 +61,13 @@ QString printJobName(const QString& number);
 
 // A quantity as the cart shows it: an integer as itself, a real in the real-number form.
 QString quantityText(const QVariant& quantity);
-// "₹" and the amount at `places`, the company's decimal places.
-QString rupees(double amount, int places);
+// The desk shows its amounts with two decimals whatever the company keeps.
+inline constexpr int kShownPlaces = 2;
+// "₹" and two decimals.
+QString rupees(double amount);
+// A rate in its plain number form (250.0) at `places`, the company's decimal places: what the
+// line dialog's rate field starts at and the saved quotation's lines read.
+QString rateText(double rate, int places);
 
 // Whether a product row passes the catalogue search; `lowered` is the search text lower-cased
 // (not trimmed); the empty text passes every product.

@@ -134,9 +134,10 @@ DuplicateInvoice duplicateInvoiceOf(const QVariantMap& document, const std::opti
              .taxText = QStringLiteral("Tax Config Rate: ") +
                         numtext::real(line.value(QStringLiteral("tax_percent")).toDouble()) +
                         QStringLiteral("%"),
-             .rate = money::text(price, {mark, decimals}),
+             // The lines keep two decimals whatever the company's places; the summary takes those.
+             .rate = money::text(price, {mark, 2}),
              .qty = QString::number(qty) + QLatin1Char(' ') + line.value(QStringLiteral("unit")).toString(),
-             .total = money::text(price * double(qty), {mark, decimals})});
+             .total = money::text(price * double(qty), {mark, 2})});
     }
 
     const double total = realOr(document.value(QStringLiteral("total_amount")));

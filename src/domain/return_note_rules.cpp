@@ -176,19 +176,20 @@ QString linesText(const NoteKindSpec& kind, const QList<ReturnLine>& lines) {
     return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QStringLiteral("]");
 }
 
-ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled) {
-    ReturnTotals totals;
+ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled, const TaxTreatment& treatment) {
+    double value = 0.0;
+    double tax = 0.0;
     for (const ReturnLine& line : lines) {
-        totals.subtotal += line.price * line.qty;
+        value += line.price * line.qty;
         if (taxEnabled)
-            totals.tax += line.price * line.qty * line.taxPercent / 100;
+            tax += line.price * line.qty * line.taxPercent / 100;
     }
-    totals.grandTotal = totals.subtotal + totals.tax;
-    return totals;
+    const DocumentFigures f = TaxAccountingEngine::documentFigures(treatment, value, tax);
+    return {f.taxable, f.tax, f.total};
 }
 
-QString rupees(double amount, int places) {
-    return money::text(amount, {QStringLiteral("₹"), places});
+QString rupees(double amount) {
+    return money::text(amount, {QStringLiteral("₹"), 2});
 }
 
 NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile) {
@@ -198,6 +199,7 @@ NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile) {
     settings.regime = textOr(row, QStringLiteral("tax_regime"), kIndianGst);
     settings.companyState =
         textOr(row, QStringLiteral("state_region"), QStringLiteral("TAMIL NADU")).toUpper().trimmed();
+    settings.places = money::placesOf(row.value(QStringLiteral("decimal_places")));
     return settings;
 }
 
@@ -214,6 +216,10 @@ QList<ReturnLine> linesToReturn(const QList<ReturnLine>& lines) {
         if (line.qty > 0)
             out.append(line);
     return out;
+}
+
+TaxTreatment treatmentOf(const NoteTaxSettings& settings, const QVariantMap& account) {
+    return {settings.regime, isInterState(settings, account), settings.places};
 }
 
 NotePosting notePostingOf(const NoteKindSpec& kind, const QList<ReturnLine>& lines,
@@ -234,11 +240,13 @@ NotePosting notePostingOf(const NoteKindSpec& kind, const QList<ReturnLine>& lin
         posting.subtotal += line.price * line.qty;
         tax += line.price * line.qty * taxPercent / 100;
     }
-    if (settings.taxEnabled && tax > 0) {
-        posting.taxTotal = tax;
-        posting.split = TaxAccountingEngine::computeBreakdown(posting.interState, settings.regime, tax);
-    }
-    posting.grandTotal = posting.subtotal + posting.taxTotal;
+    // One split, rounded head by head: what the note shows, stores, books and prints.
+    const DocumentFigures f = TaxAccountingEngine::documentFigures(
+        treatmentOf(settings, account), posting.subtotal, settings.taxEnabled && tax > 0 ? tax : 0.0);
+    posting.subtotal = f.taxable;
+    posting.taxTotal = f.tax;
+    posting.split = f.heads;
+    posting.grandTotal = f.total;
     return posting;
 }
 

@@ -92,16 +92,18 @@ struct ReturnTotals {
     double tax = 0.0;
     double grandTotal = 0.0;
 };
-// Price x qty over the lines, the tax on it at each line's rate when tax is on, and their sum.
-ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled);
-// "₹" and the amount at `places` (the company's decimal places), whatever the company's currency.
-QString rupees(double amount, int places);
+// Price x qty over the lines and the tax on it at each line's rate when tax is on, as the note
+// books them: in whole minor units through the one split of `treatment`, the grand total their sum.
+ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled, const TaxTreatment& treatment = {});
+// "₹" and the amount with 2 decimals, whatever the company's currency.
+QString rupees(double amount);
 
 // The tax settings a posting reads from the profile afresh.
 struct NoteTaxSettings {
     bool taxEnabled = true;
     QString regime;       // as stored, "INDIAN_GST" when missing
     QString companyState; // upper-cased and trimmed, "TAMIL NADU" when missing
+    int places = 2;       // the profile's decimal_places
 };
 NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile);
 // Under "INDIAN_GST" a party whose state (upper-cased and trimmed; the company's when the account
@@ -121,6 +123,8 @@ struct NotePosting {
 };
 // The lines whose qty is above 0, in order.
 QList<ReturnLine> linesToReturn(const QList<ReturnLine>& lines);
+// How a note to `account` is taxed.
+TaxTreatment treatmentOf(const NoteTaxSettings& settings, const QVariantMap& account);
 NotePosting notePostingOf(const NoteKindSpec& kind, const QList<ReturnLine>& lines,
                           const NoteTaxSettings& settings, const QVariantMap& account);
 

@@ -72,8 +72,12 @@ QString dayOf(const QString& date) {
     return t < 0 ? date : date.left(t);
 }
 
-QString rateText(double value, int places) {
-    return value > 0 ? money::text(value, {QStringLiteral("₹"), places}) : QStringLiteral("-");
+QString rateText(double value) {
+    return value > 0 ? rupeesText(value) : QStringLiteral("-");
+}
+
+QString rupeesText(double amount) {
+    return money::text(amount, {QStringLiteral("₹"), 2});
 }
 
 QString deltaText(double delta) {

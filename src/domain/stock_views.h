@@ -37,10 +37,13 @@ struct ItemMovementDisplayRow {
 // newest first.
 QList<ItemMovementDisplayRow> itemMovementDisplayRows(const QList<QVariantMap>& ledger);
 
-// The table's texts: the calendar day of a date, a rate or cost at `places` ("-" when not above 0), the
+// The table's texts: the calendar day of a date, a rate or cost ("-" when not above 0), the
 // delta ("+" for stock in) and the running stock.
 QString dayOf(const QString& date);
-QString rateText(double value, int places);
+QString rateText(double value);
+// "₹" and the amount with two decimals: the stock views show every amount so, whatever the
+// company's currency and places.
+QString rupeesText(double amount);
 QString deltaText(double delta);
 QString quantityText(double value);
 

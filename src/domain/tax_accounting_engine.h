@@ -28,6 +28,14 @@ struct DocumentFigures {
     double total = 0.0;
 };
 
+// How a document is taxed: the company's regime as stored, whether the supply crosses states, and
+// the decimal places of the company's money.
+struct TaxTreatment {
+    QString regime = QStringLiteral("INDIAN_GST");
+    bool interState = false;
+    int places = 2;
+};
+
 class TaxAccountingEngine {
 public:
     TaxAccountingEngine() = delete;
@@ -42,6 +50,9 @@ public:
     // The document's figures from its unrounded taxable value and tax.
     static DocumentFigures documentFigures(bool isInterState, const QString& regime, double taxable,
                                            double taxAmount, int places);
+    static DocumentFigures documentFigures(const TaxTreatment& treatment, double taxable, double taxAmount) {
+        return documentFigures(treatment.interState, treatment.regime, taxable, taxAmount, treatment.places);
+    }
     // Keys read from each item: price, qty, tax_percent. Yields "subtotal", "tax", "grand_total".
     static QVariantMap calculateTaxBreakdownMetrics(const QList<QVariantMap>& items, bool taxEnabled);
     // One journal line per part above zero, on `txn` (inside the caller's transaction), each

@@ -1,7 +1,7 @@
 // The manifest reader.
 #include "domain/update_manifest.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -53,8 +53,8 @@ QString quantityShown(const QVariant& quantity) {
     return q > 0 ? numtext::fixed(q, 1) : QStringLiteral("-");
 }
 
-QString amountShown(double amount, int places) {
-    return money::text(amount, {QStringLiteral("₹"), places});
+QString amountShown(double amount) {
+    return money::text(amount, {QStringLiteral("₹"), 2});
 }
 
 double amountOf(const QVariant& amount) {

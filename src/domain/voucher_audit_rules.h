@@ -25,8 +25,8 @@ bool isDebit(const QVariant& sign);
 QString accountShown(const QVariant& name, const QVariant& code);
 // One decimal when above 0, else "-".
 QString quantityShown(const QVariant& quantity);
-// "₹" and the amount at `places`, the company's decimal places; no grouping.
-QString amountShown(double amount, int places);
+// "₹" and two decimals, no grouping; a missing amount is 0.
+QString amountShown(double amount);
 double amountOf(const QVariant& amount);
 
 // The debit and credit totals of a voucher, line by line: a line whose sign is below 1 adds its

@@ -1,6 +1,7 @@
 // Voucher entry rules shared by the expense and journal screens.
 #include "domain/voucher_rules.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
 
 #include <cmath>
@@ -11,31 +12,34 @@ namespace {
 
 // Empty when the amount passes; otherwise `blank` or `invalid` (or the reader's own word on a
 // number too large to keep).
-QString amountError(const QString& text, const QString& blank, const QString& invalid) {
+QString amountError(const QString& text, int places, const QString& blank, const QString& invalid) {
     if (text.trimmed().isEmpty())
         return blank;
     const numread::Reading<double> reading = numread::readDecimal(text);
     if (!reading)
         return reading.message(invalid);
-    return *reading.value > 0.0 ? QString() : invalid;
+    if (!(*reading.value > 0.0))
+        return invalid;
+    // Half a paisa typed at two places would be booked as a whole one on each side.
+    return money::fitsPlaces(text, places) ? QString() : money::tooManyPlacesText(places);
 }
 
 } // namespace
 
-std::optional<double> positiveAmount(const QString& text) {
+std::optional<double> positiveAmount(const QString& text, int places) {
     const numread::Reading<double> reading = numread::readDecimal(text);
-    if (!reading || !(*reading.value > 0.0))
+    if (!reading || !(*reading.value > 0.0) || !money::fitsPlaces(text, places))
         return std::nullopt;
     return reading.value;
 }
 
-QString expenseAmountError(const QString& text) {
-    return amountError(text, QStringLiteral("Value amount required."),
+QString expenseAmountError(const QString& text, int places) {
+    return amountError(text, places, QStringLiteral("Value amount required."),
                        QStringLiteral("Enter a clean positive numeric balance value."));
 }
 
-QString journalAmountError(const QString& text) {
-    return amountError(text, QStringLiteral("Required"), QStringLiteral("Invalid"));
+QString journalAmountError(const QString& text, int places) {
+    return amountError(text, places, QStringLiteral("Required"), QStringLiteral("Invalid"));
 }
 
 QString voucherDateText(const QDate& day, const QDateTime& now) {

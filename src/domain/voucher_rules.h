@@ -13,14 +13,16 @@
 
 namespace vouchers {
 
-// The amount of a voucher: a finite number above zero, or nothing.
-std::optional<double> positiveAmount(const QString& text);
+// The amount of a voucher: a finite number above zero with at most `places` decimals (the
+// company's), or nothing.
+std::optional<double> positiveAmount(const QString& text, int places = 2);
 
 // The expense form's check: "Value amount required." for a blank text, "Enter a clean positive
-// numeric balance value." for anything but a finite number above zero; empty when it passes.
-QString expenseAmountError(const QString& text);
+// numeric balance value." for anything but a finite number above zero, and the places line for
+// more decimals than the company keeps; empty when it passes.
+QString expenseAmountError(const QString& text, int places = 2);
 // The journal form's check: "Required" and "Invalid" for the same cases.
-QString journalAmountError(const QString& text);
+QString journalAmountError(const QString& text, int places = 2);
 
 // The chosen day at the hour, minute and second of `now`, with zero milliseconds:
 // "2025-03-31T10:30:15.000".

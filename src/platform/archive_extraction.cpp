@@ -1,5 +1,8 @@
-// The zip extraction: one pass that checks every entry, then one that writes them.
+// The zip extraction: one pass that checks every entry, then one that writes them, both reading
+// the package through its one open descriptor.
 #include "platform/archive_extraction.h"
+
+#include "platform/package_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +12,10 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -36,7 +42,10 @@ QString refused(const QString& name, const QString& reason) {
 }
 
 QString kindFault(archive_entry* entry) {
-    if (archive_entry_hardlink(entry) || archive_entry_symlink(entry))
+    // Either kind of link could make a later entry write through it, or place a file twice.
+    if (archive_entry_hardlink(entry))
+        return QStringLiteral("is a hard link");
+    if (archive_entry_symlink(entry))
         return QStringLiteral("is a link");
     const auto type = archive_entry_filetype(entry);
     if (type != AE_IFREG && type != AE_IFDIR)
@@ -44,26 +53,82 @@ QString kindFault(archive_entry* entry) {
     return {};
 }
 
-// Opens the archive for reading, or yields why it cannot be.
-QString openArchive(const QString& path, ArchivePtr& a) {
+// The package's bytes for libarchive, read through its descriptor at an offset of our own, so
+// each pass starts at the beginning and nothing opens the file again.
+struct PackageSource {
+    int fd = -1;
+    qint64 size = 0;
+    off_t offset = 0;
+    char buffer[64 * 1024];
+};
+
+la_ssize_t readSource(archive* a, void* data, const void** buffer) {
+    auto* source = static_cast<PackageSource*>(data);
+    for (;;) {
+        const ssize_t n = ::pread(source->fd, source->buffer, sizeof source->buffer, source->offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            archive_set_error(a, errno, "%s", std::strerror(errno));
+            return -1;
+        }
+        source->offset += n;
+        *buffer = source->buffer;
+        return n;
+    }
+}
+
+la_int64_t seekSource(archive*, void* data, la_int64_t offset, int whence) {
+    auto* source = static_cast<PackageSource*>(data);
+    const la_int64_t base = whence == SEEK_SET   ? 0
+                            : whence == SEEK_CUR ? la_int64_t(source->offset)
+                                                 : source->size;
+    if (base + offset < 0)
+        return ARCHIVE_FATAL;
+    source->offset = off_t(base + offset);
+    return source->offset;
+}
+
+la_int64_t skipSource(archive*, void* data, la_int64_t request) {
+    auto* source = static_cast<PackageSource*>(data);
+    source->offset += off_t(request);
+    return request;
+}
+
+// Opens the archive for reading, or yields why it cannot be. Tar is read too, only so that what
+// such an archive holds can be named when it is refused.
+QString openArchive(const PackageFile& package, PackageSource& source, ArchivePtr& a) {
+    source.fd = package.descriptor();
+    source.size = package.size();
+    source.offset = 0;
     a.reset(archive_read_new());
     archive_read_support_format_zip(a.get());
-    const QByteArray local = QFile::encodeName(path);
-    if (archive_read_open_filename(a.get(), local.constData(), 64 * 1024) != ARCHIVE_OK)
+    archive_read_support_format_tar(a.get());
+    archive_read_set_callback_data(a.get(), &source);
+    archive_read_set_read_callback(a.get(), readSource);
+    archive_read_set_seek_callback(a.get(), seekSource);
+    archive_read_set_skip_callback(a.get(), skipSource);
+    if (archive_read_open1(a.get()) != ARCHIVE_OK)
         return QStringLiteral("The package cannot be read: ") + libraryError(a.get());
     return {};
 }
 
-// Runs `each` over every entry's header; stops at the first fault it yields.
-QString forEachEntry(const QString& path, const std::function<QString(archive*, archive_entry*)>& each) {
+// Runs `each` over every entry's header; stops at the first fault it yields. `format` takes the
+// archive's format once its entries were read.
+QString forEachEntry(const PackageFile& package, const std::function<QString(archive*, archive_entry*)>& each,
+                     int* format = nullptr) {
+    PackageSource source;
     ArchivePtr a(nullptr, archive_read_free);
-    if (QString fault = openArchive(path, a); !fault.isEmpty())
+    if (QString fault = openArchive(package, source, a); !fault.isEmpty())
         return fault;
     archive_entry* entry = nullptr;
     for (;;) {
         const int r = archive_read_next_header(a.get(), &entry);
-        if (r == ARCHIVE_EOF)
+        if (r == ARCHIVE_EOF) {
+            if (format)
+                *format = archive_format(a.get());
             return {};
+        }
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
             return QStringLiteral("The package cannot be read: ") + libraryError(a.get());
         if (QString fault = each(a.get(), entry); !fault.isEmpty())
@@ -136,15 +201,18 @@ QString entryNameFault(const QString& entryName) {
     return {};
 }
 
-QString extractArchive(const QString& archivePath, const QString& targetFolder) {
-    if (QString fault = forEachEntry(archivePath, [](archive*, archive_entry* e) { return checkEntry(e); });
+QString extractArchive(const PackageFile& package, const QString& targetFolder) {
+    int format = 0;
+    if (QString fault = forEachEntry(
+            package, [](archive*, archive_entry* e) { return checkEntry(e); }, &format);
         !fault.isEmpty())
         return fault;
+    if ((format & ARCHIVE_FORMAT_BASE_MASK) != ARCHIVE_FORMAT_ZIP)
+        return QStringLiteral("The package cannot be read: it is not a zip archive.");
     if (!QDir().mkpath(targetFolder))
         return QStringLiteral("The folder \"%1\" cannot be created.").arg(targetFolder);
     const QDir root(targetFolder);
-    return forEachEntry(archivePath,
-                        [&root](archive* a, archive_entry* e) { return writeEntry(a, e, root); });
+    return forEachEntry(package, [&root](archive* a, archive_entry* e) { return writeEntry(a, e, root); });
 }
 
 } // namespace platform

@@ -1,13 +1,33 @@
 // The signature check over libsodium.
 #include "platform/signature_check.h"
 
-#include <QFile>
+#include "platform/package_file.h"
 
 #include <sodium.h>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+
 namespace platform {
 
-bool verifyFileSignature(const QString& filePath, const QByteArray& signature,
+namespace {
+
+// The descriptor's bytes mapped for reading, for as long as this lives.
+struct Mapping {
+    const unsigned char* bytes = nullptr;
+    size_t length = 0;
+    Mapping() = default;
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+    ~Mapping() {
+        if (bytes && length > 0)
+            ::munmap(const_cast<unsigned char*>(bytes), length);
+    }
+};
+
+} // namespace
+
+bool verifyFileSignature(const PackageFile& file, const QByteArray& signature,
                          const QString& publicKeyBase64) {
     if (sodium_init() < 0)
         return false;
@@ -18,23 +38,24 @@ bool verifyFileSignature(const QString& filePath, const QByteArray& signature,
     if (publicKeyBase64.isEmpty() || !decoded || decoded.decoded.size() != int(crypto_sign_PUBLICKEYBYTES))
         return false;
 
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // The size the file had when it was taken: a file grown or cut since is not the one meant.
+    struct stat st {};
+    if (::fstat(file.descriptor(), &st) != 0 || qint64(st.st_size) != file.size())
         return false;
     // Ed25519 signs the message whole; mapping the file keeps a large package out of the heap.
-    const qint64 size = file.size();
-    const uchar* bytes = nullptr;
-    static const uchar empty = 0;
-    if (size > 0) {
-        bytes = file.map(0, size);
-        if (!bytes)
+    static const unsigned char empty = 0;
+    Mapping mapping;
+    if (file.size() > 0) {
+        void* at = ::mmap(nullptr, size_t(file.size()), PROT_READ, MAP_SHARED, file.descriptor(), 0);
+        if (at == MAP_FAILED)
             return false;
-    } else {
-        bytes = &empty;
+        mapping.bytes = static_cast<const unsigned char*>(at);
+        mapping.length = size_t(file.size());
     }
+    const unsigned char* bytes = mapping.bytes ? mapping.bytes : &empty;
     const int result =
         crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.constData()), bytes,
-                                    static_cast<unsigned long long>(size),
+                                    static_cast<unsigned long long>(file.size()),
                                     reinterpret_cast<const unsigned char*>(decoded.decoded.constData()));
     return result == 0;
 }

@@ -1,5 +1,5 @@
-// The check of a publisher's signature over a file: a detached Ed25519 signature (64 bytes) made
-// over the file's bytes, against the publisher's public key in base64.
+// The check of a publisher's signature over a package: a detached Ed25519 signature (64 bytes)
+// made over the file's bytes, against the publisher's public key in base64.
 #pragma once
 
 #include <QByteArray>
@@ -7,12 +7,14 @@
 
 namespace platform {
 
+class PackageFile;
+
 inline constexpr int kSignatureBytes = 64;
 
-// True only when `signature` is a valid signature of the whole of `filePath` by the key; a key
-// that is empty or not 32 bytes of base64, a signature of another length or an unreadable file
-// all answer false.
-bool verifyFileSignature(const QString& filePath, const QByteArray& signature,
+// True only when `signature` is a valid signature by the key of the whole of `file`, read
+// through its open descriptor; a key that is empty or not 32 bytes of base64, a signature of
+// another length or a file that is no longer as it was taken all answer false.
+bool verifyFileSignature(const PackageFile& file, const QByteArray& signature,
                          const QString& publicKeyBase64);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 // Where the update check looks, which key a package must be signed with, and how long a download
-// may go without data: the values built into the program, which tests replace.
+// may go without data: the values built into the program, which tests replace. A package and its
+// signature come over https only, as the manifest does.
 //
 // A build that updates itself is configured with both values, for example
 //   cmake -S . -B build -DQUENLO_UPDATE_PUBLIC_KEY=<key>
@@ -24,6 +25,9 @@ struct UpdateSettings {
     QString publicKeyBase64;
     // A request that receives nothing for this long is ended.
     int stallTimeoutMs = 30000;
+    // Tests only, for their loopback server: a plain http package address whose host is this
+    // machine's loopback passes too. The built-in settings never set it.
+    bool allowLoopbackHttpForTests = false;
 };
 
 const UpdateSettings& updateSettings();

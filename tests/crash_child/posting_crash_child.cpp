@@ -2,8 +2,8 @@
 // notes and expenses into the books under <root> until it is killed. Prints "ready" once the file
 // is open, so the killer knows the stream has begun.
 //   posting_crash_child <root folder> <seed>
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/number_text.h"
 #include "support/fakes.h"
 #include "support/posting_scenarios.h"

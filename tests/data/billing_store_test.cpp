@@ -320,8 +320,8 @@ TEST_F(BillingStoreTest, EachSaleDrawsItsOwnNumberInsideItsTransaction) {
 TEST_F(BillingStoreTest, RefusedSalesWriteNothing) {
     const qint64 meena = addCustomer("MEENA STORES");
     {
-        SCOPED_TRACE("a negative tax percent leaves the voucher unbalanced");
-        EXPECT_REFUSED_AND_NOTHING_WRITTEN(commit(request({ink(1, 50.0, -5.0)})), "does not balance");
+        SCOPED_TRACE("a negative tax percent");
+        EXPECT_REFUSED_AND_NOTHING_WRITTEN(commit(request({ink(1, 50.0, -5.0)})), "negative tax rate");
     }
     {
         SCOPED_TRACE("a price that is not a number");

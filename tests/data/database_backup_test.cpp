@@ -1,7 +1,8 @@
 // The database copy: a consistent snapshot of the open file under its final name, nothing left
-// under a temporary name, a same-name copy replaced, and a failure that leaves nothing new.
+// under a temporary name (also none that an interrupted copy left), a same-name copy replaced,
+// and a failure that leaves nothing new.
+#include "base/errors.h"
 #include "data/database_backup.h"
-#include "data/errors.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
 
@@ -75,6 +76,46 @@ TEST_F(DatabaseBackupTest, AFailedCopyRemovesItsTemporaryFileAndKeepsAnEarlierCo
     EXPECT_THROW(backup::snapshotDatabase(db(), folder(), "taken.db"), Refusal);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({"kept.db"}));
     EXPECT_TRUE(QFileInfo(QDir(folder()).filePath("taken.db")).isDir());
+}
+
+TEST_F(DatabaseBackupTest, TheTemporaryFilesOfAnInterruptedCopyGoWithTheNextCopyAndNothingElse) {
+    setUpCompany();
+    QDir dir(folder());
+    ASSERT_TRUE(dir.mkpath("."));
+    // What a copy killed part-way leaves: its half-written file and SQLite's journal beside it.
+    const QStringList leftovers = {"quenlo_backup_2026-12-14T09-17-52.db.partial-qWeRtY",
+                                   "quenlo_backup_2026-12-14T09-17-52.db.partial-qWeRtY-journal",
+                                   "quenlo_backup_2026-11-02T18-40-03.db.partial-AbCdEf"};
+    // Names that only look alike, and what else the operator keeps there.
+    const QStringList others = {"quenlo_backup_2026-10-01T08-00-00.db",
+                                "notes.partial.txt",
+                                "report.partial-abc",
+                                "report.partial-abcdefg",
+                                "partial-AbCdEf",
+                                ".partial-AbCdEf"};
+    for (const QString& name : leftovers + others) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a copy");
+    }
+    ASSERT_TRUE(dir.mkpath("folder.db.partial-XyZxYz"));
+    ASSERT_TRUE(QFile::link(dir.filePath("notes.partial.txt"), dir.filePath("link.db.partial-LnKlNk")));
+
+    backup::snapshotDatabase(db(), folder(), "quenlo_backup_2026-12-15T10-00-00.db");
+
+    QStringList expected = others;
+    expected << "quenlo_backup_2026-12-15T10-00-00.db"
+             << "folder.db.partial-XyZxYz"
+             << "link.db.partial-LnKlNk";
+    expected.sort();
+    QStringList found = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    found.sort();
+    EXPECT_EQ(found, expected);
+    for (const QString& name : others) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "half a copy") << name.toStdString();
+    }
 }
 
 } // namespace

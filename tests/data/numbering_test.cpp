@@ -1,6 +1,6 @@
 // Voucher numbers of the data store's postings: form, counters inside the caller's transaction,
 // the calendar year pair, and the fallbacks for missing rows and values.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
 

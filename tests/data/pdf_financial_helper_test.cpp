@@ -6,6 +6,7 @@
 #include "support/pdf_lines.h"
 #include "support/pdf_reading.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace testing_support;
@@ -105,10 +106,38 @@ TEST_F(PdfFinancialHelperTest, OtherTitlesPrintEachRowsBalanceAndKeepZeroRows) {
     EXPECT_EQ(pdfLines(pdf).count("#100001 Ravi Stores Rs.-125.00"), 1);
     EXPECT_EQ(pdfLines(pdf).count("#200001 Meena Traders Rs.-200.00"), 1);
     EXPECT_EQ(pdfLines(pdf).count("#2001 CGST Output -"), 1);
-    // Row amounts always have two decimals; the totals keep the caller's.
+    // Row amounts take the statement's decimals (two unless it says otherwise); the totals are the
+    // caller's texts.
     EXPECT_EQ(pdfLines(pdf).count("#0 Retained Earnings (Current Year P&L) Rs.425.13"), 1);
     EXPECT_EQ(pdfLines(pdf).filter("A: Rs.300.000 L+E: Rs.300.000").size(), 1);
     EXPECT_EQ(pdf.find("BALANCE SHEET MATRIX").size(), 1);
+}
+
+TEST_F(PdfFinancialHelperTest, RowAmountsTakeTheCompanysDecimalsAndKeepWholeHoweverLong) {
+    struct Case {
+        int places;
+        const char* cash;
+        const char* capital;
+        bool residueShows; // 0.004 is a figure at three decimals, nothing at two
+    } cases[] = {{0, "Rs.1235", "Rs.12345678900", false},
+                 {2, "Rs.1234.57", "Rs.12345678900.13", false},
+                 {3, "Rs.1234.568", "Rs.12345678900.125", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places);
+        StatementPrint print = trialBalance({account(1001, "Cash-in-Hand", 1234.5675, 0.0, 1234.5675),
+                                             account(3001, "Owner's Capital", 0.0, 12345678900.125, 0.0),
+                                             account(2001, "Residue", 0.004, 0.0, 0.004)});
+        print.decimalPlaces = c.places;
+        const PdfReading pdf(PdfFinancialHelper::layoutStatement(print).pdf);
+        const QStringList lines = pdfLines(pdf);
+        EXPECT_EQ(lines.count(QStringLiteral("#1001 Cash-in-Hand %1 -").arg(c.cash)), 1);
+        EXPECT_EQ(lines.count(QStringLiteral("#3001 Owner's Capital - %1").arg(c.capital)), 1);
+        EXPECT_EQ(pdf.find("#2001").size(), c.residueShows ? 1 : 0);
+        // The long amount at the size of its neighbours, ending at the table's right padding.
+        const PdfWord capital = pdf.only(c.capital);
+        EXPECT_NEAR(capital.box.height(), pdf.only("Cash-in-Hand").box.height(), 0.1);
+        EXPECT_NEAR(capital.box.right(), 595.28 - 32 - 6, 0.1);
+    }
 }
 
 TEST_F(PdfFinancialHelperTest, OnlyTheRupeeSignIsReplacedInTheStatement) {
@@ -204,6 +233,51 @@ TEST_F(PdfFinancialHelperTest, ThePartyStatementKeepsWhatItsFontShowsAndSpellsOu
     EXPECT_EQ(pdfLines(pdf).count("CONSOLIDATED FINANCIAL CLOSING OUTSTANDING MATRIX: Rs.1250.00 Dr"), 1);
     EXPECT_FALSE(pdf.text().contains("₹"));
     EXPECT_FALSE(pdf.text().contains("$"));
+}
+
+TEST_F(PdfFinancialHelperTest, APartyStatementKeepsDatesReferencesAndAmountsWholeAndWrapsTheParticulars) {
+    const QString particulars = "Outward Sales Checkout / Dr against the second delivery of the season";
+    PdfFinancialHelper::printOutstanding("RAVI STORES", "Rs.1250.00 Dr",
+                                         {QVariantMap{{"date", "2026-10-01T10:00:00.000"},
+                                                      {"bill_no", "INV/26-27/000123"},
+                                                      {"particulars", particulars},
+                                                      {"debit", "Rs.1250.00"},
+                                                      {"credit", "-"},
+                                                      {"balance", "Rs.1250.00 Dr"}}},
+                                         "CUSTOMER STATEMENT OF ACCOUNT");
+    const PdfReading pdf = printed();
+    const PdfWord date = pdf.only("2026-10-01T10:00:00.000");
+    const PdfWord season = pdf.only("season");
+    // The places `phrase` stands inside the table's one row, left to right.
+    auto inRow = [&](const QString& phrase) {
+        QList<PdfWord> found;
+        for (const PdfWord& w : pdf.find(phrase))
+            if (w.box.top() > date.box.top() - 0.5 && w.box.bottom() < season.box.bottom() + 0.5)
+                found << w;
+        std::sort(found.begin(), found.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        return found;
+    };
+    const PdfWord reference = pdf.only("INV/26-27/000123");
+    const QList<PdfWord> amounts = inRow("Rs.1250.00");
+    ASSERT_EQ(amounts.size(), 2);
+    const PdfWord debit = amounts[0];
+    const PdfWord balance = inRow("Rs.1250.00 Dr").value(0);
+    // Each on the row's first line, at the size of the text around it.
+    const double height = pdf.only("Outward").box.height();
+    for (const PdfWord& w : {date, reference, debit, balance}) {
+        EXPECT_NEAR(w.box.top(), date.box.top(), 0.1) << w.text.toStdString();
+        EXPECT_NEAR(w.box.height(), height, 0.1) << w.text.toStdString();
+    }
+    EXPECT_NEAR(balance.box.right(), 595.28 - 32 - 4, 0.1);
+    // The particulars wrap between their words, between the reference and the debit.
+    EXPECT_GT(season.box.top(), date.box.bottom());
+    for (const QString& word : particulars.split(' ')) {
+        const QList<PdfWord> found = inRow(word);
+        ASSERT_FALSE(found.isEmpty()) << word.toStdString();
+        EXPECT_GT(found.first().box.left(), reference.box.right()) << word.toStdString();
+        EXPECT_LT(found.first().box.right(), debit.box.left()) << word.toStdString();
+    }
 }
 
 TEST_F(PdfFinancialHelperTest, APartyStatementPrintsItsHeadingRowOnceOverSeveralPages) {

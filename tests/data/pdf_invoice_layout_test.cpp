@@ -1,7 +1,11 @@
 // The A4 writer's layout, on the positions of the text read back: everything inside the margins,
-// no two texts on top of each other, the right-hand blocks flush with the right margin, the
-// signature row on the bottom margin, and long documents continued over pages.
+// no two texts on top of each other, figures kept whole on one line, the right-hand blocks flush
+// with the right margin, the signature row on the bottom margin, and long documents continued
+// over pages.
+#include "data/database_helper.h"
 #include "support/a4_print_fixture.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -63,11 +67,68 @@ TEST_F(A4LayoutTest, EveryKindStaysInsideTheMarginsWithoutOverlapsOnOneOrManyPag
             EXPECT_EQ(pdf.pageCount() > 1, lines > 3);
             expectInsideTheMargins(pdf);
             expectNoOverlaps(pdf);
-            // The quantity wraps inside its 40-point column rather than run into its neighbours.
-            const PdfWord thousand = pdf.only("1000");
-            const PdfWord pcs = pdf.find("PCS")[lines > 1 ? 1 : 0];
-            EXPECT_LE(thousand.box.right(), pdf.find("QTY").first().box.right() + kTolerance);
-            EXPECT_GT(pcs.box.top(), thousand.box.top());
+            // The quantity keeps whole with its unit, its column widened into the description's.
+            const PdfWord quantity = pdf.only("1000 PCS");
+            EXPECT_NEAR(quantity.box.right(), pdf.find("QTY").first().box.right(), kTolerance);
+            EXPECT_NEAR(quantity.box.height(), pdf.find("ITEM 2").first().box.height(), kTolerance);
+        }
+    }
+}
+
+TEST_F(A4LayoutTest, LongRatesAndAmountsKeepWholeOnOneLineAtTheCompanysDecimals) {
+    SampleDocument d;
+    d.lines = {DocumentLine{1, "LATHE", 1234567.89, 1, "PCS", 18.0},
+               DocumentLine{2, "TURBINE", 1234567890.0, 10, "SETS", 5.0},
+               DocumentLine{3, "BOLTS", 2.5, 4, "PCS", 12.0}};
+    struct Case {
+        int places;
+        // Per line: its rate (always two decimals) and its amount (the company's).
+        QList<std::pair<QString, QString>> cells;
+    } cases[] = {
+        {2, {{"1234567.89", "1234567.89"}, {"1234567890.00", "12345678900.00"}, {"2.50", "10.00"}}},
+        {3, {{"1234567.89", "1234567.890"}, {"1234567890.00", "12345678900.000"}, {"2.50", "10.000"}}},
+        {0, {{"1234567.89", "1234568"}, {"1234567890.00", "12345678900"}, {"2.50", "10"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places);
+        DatabaseHelper::instance().updateCompanyProfileFields({{"decimal_places", c.places}});
+        ASSERT_TRUE(printAs(ErpDocumentType::salesInvoice, d));
+        const PdfReading pdf = lastPrinted();
+        expectInsideTheMargins(pdf);
+        expectNoOverlaps(pdf);
+        const double cellHeight = pdf.only("LATHE").box.height();
+        const PdfWord rateHead = pdf.only("RATE"), amountHead = pdf.only("AMOUNT");
+        for (qsizetype i = 0; i < c.cells.size(); ++i) {
+            const auto& [rate, amount] = c.cells[i];
+            SCOPED_TRACE(rate.toStdString());
+            // Each figure is one word at the cell's own size, right under its head, on its line.
+            const PdfWord name = pdf.only(d.lines[i].name);
+            auto cellOf = [&](const QString& figure, const PdfWord& head) {
+                for (const PdfWord& w : pdf.find(figure))
+                    if (std::abs(w.box.center().y() - name.box.center().y()) < 0.5 &&
+                        std::abs(w.box.right() - head.box.right()) < kTolerance)
+                        return w;
+                ADD_FAILURE() << figure.toStdString() << " is not whole under " << head.text.toStdString();
+                return PdfWord{};
+            };
+            EXPECT_NEAR(cellOf(rate, rateHead).box.height(), cellHeight, kTolerance);
+            EXPECT_NEAR(cellOf(amount, amountHead).box.height(), cellHeight, kTolerance);
+        }
+        EXPECT_EQ(pdf.only("10 SETS").box.top(), pdf.only("TURBINE").box.top());
+        // Every summary figure is one word with the company's decimals.
+        const QRegularExpression figure(c.places == 0 ? QStringLiteral("^\\d+$")
+                                                      : QStringLiteral("^\\d+\\.\\d{%1}$").arg(c.places));
+        for (const char* label : {"Gross Subtotal", "CGST", "SGST", "Net Payable Total"}) {
+            const PdfWord at = pdf.only(label);
+            QList<PdfWord> value;
+            for (const PdfWord& w : pdf.wordsOn(at.page))
+                if (w.box.left() > at.box.right() && std::abs(w.box.center().y() - at.box.center().y()) < 3 &&
+                    w.text != "₹")
+                    value << w;
+            ASSERT_EQ(value.size(), 1) << label;
+            EXPECT_TRUE(figure.match(value[0].text).hasMatch())
+                << label << ": " << value[0].text.toStdString();
+            EXPECT_NEAR(value[0].box.right(), kRight, kTolerance) << label;
         }
     }
 }

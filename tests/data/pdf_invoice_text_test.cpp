@@ -1,7 +1,7 @@
 // The A4 writer's text, read back: exact figures and tax rows, the fallbacks for missing values,
 // the company's own details, the console diagnostics, and the file as PDF tools see it.
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/pdf_invoice_helper.h"
 #include "support/a4_print_fixture.h"
 #include "support/pdf_tools.h"
@@ -253,6 +253,52 @@ TEST_F(A4TextTest, PdfToolsReadTheRupeeBackAndFindOnlyEmbeddedDejaVu) {
     for (const PdfFont& f : fonts) {
         EXPECT_TRUE(f.name.startsWith("DejaVuSans")) << f.name.toStdString();
         EXPECT_TRUE(f.embedded) << f.name.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace testing_support;
+
+// Figures that fall on half a paisa: what the page shows adds up to the total it prints.
+TEST_F(A4TextTest, APrintedInvoiceFootsToThePaisa) {
+    struct Case {
+        double price;
+        int qty;
+        double rate;
+        bool interState;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {1343.0,
+         1,
+         5.0,
+         false,
+         {"Gross Subtotal=1343.00", "CGST=33.58", "SGST=33.58", "Net Payable Total=₹ 1410.16"}},
+        {111.90,
+         3,
+         18.0,
+         false,
+         {"Gross Subtotal=335.70", "CGST=30.21", "SGST=30.21", "Net Payable Total=₹ 396.12"}},
+        {111.90, 3, 18.0, true, {"Gross Subtotal=335.70", "IGST=60.43", "Net Payable Total=₹ 396.13"}},
+        {0.35, 7, 5.0, false, {"Gross Subtotal=2.45", "CGST=0.06", "SGST=0.06", "Net Payable Total=₹ 2.57"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        SampleDocument d;
+        d.lines = sampleLines(1, c.price, c.qty, c.rate);
+        d.interState = c.interState;
+        const PdfReading pdf = print(writerInputs(d));
+        const QList<SummaryLine> lines = summaryLines(pdf);
+        EXPECT_EQ(texts(lines), c.expected);
+        // The printed parts added in paise are the printed total.
+        qint64 parts = 0;
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            parts += qRound64(lines.at(i).value.toDouble() * 100);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(parts, qRound64(lines.last().value.section(QLatin1Char(' '), -1).toDouble() * 100));
     }
 }
 

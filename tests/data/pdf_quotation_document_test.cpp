@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace testing_support;
@@ -58,14 +59,19 @@ QString plainText(const PdfReading& pdf) {
     return pdf.text().normalized(QString::NormalizationForm_KC).simplified();
 }
 
-// The words at the right of `label`, on its line.
+// The words at the right of `label`, on its line, left to right.
 QString valueOf(const PdfReading& pdf, const QString& label) {
     const PdfWord at = pdf.only(label);
-    QStringList words;
+    QList<PdfWord> words;
     for (const PdfWord& w : pdf.wordsOn(at.page))
         if (w.box.left() > at.box.right() && std::abs(w.box.center().y() - at.box.center().y()) < 3)
-            words << w.text;
-    return words.join(' ');
+            words << w;
+    std::stable_sort(words.begin(), words.end(),
+                     [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+    QStringList texts;
+    for (const PdfWord& w : words)
+        texts << w.text;
+    return texts.join(' ');
 }
 
 TEST(QuotationDocument, HeadPartyDatesAndTableReadBack) {
@@ -135,6 +141,44 @@ TEST(QuotationDocument, TotalsFollowTheRegime) {
         // No currency but "Rs.", whatever the company's.
         EXPECT_FALSE(pdf.text().contains("AED"));
         EXPECT_FALSE(pdf.text().contains("₹"));
+    }
+}
+
+TEST(QuotationDocument, AmountsTakeTheCompanysDecimalsAndLongFiguresKeepWhole) {
+    SavedQuotation q = sample();
+    q.lines = {{1, "TURBINE", qint64(10000), 1234567.89, 18.0, "SETS"}, {2, "BOLT", qint64(3), 2.5, 0.0, ""}};
+    q.subtotal = 12345678907.5;
+    q.taxTotal = 2222222202.0;
+    q.grandTotal = 14567901109.5;
+    struct Case {
+        int places;
+        QString turbine, bolt, subtotal, half, grand;
+    } cases[] = {
+        {3, "10000 SETS 1234567.89 12345678900.000", "3 PCS 2.50 7.500", "12345678907.500", "1111111101.000",
+         "14567901109.500"},
+        {0, "10000 SETS 1234567.89 12345678900", "3 PCS 2.50 8", "12345678908", "1111111101", "14567901110"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places);
+        QVariantMap company = kCompany;
+        company["decimal_places"] = c.places;
+        const PdfReading pdf(render(q, "INDIAN_GST", company));
+        // Rates keep their two decimals; the amounts take the company's.
+        EXPECT_EQ(valueOf(pdf, "TURBINE"), c.turbine);
+        EXPECT_EQ(valueOf(pdf, "BOLT"), c.bolt);
+        EXPECT_EQ(valueOf(pdf, "Sub Total (Rs.):"), c.subtotal);
+        EXPECT_EQ(valueOf(pdf, "CGST Total (Rs.):"), c.half);
+        EXPECT_EQ(valueOf(pdf, "SGST Total (Rs.):"), c.half);
+        EXPECT_EQ(valueOf(pdf, "GRAND TOTAL (Rs.):"), c.grand);
+        // The line's figures stand on its line, at the size of its name.
+        const PdfWord turbine = pdf.only("TURBINE");
+        for (const QString& figure : c.turbine.split(' ')) {
+            bool onItsLine = false;
+            for (const PdfWord& w : pdf.find(figure))
+                onItsLine = onItsLine || (std::abs(w.box.top() - turbine.box.top()) < 0.1 &&
+                                          std::abs(w.box.height() - turbine.box.height()) < 0.1);
+            EXPECT_TRUE(onItsLine) << figure.toStdString();
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 // posting wrote nothing), and the books check run after every test.
 #pragma once
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "support/books_check.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"

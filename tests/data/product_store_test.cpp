@@ -1,8 +1,9 @@
 // The product master's store: a creation with and without opening stock, the update, the clash
 // reads and the bulk import's one transaction, with exact rows and the books check after each.
 #include "data/stores/product_store.h"
-#include "domain/number_text.h"
 #include "posting_test_fixture.h"
+
+#include <cmath>
 
 using namespace testing_support;
 using products::ProductEntry;
@@ -27,11 +28,6 @@ protected:
                 .stock = stock,
                 .taxPercent = 18.0,
                 .unit = "BOX"};
-    }
-
-    // A product that keeps a stock without a movement behind it, as the master stores one.
-    void storedWithoutMovement(qint64 id, double stock) {
-        m_baseline.stockWithoutMovements.insert(id, stock);
     }
 
     const QString kNow = "2026-12-15T10:30:00.000";
@@ -74,14 +70,9 @@ TEST_F(ProductStoreTest, OpeningStockIsPostedWithTheProduct) {
     EXPECT_DOUBLE_EQ(balance(3001), capitalBefore - 50.0);
 }
 
-TEST_F(ProductStoreTest, WithoutStockAboveZeroOnlyTheProductIsWritten) {
-    for (const qint64 stock : {qint64(0), qint64(-3)}) {
-        const qint64 id =
-            store().createProduct(entry("ITEM", "C" + QString::number(stock), stock, 10.0), "1", kNow);
-        storedWithoutMovement(id, double(stock));
-        EXPECT_EQ(rows("SELECT stock_quantity FROM products WHERE id = ?", {id}),
-                  QStringList({numtext::real(double(stock))}));
-    }
+TEST_F(ProductStoreTest, WithoutStockOnlyTheProductIsWritten) {
+    const qint64 id = store().createProduct(entry("ITEM", "C0", 0, 10.0), "1", kNow);
+    EXPECT_EQ(rows("SELECT stock_quantity FROM products WHERE id = ?", {id}), QStringList({"0.0"}));
     EXPECT_EQ(countRows(db(), "inventory_vouchers"), 0);
     EXPECT_EQ(rows("SELECT voucher_number FROM voucher_headers"),
               QStringList({"JV/OP-BAL/0001"})); // the setup's
@@ -99,6 +90,53 @@ TEST_F(ProductStoreTest, AMissingCapitalAccountRefusesTheWholeCreation) {
     db().execute("DELETE FROM chart_of_accounts WHERE code = 3001"); // the company has no openings
     EXPECT_REFUSED_AND_NOTHING_WRITTEN(store().createProduct(entry("WIDGET", "W1", 4, 12.5), "1", kNow),
                                        "No account has the code 3001");
+}
+
+// The form and the import check these first; the store refuses them again for any other caller.
+TEST_F(ProductStoreTest, WhatTheBooksCannotKeepIsRefusedAtTheWriteAndNothingIsWritten) {
+    const qint64 kept = store().createProduct(entry("KEPT", "K1", 1, 1.0), "1", kNow);
+    struct Case {
+        const char* label;
+        ProductEntry entry;
+        const char* message;
+    };
+    ProductEntry nan = entry("N", "N1", 1, 1.0);
+    nan.sellingPrice = std::nan("");
+    ProductEntry hugePrice = entry("P", "P1", 0, 1.0);
+    hugePrice.sellingPrice = 1e13;
+    const Case cases[] = {
+        {"a negative opening stock", entry("M", "M1", -5, 10.0), "M1: Opening stock cannot be negative."},
+        {"a stock no count of units keeps", entry("S", "S1", 9223372036854775807LL, 0.0),
+         "S1: Amount is too large."},
+        {"a cost of 1e300", entry("C", "C1", 1, 1e300), "C1: Amount is too large."},
+        {"an opening value of 10^14", entry("V", "V1", 100, 1e12), "V1: Amount is too large."},
+        {"a price of 10^13", hugePrice, "P1: Amount is too large."},
+        {"a price that is not a number", nan, "N1: INVALID VALUE: Selling Price"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_REFUSED_AND_NOTHING_WRITTEN(store().createProduct(c.entry, "2", kNow), c.message);
+        products::CsvImport import;
+        import.rows = {entry("A", "A1", 3, 5.0), c.entry};
+        EXPECT_REFUSED_AND_NOTHING_WRITTEN(store().importProducts(import, "3", kNow), c.message);
+    }
+    ProductEntry update = entry("KEPT", "K1", 0, 0.0);
+    update.sellingPrice = 1e13;
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(store().updateProduct(kept, update), "Amount is too large.");
+
+    // An import with lines to correct, or whose valuation the books cannot keep, posts nothing.
+    products::CsvImport listed;
+    listed.rows = {entry("A", "A1", 3, 5.0)};
+    listed.problems = {"Line 2: Opening stock cannot be negative."};
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(store().importProducts(listed, "4", kNow),
+                                       "corrected. Line 2: Opening stock cannot be negative.");
+    products::CsvImport total;
+    total.rows = {entry("A", "A1", 1, 9e12), entry("B", "B1", 1, 9e12)};
+    for (ProductEntry& row : total.rows)
+        row.sellingPrice = 1.0; // each row on its own is one the books keep
+    total.valuation = 1.8e13;
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(store().importProducts(total, "5", kNow),
+                                       "Ledger Valuation: Amount is too large.");
 }
 
 TEST_F(ProductStoreTest, TheUpdateChangesTheDescriptionOnly) {
@@ -131,29 +169,26 @@ TEST_F(ProductStoreTest, TheClashReadsTakeTheFirstRowByIdAndCanLeaveOneOut) {
 
 TEST_F(ProductStoreTest, AnImportIsOneStockDocumentAndOneJournal) {
     products::CsvImport import;
-    import.rows = {entry("A", "A1", 3, 5.0), entry("B", "B1", 2, 10.0), entry("C", "C1", -2, 10.0)};
-    import.valuation = 15.0 + 20.0 - 20.0;
-    import.units = 3;
+    import.rows = {entry("A", "A1", 3, 5.0), entry("B", "B1", 2, 10.0), entry("C", "C1", 0, 10.0)};
+    import.valuation = 15.0 + 20.0;
+    import.units = 5;
     store().importProducts(import, "424242", kNow);
-    const qint64 negative =
-        db().rawQueryFirst("SELECT id FROM products WHERE item_code = 'C1'").value("id").toLongLong();
-    storedWithoutMovement(negative, -2.0);
 
     EXPECT_EQ(rows("SELECT voucher_number, total_amount, payment_mode, voucher_direction, tax_regime FROM "
                    "inventory_vouchers"),
-              QStringList({"IV-BLK-424242|15.0|CASH|INWARD|INDIAN_GST"}));
+              QStringList({"IV-BLK-424242|35.0|CASH|INWARD|INDIAN_GST"}));
     EXPECT_EQ(rows("SELECT i.item_name, i.quantity, i.rate, i.cost_rate FROM inventory_voucher_items i ORDER "
                    "BY i.id"),
               QStringList({"A|3.0|5.0|5.0", "B|2.0|10.0|10.0"}));
     EXPECT_EQ(rows("SELECT name, stock_quantity FROM products ORDER BY id"),
-              QStringList({"A|3.0", "B|2.0", "C|-2.0"}));
+              QStringList({"A|3.0", "B|2.0", "C|0.0"}));
     EXPECT_EQ(
         rows("SELECT narration FROM voucher_headers WHERE voucher_number = 'JV/BLK-STOCK/424242'"),
         QStringList({"Consolidated valuation of stock items processed via bulk CSV import. Total items: 3"}));
     EXPECT_EQ(
         rows("SELECT account_code, amount, account_sign, quantity FROM voucher_lines WHERE header_id = "
              "(SELECT id FROM voucher_headers WHERE voucher_number = 'JV/BLK-STOCK/424242') ORDER BY id"),
-        QStringList({"1003|15.0|1|3.0", "3001|15.0|-1|0.0"}));
+        QStringList({"1003|35.0|1|5.0", "3001|35.0|-1|0.0"}));
 }
 
 TEST_F(ProductStoreTest, AnImportWithoutValueWritesTheDocumentAlone) {

@@ -1,6 +1,6 @@
 // The company profile store: the setup save with its opening accounts and journal, field updates,
 // the localisation masters, and the set-up company fixture that other tests build on.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
@@ -148,10 +148,11 @@ TEST_F(ProfileStoreTest, OpeningJournalBalancesForAnyAmounts) {
         {"fractions",
          0.1,
          0.2,
-         {"1001|0.1|1", "1002|0.2|1", "3001|0.30000000000000004|-1"},
+         // The capital line is booked in whole paise: 0.3, not the 0.30000000000000004 the doubles add to.
+         {"1001|0.1|1", "1002|0.2|1", "3001|0.3|-1"},
          "0.1",
          "0.2",
-         "-0.30000000000000004"},
+         "-0.3"},
     };
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -292,7 +292,10 @@ TEST_F(SettlementStoreTest, CreditItemOnTheOtherSideAddsToTheAmount) {
 
 TEST_F(SettlementStoreTest, OpenBillsLeaveOutWhatNetsBelowHalfAPaisa) {
     setNow(QDateTime(QDate(2026, 12, 3), QTime(9, 0)));
-    const QString later = creditSaleBill(db(), m_customer, 100.004);
+    const QString later = creditSaleBill(db(), m_customer, 100.0);
+    // A bill filed before the books kept whole paise still carries its residue.
+    db().execute(QStringLiteral("UPDATE party_outstanding_ledger SET amount = 100.004 WHERE bill_no = ?"),
+                 {later});
     setNow(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
     const QString earlier = creditSaleBill(db(), m_customer, 70.0);
     setNow(QDateTime(QDate(2026, 12, 15), QTime(10, 30)));
@@ -303,9 +306,66 @@ TEST_F(SettlementStoreTest, OpenBillsLeaveOutWhatNetsBelowHalfAPaisa) {
     // "Allocate full" writes 100.00; the 0.004 left is settled.
     receipt(100.0, {fetchedRow(later, "2026-12-03T09:00:00.000", "100.00", -1)});
     EXPECT_EQ(openBillsOf(m_customer), QStringList{earlier + "|2026-12-01T09:00:00.000|70"});
-    // More than half a paisa left still counts as open.
-    receipt(69.994, {fetchedRow(earlier, "2026-12-01T09:00:00.000", "69.994", -1)});
-    EXPECT_EQ(openBillsOf(m_customer), QStringList{earlier + "|2026-12-01T09:00:00.000|0.006"});
+    // A paisa left still counts as open.
+    receipt(69.99, {fetchedRow(earlier, "2026-12-01T09:00:00.000", "69.99", -1)});
+    EXPECT_EQ(openBillsOf(m_customer), QStringList{earlier + "|2026-12-01T09:00:00.000|0.01"});
+}
+
+// The screen checks "Exceeds O/S" against the bills as it fetched them; the posting reads each bill
+// again inside its transaction, so a second receipt from the same fetched grid cannot settle a bill
+// past zero.
+TEST_F(SettlementStoreTest, AnAllocationBeyondWhatTheBillStillOwesIsRefused) {
+    const QString bill = creditSaleBill(db(), m_customer, 500.0);
+    const QString other = creditSaleBill(db(), m_customer, 300.0);
+    creditPurchaseBill(db(), m_supplier, 800.0, "SUP-9");
+    const QList<PostingRow> fetched = {fetchedRow(bill, kNow, "500.00", -1)};
+    receipt(500.0, fetched);
+    const QString settled =
+        "Bill " + bill + " is already settled. Fetch the bills again; nothing was posted.";
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(receipt(500.0, fetched), settled);
+
+    // Partly settled since the fetch: what is left is the most it takes, rows of one bill together.
+    receipt(100.0, {fetchedRow(other, kNow, "100", -1)});
+    const QString beyond =
+        "Bill " + other +
+        " has only 200.00 outstanding, less than the 300.00 allocated to it. Fetch the bills "
+        "again; nothing was posted.";
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(receipt(300.0, {fetchedRow(other, kNow, "300.00", -1)}), beyond);
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(
+        receipt(300.0, {fetchedRow(other, kNow, "150", -1), fetchedRow(other, kNow, "150", -1)}), beyond);
+    // Up to what is left passes; an advance row beside it is a bill of its own and is not read.
+    receipt(300.0, {fetchedRow(other, kNow, "200.00", -1), manualRow("ADV-1", "2026-12-15", "100", -1)});
+    EXPECT_EQ(openBillsOf(m_customer), QStringList{"ADV-1|2026-12-15|-100"});
+
+    const QList<PostingRow> supplierRows = {fetchedRow("SUP-9", "2026-12-10T00:00:00.000", "800", -1)};
+    payment(800.0, supplierRows);
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(payment(800.0, supplierRows),
+                                       "Bill SUP-9 is already settled. Fetch the bills again");
+    EXPECT_EQ(counter("CASH_RECEIPT"), 3);
+    EXPECT_EQ(counter("CASH_PAYMENT"), 1);
+    EXPECT_DOUBLE_EQ(balance(m_customer), -100.0);
+    EXPECT_DOUBLE_EQ(balance(m_supplier), 0.0);
+}
+
+// Two copies of the program are two connections to one file: each re-reads inside its own
+// transaction, which SQLite runs one at a time, so the second finds the first's knock-off.
+TEST_F(SettlementStoreTest, AStaleGridOnASecondConnectionIsRefused) {
+    const QString bill = creditSaleBill(db(), m_customer, 500.0);
+    const std::shared_ptr<sqlite::Database> second = sqlite::Database::openPlain(dbPath());
+    SettlementStore secondStore(*second);
+    ASSERT_EQ(secondStore.openBills(m_customer, 2).size(), 1);
+    ASSERT_EQ(store().openBills(m_customer, 2).size(), 1);
+    const PostingInput input{.kind = Kind::Receipt,
+                             .partyCode = m_customer,
+                             .cashOrBankCode = 1001,
+                             .amount = 500.0,
+                             .narration = "",
+                             .voucherDate = kNow,
+                             .rows = {fetchedRow(bill, kNow, "500", -1)}};
+    EXPECT_EQ(secondStore.postSettlement(input), "REC/26-27/0001");
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(store().postSettlement(input), "Bill " + bill + " is already settled");
+    EXPECT_EQ(store().openBills(m_customer, 2).size(), 0);
+    EXPECT_DOUBLE_EQ(balance(m_customer), 0.0);
 }
 
 TEST_F(SettlementStoreTest, PastVouchersAndTheirSlips) {

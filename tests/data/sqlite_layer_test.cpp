@@ -1,5 +1,5 @@
 // The SQLite access layer: storage classes, the keyed-map helpers, transactions, one open per path.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "data/sqlite/database.h"
 #include "support/schema_probe.h"
 

@@ -1,6 +1,6 @@
 // The chart of accounts' rules: groups and their order, the icons of the types, the lines, and
 // the categories of new heads with their openings.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/account_rules.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +50,13 @@ TEST(AccountRules, EachTypeHasItsIcon) {
 
 TEST(AccountRules, ALineShowsTheNameInCapitalsTheCodeAndTheSignedBalance) {
     const AccountLine line = accountLine(
-        {{"name", "Vishnu Distributors"}, {"code", qint64(200001)}, {"current_balance", -1000.0}}, 2);
+        {{"name", "Vishnu Distributors"}, {"code", qint64(200001)}, {"current_balance", -1000.0}});
     EXPECT_EQ(line.name, "VISHNU DISTRIBUTORS");
     EXPECT_EQ(line.codeText, "G/L Code ID: #200001");
     EXPECT_EQ(line.balanceText, "₹-1000.00");
-    EXPECT_EQ(accountLine({{"name", "Cash"}, {"code", qint64(1001)}, {"current_balance", QVariant()}}, 2)
-                  .balanceText,
-              "₹0.00");
+    EXPECT_EQ(
+        accountLine({{"name", "Cash"}, {"code", qint64(1001)}, {"current_balance", QVariant()}}).balanceText,
+        "₹0.00");
 }
 
 TEST(AccountRules, CategoriesNameTheirBlockAndTheTypeTheyStartWith) {

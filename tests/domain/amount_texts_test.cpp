@@ -1,6 +1,5 @@
-// Every amount text the screens build from a stored amount, over amounts that carry a residue
-// below the minor unit (as books written before do), at a company of 0, 2 and 3 decimal places:
-// the digits are the company's, the residue never shows, and a side or sign agrees with the digits.
+// Every amount text the screens build from a stored amount with a residue below the minor unit:
+// at the company's places where a screen keeps them, at two where it always shows two.
 #include "domain/account_rules.h"
 #include "domain/daily_sales_report_rules.h"
 #include "domain/financial_statements.h"
@@ -33,13 +32,6 @@ TEST(AmountTexts, ShowTheCompanysDecimalsAndNeverAResidue) {
         const char* atThree;
     };
     const Case cases[] = {
-        {"ledger amount", [](int p) { return ledger::amountText(kRupee, 677.6999999999998, p); }, "₹678",
-         "₹677.70", "₹677.700"},
-        {"ledger credit balance", [](int p) { return ledger::balanceText(kRupee, -1250.0049999, p); },
-         "₹1250 Cr.", "₹1250.00 Cr.", "₹1250.005 Cr."},
-        // Below half a minor unit the balance is zero and reads Dr.; at three places it is not.
-        {"ledger residue balance", [](int p) { return ledger::balanceText(kRupee, -0.0049, p); }, "₹0 Dr.",
-         "₹0.00 Dr.", "₹0.005 Cr."},
         {"statement line balance",
          [](int p) { return outstanding::lineBalanceText(kRupee, 0.1 + 0.2, p, false); }, "₹0 ", "₹0.30 Dr",
          "₹0.300 Dr"},
@@ -55,40 +47,49 @@ TEST(AmountTexts, ShowTheCompanysDecimalsAndNeverAResidue) {
          "₹0.004"},
         {"register list, whole units always", [](int) { return registers::listAmount(kRupee, 99.5); }, "₹100",
          "₹100", "₹100"},
-        {"voucher tile",
-         [](int p) {
-             return vouchers::money({"Rs.", p}, 677.6999999999998);
-         },
-         "Rs.678", "Rs.677.70", "Rs.677.700"},
-        {"daily sales",
-         [](int p) {
-             return daily_sales::amountText({kRupee, p}, 0.1 + 0.2);
-         },
-         "₹0", "₹0.30", "₹0.300"},
-        {"voucher audit", [](int p) { return audit::amountShown(1180.0049999, p); }, "₹1180", "₹1180.00",
-         "₹1180.005"},
-        {"item ledger rate", [](int p) { return stock_views::rateText(40.0000000001, p); }, "₹40", "₹40.00",
-         "₹40.000"},
-        {"quotation", [](int p) { return quotations::rupees(12.3 * 3, p); }, "₹37", "₹36.90", "₹36.900"},
-        // The binary residue of 267.5 reads as the tie it stands for.
-        {"return note", [](int p) { return returns::rupees(267.49999999999997, p); }, "₹268", "₹267.50",
-         "₹267.500"},
         {"purchase entry", [](int p) { return purchase::money(kRupee, 0.1 + 0.2, p); }, "₹0", "₹0.30",
          "₹0.300"},
-        {"gst desk", [](int p) { return gst::amountText(-0.0049999, p); }, "0", "0.00", "-0.005"},
-        {"chart of accounts",
-         [](int p) {
-             return accounts::accountLine({{"current_balance", -1000.0049999}}, p).balanceText;
-         },
-         "₹-1000", "₹-1000.00", "₹-1000.005"},
         {"catalogue price in the real-number form", [](int p) { return money::real(12.3 * 3, p); }, "37.0",
          "36.9", "36.9"},
+        {"quotation rate in the real-number form",
+         [](int p) { return quotations::rateText(250.125 + 1e-12, p); }, "250.0", "250.13", "250.125"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.text(0), QString::fromUtf8(c.atZero)) << c.what << " at 0 places";
         EXPECT_EQ(c.text(2), QString::fromUtf8(c.atTwo)) << c.what << " at 2 places";
         EXPECT_EQ(c.text(3), QString::fromUtf8(c.atThree)) << c.what << " at 3 places";
     }
+}
+
+// These texts take no places: their screens show two decimals at a company of any.
+TEST(AmountTexts, TheTwoDecimalScreensShowTwoAndNeverAResidue) {
+    struct Case {
+        const char* what;
+        QString text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ledger amount", ledger::amountText(kRupee, 677.6999999999998), "₹677.70"},
+        {"ledger credit balance", ledger::balanceText(kRupee, -1250.0049999), "₹1250.00 Cr."},
+        // Below half a paisa the balance is zero and reads Dr.
+        {"ledger residue balance", ledger::balanceText(kRupee, -0.0049), "₹0.00 Dr."},
+        {"ledger balance on a tie", ledger::balanceText(kRupee, -33.575), "₹33.58 Cr."},
+        {"voucher tile", vouchers::money({"Rs.", 2}, 677.6999999999998), "Rs.677.70"},
+        {"daily sales", daily_sales::amountText(kRupee, 0.1 + 0.2), "₹0.30"},
+        {"daily sales below zero", daily_sales::amountText(kRupee, -0.004), "₹0.00"},
+        {"voucher audit", audit::amountShown(1180.0049999), "₹1180.00"},
+        {"item ledger rate", stock_views::rateText(40.0000000001), "₹40.00"},
+        {"item ledger cost", stock_views::rupeesText(33.575), "₹33.58"},
+        {"quotation", quotations::rupees(12.3 * 3), "₹36.90"},
+        // The binary residue of 267.5 reads as the tie it stands for.
+        {"return note", returns::rupees(267.49999999999997), "₹267.50"},
+        {"gst listing", gst::amountText(-0.0049999), "0.00"},
+        {"gst desk", gst::rupeesText(1234.565), "₹1234.57"},
+        {"chart of accounts", accounts::accountLine({{"current_balance", -1000.0049999}}).balanceText,
+         "₹-1000.00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, QString::fromUtf8(c.shown)) << c.what;
 }
 
 TEST(AmountTexts, TheRealNumberFormKeepsItsShapeAndSurvivesWhatRoundingCannotHold) {

@@ -1,5 +1,7 @@
 // InvoicePrintService and the shared A4 print pipeline: what reaches the writer and the dialog,
 // the console lines, and failures answered false with one line.
+#include "data/pdf_invoice_helper.h"
+#include "domain/a4_print_adapter.h"
 #include "domain/invoice_print_service.h"
 #include "support/a4_print_fixture.h"
 
@@ -82,6 +84,17 @@ TEST_F(InvoicePrintServiceTest, WithoutAnInstalledDialogThePrintFails) {
     EXPECT_TRUE(
         consoleLines().last().startsWith("ERR: Print handling failed inside Domain printing layers: no print "
                                          "dialog is installed"));
+}
+
+TEST_F(InvoicePrintServiceTest, WithoutAnInstalledWriterThePrintFailsAndNothingReachesTheDialog) {
+    setA4Writer(nullptr);
+    clearConsole();
+    const bool printed = InvoicePrintService().printSalesInvoice(invoice());
+    setA4Writer(&PdfInvoiceHelper::generateAndPrintA4Invoice);
+    EXPECT_FALSE(printed);
+    EXPECT_TRUE(m_dialog.jobs().isEmpty());
+    EXPECT_EQ(consoleLines().last(),
+              "ERR: Print handling failed inside Domain printing layers: no A4 writer is installed");
 }
 
 TEST_F(InvoicePrintServiceTest, AnInterStateInvoiceTravelsMarkedAndPrintsIgst) {

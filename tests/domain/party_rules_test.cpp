@@ -1,5 +1,5 @@
 // The party master's rules: capture, search, and the opening-balance allocation's arithmetic.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/party_rules.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +41,21 @@ TEST(PartyRules, OpeningsThatDoNotReadAreNothingAndTooLargeIsRefused) {
         }
     }
     EXPECT_THROW(captureParty({.creditLimit = "1e13"}), Refusal);
+    // The party form's opening is journalled: it keeps to the company's places as well.
+    EXPECT_EQ(readOpening("1000.25", 2), 1000.25);
+    EXPECT_EQ(readOpening("abc", 2), 0.0);
+    EXPECT_EQ(openingCheck("1000.255", 2), "Enter at most 2 decimal places.");
+    EXPECT_EQ(openingCheck("1000.255", 3), "");
+    EXPECT_EQ(openingCheck("1e13", 2), "Amount is too large.");
+    EXPECT_EQ(openingCheck("nan", 2), "");
+    EXPECT_THROW(readOpening("0.001", 2), Refusal);
+}
+
+TEST(PartyRules, ANewPartyStartsInTheCompanysState) {
+    EXPECT_EQ(newPartyState(QVariant(" karnataka ")), "KARNATAKA");
+    EXPECT_EQ(newPartyState(QVariant("KERALA")), "KERALA");
+    EXPECT_EQ(newPartyState(QVariant()), "TAMIL NADU");
+    EXPECT_EQ(newPartyState(QVariant("  ")), "TAMIL NADU");
 }
 
 TEST(PartyRules, SearchLooksAtNameCodePhoneAndGstin) {
@@ -84,15 +99,25 @@ TEST(PartyRules, TheAllocationFollowsItsTarget) {
     EXPECT_TRUE(a.canAddMore());
 }
 
-TEST(PartyRules, AnAmountThatRoundsToTheRemainderIsTakenAsTyped) {
-    OpeningAllocation a(1000.0, {});
-    EXPECT_EQ(a.add("X", "1000.01", kDay), OpeningAllocation::AddResult::Exceeds);
-    EXPECT_EQ(a.add("X", "1000.004", kDay), OpeningAllocation::AddResult::Added);
-    EXPECT_EQ(a.bills().first().amount, 1000.004);
-    EXPECT_TRUE(a.isSettled());
-    EXPECT_FALSE(a.canAddMore());
-    EXPECT_EQ(signedFixed2(a.remaining()), "-0.00");
-    EXPECT_EQ(signedFixed2(12.345), "12.35");
+TEST(PartyRules, AnAmountKeepsToTheCompanysPlacesAndIsComparedInMinorUnits) {
+    using R = OpeningAllocation::AddResult;
+    OpeningAllocation two(1000.0, {});
+    EXPECT_EQ(two.add("X", "1000.01", kDay), R::Exceeds);
+    // Half a paisa cannot become an open bill: it is refused, no longer taken as typed.
+    EXPECT_EQ(two.add("X", "1000.004", kDay), R::TooManyPlaces);
+    EXPECT_TRUE(two.bills().isEmpty());
+    EXPECT_EQ(two.add("X", "0.1", kDay), R::Added);
+    EXPECT_EQ(two.add("Y", "0.2", kDay), R::Added);
+    EXPECT_EQ(two.add("Z", "999.71", kDay), R::Exceeds); // 999.70 remain, to the paisa
+    EXPECT_EQ(two.add("Z", "999.70", kDay), R::Added);
+    EXPECT_TRUE(two.isSettled());
+    EXPECT_FALSE(two.canAddMore());
+
+    OpeningAllocation three(1000.0, {}, 3);
+    EXPECT_EQ(three.places(), 3);
+    EXPECT_EQ(three.add("X", "1000.004", kDay), R::Exceeds);
+    EXPECT_EQ(three.add("X", "999.999", kDay), R::Added);
+    EXPECT_EQ(three.add("Y", "0.0005", kDay), R::TooManyPlaces);
 }
 
 TEST(PartyRules, TheWorkingListStartsFromTheConfirmedBills) {
@@ -202,6 +227,11 @@ TEST(PartyRules, ListLinesTagTheKindAndSignTheBalance) {
     EXPECT_EQ(metricText(QVariant()), "₹ 0.00");
     EXPECT_EQ(metricText(-1000.0), "₹ -1000.00");
     EXPECT_EQ(moneyText(0.125), "₹0.13");
+    EXPECT_EQ(moneyText(-0.004), "₹0.00"); // no "-0.00" for what shows as nothing
+    EXPECT_EQ(moneyText(12.3456, 3), "₹12.346");
+    EXPECT_EQ(metricText(1500.0, 0), "₹ 1500");
+    EXPECT_EQ(fieldAmountText(677.6999999999998, 2), "677.7");
+    EXPECT_EQ(fieldAmountText(1500.0, 2), "1500.0");
 }
 
 TEST(PartyRules, TheInspectionShowsEachColumnOrItsPlaceholder) {
@@ -245,12 +275,15 @@ TEST(PartyRules, TheAllocationFieldsCheckOnTheirOwn) {
         const char* amount;
         R result;
     };
-    const Case cases[] = {{"0.01", R::Added},    {" 600 ", R::Added},   {"0", R::Invalid},
-                          {"-5", R::Invalid},    {"abc", R::Invalid},   {"nan", R::Invalid},
-                          {"inf", R::Invalid},   {"1e999", R::Invalid}, {"", R::Invalid},
-                          {"1e13", R::TooLarge}, {"-1e13", R::TooLarge}};
+    const Case cases[] = {{"0.01", R::Added},    {" 600 ", R::Added},       {"0", R::Invalid},
+                          {"-5", R::Invalid},    {"abc", R::Invalid},       {"nan", R::Invalid},
+                          {"inf", R::Invalid},   {"1e999", R::Invalid},     {"", R::Invalid},
+                          {"1e13", R::TooLarge}, {"-1e13", R::TooLarge},    {"12.345", R::TooManyPlaces},
+                          {"12.340", R::Added},  {"1e-3", R::TooManyPlaces}};
     for (const Case& c : cases)
-        EXPECT_EQ(OpeningAllocation::checkAmount(c.amount), c.result) << c.amount;
+        EXPECT_EQ(OpeningAllocation::checkAmount(c.amount, 2), c.result) << c.amount;
+    EXPECT_EQ(OpeningAllocation::checkAmount("12.5", 0), R::TooManyPlaces);
+    EXPECT_EQ(OpeningAllocation::checkAmount("12", 0), R::Added);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The product import file's reader: line endings, the header, the byte-order mark, short lines,
 // quotes, whole-number stock, and the four refusals plus the invalid price.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/product_csv.h"
 
 #include <gtest/gtest.h>
@@ -77,13 +77,70 @@ TEST(ProductCsv, LinesAreReadByTheirRules) {
     }
 }
 
-TEST(ProductCsv, ValuationAndUnitsCountEveryRowANegativeStockIncluded) {
+TEST(ProductCsv, ValuationAndUnitsCountEveryRow) {
     const CsvImport a = read("A,A1,A1,,1,5.0,3\nB,B1,B1,,1,10.0,2\n");
     EXPECT_EQ(a.valuation, 35.0);
     EXPECT_EQ(a.units, 5);
-    const CsvImport b = read("A,A1,A1,,1,10.0,-2\nB,B1,B1,,1,10.0,3\n");
-    EXPECT_EQ(b.valuation, 10.0);
-    EXPECT_EQ(b.units, 1);
+    EXPECT_TRUE(a.postable());
+}
+
+TEST(ProductCsv, LinesTheBooksCannotKeepAreListedByTheirLineNumber) {
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        int places;
+        QStringList problems;
+        QStringList rows; // what can be shown of the rest
+    };
+    const Case cases[] = {
+        {"a price of 10^13 on the third line of the file, after a header and a blank line",
+         "name,sku\n\nA,A1,A1,,1e13,1,1\nB,B1,B1,,9999999999999,1,1\n",
+         2,
+         {"Line 3: Amount is too large."},
+         {"B|B1|B1|NULL|1e+13|1|1|18"}},
+        {"a stock no count holds",
+         "A,A1,A1,,1,10,9223372036854775807\n",
+         2,
+         {"Line 1: Amount is too large."},
+         {}},
+        {"a cost of 1e300", "A,A1,A1,,1,1e300,1\n", 2, {"Line 1: Amount is too large."}, {}},
+        {"an opening value of 10^14",
+         "A,A1,A1,,1,1e12,100\nB,B1,B1,,1,1,0\n",
+         2,
+         {"Line 1: Amount is too large."},
+         {"B|B1|B1|NULL|1|1|0|18"}},
+        {"a negative stock", "A,A1,A1,,1,10,-5\n", 2, {"Line 1: Opening stock cannot be negative."}, {}},
+        {"more decimals than the company keeps, and two faults on one line",
+         "A,A1,A1,,12.345,1,1\nB,B1,B1,,1,0.005,-1\n",
+         2,
+         {"Line 1: Enter at most 2 decimal places.",
+          "Line 2: Enter at most 2 decimal places. Opening stock cannot be negative."},
+         {}},
+        {"three places at a three-place company",
+         "A,A1,A1,,12.345,1.005,2\n",
+         3,
+         {},
+         {"A|A1|A1|NULL|12.345|1.005|2|18"}},
+        {"rows each within bounds whose valuation is not",
+         "A,A1,A1,,1,9e12,1\nB,B1,B1,,1,9e12,1\n",
+         2,
+         {"Ledger Valuation: Amount is too large."},
+         {"A|A1|A1|NULL|1|9e+12|1|18", "B|B1|B1|NULL|1|9e+12|1|18"}},
+        {"nan, inf and a stock of 0 read as the fallback and pass",
+         "A,A1,A1,,nan,inf,0\n",
+         2,
+         {},
+         {"A|A1|A1|NULL|0|0|0|18"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const CsvImport r = readProductCsv(
+            c.bytes, "items.csv", 18.0,
+            [](const QString&, const QString&) { return std::optional<QString>(); }, c.places);
+        EXPECT_EQ(r.problems, c.problems);
+        EXPECT_EQ(r.postable(), c.problems.isEmpty());
+        EXPECT_EQ(describe(r), c.rows);
+    }
 }
 
 TEST(ProductCsv, TheFirstOffendingLineDecidesTheRefusal) {
@@ -113,7 +170,7 @@ TEST(ProductCsv, TheFirstOffendingLineDecidesTheRefusal) {
         {"a negative price", "A,X1,B1,,-1,2,3\n",
          "CSV FILE ERROR: Negative or invalid price on the line of item code (X1). Please clean file and "
          "re-import."},
-        {"an infinite cost", "A,X1,B1,,1,inf,3\n",
+        {"a negative cost", "A,X1,B1,,1,-0.5,3\n",
          "CSV FILE ERROR: Negative or invalid price on the line of item code (X1). Please clean file and "
          "re-import."},
     };

@@ -1,9 +1,11 @@
-// The product master's rules: capture of the form, the default tax, number reading, clash
-// messages, the search and the unit shown in edit mode.
-#include "data/errors.h"
+// The product master's rules: capture of the form, the default tax, number reading, what the books
+// refuse to keep, the form's checks, clash messages, the search and the unit shown in edit mode.
+#include "base/errors.h"
 #include "domain/product_rules.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace products;
 
@@ -21,32 +23,31 @@ TEST(ProductRules, TheSuffixDropsTheFirstSevenCharacters) {
     EXPECT_EQ(postingSuffix(12345678901234), "8901234");
 }
 
-TEST(ProductRules, NumbersReadAsNumbersInvalidOrNothing) {
+TEST(ProductRules, CaptureReadsNumbersStrictlyAndTakesTheFallbackForWhatDoesNotRead) {
     struct Case {
-        const char* text;
-        RealReading::Kind kind;
-        double value;
+        EntryText text;
+        double price, cost;
+        qint64 stock;
+        double tax;
     };
+    // Prices, cost and tax read as decimals; words, "nan", "inf", grouping commas and numerals no
+    // double holds take the fallback (0, or the default tax); the stock reads as a whole number.
     const Case cases[] = {
-        {"12.5", RealReading::Number, 12.5},    {" 7 ", RealReading::Number, 7.0},
-        {"0", RealReading::Number, 0.0},        {"1e3", RealReading::Number, 1000.0},
-        {".5", RealReading::Number, 0.5},       {"-1", RealReading::Invalid, 0.0},
-        {"nan", RealReading::Invalid, 0.0},     {"-Infinity", RealReading::Invalid, 0.0},
-        {"INF", RealReading::Invalid, 0.0},     {"1e999", RealReading::Invalid, 0.0},
-        {"abc", RealReading::NotANumber, 0},    {"", RealReading::NotANumber, 0},
-        {"\"10\"", RealReading::NotANumber, 0}, {"1,000", RealReading::NotANumber, 0},
+        {{.sellingPrice = "12.5", .costRate = " 7 ", .stock = "12", .taxPercent = "5"}, 12.5, 7, 12, 5},
+        {{.sellingPrice = "1e3", .costRate = ".5", .stock = " +4 ", .taxPercent = "0"}, 1000, 0.5, 4, 0},
+        {{.sellingPrice = "9999999999999", .stock = "0"}, 9999999999999.0, 0, 0, 18},
+        {{.sellingPrice = "nan", .costRate = "inf", .stock = "12.5", .taxPercent = "nan"}, 0, 0, 0, 18},
+        {{.sellingPrice = "-Infinity", .costRate = "12,5", .stock = "3.0", .taxPercent = "INF"}, 0, 0, 0, 18},
+        {{.sellingPrice = "1e999", .costRate = "\"10\"", .stock = "1,000", .taxPercent = "abc"}, 0, 0, 0, 18},
     };
     for (const Case& c : cases) {
-        const RealReading r = readReal(c.text);
-        EXPECT_EQ(r.kind, c.kind) << c.text;
-        EXPECT_EQ(r.value, c.value) << c.text;
+        SCOPED_TRACE(c.text.sellingPrice.toStdString());
+        const ProductEntry e = captureEntry(c.text, 18.0);
+        EXPECT_EQ(e.sellingPrice, c.price);
+        EXPECT_EQ(e.costRate, c.cost);
+        EXPECT_EQ(e.stock, c.stock);
+        EXPECT_EQ(e.taxPercent, c.tax);
     }
-    EXPECT_EQ(readWhole("12"), 12);
-    EXPECT_EQ(readWhole("-3"), -3);
-    EXPECT_EQ(readWhole(" +4 "), 4);
-    EXPECT_EQ(readWhole("12.5"), std::nullopt);
-    EXPECT_EQ(readWhole("3.0"), std::nullopt);
-    EXPECT_EQ(readWhole("99999999999999999999"), std::nullopt);
 }
 
 TEST(ProductRules, CaptureTrimsUpperCasesAndFallsBack) {
@@ -71,24 +72,126 @@ TEST(ProductRules, CaptureTrimsUpperCasesAndFallsBack) {
     EXPECT_EQ(e.unit, "BOX");
 }
 
-TEST(ProductRules, APriceCostOrTaxThatCannotBeKeptIsRefused) {
+TEST(ProductRules, WhatTheBooksCannotKeepIsRefusedByCaptureAndByTheStoredEntry) {
+    const QString invalid = "INVALID VALUE: %1 must be a finite number of zero or more.";
     struct Case {
         EntryText text;
-        const char* message;
+        QString message;
     };
     const Case cases[] = {
-        {{.sellingPrice = "-5"}, "INVALID VALUE: Selling Price must be a finite number of zero or more."},
-        {{.costRate = "inf"}, "INVALID VALUE: Cost Rate must be a finite number of zero or more."},
-        {{.taxPercent = "nan"}, "INVALID VALUE: Tax(%) must be a finite number of zero or more."},
-        {{.sellingPrice = "1e999"}, "INVALID VALUE: Selling Price must be a finite number of zero or more."},
+        {{.sellingPrice = "-5"}, invalid.arg("Selling Price")},
+        {{.taxPercent = "-0.5"}, invalid.arg("Tax(%)")},
+        {{.sellingPrice = "1e13"}, "Amount is too large."},
+        {{.costRate = "1e300"}, "Amount is too large."},
+        {{.taxPercent = "-1e13"}, "Amount is too large."},
+        {{.stock = "9223372036854775807"}, "Amount is too large."},
+        {{.stock = "10000000000000"}, "Amount is too large."},
+        {{.costRate = "1e12", .stock = "100"}, "Amount is too large."},
+        {{.costRate = "10", .stock = "-5"}, "Opening stock cannot be negative."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
         try {
             captureEntry(c.text, 18.0);
-            ADD_FAILURE() << c.message;
+            ADD_FAILURE() << "accepted";
         } catch (const Refusal& e) {
-            EXPECT_EQ(e.message(), QString(c.message));
+            EXPECT_EQ(e.message(), c.message);
         }
+    }
+    // The stored form, as a caller that never saw the form hands it to the store.
+    const ProductEntry keepable{.name = "A",
+                                .itemCode = "A",
+                                .sellingPrice = 9999999999999.0,
+                                .costRate = 99999999999.99,
+                                .stock = 100,
+                                .taxPercent = 18};
+    EXPECT_EQ(refusalOf(keepable), std::nullopt);
+    ProductEntry e = keepable;
+    e.sellingPrice = std::nan("");
+    EXPECT_EQ(refusalOf(e), invalid.arg("Selling Price"));
+    e = keepable;
+    e.costRate = INFINITY;
+    EXPECT_EQ(refusalOf(e), invalid.arg("Cost Rate"));
+    e = keepable;
+    e.costRate = 100000000000.0; // x 100 = 10^13
+    EXPECT_EQ(refusalOf(e), "Amount is too large.");
+    e = keepable;
+    e.stock = -1;
+    EXPECT_EQ(refusalOf(e), "Opening stock cannot be negative.");
+}
+
+TEST(ProductRules, TheFormChecksEachNumberUnderItsField) {
+    struct Case {
+        const char* label;
+        EntryText text;
+        int places;
+        bool creating;
+        EntryChecks expected;
+    };
+    const QString two = "Enter at most 2 decimal places.";
+    const QString large = "Amount is too large.";
+    const Case cases[] = {
+        {"plain numbers pass",
+         {.sellingPrice = "12.34", .costRate = "12.340", .stock = "5", .taxPercent = "12.345"},
+         2,
+         true,
+         {}},
+        {"what does not read passes (it takes its fallback)",
+         {.sellingPrice = "nan", .costRate = "12,5", .stock = "abc", .taxPercent = "inf"},
+         2,
+         true,
+         {}},
+        {"more decimals than the company keeps",
+         {.sellingPrice = "12.345", .costRate = "0.005"},
+         2,
+         true,
+         {.sellingPrice = two, .costRate = two}},
+        {"three places at a three-place company",
+         {.sellingPrice = "12.345", .costRate = "1.005"},
+         3,
+         true,
+         {}},
+        {"whole units only",
+         {.sellingPrice = "12.5", .costRate = "1e-1"},
+         0,
+         true,
+         {.sellingPrice = "Enter the amount in whole units.",
+          .costRate = "Enter the amount in whole units."}},
+        {"too large",
+         {.sellingPrice = "1e13", .costRate = "-1e13", .stock = "9223372036854775807", .taxPercent = "1e13"},
+         2,
+         true,
+         {large, large, large, large}},
+        {"just below",
+         {.sellingPrice = "9999999999999", .costRate = "0", .stock = "9999999999999"},
+         2,
+         true,
+         {}},
+        {"an opening value too large shows under the stock",
+         {.costRate = "1e12", .stock = "100"},
+         2,
+         true,
+         {.stock = large}},
+        {"a negative opening stock",
+         {.stock = "-5"},
+         2,
+         true,
+         {.stock = "Opening stock cannot be negative."}},
+        {"a stock of 0", {.costRate = "1e12", .stock = "0"}, 2, true, {}},
+        {"an update reads neither cost nor stock",
+         {.sellingPrice = "1.005", .costRate = "1e13", .stock = "-5"},
+         2,
+         false,
+         {.sellingPrice = two}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const EntryChecks checks = checkEntryNumbers(c.text, c.places, c.creating);
+        EXPECT_EQ(checks.sellingPrice, c.expected.sellingPrice);
+        EXPECT_EQ(checks.costRate, c.expected.costRate);
+        EXPECT_EQ(checks.stock, c.expected.stock);
+        EXPECT_EQ(checks.taxPercent, c.expected.taxPercent);
+        EXPECT_EQ(checks.passes(), c.expected.passes());
     }
 }
 
@@ -148,10 +251,13 @@ TEST(ProductRules, EditModeShowsTheStoredRowInTheFormsOwnTexts) {
         {"missing keys read as NULL; a unit outside the eight; a negative stock",
          {{"name", "CAP"}, {"stock_quantity", -3.0}, {"tax_percent", 0.0}, {"unit", "DOZEN"}},
          {"CAP", "", "", "", "0.0", "0.0", "-3.0", "0.0", "PCS"}},
+        {"prices at the company's minor unit, without binary residue; an absurd one as stored",
+         {{"name", "NIB"}, {"selling_price", 677.6999999999998}, {"purchase_price", 1.5e13}},
+         {"NIB", "", "", "", "677.7", "15000000000000.0", "0", "18.0", "PCS"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const EntryText t = entryTextOf(c.row, 18.0);
+        const EntryText t = entryTextOf(c.row, 18.0, 2);
         EXPECT_EQ(t.name, c.expected.name);
         EXPECT_EQ(t.itemCode, c.expected.itemCode);
         EXPECT_EQ(t.barcode, c.expected.barcode);

@@ -11,14 +11,20 @@ using namespace quotations;
 
 namespace {
 
-TEST(QuotationRules, TotalsAreTheSumsOfTheLinesUnrounded) {
+// The lines summed, then split within the state with each head rounded to the paisa.
+TEST(QuotationRules, TotalsAreTheLinesThroughTheRoundedSplit) {
     const QList<QuotationCartLine> lines = {{1, "A", qint64(3), 120.0, 12.0, "PCS"},
                                             {2, "B", 2.0, 0.335, 18.0, "PCS"},
                                             {3, "C", qint64(1), 50.0, 0.0, "PCS"}};
     const QuoteTotals t = totalsOf(lines);
-    EXPECT_DOUBLE_EQ(t.subtotal, 360.0 + 0.67 + 50.0);
-    EXPECT_DOUBLE_EQ(t.tax, 43.2 + 0.67 * 0.18);
-    EXPECT_DOUBLE_EQ(t.grand, t.subtotal + t.tax);
+    EXPECT_DOUBLE_EQ(t.subtotal, 410.67);
+    // 43.2 + 0.1206: CGST and SGST of 21.6603 each book 21.66.
+    EXPECT_DOUBLE_EQ(t.heads.cgst, 21.66);
+    EXPECT_DOUBLE_EQ(t.heads.sgst, 21.66);
+    EXPECT_DOUBLE_EQ(t.tax, 43.32);
+    EXPECT_DOUBLE_EQ(t.grand, 453.99);
+    EXPECT_DOUBLE_EQ(totalsOf(lines, "UAE_VAT").heads.vat, 43.32);
+    EXPECT_DOUBLE_EQ(totalsOf(lines, "INDIAN_GST", 0).grand, 455.0);
     const QuoteTotals none = totalsOf({});
     EXPECT_EQ(none.subtotal + none.tax + none.grand, 0.0);
 }
@@ -34,7 +40,7 @@ TEST(QuotationRules, QuantitiesShowAsTheyCame) {
     EXPECT_EQ(quantityText(qint64(5)), "5");
     EXPECT_EQ(quantityText(2.0), "2.0");
     EXPECT_EQ(quantityText(2.5), "2.5");
-    EXPECT_EQ(rupees(1234.5, 2), "₹1234.50");
+    EXPECT_EQ(rupees(1234.5), "₹1234.50");
 }
 
 TEST(QuotationRules, TheCatalogueSearchIsLowerCasedNotTrimmedOverNameBarcodeAndCode) {

@@ -110,7 +110,7 @@ QVariantMap sale236() {
             {"payment_mode", "CASH"}};
 }
 
-TEST(RegisterRulesTest, TheSheetOfATwoByHundredSaleShowsItsLinesAndSummaryAtTheCompanysDecimals) {
+TEST(RegisterRulesTest, TheSheetOfATwoByHundredSaleShowsLinesAtTwoDecimalsAndTheSummaryAtTheCompanys) {
     const QList<QVariantMap> lines = {duplicateInvoiceLine({{"product_id", 1},
                                                             {"item_name", "WIDGET"},
                                                             {"quantity", 2.0},
@@ -122,20 +122,14 @@ TEST(RegisterRulesTest, TheSheetOfATwoByHundredSaleShowsItsLinesAndSummaryAtTheC
     struct Case {
         int decimals;
         QStringList summary;
-        QString rate;
-        QString total;
     };
     const QList<Case> cases = {
         {2,
          {"Taxable Subtotal: ₹200.00", "CGST Central: ₹18.00", "SGST State: ₹18.00",
-          "NET INCLUSIVE TOTAL: ₹236.00 (bold)"},
-         "₹100.00",
-         "₹200.00"},
+          "NET INCLUSIVE TOTAL: ₹236.00 (bold)"}},
         {0,
          {"Taxable Subtotal: ₹200", "CGST Central: ₹18", "SGST State: ₹18",
-          "NET INCLUSIVE TOTAL: ₹236 (bold)"},
-         "₹100",
-         "₹200"},
+          "NET INCLUSIVE TOTAL: ₹236 (bold)"}},
     };
     for (const Case& c : cases) {
         const DuplicateInvoice sheet =
@@ -144,9 +138,9 @@ TEST(RegisterRulesTest, TheSheetOfATwoByHundredSaleShowsItsLinesAndSummaryAtTheC
         ASSERT_EQ(sheet.lines.size(), 1);
         EXPECT_EQ(sheet.lines[0].name, "WIDGET");
         EXPECT_EQ(sheet.lines[0].taxText, "Tax Config Rate: 18.0%");
-        EXPECT_EQ(sheet.lines[0].rate, c.rate);
+        EXPECT_EQ(sheet.lines[0].rate, "₹100.00");
         EXPECT_EQ(sheet.lines[0].qty, "2 PCS");
-        EXPECT_EQ(sheet.lines[0].total, c.total);
+        EXPECT_EQ(sheet.lines[0].total, "₹200.00");
         EXPECT_EQ(sheet.companyName, "ACME");
         EXPECT_EQ(sheet.companyAddress, "1 MAIN ST");
         EXPECT_EQ(sheet.companyTaxLine, "GSTIN: 33ABC | Tel: 98765");

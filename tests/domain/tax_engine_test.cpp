@@ -1,5 +1,5 @@
 // The tax split by regime, the cart totals, and the booking of a split to accounts 2001 to 2004.
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/tax_accounting_engine.h"
 
 #include "support/fresh_database.h"

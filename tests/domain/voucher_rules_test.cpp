@@ -43,6 +43,31 @@ TEST(VoucherRules, AmountChecksOfBothForms) {
     EXPECT_DOUBLE_EQ(*vouchers::positiveAmount(" 250 "), 250.0);
 }
 
+// An amount is held to the company's places: half a paisa would be booked as a whole one.
+TEST(VoucherRules, AmountsKeepToTheCompanysPlaces) {
+    struct Case {
+        QString typed;
+        int places;
+        QString message; // empty when it passes
+    };
+    const Case cases[] = {
+        {"0.005", 2, "Enter at most 2 decimal places."},
+        {"10.125", 2, "Enter at most 2 decimal places."},
+        {"10.120", 2, ""},
+        {"10.125", 3, ""},
+        {"10.5", 0, "Enter the amount in whole units."},
+        {"10", 0, ""},
+        {"1.23456e2", 2, "Enter at most 2 decimal places."},
+        {"1.25e1", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " at " + std::to_string(c.places));
+        EXPECT_EQ(vouchers::expenseAmountError(c.typed, c.places), c.message);
+        EXPECT_EQ(vouchers::journalAmountError(c.typed, c.places), c.message);
+        EXPECT_EQ(vouchers::positiveAmount(c.typed, c.places).has_value(), c.message.isEmpty());
+    }
+}
+
 TEST(VoucherRules, VoucherDateIsTheChosenDayAtTheTimeOfPosting) {
     const QDateTime now(QDate(2026, 12, 15), QTime(10, 30, 15, 789));
     EXPECT_EQ(vouchers::voucherDateText(QDate(2025, 3, 31), now), "2025-03-31T10:30:15.000");

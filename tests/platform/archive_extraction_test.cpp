@@ -1,6 +1,6 @@
 // The in-process extraction: entry names and kinds are checked before anything is written, a
-// refused archive leaves nothing behind and names the entry, and a sound one is placed whole
-// with only its permission bits.
+// refused archive leaves nothing behind and names the entry (hard links too, which only a tar
+// can hold), and a sound one is placed whole with only its permission bits.
 #include "platform/archive_extraction.h"
 #include "support/update_fixtures.h"
 
@@ -16,6 +16,12 @@ using namespace testing_support;
 using Kind = ZipEntry::Kind;
 
 namespace {
+
+// Extracts the archive file at `archive` through its opened package.
+QString extract(const QString& archive, const QString& target) {
+    const auto package = openPackage(archive);
+    return package ? platform::extractArchive(*package, target) : QStringLiteral("not opened");
+}
 
 int modeOf(const QString& path) {
     struct stat st {};
@@ -79,7 +85,7 @@ TEST(ArchiveExtractionTest, ARefusedEntryRefusesTheWholeArchiveNamingIt) {
                                                   c.bad,
                                                   {.name = "readme.txt", .data = "after"}})));
         const QString staging = dir.filePath("staging");
-        EXPECT_EQ(platform::extractArchive(archive, staging).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(extract(archive, staging).toStdString(), c.expected.toStdString());
         EXPECT_FALSE(QFileInfo::exists(staging));
         EXPECT_EQ(everythingUnder(dir.path()), QStringList{"package.zip"});
     }
@@ -97,7 +103,7 @@ TEST(ArchiveExtractionTest, ASoundArchiveIsPlacedWholeWithoutSetIdBits) {
                                         {.name = "empty.txt", .data = QByteArray()},
                                     })));
     const QString staging = dir.filePath("staging");
-    ASSERT_EQ(platform::extractArchive(archive, staging), "");
+    ASSERT_EQ(extract(archive, staging), "");
     EXPECT_EQ(everythingUnder(staging),
               (QStringList{"données", "données/ünïcode €.txt", "empty.txt", "lib", "lib/big.bin", "quenlo"}));
     EXPECT_EQ(readBytes(staging + "/quenlo"), "#!/bin/sh\n");
@@ -113,9 +119,38 @@ TEST(ArchiveExtractionTest, WhatIsNoZipIsRefusedAndNothingWritten) {
     QTemporaryDir dir;
     const QString archive = dir.filePath("package.zip");
     ASSERT_TRUE(writeBytes(archive, "this is not a zip archive"));
-    const QString fault = platform::extractArchive(archive, dir.filePath("staging"));
+    const QString fault = extract(archive, dir.filePath("staging"));
     EXPECT_TRUE(fault.startsWith("The package cannot be read: ")) << fault.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("staging")));
+}
+
+TEST(ArchiveExtractionTest, ATarIsReadOnlyToNameWhatItHoldsAndIsNeverExtracted) {
+    struct Case {
+        const char* name;
+        QList<ZipEntry> entries;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a hard link",
+         {{.name = "quenlo", .data = "program", .mode = 0755},
+          {.name = "lib/again", .data = "quenlo", .kind = Kind::Hardlink},
+          {.name = "readme.txt", .data = "after"}},
+         "The package was refused: entry \"lib/again\" is a hard link."},
+        {"a symbolic link",
+         {{.name = "quenlo", .data = "program"}, {.name = "lib", .data = "/etc", .kind = Kind::Symlink}},
+         "The package was refused: entry \"lib\" is a link."},
+        {"only sound entries",
+         {{.name = "quenlo", .data = "program"}},
+         "The package cannot be read: it is not a zip archive."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("package.zip");
+        ASSERT_TRUE(writeBytes(archive, buildTar(c.entries)));
+        EXPECT_EQ(extract(archive, dir.filePath("staging")).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(everythingUnder(dir.path()), QStringList{"package.zip"});
+    }
 }
 
 } // namespace

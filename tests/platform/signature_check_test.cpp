@@ -1,7 +1,9 @@
-// The signature check: only the publisher's signature over exactly the file's bytes holds.
+// The signature check: only the publisher's signature over exactly the file's bytes, read through
+// the open package, holds.
 #include "platform/signature_check.h"
 #include "support/update_fixtures.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -48,14 +50,27 @@ TEST(SignatureCheckTest, OnlyThePublishersSignatureOverTheWholeFileHolds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(path, c.fileBytes));
-        EXPECT_EQ(platform::verifyFileSignature(path, c.signature, c.key), c.holds);
+        const auto package = openPackage(path);
+        ASSERT_TRUE(package);
+        EXPECT_EQ(platform::verifyFileSignature(*package, c.signature, c.key), c.holds);
     }
 }
 
-TEST(SignatureCheckTest, AMissingFileNeverHolds) {
+TEST(SignatureCheckTest, AFileGrownSinceItWasTakenNeverHolds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("package.zip");
+    const QByteArray bytes = buildZip({{.name = "quenlo", .data = "new program"}});
+    ASSERT_TRUE(writeBytes(path, bytes));
     const TestPublisher publisher;
-    EXPECT_FALSE(platform::verifyFileSignature("/nonexistent/quenlo/package.zip",
-                                               publisher.sign(QByteArray()), publisher.publicKeyBase64()));
+    const auto package = openPackage(path);
+    ASSERT_TRUE(package);
+    // The publisher signed what is there now, but not what was taken.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("more");
+    file.close();
+    EXPECT_FALSE(
+        platform::verifyFileSignature(*package, publisher.sign(bytes + "more"), publisher.publicKeyBase64()));
 }
 
 } // namespace

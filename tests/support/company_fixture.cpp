@@ -56,7 +56,7 @@ void setUpCompany(const CompanyOptions& o) {
     profile["email"] = "accounts@example.com";
     profile["currency_code"] = currencyCode;
     profile["currency_symbol"] = currency.value("symbol", QStringLiteral("₹"));
-    profile["decimal_places"] = currency.value("decimal_places", 2);
+    profile["decimal_places"] = o.decimals >= 0 ? QVariant(o.decimals) : currency.value("decimal_places", 2);
     profile["fy_start_date"] = QStringLiteral("%1-04-01T00:00:00.000").arg(year);
     profile["fy_end_date"] = QStringLiteral("%1-03-31T23:59:59.000").arg(year + 1);
     profile["region_id"] = region.value("id");

@@ -16,6 +16,7 @@ struct CompanyOptions {
     double bank = 0;
     QString bankName = "CITY BANK";
     double markup = 20.0;
+    int decimals = -1; // the currency's own decimal places unless set (0, 2 or 3)
 };
 
 // Runs DatabaseHelper::saveCompanyProfile with a full profile row, on the helper's database.

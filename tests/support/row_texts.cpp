@@ -1,6 +1,7 @@
 // Row texts for test comparisons.
 #include "support/row_texts.h"
 
+#include "support/row_reading.h"
 #include "support/schema_probe.h"
 
 namespace testing_support {
@@ -11,7 +12,7 @@ template <class Rows> std::vector<std::string> texts(const Rows& rows, const QSt
     for (const auto& r : rows) {
         QStringList values;
         for (const QString& k : keys)
-            values << valueText(r.value(k));
+            values << valueText(cell(r, k));
         out.push_back(values.join(QLatin1Char('|')).toStdString());
     }
     return out;

@@ -1,5 +1,6 @@
 // Rows as compact texts for comparisons that print readably when they fail: each row the texts
-// of chosen keys joined by "|" (NULL for a missing value, reals in real-number form).
+// of chosen keys joined by "|" (NULL for a NULL cell, reals in real-number form). A key the rows
+// do not have fails the test.
 #pragma once
 
 #include "data/sqlite/database.h"

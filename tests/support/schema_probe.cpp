@@ -106,6 +106,16 @@ QStringList tablesOf(sqlite::Database& db) {
     return names;
 }
 
+QStringList everyTable(sqlite::Database& db) {
+    QStringList out =
+        rowsAsText(db, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"));
+    for (const QString& table : tablesOf(db))
+        for (const QString& row :
+             rowsAsText(db, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
+            out << table + QLatin1Char(':') + row;
+    return out;
+}
+
 QStringList columnsOf(sqlite::Database& db, const QString& table) {
     QStringList cols;
     for (const auto& r : db.rawQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table)))

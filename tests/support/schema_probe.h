@@ -17,6 +17,9 @@ QStringList columnsOf(sqlite::Database& db, const QString& table);
 // Every row of `sql` as its values joined with "|"; reals in real-number form, NULL as "NULL".
 QStringList rowsAsText(sqlite::Database& db, const QString& sql, const sqlite::Args& args = {});
 qint64 countRows(sqlite::Database& db, const QString& table);
+// Every row of every table in the file (sqlite_sequence and the schema itself included), each as
+// "table:row" in storage order: what a refused write must leave exactly as it was.
+QStringList everyTable(sqlite::Database& db);
 QString valueText(const QVariant& v);
 
 } // namespace testing_support

@@ -14,6 +14,8 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+#include "data/pdf_invoice_helper.h"
+#include "domain/a4_print_adapter.h"
 #include "platform/http.h"
 
 #include <QTest>
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     TestApplication::setApplicationName(QStringLiteral("Velquor"));
     TestApplication app(argc, argv);
+    // As in the program, the print services hand their documents to the data store's A4 writer.
+    setA4Writer(&PdfInvoiceHelper::generateAndPrintA4Invoice);
 #ifdef QUENLO_TEST_WIDGETS
     // The screens are tested as they look and behave in the program, and no dialog ever waits
     // for a person: each takes the answer a test queued, or is dismissed.

@@ -10,6 +10,8 @@
 #include <archive_entry.h>
 #include <sodium.h>
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 namespace testing_support {
@@ -40,12 +42,10 @@ la_ssize_t appendTo(archive*, void* out, const void* buffer, size_t length) {
     return la_ssize_t(length);
 }
 
-} // namespace
-
-QByteArray buildZip(const QList<ZipEntry>& entries) {
+QByteArray buildArchive(const QList<ZipEntry>& entries, int format) {
     QByteArray out;
     archive* a = archive_write_new();
-    archive_write_set_format_zip(a);
+    archive_write_set_format(a, format);
     archive_write_set_bytes_in_last_block(a, 1);
     archive_write_open(a, &out, nullptr, appendTo, nullptr);
     for (const ZipEntry& e : entries) {
@@ -63,6 +63,11 @@ QByteArray buildZip(const QList<ZipEntry>& entries) {
             archive_entry_set_filetype(entry, AE_IFLNK);
             archive_entry_set_symlink_utf8(entry, e.data.constData());
             break;
+        case ZipEntry::Kind::Hardlink:
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_hardlink_utf8(entry, e.data.constData());
+            archive_entry_set_size(entry, 0);
+            break;
         }
         archive_entry_set_perm(entry, mode_t(e.mode));
         if (archive_write_header(a, entry) != ARCHIVE_OK)
@@ -74,6 +79,24 @@ QByteArray buildZip(const QList<ZipEntry>& entries) {
     archive_write_close(a);
     archive_write_free(a);
     return out;
+}
+
+} // namespace
+
+QByteArray buildZip(const QList<ZipEntry>& entries) {
+    return buildArchive(entries, ARCHIVE_FORMAT_ZIP);
+}
+
+QByteArray buildTar(const QList<ZipEntry>& entries) {
+    return buildArchive(entries, ARCHIVE_FORMAT_TAR_PAX_RESTRICTED);
+}
+
+std::unique_ptr<platform::PackageFile> openPackage(const QString& path) {
+    QString fault;
+    auto package = platform::PackageFile::open(path, &fault);
+    if (!package)
+        ADD_FAILURE() << fault.toStdString();
+    return package;
 }
 
 ScopedUpdateSettings::ScopedUpdateSettings(platform::UpdateSettings settings)

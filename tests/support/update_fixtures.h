@@ -1,7 +1,8 @@
-// What the update tests share: a publisher key pair made at test time, zip archives written with
-// libarchive, and update settings pointed at a loopback server for one test.
+// What the update tests share: a publisher key pair made at test time, zip (and tar) archives
+// written with libarchive, and update settings pointed at a loopback server for one test.
 #pragma once
 
+#include "platform/package_file.h"
 #include "platform/platform.h"
 #include "platform/update_settings.h"
 
@@ -9,6 +10,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace testing_support {
 
@@ -26,15 +29,19 @@ private:
 };
 
 struct ZipEntry {
-    enum class Kind { File, Folder, Symlink };
+    enum class Kind { File, Folder, Symlink, Hardlink };
     QString name;
-    QByteArray data; // a file's bytes, a link's target
+    QByteArray data; // a file's bytes, a link's target (a zip keeps no hard link)
     Kind kind = Kind::File;
     int mode = 0644;
 };
 
-// The entries as one zip archive, written by libarchive's writer.
+// The entries as one zip archive, or one tar archive, written by libarchive's writer.
 QByteArray buildZip(const QList<ZipEntry>& entries);
+QByteArray buildTar(const QList<ZipEntry>& entries);
+
+// The file at `path` opened as a package, as the download hands it on; null when it cannot be.
+std::unique_ptr<platform::PackageFile> openPackage(const QString& path);
 
 // Installs `settings` for the life of this object, then puts back what was there before.
 class ScopedUpdateSettings {

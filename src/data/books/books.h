@@ -16,10 +16,17 @@
 //     voucher that raises or settles them, in its transaction.
 // B6. A posting is one transaction: its vouchers, lines, balances, stock, open bills and counter
 //     land together or not at all.
+// B7. Every money amount the writer stores (journal line amounts and the balance moves they make,
+//     open bills and what is cleared of them, knock-offs, a stock document's total and tax heads)
+//     is a whole number of minor units at the company's decimal places (money_places.h; 2 without
+//     a profile), rounded half away from zero. A voucher posted now therefore balances exactly in
+//     minor units; B1's tolerance is for books written before this held. Quantities, rates, a
+//     line's own tax and cost rates keep their precision.
 #pragma once
 
 #include "data/books/codes.h"
 #include "data/books/journal.h"
+#include "data/books/money_places.h"
 #include "data/books/numbering.h"
 #include "data/books/open_bills.h"
 #include "data/books/stock.h"

@@ -2,8 +2,10 @@
 // was even when the caller catches it and carries on inside its own transaction.
 #include "data/books/journal.h"
 
+#include "base/errors.h"
 #include "data/books/codes.h"
-#include "data/errors.h"
+#include "data/books/money_places.h"
+#include "domain/money.h"
 #include "domain/number_text.h"
 
 #include <QSet>
@@ -56,6 +58,13 @@ void requireLinesSound(Database& db, const QString& number, const QList<JournalL
     }
 }
 
+// B7: the amounts as the books keep them, in whole minor units.
+QList<JournalLine> inMinorUnits(QList<JournalLine> lines, int places) {
+    for (JournalLine& line : lines)
+        line.amount = money::round(line.amount, places);
+    return lines;
+}
+
 void writeLine(Database& db, qint64 headerId, const JournalLine& line) {
     db.execute(kInsertLineSql, {headerId, line.account, line.amount, line.sign, line.quantity,
                                 line.partyLink ? QVariant(*line.partyLink) : QVariant()});
@@ -97,21 +106,26 @@ double Voucher::net() const {
 
 qint64 Voucher::post(Database& db) const {
     requireLinesSound(db, m_number, m_lines);
-    // B1
-    const double balance = net();
-    if (!sameMoney(balance, 0.0)) {
+    const int places = moneyPlaces(db);
+    const QList<JournalLine> lines = inMinorUnits(m_lines, places);
+    // B1, exactly: the rounded lines are counted in minor units (B7).
+    qint64 net = 0;
+    for (const JournalLine& line : lines)
+        net += money::toMinor(line.amount, places) * line.sign;
+    if (net != 0) {
         double debits = 0.0;
         double credits = 0.0;
-        for (const JournalLine& line : m_lines)
+        for (const JournalLine& line : lines)
             (line.sign > 0 ? debits : credits) += line.amount;
         throw Refusal(
             QStringLiteral("Voucher %1 does not balance: debits %2, credits %3; nothing was posted.")
-                .arg(m_number, numtext::real(debits), numtext::real(credits)));
+                .arg(m_number, numtext::real(money::round(debits, places)),
+                     numtext::real(money::round(credits, places))));
     }
     sqlite::Transaction tx(db);
     db.execute(kInsertHeaderSql, {m_number, m_date, m_type, m_narration});
     const qint64 headerId = db.lastInsertRowId();
-    for (const JournalLine& line : m_lines)
+    for (const JournalLine& line : lines)
         writeLine(db, headerId, line);
     tx.commit();
     return headerId;
@@ -119,8 +133,9 @@ qint64 Voucher::post(Database& db) const {
 
 void appendLines(Database& db, qint64 headerId, const QList<JournalLine>& lines) {
     requireLinesSound(db, QStringLiteral("#") + QString::number(headerId), lines);
+    const QList<JournalLine> rounded = inMinorUnits(lines, moneyPlaces(db));
     sqlite::Transaction tx(db);
-    for (const JournalLine& line : lines)
+    for (const JournalLine& line : rounded)
         writeLine(db, headerId, line);
     tx.commit();
 }

@@ -2,7 +2,7 @@
 // fails takes its number back with everything else (B4).
 #include "data/books/numbering.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "platform/platform.h"
 
 namespace books {

@@ -2,8 +2,8 @@
 // its number back (B4).
 #include "data/books/quotation_numbering.h"
 
+#include "base/errors.h"
 #include "data/books/codes.h"
-#include "data/errors.h"
 #include "domain/quotation_rules.h"
 
 namespace books {

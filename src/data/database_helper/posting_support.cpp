@@ -2,7 +2,9 @@
 // refusing rather than guessing.
 #include "data/database_helper/posting_support.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
+#include "data/books/money_places.h"
+#include "domain/money.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 
@@ -75,7 +77,8 @@ CompanyTaxSettings companyTaxSettings(Database& db) {
     const QVariant regime = row.value(QStringLiteral("tax_regime"));
     const QVariant state = row.value(QStringLiteral("state_region"));
     return {isMissing(regime) ? QStringLiteral("INDIAN_GST") : regime.toString(),
-            (isMissing(state) ? QStringLiteral("TAMIL NADU") : state.toString()).toUpper().trimmed()};
+            (isMissing(state) ? QStringLiteral("TAMIL NADU") : state.toString()).toUpper().trimmed(),
+            books::moneyPlaces(db)};
 }
 
 QString partyState(Database& db, std::optional<qint64> partyCode, const QString& fallback) {
@@ -113,20 +116,32 @@ QString textOf(const TaxBreakdownResult& split) {
 }
 
 void requireReturnTotalsAgree(const QString& noteName, double lineValue, double bookedValue,
-                              double grandTotal, double taxTotal, const TaxBreakdownResult& split) {
+                              double grandTotal, double taxTotal, const TaxBreakdownResult& split,
+                              int places) {
     using numtext::real;
-    if (!sameMoney(sumOf(split), taxTotal))
+    const auto minor = [places](double v) { return money::toMinor(v, places); };
+    const auto shown = [places](double v) { return real(money::round(v, places)); };
+    const qint64 splitMinor = minor(split.cgst) + minor(split.sgst) + minor(split.igst) + minor(split.vat);
+    if (!std::isfinite(sumOf(split)) || splitMinor != minor(taxTotal))
         throw Refusal(QStringLiteral("%1 tax split (%2) does not add up to its tax total (%3); nothing "
                                      "was posted.")
-                          .arg(noteName, real(sumOf(split)), real(taxTotal)));
-    if (!sameMoney(lineValue + taxTotal, grandTotal))
+                          .arg(noteName, real(sumOf(split)), shown(taxTotal)));
+    if (!std::isfinite(lineValue) || !std::isfinite(grandTotal) ||
+        minor(lineValue) + minor(taxTotal) != minor(grandTotal))
         throw Refusal(QStringLiteral("%1 total (%2) is not its lines (%3) plus tax (%4); nothing was "
                                      "posted.")
-                          .arg(noteName, real(grandTotal), real(lineValue), real(taxTotal)));
-    const double booked = bookedValue + bookedTaxOf(split, taxTotal);
-    if (!sameMoney(booked, grandTotal))
+                          .arg(noteName, shown(grandTotal), shown(lineValue), shown(taxTotal)));
+    qint64 bookedTax = 0;
+    if (taxTotal > 0) {
+        for (const double part : {split.cgst, split.sgst, split.igst, split.vat})
+            if (part > 0)
+                bookedTax += minor(part);
+    }
+    if (minor(bookedValue) + bookedTax != minor(grandTotal))
         throw Refusal(QStringLiteral("%1 lines (%2) would not balance its total (%3); nothing was posted.")
-                          .arg(noteName, real(booked), real(grandTotal)));
+                          .arg(noteName,
+                               real(money::round(bookedValue, places) + money::fromMinor(bookedTax, places)),
+                               shown(grandTotal)));
 }
 
 ItemLine readReturnLine(const QVariantMap& row, const QString& rateKey) {

@@ -27,6 +27,7 @@ QString textOf(const QVariantMap& line, const QString& key, const QString& fallb
 struct CompanyTaxSettings {
     QString regime;       // as stored: the inter-state test compares it exactly
     QString companyState; // upper-cased and trimmed
+    int places = 2;       // the decimal places of the books' money (B7 of books.h)
 };
 CompanyTaxSettings companyTaxSettings(sqlite::Database& db);
 // The party's state_region, upper-cased and trimmed; `fallback` when there is no party, no such
@@ -40,12 +41,14 @@ double sumOf(const TaxBreakdownResult& split);
 double bookedTaxOf(const TaxBreakdownResult& split, double taxTotal);
 QString textOf(const TaxBreakdownResult& split);
 
-// A return note is stored only when what the caller hands in agrees with its lines: the split adds
-// up to the tax total, the lines' value plus the tax total is the grand total, and the lines that
-// will be booked (`bookedValue` for the value line, the booked tax) balance the settlement line.
-// `noteName` opens the error ("Debit note", "Credit note").
+// A return note is stored only when what the caller hands in agrees with its lines, counted in
+// whole minor units at `places` (B7 of books.h): the split adds up to the tax total, the lines'
+// value plus the tax total is the grand total, and the lines that will be booked (`bookedValue`
+// for the value line, the booked tax) balance the settlement line. `noteName` opens the error
+// ("Debit note", "Credit note").
 void requireReturnTotalsAgree(const QString& noteName, double lineValue, double bookedValue,
-                              double grandTotal, double taxTotal, const TaxBreakdownResult& split);
+                              double grandTotal, double taxTotal, const TaxBreakdownResult& split,
+                              int places);
 
 // One line of a purchase or of a debit or credit note as the screen hands it in; the tax and cost
 // are worked out by each posting in its own way.

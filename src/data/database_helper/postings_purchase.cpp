@@ -1,10 +1,10 @@
 // The purchase posting: a supplier's bill raises stock, re-averages each product's cost and
 // re-prices it by the company's markup, and books stock and input tax against the supplier or the
 // paying account, all in one transaction.
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
-#include "data/errors.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 
@@ -104,15 +104,16 @@ QString DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, c
         const bool interState = posting::isInterState(company, supplierState);
 
         const QList<PurchaseLine> lines = readLines(db, items, taxEnabled);
-        double taxTotal = 0.0;
+        double lineTax = 0.0;
         for (const PurchaseLine& line : lines)
-            taxTotal += line.taxAmount;
-        TaxBreakdownResult split;
-        if (taxEnabled && taxTotal > 0)
-            split = TaxAccountingEngine::computeBreakdown(interState, company.regime, taxTotal);
-        else
-            taxTotal = 0.0;
-        const double total = taxEnabled ? subtotal + taxTotal : subtotal;
+            lineTax += line.taxAmount;
+        // One split, rounded head by head: the bill's total is its rounded value plus the heads.
+        const bool taxed = taxEnabled && lineTax > 0;
+        const DocumentFigures figures = TaxAccountingEngine::documentFigures(
+            interState, company.regime, subtotal, taxed ? lineTax : 0.0, company.places);
+        const TaxBreakdownResult& split = figures.heads;
+        const double taxTotal = figures.tax;
+        const double total = figures.total;
 
         platform::log(QStringLiteral("Total purchase value - db method : ") + numtext::real(subtotal));
         platform::log(QStringLiteral("Total purchase value without tax  - db method : ") +
@@ -135,8 +136,8 @@ QString DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, c
         books::Voucher voucher(number, billDate, books::voucher_types::kJournal,
                                QStringLiteral("Inward Purchase Ref ") + number +
                                    QStringLiteral(" | Invoice: ") + supplierInvoiceNo);
-        voucher.debit(books::accounts::kStockInventory, subtotal);
-        if (taxEnabled && taxTotal > 0)
+        voucher.debit(books::accounts::kStockInventory, figures.taxable);
+        if (taxed)
             voucher.add(books::taxLines(+1, split, taxTotal));
         voucher.credit(onCredit ? *partyCode : paymentAccountCode.value_or(books::accounts::kCashInHand),
                        total);

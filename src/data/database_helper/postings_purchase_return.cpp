@@ -1,10 +1,10 @@
 // The purchase-return posting (debit note): goods of an earlier purchase go back to the supplier.
 // Stock falls, the returned goods leave the average cost, and the supplier or the refunding account
 // is debited against stock and input tax, all in one transaction.
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
-#include "data/errors.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 
@@ -65,7 +65,8 @@ QString DatabaseHelper::executePurchaseReturnAndSubtractStock(
     Database& db = database();
     return sqlite::inTransaction(db, [&] {
         const QString number = books::drawNumber(db, books::sequences::kPurchaseReturn);
-        const QString regime = posting::companyTaxSettings(db).regime;
+        const posting::CompanyTaxSettings company = posting::companyTaxSettings(db);
+        const QString& regime = company.regime;
 
         double netValue = 0.0;
         const QList<ReturnLine> returned = readLines(lines, netValue);
@@ -73,7 +74,8 @@ QString DatabaseHelper::executePurchaseReturnAndSubtractStock(
         platform::log(QStringLiteral("grandTotalWithTaxes: ") + numtext::real(grandTotal));
         platform::log(QStringLiteral("grass tax pool : ") + numtext::real(taxTotal));
         posting::requireReturnTotalsAgree(QStringLiteral("Debit note"), netValue,
-                                          netValue > 0 ? netValue : 0.0, grandTotal, taxTotal, breakdown);
+                                          netValue > 0 ? netValue : 0.0, grandTotal, taxTotal, breakdown,
+                                          company.places);
 
         const QString now = posting::nowText();
         const qint64 documentId = books::insertStockDocument(db, {.parentId = parentVoucherId,

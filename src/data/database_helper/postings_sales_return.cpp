@@ -1,10 +1,10 @@
 // The sales-return posting (credit note): goods of an earlier sale come back from the customer.
 // Stock rises, revenue and output tax are reversed against the customer or the refunding account,
 // and the goods' cost moves from cost of sales back to stock, all in one transaction.
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
-#include "data/errors.h"
 #include "domain/number_text.h"
 
 using sqlite::Database;
@@ -61,12 +61,13 @@ QString DatabaseHelper::executeSalesReturnAndAddStock(qint64 parentVoucherId, co
     Database& db = database();
     return sqlite::inTransaction(db, [&] {
         const QString number = books::drawNumber(db, books::sequences::kSalesReturn);
-        const QString regime = posting::companyTaxSettings(db).regime;
+        const posting::CompanyTaxSettings company = posting::companyTaxSettings(db);
+        const QString& regime = company.regime;
 
         const ReturnValues values = readLines(db, lines);
         // The revenue line is booked whatever the value, so it is the value line of the balance.
         posting::requireReturnTotalsAgree(QStringLiteral("Credit note"), values.netValue, values.netValue,
-                                          grandTotal, taxTotal, breakdown);
+                                          grandTotal, taxTotal, breakdown, company.places);
 
         const qint64 documentId = books::insertStockDocument(db, {.parentId = parentVoucherId,
                                                                   .number = number,

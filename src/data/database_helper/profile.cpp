@@ -1,8 +1,8 @@
 // The company profile: the one row of settings the whole program reads, its first save together
 // with the opening cash and bank balances, its field updates, and the localisation masters.
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "platform/platform.h"
 
 #include <QSet>

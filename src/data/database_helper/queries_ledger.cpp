@@ -7,9 +7,9 @@
 // of an account with few lines walks those lines and looks up each header; for the stock, tax and
 // revenue accounts, which have a line in nearly every voucher, it counts by header id and puts
 // right the few headers whose dates are out of step (see earlierMovement()).
+#include "base/errors.h"
 #include "data/database_helper.h"
 #include "data/database_helper/query_sql.h"
-#include "data/errors.h"
 
 #include <stdexcept>
 

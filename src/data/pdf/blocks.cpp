@@ -73,6 +73,45 @@ private:
     BoxStyle m_style;
 };
 
+class Whole final : public Element {
+public:
+    explicit Whole(Node content) : m_content(std::move(content)), m_natural(m_content->naturalWidth()) {}
+    double naturalWidth() const override { return m_natural; }
+    double heightFor(double width) const override {
+        const double s = scaleFor(width);
+        return s == 1.0 ? m_content->heightFor(width) : m_content->heightFor(m_natural) * s;
+    }
+    void paint(QPainter& painter, const QPointF& at, double width) const override {
+        const double s = scaleFor(width);
+        if (s == 1.0) {
+            m_content->paint(painter, at, width);
+            return;
+        }
+        painter.save();
+        painter.translate(at);
+        painter.scale(s, s);
+        m_content->paint(painter, QPointF(0, 0), m_natural);
+        painter.restore();
+    }
+
+private:
+    // Measuring slack, as for text: content measured as exactly the width fits as it is.
+    static constexpr double kSlack = 1e-3;
+
+    double scaleFor(double width) const {
+        if (m_natural <= width + kSlack)
+            return 1.0;
+        if (width <= 0.0)
+            throw LayoutError(QStringLiteral("no room for content %1 pt wide")
+                                  .arg(QString::number(m_natural, 'f', 2))
+                                  .toStdString());
+        return width / m_natural;
+    }
+
+    Node m_content;
+    double m_natural;
+};
+
 class Column final : public Element {
 public:
     Column(QList<Node> children, const ColumnOptions& options)
@@ -222,6 +261,10 @@ Node line(double length, double thickness, const QColor& color) {
 
 Node box(Node content, const BoxStyle& style) {
     return std::make_shared<Box>(std::move(content), style);
+}
+
+Node whole(Node content) {
+    return std::make_shared<Whole>(std::move(content));
 }
 
 Node column(QList<Node> children, const ColumnOptions& options) {

@@ -26,6 +26,10 @@ struct BoxStyle {
 };
 Node box(Node content, const BoxStyle& style);
 
+// `content` as it lays out at its natural width, never wrapped: given less room it is drawn
+// smaller, in proportion, so that a figure, a date or a number always reads on one line.
+Node whole(Node content);
+
 struct ColumnOptions {
     double gap = 0.0; // between consecutive children
     CrossAlign align = CrossAlign::stretch;

@@ -41,6 +41,9 @@ public:
     virtual ~Element() = default;
     // The width it takes when nothing constrains it: its longest unbroken line, and so on.
     virtual double naturalWidth() const = 0;
+    // The narrowest width it lays out in without breaking inside a word: what a table may take
+    // from its column for a neighbour. Most pieces do not wrap, so it is their natural width.
+    virtual double narrowestWidth() const { return naturalWidth(); }
     // Its height when laid out in `width`.
     virtual double heightFor(double width) const = 0;
     // Paints it laid out in `width` with its top-left corner at `at`.

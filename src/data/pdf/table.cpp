@@ -1,5 +1,8 @@
-// Table measuring and painting: fills first, then cells, then lines over the row boundaries.
+// Table measuring and painting: column widths (whole columns widened into the flexible ones), then
+// fills, cells and lines over the row boundaries.
 #include "data/pdf/table.h"
+
+#include "data/pdf/blocks.h"
 
 #include <QPainter>
 
@@ -17,6 +20,8 @@ double vertical(const QMarginsF& m) {
     return m.top() + m.bottom();
 }
 
+constexpr double kSlack = 1e-6;
+
 } // namespace
 
 Table::Table(TableSpec spec) : m_spec(std::move(spec)) {
@@ -30,13 +35,32 @@ Table::Table(TableSpec spec) : m_spec(std::move(spec)) {
         check(m_spec.head);
     for (const QList<TableCell>& cells : m_spec.body)
         check(cells);
+
+    m_wholeNeeds.assign(m_spec.columns.size(), 0.0);
+    m_wholePadding.assign(m_spec.columns.size(), 0.0);
+    for (qsizetype c = 0; c < m_spec.columns.size(); ++c) {
+        if (m_spec.columns[c].flow != CellFlow::whole)
+            continue;
+        auto keepWhole = [this, c](TableCell& cell) {
+            cell.content = whole(std::move(cell.content));
+            const double need = cell.content->naturalWidth() + horizontal(cell.padding);
+            if (need > m_wholeNeeds[c]) {
+                m_wholeNeeds[c] = need;
+                m_wholePadding[c] = horizontal(cell.padding);
+            }
+        };
+        if (hasHead())
+            keepWhole(m_spec.head[c]);
+        for (QList<TableCell>& cells : m_spec.body)
+            keepWhole(cells[c]);
+    }
 }
 
 double Table::naturalWidth() const {
     double total = 0.0;
     for (qsizetype c = 0; c < m_spec.columns.size(); ++c) {
         if (!m_spec.columns[c].flexible) {
-            total += m_spec.columns[c].value;
+            total += std::max(m_spec.columns[c].value, m_wholeNeeds[c]);
             continue;
         }
         double widest = 0.0;
@@ -65,6 +89,7 @@ const std::vector<double>& Table::columnWidths(double width) const {
     std::vector<double> widths;
     for (const TableWidth& w : m_spec.columns)
         widths.push_back(w.flexible ? (width - fixedSum) * w.value / shares : w.value);
+    widenWholeColumns(widths);
 
     // The widths first: measuring the rows below needs them. A failure leaves nothing measured.
     m_measuredWidth = -1.0;
@@ -78,6 +103,86 @@ const std::vector<double>& Table::columnWidths(double width) const {
     m_rowHeights = std::move(rows);
     m_measuredWidth = width;
     return m_columnWidths;
+}
+
+void Table::widenWholeColumns(std::vector<double>& widths) const {
+    const std::size_t n = widths.size();
+    std::vector<double> shortBy(n, 0.0);
+    double deficit = 0.0;
+    for (std::size_t c = 0; c < n; ++c) {
+        shortBy[c] = std::max(0.0, m_wholeNeeds[c] - widths[c]);
+        deficit += shortBy[c];
+    }
+    if (deficit <= kSlack)
+        return;
+
+    // What each flexible column can spare: a whole one what it has beyond its widest cell, a
+    // wrapping one what it has beyond its widest word, so that it still breaks only between
+    // words. A description squeezed into pieces of words reads worse than a figure drawn a
+    // little smaller.
+    std::vector<double> spare(n, 0.0);
+    double spareSum = 0.0;
+    for (std::size_t c = 0; c < n; ++c) {
+        const TableWidth& column = m_spec.columns[qsizetype(c)];
+        if (!column.flexible)
+            continue;
+        double floor = m_wholeNeeds[c];
+        if (column.flow == CellFlow::wrap) {
+            auto consider = [&floor](const TableCell& cell) {
+                floor = std::max(floor, cell.content->narrowestWidth() + horizontal(cell.padding));
+            };
+            if (hasHead())
+                consider(m_spec.head[qsizetype(c)]);
+            for (const QList<TableCell>& cells : m_spec.body)
+                consider(cells[qsizetype(c)]);
+        }
+        spare[c] = std::max(0.0, widths[c] - floor);
+        spareSum += spare[c];
+    }
+    if (spareSum <= kSlack)
+        return;
+    // Each gives in proportion to what it can spare.
+    const double given = std::min(deficit, spareSum);
+    for (std::size_t c = 0; c < n; ++c)
+        widths[c] -= spare[c] * given / spareSum;
+    if (given >= deficit - kSlack) {
+        for (std::size_t c = 0; c < n; ++c)
+            widths[c] += shortBy[c];
+        return;
+    }
+    // Not enough: the short columns share their widths and what was given so that the widest
+    // text of each is drawn at the same scale, and all shrink alike. A column whose own width
+    // is already more than that keeps it and leaves the share to the others.
+    std::vector<bool> sharing(n, false);
+    for (std::size_t c = 0; c < n; ++c)
+        sharing[c] = shortBy[c] > 0.0;
+    for (bool settled = false; !settled;) {
+        double room = given, texts = 0.0;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (sharing[c]) {
+                room += widths[c] - m_wholePadding[c];
+                texts += m_wholeNeeds[c] - m_wholePadding[c];
+            }
+        }
+        if (texts <= 0.0)
+            return;
+        const double scale = room / texts;
+        auto scaled = [&](std::size_t c) {
+            return m_wholePadding[c] + (m_wholeNeeds[c] - m_wholePadding[c]) * scale;
+        };
+        settled = true;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (sharing[c] && scaled(c) < widths[c]) {
+                sharing[c] = false;
+                settled = false;
+            }
+        }
+        if (settled) {
+            for (std::size_t c = 0; c < n; ++c)
+                if (sharing[c])
+                    widths[c] = scaled(c);
+        }
+    }
 }
 
 double Table::rowHeight(const QList<TableCell>& cells) const {

@@ -1,6 +1,6 @@
-// Tables: columns of fixed or flexible width, padded and aligned cells, row fills, lines under the
-// table and between rows, and a head row. A page flow splits a table between its rows and repeats
-// the head row on each page, or prints it once, as the table asks.
+// Tables: columns of fixed or flexible width whose cells wrap or keep whole, padded and aligned
+// cells, row fills, lines under the table and between rows, and a head row. A page flow splits a
+// table between its rows and repeats the head row on each page, or prints it once, as asked.
 #pragma once
 
 #include "data/pdf/element.h"
@@ -14,11 +14,20 @@
 
 namespace pdf {
 
+// How a column's cells take their content. Descriptions (names, narrations, addresses) wrap over
+// as many lines as the width asks. Figures, dates and document numbers keep whole, on one line:
+// such a column widens to its widest cell (its head included) with room the flexible columns can
+// spare (a description down to its widest word); only what still does not fit is drawn smaller.
+enum class CellFlow { wrap, whole };
+
 struct TableWidth {
     double value = 1.0; // fixed: the width in points; flexible: the share of what is left
     bool flexible = false;
-    static TableWidth fixed(double width) { return {width, false}; }
-    static TableWidth flex(double share = 1.0) { return {share, true}; }
+    CellFlow flow = CellFlow::wrap;
+    static TableWidth fixed(double width, CellFlow flow = CellFlow::wrap) { return {width, false, flow}; }
+    static TableWidth flex(double share = 1.0, CellFlow flow = CellFlow::wrap) { return {share, true, flow}; }
+    // A column kept whole and only as wide as its widest cell.
+    static TableWidth content() { return {0.0, false, CellFlow::whole}; }
 };
 
 struct TableCell {
@@ -66,6 +75,9 @@ public:
 
 private:
     const std::vector<double>& columnWidths(double width) const;
+    // Widens the whole columns of `widths` towards their widest cells with room the flexible
+    // columns can spare.
+    void widenWholeColumns(std::vector<double>& widths) const;
     double rowHeight(const QList<TableCell>& cells) const;
     void paintRow(QPainter& painter, const QList<TableCell>& cells, const QPointF& at, double width,
                   double height, const QColor& fill) const;
@@ -73,6 +85,9 @@ private:
                    const std::vector<double>& boundaries) const;
 
     TableSpec m_spec;
+    // By column: a whole column's widest cell with its padding, and that padding; else 0.
+    std::vector<double> m_wholeNeeds;
+    std::vector<double> m_wholePadding;
     // Measuring and painting in the same width reuse one pass over the rows.
     mutable double m_measuredWidth = -1.0;
     mutable std::vector<double> m_columnWidths;

@@ -102,6 +102,17 @@ Text::Text(const QString& text, const TextStyle& style, Align align)
     }
 }
 
+double Text::narrowestWidth() const {
+    if (m_widestWord < 0.0) {
+        double widest = 0.0;
+        for (const QString& p : m_paragraphs)
+            for (const QString& word : p.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(widest, m_face->metrics.horizontalAdvance(word));
+        m_widestWord = widest;
+    }
+    return m_widestWord;
+}
+
 const QStringList& Text::linesFor(double width) const {
     // Where the whole text fits, its lines are its paragraphs, measured once already.
     if (m_naturalWidth <= width + kSlack)

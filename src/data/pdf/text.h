@@ -26,6 +26,8 @@ public:
     Text(const QString& text, const TextStyle& style, Align align);
 
     double naturalWidth() const override { return m_naturalWidth; }
+    // Its widest word.
+    double narrowestWidth() const override;
     double heightFor(double width) const override;
     void paint(QPainter& painter, const QPointF& at, double width) const override;
 
@@ -43,6 +45,7 @@ private:
     // Laying out twice in the same width (measure, then paint) breaks the lines once.
     mutable double m_linesWidth = -1.0;
     mutable QStringList m_lines;
+    mutable double m_widestWord = -1.0; // measured when first asked: most texts never are
 };
 
 Node text(const QString& text, const TextStyle& style = {}, Align align = Align::left);

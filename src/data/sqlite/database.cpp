@@ -15,9 +15,6 @@
 
 namespace sqlite {
 
-DatabaseError::DatabaseError(const QString& message, int code, const QString& statement)
-    : std::runtime_error(message.toStdString()), m_code(code), m_statement(statement) {}
-
 namespace {
 
 // One Database per file: a second open of a path yields the object that is already open.

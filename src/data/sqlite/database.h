@@ -2,6 +2,7 @@
 // statements with positional arguments, lists of rows as RowSets, and scoped transactions.
 #pragma once
 
+#include "base/errors.h"
 #include "data/sqlite/row_set.h"
 
 #include <QString>
@@ -12,25 +13,10 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 struct sqlite3;
 
 namespace sqlite {
-
-// Every failure of the layer: SQLite's message (the text an operator may read), its result code
-// when there is one, and the statement it was running, which is for the console only.
-class DatabaseError : public std::runtime_error {
-public:
-    explicit DatabaseError(const QString& message, int code = 0, const QString& statement = {});
-    QString message() const { return QString::fromUtf8(what()); }
-    int code() const { return m_code; }
-    QString statement() const { return m_statement; }
-
-private:
-    int m_code;
-    QString m_statement;
-};
 
 // A piece of SQL that must be written in the source: a WHERE or ORDER BY text handed to the keyed
 // helpers. Only a string literal converts, so no outside text can become part of a statement.

@@ -1,7 +1,7 @@
 // A new account head takes one more than the highest code of its category's thousand.
 #include "data/stores/account_store.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/account_rules.h"
 
 qint64 AccountStore::blockBase(const QString& category) {

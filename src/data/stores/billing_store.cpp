@@ -3,9 +3,10 @@
 // missing account and a stock move that finds no product before any of it lands (B1 to B6).
 #include "data/stores/billing_store.h"
 
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper/posting_support.h"
-#include "data/errors.h"
+#include "domain/money.h"
 
 #include <cmath>
 
@@ -40,6 +41,9 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
             throw Refusal(QStringLiteral("The line of %1 has a price or tax that is not a number; nothing "
                                          "was posted.")
                               .arg(line.name));
+        if (line.taxPercent < 0.0)
+            throw Refusal(
+                QStringLiteral("The line of %1 has a negative tax rate; nothing was posted.").arg(line.name));
     }
     PostedSale sale;
     sale.lines = r.cart;
@@ -49,15 +53,19 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     sale.moment = r.moment;
     sale.taxEnabled = r.taxEnabled;
 
-    const billing::CartTotals totals = billing::totalsOf(r.cart, r.taxEnabled);
     const QString date = billing::isoText(r.moment);
-    for (const BillingCartLine& line : r.cart)
-        sale.costOfGoods += r.loadedCosts.value(line.id, 0.0) * double(line.qty);
-
     const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
+    double costOfGoods = 0.0;
+    for (const BillingCartLine& line : r.cart)
+        costOfGoods += r.loadedCosts.value(line.id, 0.0) * double(line.qty);
+    sale.costOfGoods = money::round(costOfGoods, company.places);
+
     sale.regime = company.regime;
     sale.interState = posting::isInterState(company, customerState(r.customer, company.companyState));
-    sale.taxes = TaxAccountingEngine::computeBreakdown(sale.interState, company.regime, totals.tax);
+    // The figures the screen showed before the save: one split, rounded head by head.
+    const billing::CartTotals totals =
+        billing::totalsOf(r.cart, r.taxEnabled, {company.regime, sale.interState, company.places});
+    sale.taxes = totals.heads;
 
     const qint64 party = r.partyCode.value_or(accounts::kCashInHand);
     const qint64 settlement = r.paymentMode == payment_modes::kUpi      ? accounts::kBank

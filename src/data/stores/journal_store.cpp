@@ -2,8 +2,8 @@
 // transaction and writes its lines through the books writer.
 #include "data/stores/journal_store.h"
 
+#include "base/errors.h"
 #include "data/books/books.h"
-#include "data/errors.h"
 
 namespace {
 

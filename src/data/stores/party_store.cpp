@@ -2,8 +2,8 @@
 // sign, so its balance always equals its lines (B2 of books.h) and the books still net to zero.
 #include "data/stores/party_store.h"
 
+#include "base/errors.h"
 #include "data/books/books.h"
-#include "data/errors.h"
 
 #include <cmath>
 
@@ -48,6 +48,11 @@ sqlite::RowSet PartyStore::allParties() {
         QStringLiteral("SELECT * FROM chart_of_accounts WHERE account_type = ? OR account_type = ? "
                        "ORDER BY name ASC"),
         {books::account_types::kCustomer, books::account_types::kSupplier});
+}
+
+sqlite::Row PartyStore::companySettings() {
+    return m_db.rawQueryFirst(
+        QStringLiteral("SELECT state_region, decimal_places FROM company_profile ORDER BY id LIMIT 1"));
 }
 
 qint64 PartyStore::createParty(const PartyKind& kind, const PartyValues& v, double opening,

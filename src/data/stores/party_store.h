@@ -11,6 +11,9 @@ public:
 
     // Every customer and supplier, by name.
     sqlite::RowSet allParties();
+    // The company's state_region and decimal_places, from the first profile row; an empty row
+    // before setup.
+    sqlite::Row companySettings();
 
     // Creates the party in one transaction and yields its code: the next free code of its block,
     // current_balance = opening x the kind's sign, opening_balance 0.0 (the opening lives in its

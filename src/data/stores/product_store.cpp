@@ -1,9 +1,14 @@
 // The product master's statements. A product with opening stock is written at stock 0 and raised
 // by its stock line, so that its stock always equals its movements (B3 of books.h); a product
-// without opening stock keeps the stock as typed.
+// without opening stock keeps its stock of 0. Whatever reaches these writes is checked once more
+// here, so that no caller can post an amount the books cannot keep or a stock no movement explains.
 #include "data/stores/product_store.h"
 
+#include "base/errors.h"
 #include "data/books/books.h"
+#include "domain/number_readers.h"
+
+#include <cmath>
 
 using products::ProductEntry;
 
@@ -38,6 +43,27 @@ books::Voucher openingVoucher(const QString& number, const QString& now, const Q
     voucher.add(books::JournalLine{books::accounts::kStockInventory, value, +1, units});
     voucher.credit(books::accounts::kOwnersCapital, value);
     return voucher;
+}
+
+void requireKeepable(const ProductEntry& entry) {
+    if (const std::optional<QString> why = products::refusalOf(entry))
+        throw Refusal(QStringLiteral("%1: %2 Nothing was written.").arg(entry.itemCode, *why));
+}
+
+void requirePostable(const products::CsvImport& import) {
+    if (!import.postable())
+        throw Refusal(
+            QStringLiteral("The file cannot be posted until it is corrected. %1 Nothing was written.")
+                .arg(import.problems.join(QLatin1Char(' '))));
+    double valuation = 0.0;
+    for (const ProductEntry& row : import.rows) {
+        requireKeepable(row);
+        valuation += row.costRate * double(row.stock);
+    }
+    if (!(std::fabs(valuation) < numread::kLargestMagnitude) ||
+        !(std::fabs(import.valuation) < numread::kLargestMagnitude))
+        throw Refusal(
+            QStringLiteral("Ledger Valuation: %1 Nothing was written.").arg(numread::kTooLargeText));
 }
 
 } // namespace
@@ -81,6 +107,7 @@ qint64 ProductStore::insertProduct(const ProductEntry& entry, double storedStock
 }
 
 qint64 ProductStore::createProduct(const ProductEntry& entry, const QString& suffix, const QString& now) {
+    requireKeepable(entry);
     return sqlite::inTransaction(m_db, [&] {
         if (entry.stock <= 0)
             return insertProduct(entry, double(entry.stock));
@@ -99,6 +126,11 @@ qint64 ProductStore::createProduct(const ProductEntry& entry, const QString& suf
 }
 
 void ProductStore::updateProduct(qint64 id, const ProductEntry& entry) {
+    // Cost and stock are not written here: only the price and tax are checked.
+    ProductEntry written = entry;
+    written.costRate = 0.0;
+    written.stock = 0;
+    requireKeepable(written);
     m_db.execute(
         QStringLiteral("UPDATE products SET name = ?, item_code = ?, barcode = ?, alternate_code = ?, "
                        "selling_price = ?, tax_percent = ?, unit = ? WHERE id = ?"),
@@ -108,6 +140,7 @@ void ProductStore::updateProduct(qint64 id, const ProductEntry& entry) {
 
 void ProductStore::importProducts(const products::CsvImport& import, const QString& suffix,
                                   const QString& now) {
+    requirePostable(import);
     sqlite::inTransaction(m_db, [&] {
         const qint64 document = books::insertStockDocument(
             m_db, openingDocument(QStringLiteral("IV-BLK-") + suffix, now, import.valuation));

@@ -1,9 +1,10 @@
 // The quotation desk's statements, every value bound.
 #include "data/stores/quotation_store.h"
 
+#include "base/errors.h"
 #include "data/books/codes.h"
+#include "data/books/money_places.h"
 #include "data/books/quotation_numbering.h"
-#include "data/errors.h"
 #include "domain/tax_accounting_engine.h"
 
 namespace {
@@ -15,10 +16,9 @@ const QString kHeadColumns = QStringLiteral(
     "narration = ?");
 
 // The values of the document_vouchers row, in the order of kHeadColumns.
-sqlite::Args headValues(const QuotationDraft& d, const QString& number) {
-    const quotations::QuoteTotals totals = quotations::totalsOf(d.lines);
-    // Within the state whoever the customer is: a quotation never splits to IGST.
-    const TaxBreakdownResult split = TaxAccountingEngine::computeBreakdown(false, d.taxRegime, totals.tax);
+sqlite::Args headValues(const QuotationDraft& d, const QString& number, int places) {
+    const quotations::QuoteTotals totals = quotations::totalsOf(d.lines, d.taxRegime, places);
+    const TaxBreakdownResult& split = totals.heads;
     return {QVariant(),
             number,
             books::sequences::kQuotation,
@@ -68,7 +68,7 @@ SavedQuotationRef QuotationStore::save(const QuotationDraft& d) {
                 throw Refusal(QStringLiteral("Quotation %1 no longer exists.").arg(*d.editingId));
             ref = {*d.editingId, existing.value(QStringLiteral("voucher_number")).toString()};
             m_db.execute(QStringLiteral("DELETE FROM document_voucher_items WHERE voucher_id = ?"), {ref.id});
-            sqlite::Args args = headValues(d, ref.number);
+            sqlite::Args args = headValues(d, ref.number, books::moneyPlaces(m_db));
             // The number stays what it was, NULL included.
             args[1] = existing.value(QStringLiteral("voucher_number"));
             args << ref.id;
@@ -83,7 +83,7 @@ SavedQuotationRef QuotationStore::save(const QuotationDraft& d) {
                                "voucher_direction, bill_no, bill_date, tax_regime, cgst_total, "
                                "sgst_total, igst_total, vat_total, valid_until, document_status, "
                                "narration) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                headValues(d, ref.number));
+                headValues(d, ref.number, books::moneyPlaces(m_db)));
             ref.id = m_db.lastInsertRowId();
         }
         for (const QuotationCartLine& line : d.lines)

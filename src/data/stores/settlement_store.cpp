@@ -3,11 +3,12 @@
 // having moved the party's once.
 #include "data/stores/settlement_store.h"
 
+#include "base/errors.h"
 #include "data/books/books.h"
-#include "data/errors.h"
 #include "domain/number_readers.h"
 #include "platform/platform.h"
 
+#include <QMap>
 #include <QSet>
 
 #include <cmath>
@@ -86,6 +87,36 @@ QList<double> requireSound(const PostingInput& in, int decimals) {
         throw refused(QStringLiteral("The allocations leave %1 of the amount unallocated")
                           .arg(settlement::minorText(pool, decimals)));
     return allocations;
+}
+
+// The open bills the screen fetched may have been settled since, by another receipt from the same
+// grid or by another copy of the program: each fetched bill's outstanding is read again inside the
+// posting's transaction, and an allocation beyond it (or to a bill no longer open) is refused.
+// Manual rows and fetched rows without a bill number become bills of their own and are not read.
+// Runs after requireSound, so every allocation text reads as a number of zero or more.
+void requireBillsStillOpen(sqlite::Database& db, const PostingInput& in, int decimals) {
+    QMap<QString, qint64> allocatedByBill; // in order of bill number, for a stable first refusal
+    for (const PostingRow& row : in.rows) {
+        const qint64 allocation = settlement::typedMinor(row.allocationText, decimals);
+        if (row.manual || row.billNo.isEmpty() || allocation <= 0)
+            continue;
+        allocatedByBill[row.billNo] += allocation;
+    }
+    for (auto it = allocatedByBill.cbegin(); it != allocatedByBill.cend(); ++it) {
+        const QVariant balance =
+            db.rawQueryFirst(QStringLiteral("SELECT SUM(amount * account_sign) AS balance FROM "
+                                            "party_outstanding_ledger WHERE party_code = ? AND bill_no = ?"),
+                             {*in.partyCode, it.key()})
+                .value(QStringLiteral("balance"));
+        const qint64 outstanding = std::abs(settlement::toMinor(balance.toDouble(), decimals));
+        if (outstanding == 0)
+            throw refused(QStringLiteral("Bill %1 is already settled. Fetch the bills again").arg(it.key()));
+        if (it.value() > outstanding)
+            throw refused(QStringLiteral("Bill %1 has only %2 outstanding, less than the %3 allocated to it. "
+                                         "Fetch the bills again")
+                              .arg(it.key(), settlement::minorText(outstanding, decimals),
+                                   settlement::minorText(it.value(), decimals)));
+    }
 }
 
 QString drawSettlementNumber(sqlite::Database& db, const KindBooking& booking) {
@@ -175,6 +206,7 @@ QString SettlementStore::postSettlement(const PostingInput& in) {
     const KindBooking& booking = bookingOf(in.kind);
     return sqlite::inTransaction(m_db, [&] {
         const QList<double> allocations = requireSound(in, companyDecimals(m_db));
+        requireBillsStillOpen(m_db, in, companyDecimals(m_db));
         const qint64 party = *in.partyCode;
         const QString number = drawSettlementNumber(m_db, booking);
         const qint64 headerId =

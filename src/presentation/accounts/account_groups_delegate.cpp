@@ -3,8 +3,8 @@
 #include "presentation/accounts/account_groups_delegate.h"
 
 #include "presentation/accounts/account_groups_model.h"
-#include "presentation/parties/ledger_glyphs.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFontDatabase>

@@ -23,8 +23,7 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    // Balances show at `places`, the company's decimal places.
-    void setAccounts(const QList<QVariantMap>& rows, int places);
+    void setAccounts(const QList<QVariantMap>& rows);
     // The groups shown, in order.
     QStringList groups() const;
 

@@ -1,16 +1,15 @@
 // The chart of accounts' page and its wiring: the load, the group cards and the add dialog.
 #include "presentation/accounts/accounts_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/account_store.h"
 #include "domain/account_rules.h"
-#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/accounts/account_groups_delegate.h"
 #include "presentation/accounts/account_groups_model.h"
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
@@ -78,9 +77,7 @@ AccountsScreen::AccountsScreen(QWidget* parent) : QWidget(parent) {
 void AccountsScreen::refreshAccounts() {
     m_isLoading = true;
     try {
-        DatabaseHelper& helper = DatabaseHelper::instance();
-        m_accounts = helper.getAllChartOfAccounts().toMaps();
-        m_places = money::placesOf(helper.getCompanyProfile());
+        m_accounts = DatabaseHelper::instance().getAllChartOfAccounts().toMaps();
     } catch (const std::exception& e) {
         // Nothing on the page says so; the spinner stays and the header still leads back.
         platform::log(QStringLiteral("Chart of Accounts Load Error: ") + errors::consoleText(e));
@@ -88,7 +85,7 @@ void AccountsScreen::refreshAccounts() {
         return;
     }
     m_isLoading = false;
-    m_model->setAccounts(m_accounts, m_places);
+    m_model->setAccounts(m_accounts);
     m_chart->setCurrentWidget(m_accounts.isEmpty() ? m_empty : static_cast<QWidget*>(m_groups));
     m_body->setCurrentIndex(kContentPage);
 }

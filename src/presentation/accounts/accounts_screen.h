@@ -34,7 +34,6 @@ private:
 
     bool m_isLoading = true;
     QList<QVariantMap> m_accounts;
-    int m_places = 2; // the company's decimal places for the balances
     // The dialog's category and type outlive it; its texts start empty each time.
     HeadDraft m_draft;
 

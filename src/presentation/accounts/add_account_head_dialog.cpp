@@ -3,10 +3,10 @@
 
 #include "domain/account_rules.h"
 #include "domain/number_readers.h"
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 

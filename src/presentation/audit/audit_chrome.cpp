@@ -1,7 +1,7 @@
 // The voucher audit's stylesheet, written with theme.h's colour names.
 #include "presentation/audit/audit_chrome.h"
 
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The voucher audit's look: its stylesheet, the masters' header and back button included.
+// The voucher audit's look: its stylesheet, the page kit's header and back button included.
 #pragma once
 
 #include <QString>

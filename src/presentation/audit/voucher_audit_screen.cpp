@@ -2,16 +2,15 @@
 // and the lines query of the voucher picked.
 #include "presentation/audit/voucher_audit_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/voucher_audit_store.h"
-#include "domain/money.h"
 #include "domain/voucher_audit_rules.h"
 #include "presentation/audit/audit_chrome.h"
 #include "presentation/audit/voucher_header_panel.h"
 #include "presentation/audit/voucher_lines_panel.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/theme.h"
 
@@ -92,7 +91,6 @@ void VoucherAuditScreen::fetchVoucherLinesFromDB(qint64 headerId) {
     sqlite::RowSet lines;
     try {
         lines = store().lines(headerId);
-        m_places = money::placesOf(DatabaseHelper::instance().getCompanyProfile());
     } catch (const std::exception& e) {
         m_linesPanel->showFailure(errors::operatorText(e));
         return;
@@ -102,5 +100,5 @@ void VoucherAuditScreen::fetchVoucherLinesFromDB(qint64 headerId) {
         totals.add(line.value("amount"), line.value("account_sign"));
     m_totalDebit = totals.debit;
     m_totalCredit = totals.credit;
-    m_linesPanel->showVoucher(m_selectedVoucherNumber, m_selectedNarration, lines, totals, m_places);
+    m_linesPanel->showVoucher(m_selectedVoucherNumber, m_selectedNarration, lines, totals);
 }

@@ -39,7 +39,6 @@ private:
     double m_totalCredit = 0.0;
     QString m_searchQuery;
     const QString m_currencySymbol = QStringLiteral("₹");
-    int m_places = 2; // the company's decimal places, for the amounts shown
 
     VoucherHeaderPanel* m_headerPanel = nullptr;
     VoucherLinesPanel* m_linesPanel = nullptr;

@@ -3,7 +3,7 @@
 
 #include "presentation/audit/voucher_header_delegate.h"
 #include "presentation/audit/voucher_header_model.h"
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

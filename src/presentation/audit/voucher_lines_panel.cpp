@@ -2,7 +2,7 @@
 // every selection.
 #include "presentation/audit/voucher_lines_panel.h"
 
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -135,7 +135,7 @@ void VoucherLinesPanel::clearLines() {
 
 QWidget* VoucherLinesPanel::lineRow(const sqlite::RowView& line) const {
     const bool debit = audit::isDebit(line.value("account_sign"));
-    const QString amount = audit::amountShown(audit::amountOf(line.value("amount")), m_places);
+    const QString amount = audit::amountShown(audit::amountOf(line.value("amount")));
     QLabel* account =
         ledgerLabel(QStringLiteral("auditLineAccount"),
                     audit::accountShown(line.value("account_name"), line.value("account_code")));
@@ -150,9 +150,8 @@ QWidget* VoucherLinesPanel::lineRow(const sqlite::RowView& line) const {
 }
 
 void VoucherLinesPanel::showVoucher(const QString& number, const QString& narration,
-                                    const sqlite::RowSet& lines, const audit::Totals& totals, int places) {
+                                    const sqlite::RowSet& lines, const audit::Totals& totals) {
     clearLines();
-    m_places = places;
     m_title->setText(QStringLiteral("AUDITING TRANSACTION NO: ") + number);
     m_narration->setText(QStringLiteral("Narration Remarks: ") + narration);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -164,7 +163,7 @@ void VoucherLinesPanel::showVoucher(const QString& number, const QString& narrat
     }
     m_noLines->setVisible(lines.isEmpty());
     m_linesScroll->setVisible(!lines.isEmpty());
-    m_totalDebit->setText(audit::amountShown(totals.debit, places));
-    m_totalCredit->setText(audit::amountShown(totals.credit, places));
+    m_totalDebit->setText(audit::amountShown(totals.debit));
+    m_totalCredit->setText(audit::amountShown(totals.credit));
     m_stack->setCurrentWidget(m_voucher);
 }

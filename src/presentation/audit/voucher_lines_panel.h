@@ -20,9 +20,8 @@ public:
 
     void showPrompt();
     void showFailure(const QString& text);
-    // The amounts show at `places`, the company's decimal places.
     void showVoucher(const QString& number, const QString& narration, const sqlite::RowSet& lines,
-                     const audit::Totals& totals, int places);
+                     const audit::Totals& totals);
 
 private:
     QWidget* lineRow(const sqlite::RowView& line) const;
@@ -39,5 +38,4 @@ private:
     QLabel* m_noLines = nullptr;
     QLabel* m_totalDebit = nullptr;
     QLabel* m_totalCredit = nullptr;
-    int m_places = 2;
 };

@@ -1,8 +1,8 @@
 // The counter's load.
 #include "presentation/billing/billing_load.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/billing_store.h"
 #include "platform/platform.h"
 

@@ -1,7 +1,7 @@
 // The counter's SAVE and PRINT: the sale commit on the screen's state, the reload after it, the
 // profit preview, and the print of the stored sale.
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/invoice_print_service.h"
 #include "platform/platform.h"
 #include "presentation/billing/billing_screen.h"

@@ -2,8 +2,8 @@
 // customer and payment mode, SAVE, NEW and PRINT.
 #include "presentation/billing/billing_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/invoice_print_service.h"
 #include "domain/money.h"
 #include "domain/number_readers.h"
@@ -16,9 +16,9 @@
 #include "presentation/billing/customer_lookup_dialog.h"
 #include "presentation/billing/profit_preview_dialog.h"
 #include "presentation/billing/sale_invoice.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/confirm_dialog.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
@@ -115,6 +115,10 @@ void BillingScreen::loadBillingScreenData() {
         m_currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
         const QVariant decimals = profile->value(QStringLiteral("decimal_places"));
         m_decimals = money::placesOf(decimals);
+        const QVariant regime = profile->value(QStringLiteral("tax_regime"));
+        m_taxRegime = regime.isNull() ? QStringLiteral("INDIAN_GST") : regime.toString();
+        const QVariant state = profile->value(QStringLiteral("state_region"));
+        m_companyState = state.isNull() ? QStringLiteral("TAMIL NADU") : state.toString();
     }
     m_catalogue->setMoneyFormat(moneyFormat());
     m_cartModel->setMoneyFormat(moneyFormat());
@@ -133,6 +137,17 @@ money::Format BillingScreen::moneyFormat() const {
 
 QString BillingScreen::money(double amount) const {
     return money::text(amount, moneyFormat());
+}
+
+TaxTreatment BillingScreen::taxTreatment() const {
+    QVariant customerState;
+    for (const QVariantMap& customer : m_customers) {
+        if (m_partyCode && customer.value(QStringLiteral("code")).toLongLong() == *m_partyCode) {
+            customerState = customer.value(QStringLiteral("state_region"));
+            break;
+        }
+    }
+    return {m_taxRegime, billing::saleIsInterState(m_taxRegime, m_companyState, customerState), m_decimals};
 }
 
 void BillingScreen::refreshView() {
@@ -157,7 +172,7 @@ void BillingScreen::refreshView() {
     m_chipCredit->setChecked(m_paymentMode == QLatin1String("CREDIT"));
     m_chipUpi->setChecked(m_paymentMode == QLatin1String("UPI"));
 
-    const billing::CartTotals totals = billing::totalsOf(m_cart, m_taxEnabled);
+    const billing::CartTotals totals = billing::totalsOf(m_cart, m_taxEnabled, taxTreatment());
     m_subtotal->setText(money(totals.subtotal));
     m_tax->setText(money(totals.tax));
     m_taxRow->setVisible(m_taxEnabled);
@@ -181,6 +196,10 @@ std::optional<double> BillingScreen::readPrice(const QString& text, double fallb
     const double price = reading ? *reading.value : fallback;
     if (price < 0.0) {
         SnackBar::showMessage(this, QStringLiteral("Selling price cannot be negative."), theme::kNoticeError);
+        return std::nullopt;
+    }
+    if (reading && !money::fitsPlaces(text, m_decimals)) {
+        SnackBar::showMessage(this, money::tooManyPlacesText(m_decimals), theme::kNoticeError);
         return std::nullopt;
     }
     return price;

@@ -70,6 +70,8 @@ private:
     void refreshView();
     money::Format moneyFormat() const;
     QString money(double amount) const;
+    // How the sale as it stands would be taxed (regime, the selected customer's state, places).
+    TaxTreatment taxTreatment() const;
     SaleRequest saleRequest() const;
     // A price typed in a dialog: `fallback` when it does not read; nothing (with the message shown)
     // when it is negative.
@@ -93,6 +95,8 @@ private:
     QString m_voucherNumber = QStringLiteral("INV/26-27/0000");
     QString m_currencySymbol = QStringLiteral("₹");
     int m_decimals = 2;
+    QString m_taxRegime = QStringLiteral("INDIAN_GST");
+    QString m_companyState = QStringLiteral("TAMIL NADU");
     QString m_bankLabel = QStringLiteral("Default Bank / UPI Settlement Account");
     bool m_taxEnabled = false;
     std::optional<PostedSale> m_posted;

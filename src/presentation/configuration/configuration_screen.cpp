@@ -1,9 +1,9 @@
 // The configuration page, its load, the commit and the three operations that act at once.
 #include "presentation/configuration/configuration_screen.h"
 
+#include "base/errors.h"
 #include "data/database_backup.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 #include "platform/process_control.h"

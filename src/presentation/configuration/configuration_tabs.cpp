@@ -5,6 +5,7 @@
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/marked_label.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/switch.h"
 #include "presentation/widgets/theme.h"
@@ -170,7 +171,7 @@ QWidget* ConfigurationScreen::buildPrintAutomationTab() {
     column->addLayout(sideBySide(
         labelledDropDown(QStringLiteral("Default Invoice Output Behavior"), m_printMode), m_printerName));
 
-    m_printNote = new QLabel;
+    m_printNote = new MarkedLabel;
     m_printNote->setObjectName(QStringLiteral("configPrintNote"));
     m_printNote->setTextFormat(Qt::PlainText);
     m_printNote->setWordWrap(true);

@@ -110,6 +110,11 @@ QWidget* DashboardScreen::buildAdvancedSection() {
     chips->addWidget(buildExitLauncher());
     for (const dashboard::LauncherChipSpec& spec : dashboard::launcherChips())
         chips->addWidget(buildMiniLauncher(spec.open, spec.glyph, spec.label));
+    // The chips keep their room while collapsed, so opening or closing the section never moves
+    // the launcher grid under a pointer that has not moved.
+    QSizePolicy bodyPolicy = m_advancedBody->sizePolicy();
+    bodyPolicy.setRetainSizeWhenHidden(true);
+    m_advancedBody->setSizePolicy(bodyPolicy);
     column->addWidget(m_advancedBody);
     setAdvancedExpanded(false);
     return section;

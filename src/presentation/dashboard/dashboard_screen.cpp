@@ -2,7 +2,7 @@
 // cards, the launchers and the low-stock panel) and footer; and what its controls do.
 #include "presentation/dashboard/dashboard_screen.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/update_manifest.h"
 #include "platform/http.h"
 #include "platform/platform.h"

@@ -35,7 +35,6 @@ public:
     double payablesTotal() const { return m_payablesTotal; }
     const sqlite::RowSet& lowStockProducts() const { return m_lowStockProducts; }
     QString currencySymbol() const { return m_money.symbol; }
-    int decimalPlaces() const { return m_money.places; }
     QString appVersion() const { return m_appVersion; }
     // True from the dashboard's start until the manifest's answer (or its failure) was read and
     // any update it offers was put to the operator.
@@ -77,8 +76,8 @@ private:
     double m_receivablesTotal = 0.0;
     double m_payablesTotal = 0.0;
     sqlite::RowSet m_lowStockProducts;
-    // The snapshot cards' amounts: the mark, then the company's decimals, no grouping.
-    money::Format m_money{QStringLiteral("₹")};
+    // The snapshot cards' amounts: the mark, then two decimals whatever the company keeps.
+    money::Format m_money{QStringLiteral("₹"), 2};
     QString m_appVersion = kAppVersion;
     bool m_checkingForUpdate = false;
 

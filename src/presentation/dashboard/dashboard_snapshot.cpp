@@ -3,9 +3,9 @@
 // new and the later ones as they were.
 #include "presentation/dashboard/dashboard_screen.h"
 
+#include "base/errors.h"
 #include "data/books/codes.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/dashboard_store.h"
 #include "domain/money.h"
 #include "platform/platform.h"
@@ -33,7 +33,6 @@ void DashboardScreen::queryBusinessMetrics() {
     if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
         const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
         m_money.symbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
-        m_money.places = money::placesOf(profile);
     }
 
     m_todaySales = store.todaySales(platform::clock().now().date());

@@ -72,15 +72,17 @@ UpdateDownloadModal::UpdateDownloadModal(QWidget* parent, const QString& patchUr
     connect(m_download, &PatchDownload::receiving, this, [this] { showStatus(kDownloading); });
     connect(m_download, &PatchDownload::progressed, this, &UpdateDownloadModal::showProgress);
     connect(m_download, &PatchDownload::failed, this, &UpdateDownloadModal::showError);
-    connect(m_download, &PatchDownload::verified, this, [this](const QString& packagePath) {
-        m_progress = 1.0;
-        showStatus(kVerified);
-        QTimer::singleShot(kHandOverDelayMs, this, [this, packagePath] {
-            // The step returns only when it failed (or when a test's process control lets it).
-            if (const auto failure = PatchUpdateEngine::executeZipPatchSequence(packagePath))
-                showError(*failure);
-        });
-    });
+    connect(m_download, &PatchDownload::verified, this,
+            [this](const std::shared_ptr<platform::PackageFile>& package) {
+                m_progress = 1.0;
+                showStatus(kVerified);
+                // The step gets the very file that was checked, still open.
+                QTimer::singleShot(kHandOverDelayMs, this, [this, package] {
+                    // The step returns only when it failed (or when a test's process control lets it).
+                    if (const auto failure = PatchUpdateEngine::executeZipPatchSequence(*package))
+                        showError(*failure);
+                });
+            });
     initializeStreamingDownloadPipeline();
 }
 

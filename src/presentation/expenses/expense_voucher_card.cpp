@@ -5,10 +5,10 @@
 #include "domain/voucher_rules.h"
 #include "presentation/journal/voucher_chrome.h"
 #include "presentation/journal/voucher_glyphs.h"
-#include "presentation/parties/dense_field.h"
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -90,8 +90,9 @@ ExpenseVoucherCard::ExpenseVoucherCard(QWidget* parent)
       m_heading(new PictogramHeading), m_tag(ledgerLabel(QStringLiteral("voucherTag"), QString())),
       m_category(accountBox(QStringLiteral("expenseCategory"))),
       m_payment(accountBox(QStringLiteral("expensePayment"))),
-      m_amount(new DenseField(QStringLiteral("expenseAmount"), QStringLiteral("Amount : *"),
-                              QStringLiteral("₹ "), vouchers::expenseAmountError)),
+      m_amount(new DenseField(
+          QStringLiteral("expenseAmount"), QStringLiteral("Amount : *"), QStringLiteral("₹ "),
+          [this](const QString& text) { return vouchers::expenseAmountError(text, m_places); })),
       m_description(new FormField(QStringLiteral("expenseDescription"),
                                   QStringLiteral("Expense Description :"),
                                   QStringLiteral("e.g. Utility bill payment..."), {}, 2)),

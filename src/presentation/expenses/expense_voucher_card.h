@@ -28,6 +28,8 @@ public:
     FormField* descriptionField() const { return m_description; }
     QPushButton* postButton() const { return m_post; }
     QLabel* tag() const { return m_tag; }
+    // The company's decimal places, which the amount's check holds it to.
+    void setMoneyPlaces(int places) { m_places = places; }
 
     // Create mode offers every account of each list, each entry with its code and balance; view
     // mode shows only the name of the account held, blank when it is not in the list.
@@ -40,6 +42,7 @@ Q_SIGNALS:
     void paymentChosen(qint64 code);
 
 private:
+    int m_places = 2;
     DenseField* m_date;
     QLabel* m_heading;
     QLabel* m_tag;

@@ -2,20 +2,22 @@
 // posting through the data store.
 #include "presentation/expenses/expenses_payment_screen.h"
 
+#include "domain/money.h"
+
+#include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/expenses_store.h"
 #include "domain/money.h"
 #include "domain/voucher_rules.h"
 #include "platform/platform.h"
 #include "presentation/expenses/expense_voucher_card.h"
 #include "presentation/journal/voucher_chrome.h"
-#include "presentation/parties/dense_field.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 #include "presentation/widgets/voucher_tiles.h"
@@ -130,6 +132,7 @@ void ExpensesPaymentScreen::bootstrapExpensesManagementEngine() {
             m_currencyCode = code.isNull() ? QStringLiteral("₹") : code.toString();
         }
         m_places = money::placesOf(profile);
+        m_card->setMoneyPlaces(m_places);
         if (!m_selectedPaymentCode)
             m_selectedPaymentCode = firstCode(m_paymentAccounts);
         if (!m_selectedExpenseCode)
@@ -213,7 +216,8 @@ void ExpensesPaymentScreen::commitExpenseTransactionToLedger() {
     m_card->postButton()->setEnabled(false);
     setBusy(true);
     try {
-        const std::optional<double> amount = vouchers::positiveAmount(m_card->amountField()->text());
+        const std::optional<double> amount =
+            vouchers::positiveAmount(m_card->amountField()->text(), m_places);
         if (!amount)
             throw Refusal(QStringLiteral("Enter a clean positive numeric balance value."));
         if (!m_selectedExpenseCode)

@@ -1,8 +1,8 @@
 // The GST desk's stylesheet, written with theme.h's colour names, and its printer pictogram.
 #include "presentation/gst/gst_chrome.h"
 
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-// The GST desk's look: its stylesheet (the masters' header and back button included) and the
+// The GST desk's look: its stylesheet (the page kit's header and back button included) and the
 // printer pictogram of its preview.
 #pragma once
 

@@ -2,16 +2,15 @@
 // preview and its print.
 #include "presentation/gst/gst_compliance_desk_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/pdf_gst_report.h"
-#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/gst/gst_chrome.h"
 #include "presentation/gst/gst_desk_pages.h"
 #include "presentation/gst/gst_report_preview_dialog.h"
 #include "presentation/gst/swipe_pager.h"
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
@@ -51,15 +50,14 @@ void GstComplianceDeskScreen::loadGstComplianceMetrics() {
         QList<gst::Gstr1Row> rows =
             gst::readGstr1Rows(helper.getGstr1Report(month.first, month.last).toMaps());
         Gstr3bSummary summary = helper.getGstr3bSummary(month.first, month.last);
-        m_places = money::placesOf(helper.getCompanyProfile());
         m_gstr1Rows = std::move(rows);
         m_gstr3bSummary = std::move(summary);
     } catch (const std::exception& e) {
         // Nothing on the page says so: the pages keep what they showed before.
         platform::log(QStringLiteral("GST Metrics calculation error: ") + errors::consoleText(e));
     }
-    m_gstr1Panel->showRows(m_gstr1Rows, m_places);
-    m_gstr3bPanel->showSummary(m_gstr3bSummary, m_places);
+    m_gstr1Panel->showRows(m_gstr1Rows);
+    m_gstr3bPanel->showSummary(m_gstr3bSummary);
     m_isLoading = false;
     m_body->setCurrentIndex(kContentPage);
 }

@@ -37,7 +37,6 @@ private:
     QDateTime m_periodReferenceDate;
     QList<gst::Gstr1Row> m_gstr1Rows;
     Gstr3bSummary m_gstr3bSummary;
-    int m_places = 2; // the company's decimal places, for the amounts shown
 
     QStackedWidget* m_body = nullptr;
     Gstr1Panel* m_gstr1Panel = nullptr;

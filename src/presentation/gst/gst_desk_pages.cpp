@@ -1,9 +1,8 @@
 // The GST desk's pages.
 #include "presentation/gst/gst_desk_pages.h"
 
-#include "domain/money.h"
 #include "presentation/gst/gstr1_table_model.h"
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QEvent>
@@ -80,8 +79,8 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     connect(exportButton, &QPushButton::clicked, this, &Gstr1Panel::exportRequested);
 }
 
-void Gstr1Panel::showRows(const QList<gst::Gstr1Row>& rows, int places) {
-    m_model->setRows(rows, places);
+void Gstr1Panel::showRows(const QList<gst::Gstr1Row>& rows) {
+    m_model->setRows(rows);
     m_stack->setCurrentWidget(rows.isEmpty() ? m_empty : m_list);
     fitColumns();
 }
@@ -140,7 +139,7 @@ Gstr3bPanel::Gstr3bPanel(QWidget* parent) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    showSummary({}, money::kDefaultPlaces);
+    showSummary({});
 }
 
 QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<QString, QString>>& rows,
@@ -171,10 +170,10 @@ QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<Q
     return block;
 }
 
-void Gstr3bPanel::showSummary(const QVariantMap& summary, int places) {
+void Gstr3bPanel::showSummary(const QVariantMap& summary) {
     for (qsizetype i = 0; i < keys().size(); ++i) {
         const QVariant sum = summary.value(keys()[i].first).toMap().value(keys()[i].second);
         const double amount = sum.isValid() && !sum.isNull() ? sum.toDouble() : 0.0;
-        m_amounts[i]->setText(money::text(amount, {QStringLiteral("₹"), places}));
+        m_amounts[i]->setText(gst::rupeesText(amount));
     }
 }

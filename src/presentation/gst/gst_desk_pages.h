@@ -19,7 +19,7 @@ class Gstr1Panel : public QWidget {
 public:
     explicit Gstr1Panel(QWidget* parent = nullptr);
     // Without rows the page shows only its message.
-    void showRows(const QList<gst::Gstr1Row>& rows, int places);
+    void showRows(const QList<gst::Gstr1Row>& rows);
     Gstr1TableModel* model() const { return m_model; }
     QTableView* table() const { return m_table; }
 
@@ -44,8 +44,8 @@ class Gstr3bPanel : public QWidget {
     Q_OBJECT
 public:
     explicit Gstr3bPanel(QWidget* parent = nullptr);
-    // The summary's sums at `places`; a missing one shows as zero.
-    void showSummary(const QVariantMap& summary, int places);
+    // The summary's sums; a missing one shows as 0.00.
+    void showSummary(const QVariantMap& summary);
 
 private:
     QWidget* sectionBlock(const QString& title, const QList<std::pair<QString, QString>>& rows, bool isItc);

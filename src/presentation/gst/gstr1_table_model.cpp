@@ -2,7 +2,6 @@
 // codes, the GSTIN's colour by registration and the totals row.
 #include "presentation/gst/gstr1_table_model.h"
 
-#include "domain/money.h"
 #include "presentation/widgets/monospace_font.h"
 #include "presentation/widgets/theme.h"
 
@@ -14,10 +13,9 @@ const QList<double>& Gstr1TableModel::columnShares() {
 Gstr1TableModel::Gstr1TableModel(QObject* parent)
     : QAbstractTableModel(parent), m_mono(monospaceFont(9.0, true)) {}
 
-void Gstr1TableModel::setRows(const QList<gst::Gstr1Row>& rows, int places) {
+void Gstr1TableModel::setRows(const QList<gst::Gstr1Row>& rows) {
     beginResetModel();
     m_rows = rows;
-    m_money.places = places;
     m_totals = gst::totalsOf(rows);
     endResetModel();
 }
@@ -41,15 +39,15 @@ QString Gstr1TableModel::documentText(const gst::Gstr1Row& row, int column) cons
     case Pos:
         return gst::placeOfSupplyShown(row);
     case Taxable:
-        return money::text(row.taxable(), m_money);
+        return gst::rupeesText(row.taxable());
     case Cgst:
-        return money::text(row.cgst, m_money);
+        return gst::rupeesText(row.cgst);
     case Sgst:
-        return money::text(row.sgst, m_money);
+        return gst::rupeesText(row.sgst);
     case Igst:
-        return money::text(row.igst, m_money);
+        return gst::rupeesText(row.igst);
     case GrossTotal:
-        return money::text(row.invoiceValue, m_money);
+        return gst::rupeesText(row.invoiceValue);
     default:
         return {};
     }
@@ -60,15 +58,15 @@ QString Gstr1TableModel::totalsText(int column) const {
     case InvoiceNo:
         return QStringLiteral("TOTALS");
     case Taxable:
-        return money::text(m_totals.taxable, m_money);
+        return gst::rupeesText(m_totals.taxable);
     case Cgst:
-        return money::text(m_totals.cgst, m_money);
+        return gst::rupeesText(m_totals.cgst);
     case Sgst:
-        return money::text(m_totals.sgst, m_money);
+        return gst::rupeesText(m_totals.sgst);
     case Igst:
-        return money::text(m_totals.igst, m_money);
+        return gst::rupeesText(m_totals.igst);
     case GrossTotal:
-        return money::text(m_totals.gross, m_money);
+        return gst::rupeesText(m_totals.gross);
     default:
         return {};
     }

@@ -1,9 +1,8 @@
 // The GSTR-1 table: one row per outward document of the month, as the query gave them, and a last
-// row of totals. Amounts carry "₹" whatever the company's currency, at the company's decimals.
+// row of totals. Amounts carry "₹" and two decimals whatever the company's currency.
 #pragma once
 
 #include "domain/gst_return_texts.h"
-#include "domain/money.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -28,7 +27,7 @@ public:
 
     explicit Gstr1TableModel(QObject* parent = nullptr);
 
-    void setRows(const QList<gst::Gstr1Row>& rows, int places);
+    void setRows(const QList<gst::Gstr1Row>& rows);
     // The rows of the documents; the totals row comes after them.
     int documentRows() const { return int(m_rows.size()); }
     bool isTotalsRow(int row) const { return row == documentRows(); }
@@ -46,6 +45,5 @@ private:
 
     QList<gst::Gstr1Row> m_rows;
     gst::Gstr1Totals m_totals;
-    money::Format m_money{QStringLiteral("₹")};
     QFont m_mono;
 };

@@ -4,7 +4,7 @@
 #include "domain/voucher_rules.h"
 #include "presentation/journal/voucher_chrome.h"
 #include "presentation/journal/voucher_glyphs.h"
-#include "presentation/parties/dense_field.h"
+#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -41,8 +41,9 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
                          voucherIcon(VoucherGlyph::Plus, theme::kAccentGreen))),
       m_credit(sideButton(QStringLiteral("journalCreditButton"),
                           voucherIcon(VoucherGlyph::Minus, theme::kAccentRed))),
-      m_amount(new DenseField(QStringLiteral("journalAmount"), QStringLiteral("Voucher Amount *"),
-                              QStringLiteral("₹ "), vouchers::journalAmountError)),
+      m_amount(new DenseField(
+          QStringLiteral("journalAmount"), QStringLiteral("Voucher Amount *"), QStringLiteral("₹ "),
+          [this](const QString& text) { return vouchers::journalAmountError(text, m_places); })),
       m_narration(new DenseField(QStringLiteral("journalNarration"),
                                  QStringLiteral("Adjustment Narration / Internal Audit Remarks Note Memo"))),
       m_save(new QPushButton(voucherIcon(VoucherGlyph::Save, theme::kWhite),

@@ -19,8 +19,11 @@ public:
     DenseField* amountField() const { return m_amount; }
     DenseField* narrationField() const { return m_narration; }
     QPushButton* saveButton() const { return m_save; }
+    // The company's decimal places, which the amount's check holds it to.
+    void setMoneyPlaces(int places) { m_places = places; }
 
 private:
+    int m_places = 2;
     DenseField* m_date;
     DenseField* m_sequence;
     QPushButton* m_debit;

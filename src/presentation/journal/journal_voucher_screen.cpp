@@ -2,8 +2,10 @@
 // audit slip of a past entry.
 #include "presentation/journal/journal_voucher_screen.h"
 
+#include "domain/money.h"
+
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/journal_store.h"
 #include "domain/voucher_rules.h"
 #include "platform/platform.h"
@@ -12,9 +14,9 @@
 #include "presentation/journal/journal_entry_form.h"
 #include "presentation/journal/voucher_chrome.h"
 #include "presentation/journal/voucher_glyphs.h"
-#include "presentation/parties/dense_field.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/dense_field.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
@@ -98,6 +100,7 @@ void JournalVoucherScreen::loadJournalCoreDependencies() {
             m_currencyCode = code.isNull() ? QStringLiteral("₹") : code.toString();
             m_places = money::placesOf(profile);
         }
+        m_form->setMoneyPlaces(m_places);
         m_voucherNumberPreview = store.previewNumber();
         m_allAccounts = helper.getAllChartOfAccounts();
         m_recentModel->setRows(store.recentJournals());
@@ -163,7 +166,7 @@ void JournalVoucherScreen::submitJournalVoucherTransaction() {
         return showSnackbar(
             QStringLiteral("Debit and Credit sides cannot map to the identical chart account code."),
             theme::kNoticeWarning);
-    const std::optional<double> amount = vouchers::positiveAmount(m_form->amountField()->text());
+    const std::optional<double> amount = vouchers::positiveAmount(m_form->amountField()->text(), m_places);
     if (!amount)
         return;
 

@@ -1,8 +1,8 @@
 // The voucher screens' chrome.
 #include "presentation/journal/voucher_chrome.h"
 
-#include "presentation/parties/dense_field.h"
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/dense_field.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 #include "presentation/widgets/voucher_tiles.h"
 

@@ -1,5 +1,5 @@
 // What the expense and journal screens share around their forms: their stylesheet (over the
-// masters' one, whose dense fields and orange way back they use too), a date field that opens its
+// page kit's, whose dense fields and orange way back they use too), a date field that opens its
 // picker, the section captions and the panes.
 #pragma once
 

@@ -3,15 +3,15 @@
 // red snack bar.
 #include "presentation/ledgers/general_ledger_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/ledger_book_pdf.h"
 #include "platform/platform.h"
 #include "presentation/ledgers/ledger_postings_model.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/statements/statement_table.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
 #include "presentation/widgets/row_set_model.h"
@@ -227,8 +227,7 @@ void GeneralLedgerScreen::loadInitializationDependencies() {
         if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
             const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
             if (!symbol.isNull() && symbol.isValid())
-                m_money.symbol = symbol.toString();
-            m_money.places = money::placesOf(profile);
+                m_currencySymbol = symbol.toString();
         }
         m_allAccounts->setRows(helper.getAccountsForLedgerLookup());
     } catch (const std::exception& e) {
@@ -297,16 +296,18 @@ void GeneralLedgerScreen::showStatement() {
                            QString::number(m_selectedAccountCode.value_or(0)));
     m_opening->setText(QStringLiteral("PERIOD OPENING BALANCE: ") +
                        formatToAbsoluteAccountingBalance(m_periodOpeningBalance));
-    m_postingsModel->setPostings(m_postings, m_money);
+    m_postingsModel->setPostings(m_postings, m_currencySymbol);
     m_postingsBody->setCurrentIndex(m_postings.isEmpty() ? 1 : 0);
-    m_totalDebits->setText(QStringLiteral("Total Debits (Dr): ") + money::text(totals.debits, m_money));
-    m_totalCredits->setText(QStringLiteral("Total Credits (Cr): ") + money::text(totals.credits, m_money));
+    m_totalDebits->setText(QStringLiteral("Total Debits (Dr): ") +
+                           ledger::amountText(m_currencySymbol, totals.debits));
+    m_totalCredits->setText(QStringLiteral("Total Credits (Cr): ") +
+                            ledger::amountText(m_currencySymbol, totals.credits));
     m_closing->setText(formatToAbsoluteAccountingBalance(totals.closing));
     m_statementBody->setCurrentIndex(kStatement);
 }
 
 QString GeneralLedgerScreen::formatToAbsoluteAccountingBalance(double value) const {
-    return money::drCr(value, m_money);
+    return ledger::balanceText(m_currencySymbol, value);
 }
 
 void GeneralLedgerScreen::showRange() {
@@ -340,7 +341,7 @@ void GeneralLedgerScreen::printLedgerStatementDocument() {
                                              .to = m_toDate.date(),
                                              .opening = m_periodOpeningBalance,
                                              .postings = m_postings,
-                                             .currencySymbol = m_money.symbol});
+                                             .currencySymbol = m_currencySymbol});
     } catch (const std::exception& e) {
         showToastAlert(QStringLiteral("Print failed: ") + errors::operatorText(e), theme::kNoticeError);
     }

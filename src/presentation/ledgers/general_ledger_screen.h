@@ -4,7 +4,6 @@
 #pragma once
 
 #include "domain/ledger_statement.h"
-#include "domain/money.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -59,7 +58,7 @@ private:
     QList<ledger::Posting> m_postings;
     QDateTime m_fromDate;
     QDateTime m_toDate;
-    money::Format m_money{QStringLiteral("₹")};
+    QString m_currencySymbol = QStringLiteral("₹");
 
     QLineEdit* m_accountSearchController = nullptr;
     RowSetModel* m_allAccounts = nullptr;

@@ -21,10 +21,10 @@ bool amountColumnOf(const ledger::Posting& p, int column) {
 
 LedgerPostingsModel::LedgerPostingsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void LedgerPostingsModel::setPostings(QList<ledger::Posting> postings, const money::Format& format) {
+void LedgerPostingsModel::setPostings(QList<ledger::Posting> postings, const QString& mark) {
     beginResetModel();
     m_postings = std::move(postings);
-    m_money = format;
+    m_mark = mark;
     endResetModel();
 }
 
@@ -45,7 +45,7 @@ QString LedgerPostingsModel::cellText(const ledger::Posting& p, int column) cons
     case 2:
         return ledger::narrationText(p.narration);
     default:
-        return amountColumnOf(p, column) ? money::text(p.amount, m_money) : QStringLiteral("--");
+        return amountColumnOf(p, column) ? ledger::amountText(m_mark, p.amount) : QStringLiteral("--");
     }
 }
 

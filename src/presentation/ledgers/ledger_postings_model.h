@@ -11,7 +11,7 @@ class LedgerPostingsModel : public QAbstractTableModel {
 public:
     explicit LedgerPostingsModel(QObject* parent = nullptr);
 
-    void setPostings(QList<ledger::Posting> postings, const money::Format& format);
+    void setPostings(QList<ledger::Posting> postings, const QString& mark);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,5 +22,5 @@ private:
     QString cellText(const ledger::Posting& posting, int column) const;
 
     QList<ledger::Posting> m_postings;
-    money::Format m_money;
+    QString m_mark;
 };

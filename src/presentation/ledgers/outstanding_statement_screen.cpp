@@ -3,16 +3,16 @@
 // was and the console carries the reason.
 #include "presentation/ledgers/outstanding_statement_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/pdf_financial_helper.h"
 #include "data/stores/outstanding_store.h"
 #include "domain/financial_statements.h"
 #include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/ledgers/party_statement_model.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/statements/statement_table.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
 #include "presentation/widgets/row_set_model.h"

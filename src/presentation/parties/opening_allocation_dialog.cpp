@@ -2,13 +2,14 @@
 // draws it and wires the entry fields, the list and the buttons.
 #include "presentation/parties/opening_allocation_dialog.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
-#include "domain/number_text.h"
 #include "platform/platform.h"
-#include "presentation/parties/dense_field.h"
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
+#include "presentation/widgets/confirm_dialog.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/dense_field.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,7 +28,9 @@ using parties::OpeningAllocation;
 
 namespace {
 
-QString checkText(OpeningAllocation::AddResult result) {
+const QString kRupee = QStringLiteral("₹");
+
+QString checkText(OpeningAllocation::AddResult result, int places) {
     switch (result) {
     case OpeningAllocation::AddResult::Required:
         return QStringLiteral("Required");
@@ -36,6 +38,8 @@ QString checkText(OpeningAllocation::AddResult result) {
         return QStringLiteral("Invalid");
     case OpeningAllocation::AddResult::TooLarge:
         return numread::kTooLargeText;
+    case OpeningAllocation::AddResult::TooManyPlaces:
+        return money::tooManyPlacesText(places);
     case OpeningAllocation::AddResult::Added:
     case OpeningAllocation::AddResult::Exceeds:
         break;
@@ -50,10 +54,13 @@ QString dayText(const QDate& day) {
 } // namespace
 
 OpeningAllocationDialog::OpeningAllocationDialog(QWidget* screen, double target,
-                                                 const QList<parties::OpeningBill>& confirmedBills)
+                                                 const QList<parties::OpeningBill>& confirmedBills,
+                                                 int places)
     : DialogFrame(screen, QStringLiteral("openingAllocationDialog"),
-                  QStringLiteral("Distribute Opening Bal (₹%1)").arg(numtext::fixed(target, 2)), QString()),
-      m_screen(screen), m_allocation(target, confirmedBills), m_billDate(platform::clock().now().date()) {
+                  QStringLiteral("Distribute Opening Bal (%1)").arg(money::text(target, {kRupee, places})),
+                  QString()),
+      m_screen(screen), m_allocation(target, confirmedBills, places),
+      m_billDate(platform::clock().now().date()) {
     setStyleSheet(ledgerStyleSheet());
     setMinimumWidth(440);
     body()->addWidget(buildSummary());
@@ -94,12 +101,16 @@ QWidget* OpeningAllocationDialog::buildEntry() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    m_billNo = new DenseField(QStringLiteral("allocationBillNo"), QStringLiteral("Invoice Bill No *"), {},
-                              [](const QString& t) { return checkText(OpeningAllocation::checkBillNo(t)); });
+    m_billNo =
+        new DenseField(QStringLiteral("allocationBillNo"), QStringLiteral("Invoice Bill No *"), {},
+                       [](const QString& t) { return checkText(OpeningAllocation::checkBillNo(t), 0); });
     m_billNo->typeInCapitals();
     m_billNo->useMonospace();
     m_amount = new DenseField(QStringLiteral("allocationAmount"), QStringLiteral("Amount"), {},
-                              [](const QString& t) { return checkText(OpeningAllocation::checkAmount(t)); });
+                              [this](const QString& t) {
+                                  const int places = m_allocation.places();
+                                  return checkText(OpeningAllocation::checkAmount(t, places), places);
+                              });
     m_amount->useMonospace();
     m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_add = new QPushButton(ledgerIcon(LedgerGlyph::Add, theme::kWhite, 20), QString());
@@ -168,7 +179,7 @@ void OpeningAllocationDialog::addBill() {
     m_billNo->setText(QString());
     m_amount->setText(QString());
     redraw();
-    if (m_entry->isVisibleTo(this))
+    if (m_entry->isEnabled())
         m_billNo->setFocus();
     else
         m_confirm->setFocus();
@@ -187,18 +198,14 @@ void OpeningAllocationDialog::changeDate() {
 }
 
 void OpeningAllocationDialog::redraw() {
-    m_allocated->setText(QStringLiteral("Allocated: ₹") + numtext::fixed(m_allocation.allocated(), 2));
-    m_remaining->setText(QStringLiteral("Remaining: ₹") + parties::signedFixed2(m_allocation.remaining()));
+    m_allocated->setText(QStringLiteral("Allocated: ") + amountText(m_allocation.allocated()));
+    m_remaining->setText(QStringLiteral("Remaining: ") + amountText(m_allocation.remaining()));
     m_remaining->setProperty("settled", m_allocation.isSettled());
     m_remaining->style()->unpolish(m_remaining);
     m_remaining->style()->polish(m_remaining);
-    const bool entry = m_allocation.canAddMore();
-    if (entry != m_entry->isVisibleTo(this)) {
-        m_entry->setVisible(entry);
-        // The dialog closes up around the entry block, or opens out for it again, once its layout
-        // has taken in the change.
-        QTimer::singleShot(0, this, [this] { adjustSize(); });
-    }
+    // A settled balance greys the entry block out but keeps its room: the list below it stays
+    // where it was, so a second click on "+" never lands on a bill's bin.
+    m_entry->setEnabled(m_allocation.canAddMore());
     m_dateLabel->setText(QStringLiteral("Bill Date: ") + dayText(m_billDate));
     m_confirm->setEnabled(m_allocation.isSettled());
     redrawList();
@@ -232,14 +239,21 @@ void OpeningAllocationDialog::redrawList() {
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
         texts->addWidget(ledgerLabel(QStringLiteral("allocationRowBill"),
-                                     bill.billNo + QStringLiteral(" ➔ ₹") + numtext::fixed(bill.amount, 2)));
+                                     bill.billNo + QStringLiteral(" ➔ ") + amountText(bill.amount)));
         texts->addWidget(
             ledgerLabel(QStringLiteral("allocationRowDate"), QStringLiteral("Date: ") + bill.billDate));
         auto* remove = new QToolButton;
         remove->setObjectName(QStringLiteral("allocationDelete"));
         remove->setIcon(ledgerIcon(LedgerGlyph::Delete, theme::kDanger, 20));
         remove->setToolTip(QStringLiteral("Remove bill"));
-        connect(remove, &QToolButton::clicked, this, [this, i] {
+        connect(remove, &QToolButton::clicked, this, [this, i, billNo = bill.billNo] {
+            // Removing is asked for, never done by a click that meant something else.
+            if (!ConfirmDialog::ask(this,
+                                    {.title = QStringLiteral("Remove bill"),
+                                     .text = QStringLiteral("Remove bill %1 from the list?").arg(billNo),
+                                     .confirmText = QStringLiteral("REMOVE"),
+                                     .destructive = true}))
+                return;
             m_allocation.remove(i);
             redraw();
         });
@@ -248,6 +262,10 @@ void OpeningAllocationDialog::redrawList() {
         m_rows->addWidget(line);
     }
     m_rows->addStretch(1);
+}
+
+QString OpeningAllocationDialog::amountText(double amount) const {
+    return money::text(amount, {kRupee, m_allocation.places()});
 }
 
 void OpeningAllocationDialog::keyPressEvent(QKeyEvent* event) {

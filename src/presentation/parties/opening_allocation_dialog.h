@@ -17,9 +17,10 @@ class DenseField;
 class OpeningAllocationDialog : public DialogFrame {
     Q_OBJECT
 public:
-    // Over the window of `screen`, whose snack bar reports an amount that does not fit.
-    OpeningAllocationDialog(QWidget* screen, double target,
-                            const QList<parties::OpeningBill>& confirmedBills);
+    // Over the window of `screen`, whose snack bar reports an amount that does not fit; amounts
+    // are typed and shown at the company's `places`.
+    OpeningAllocationDialog(QWidget* screen, double target, const QList<parties::OpeningBill>& confirmedBills,
+                            int places = 2);
 
     const parties::OpeningAllocation& allocation() const { return m_allocation; }
     QDate billDate() const { return m_billDate; }
@@ -42,6 +43,7 @@ private:
     void changeDate();
     void redraw();
     void redrawList();
+    QString amountText(double amount) const;
 
     QWidget* m_screen;
     parties::OpeningAllocation m_allocation;

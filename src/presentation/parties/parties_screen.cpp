@@ -2,19 +2,19 @@
 // register, the party type, the opening's bills and the save.
 #include "presentation/parties/parties_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/party_store.h"
+#include "domain/money.h"
 #include "domain/number_readers.h"
-#include "domain/number_text.h"
 #include "platform/platform.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/parties/opening_allocation_dialog.h"
 #include "presentation/parties/party_form_panel.h"
 #include "presentation/parties/party_inspection_panel.h"
 #include "presentation/parties/party_list_model.h"
 #include "presentation/parties/party_list_panel.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
@@ -89,6 +89,9 @@ PartiesScreen::PartiesScreen(QWidget* parent) : QWidget(parent) {
     setFocusProxy(m_list->searchField());
 
     m_form->showPartyType(m_partyType);
+    loadCompanySettings();
+    m_form->setPlaces(m_places);
+    m_form->clearTexts(m_companyState);
     loadPartiesLedgerData();
 }
 
@@ -104,10 +107,21 @@ int PartiesScreen::currentTab() const {
     return m_rightPaneTabController->currentIndex();
 }
 
+void PartiesScreen::loadCompanySettings() {
+    try {
+        const sqlite::Row company = partyStore().companySettings();
+        m_companyState = parties::newPartyState(company.value(QStringLiteral("state_region")));
+        m_places = money::placesOf(company.value(QStringLiteral("decimal_places")));
+    } catch (const std::exception& e) {
+        // The form still works on the defaults; the list's load reports the file's trouble.
+        platform::log(QStringLiteral("Parties Load Error: ") + errors::consoleText(e));
+    }
+}
+
 void PartiesScreen::loadPartiesLedgerData() {
     m_isLoading = true;
     try {
-        m_list->setParties(partyStore().allParties().toMaps());
+        m_list->setParties(partyStore().allParties().toMaps(), m_places);
     } catch (const std::exception& e) {
         // Nothing on the page says so; the spinner stays and the header still leads back.
         platform::log(QStringLiteral("Parties Load Error: ") + errors::consoleText(e));
@@ -162,8 +176,9 @@ QString PartiesScreen::saveParty() {
         return QStringLiteral("Party general profile data updated successfully!");
     }
     const QString voucherDate = platform::clock().now().toString(Qt::ISODateWithMs);
-    store.createParty(parties::kindOf(m_partyType), values, parties::readOpening(m_form->openingText()),
-                      m_allocatedOpeningBills, voucherDate);
+    store.createParty(parties::kindOf(m_partyType), values,
+                      parties::readOpening(m_form->openingText(), m_places), m_allocatedOpeningBills,
+                      voucherDate);
     return QStringLiteral("Party profile and outstanding entries successfully saved!");
 }
 
@@ -175,14 +190,14 @@ void PartiesScreen::clearFormFields() {
 void PartiesScreen::resetFormFields() {
     m_isEditing = false;
     m_editingCode.reset();
-    m_form->clearTexts();
+    m_form->clearTexts(m_companyState);
     m_allocatedOpeningBills.clear();
     m_form->showMode(false);
     showAllocationBanner();
 }
 
 void PartiesScreen::openInlineAllocationPopup(double target) {
-    auto* dialog = new OpeningAllocationDialog(this, target, m_allocatedOpeningBills);
+    auto* dialog = new OpeningAllocationDialog(this, target, m_allocatedOpeningBills, m_places);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &OpeningAllocationDialog::confirmed, this,
             [this](const QList<parties::OpeningBill>& bills) {
@@ -203,7 +218,7 @@ void PartiesScreen::editParty(const QVariantMap& party) {
     m_editingCode = codeOf(party);
     m_partyType = parties::partyTypeOf(party);
     m_form->showPartyType(m_partyType);
-    m_form->loadTexts(parties::formOf(party), numtext::real(openingOf(party)));
+    m_form->loadTexts(parties::formOf(party), parties::fieldAmountText(openingOf(party), m_places));
     m_allocatedOpeningBills.clear();
     m_form->showMode(true);
     showAllocationBanner();
@@ -243,5 +258,5 @@ void PartiesScreen::showAllocationBanner() {
 void PartiesScreen::selectParty(const std::optional<QVariantMap>& party) {
     m_selectedParty = party;
     m_list->setSelectedCode(party ? std::optional<qint64>(codeOf(*party)) : std::nullopt);
-    m_inspection->showParty(party, party ? openingOf(*party) : 0.0);
+    m_inspection->showParty(party, party ? openingOf(*party) : 0.0, m_places);
 }

@@ -31,8 +31,12 @@ public:
     QString partyType() const { return m_partyType; }
     const QList<parties::OpeningBill>& allocatedOpeningBills() const { return m_allocatedOpeningBills; }
     int currentTab() const;
+    // What a new party starts from: the company's state, and the decimals its amounts keep.
+    QString companyState() const { return m_companyState; }
+    int places() const { return m_places; }
 
 private:
+    void loadCompanySettings();
     void loadPartiesLedgerData();
     void applySearchQueryFilterFiltering(const QString& query);
     void commitNewPartyToDatabaseLedger();
@@ -59,6 +63,8 @@ private:
     std::optional<qint64> m_editingCode;
     QString m_partyType = parties::customerKind().type;
     QList<parties::OpeningBill> m_allocatedOpeningBills;
+    QString m_companyState = parties::newPartyState(QVariant());
+    int m_places = 2;
 
     PageHeader* m_header = nullptr;
     QStackedWidget* m_body = nullptr;

@@ -2,8 +2,8 @@
 #include "presentation/parties/party_form_panel.h"
 
 #include "domain/number_readers.h"
-#include "presentation/parties/dense_field.h"
 #include "presentation/parties/party_type_card.h"
+#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kDefaultState = QStringLiteral("TAMIL NADU");
 const QString kRupeePrefix = QStringLiteral("₹ ");
 
 QString nameCheck(const QString& text) {
@@ -134,7 +133,7 @@ QWidget* PartyFormPanel::buildIdentitySection() {
     m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_state = new DenseField(QStringLiteral("partyState"), QStringLiteral("State Region Zone"));
     m_state->typeInCapitals();
-    m_state->setText(kDefaultState);
+    m_state->setText(parties::newPartyState(QVariant()));
     column->addWidget(m_name);
     column->addLayout(pair(m_phone, m_gstin));
     column->addWidget(m_address);
@@ -150,8 +149,10 @@ QWidget* PartyFormPanel::buildFiscalSection() {
     column->addWidget(heading(QStringLiteral("3. FISCAL BALANCE CONTROL Head parameters")));
     m_creditLimit = new DenseField(QStringLiteral("partyCreditLimit"), QStringLiteral("Credit Limit Policy"),
                                    kRupeePrefix, amountCheck);
-    m_opening = new DenseField(QStringLiteral("partyOpening"), QStringLiteral("Opening Ledger Balance"),
-                               kRupeePrefix, amountCheck);
+    // The opening is journalled, so it also keeps to the company's decimals.
+    m_opening =
+        new DenseField(QStringLiteral("partyOpening"), QStringLiteral("Opening Ledger Balance"), kRupeePrefix,
+                       [this](const QString& text) { return parties::openingCheck(text, m_places); });
     for (DenseField* amount : {m_creditLimit, m_opening})
         amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(m_opening, &DenseField::edited, this, &PartyFormPanel::openingEdited);
@@ -230,8 +231,8 @@ void PartyFormPanel::loadTexts(const parties::PartyForm& form, const QString& op
         field->clearError();
 }
 
-void PartyFormPanel::clearTexts() {
-    loadTexts({.state = kDefaultState}, QString());
+void PartyFormPanel::clearTexts(const QString& state) {
+    loadTexts({.state = state}, QString());
 }
 
 void PartyFormPanel::showMode(bool editing) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "domain/party_rules.h"
-#include "presentation/parties/ledger_glyphs.h"
+#include "presentation/widgets/page_glyphs.h"
 
 #include <QScrollArea>
 
@@ -26,8 +26,10 @@ public:
     bool validate();
     // A party's texts, for editing; the opening as it was created with.
     void loadTexts(const parties::PartyForm& form, const QString& opening);
-    // Every field empty but the state, which reads "TAMIL NADU".
-    void clearTexts();
+    // Every field empty but the state, which takes `state` (the company's).
+    void clearTexts(const QString& state);
+    // The company's decimal places, which the opening may carry.
+    void setPlaces(int places) { m_places = places; }
 
     void showMode(bool editing);
     void showPartyType(const QString& type);
@@ -73,4 +75,5 @@ private:
     QLabel* m_bannerText = nullptr;
     QPushButton* m_clear = nullptr;
     QPushButton* m_save = nullptr;
+    int m_places = 2;
 };

@@ -2,9 +2,9 @@
 #include "presentation/parties/party_inspection_panel.h"
 
 #include "domain/party_rules.h"
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
 #include "presentation/widgets/cards.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/style_roles.h"
 
 #include <QFontDatabase>
@@ -27,16 +27,16 @@ PartyInspectionPanel::PartyInspectionPanel(QWidget* parent) : QScrollArea(parent
     setObjectName(QStringLiteral("partyInspection"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    showParty(std::nullopt, 0.0);
+    showParty(std::nullopt, 0.0, 2);
 }
 
-void PartyInspectionPanel::showParty(const std::optional<QVariantMap>& party, double opening) {
+void PartyInspectionPanel::showParty(const std::optional<QVariantMap>& party, double opening, int places) {
     // The scroll area deletes the view it held.
-    setWidget(buildReadOnlyInspectionTerminalView(party, opening));
+    setWidget(buildReadOnlyInspectionTerminalView(party, opening, places));
 }
 
 QWidget* PartyInspectionPanel::buildReadOnlyInspectionTerminalView(const std::optional<QVariantMap>& party,
-                                                                   double opening) {
+                                                                   double opening, int places) {
     if (!party)
         return buildPlaceholder();
     auto* view = new QWidget;
@@ -50,14 +50,14 @@ QWidget* PartyInspectionPanel::buildReadOnlyInspectionTerminalView(const std::op
     metrics->setSpacing(10);
     metrics->addWidget(buildInspectionMetricsCard(
         QStringLiteral("inspectionBalance"), QStringLiteral("RUNNING POSITION (BAL)"),
-        parties::metricText(party->value(QStringLiteral("current_balance"))),
+        parties::metricText(party->value(QStringLiteral("current_balance")), places),
         QStringLiteral("Pre-calculated snap"), theme::kSlateText));
-    metrics->addWidget(
-        buildInspectionMetricsCard(QStringLiteral("inspectionOpening"), QStringLiteral("HISTORICAL OPENING"),
-                                   parties::metricText(opening), QStringLiteral("Immutable standard")));
+    metrics->addWidget(buildInspectionMetricsCard(
+        QStringLiteral("inspectionOpening"), QStringLiteral("HISTORICAL OPENING"),
+        parties::metricText(opening, places), QStringLiteral("Immutable standard")));
     metrics->addWidget(buildInspectionMetricsCard(
         QStringLiteral("inspectionCreditLimit"), QStringLiteral("ASSIGNED CREDIT LIMIT"),
-        parties::metricText(party->value(QStringLiteral("credit_limit"))),
+        parties::metricText(party->value(QStringLiteral("credit_limit")), places),
         QStringLiteral("Risk allowance limits")));
     column->addLayout(metrics);
 

@@ -15,10 +15,12 @@ public:
     explicit PartyInspectionPanel(QWidget* parent = nullptr);
 
     // The party to show, with the opening it was created with; nothing shows the placeholder.
-    void showParty(const std::optional<QVariantMap>& party, double opening);
+    // Amounts at the company's `places`.
+    void showParty(const std::optional<QVariantMap>& party, double opening, int places);
 
 private:
-    QWidget* buildReadOnlyInspectionTerminalView(const std::optional<QVariantMap>& party, double opening);
+    QWidget* buildReadOnlyInspectionTerminalView(const std::optional<QVariantMap>& party, double opening,
+                                                 int places);
     QWidget* buildPlaceholder();
     QWidget* buildHeaderCard(const QVariantMap& party);
     QWidget* buildInspectionDataRow(const QString& name, const QString& label, const QString& value,

@@ -1,8 +1,8 @@
 // The register's row painter.
 #include "presentation/parties/party_list_delegate.h"
 
-#include "presentation/parties/ledger_glyphs.h"
 #include "presentation/parties/party_list_model.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QAbstractItemView>

@@ -2,13 +2,13 @@
 // search field only re-runs the match.
 #include "presentation/parties/party_list_model.h"
 
-void PartyListModel::setParties(QList<QVariantMap> rows) {
+void PartyListModel::setParties(QList<QVariantMap> rows, int places) {
     beginResetModel();
     m_all = std::move(rows);
     m_lines.clear();
     m_lines.reserve(m_all.size());
     for (const QVariantMap& party : std::as_const(m_all))
-        m_lines.append(parties::partyListLine(party));
+        m_lines.append(parties::partyListLine(party, places));
     filter();
     endResetModel();
 }

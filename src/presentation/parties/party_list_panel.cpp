@@ -61,8 +61,8 @@ PartyListPanel::PartyListPanel(QWidget* parent)
     showCount();
 }
 
-void PartyListPanel::setParties(QList<QVariantMap> rows) {
-    m_model->setParties(std::move(rows));
+void PartyListPanel::setParties(QList<QVariantMap> rows, int places) {
+    m_model->setParties(std::move(rows), places);
     showCount();
 }
 

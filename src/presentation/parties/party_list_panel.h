@@ -23,7 +23,7 @@ public:
     QLineEdit* searchField() const { return m_search; }
 
     // A fresh load, shown through the search as it stands.
-    void setParties(QList<QVariantMap> rows);
+    void setParties(QList<QVariantMap> rows, int places);
     // Shows the parties that match `query`.
     void showMatches(const QString& query);
     void setSelectedCode(std::optional<qint64> code);

@@ -2,8 +2,8 @@
 // icon; selected, it is filled dark slate with white icon and texts.
 #pragma once
 
-#include "presentation/parties/ledger_glyphs.h"
 #include "presentation/widgets/cards.h"
+#include "presentation/widgets/page_glyphs.h"
 
 class QLabel;
 

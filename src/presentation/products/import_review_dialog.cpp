@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -30,7 +31,7 @@ QFrame* thinRule() {
 
 } // namespace
 
-ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImport& import)
+ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImport& import, int places)
     : DialogFrame(parent, QStringLiteral("importReviewDialog"), kTitle, kIntro) {
     // No way out but the two answers.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
@@ -38,10 +39,12 @@ ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImpor
     setMinimumWidth(760);
     products::setDialogTitleGlyph(this, glyphPixmap(Glyph::FactCheck, theme::kPrimary, 28));
 
-    body()->addWidget(buildFigureBand(products::importFigures(import)));
+    body()->addWidget(buildFigureBand(products::importFigures(import, places)));
     body()->addSpacing(4);
     body()->addWidget(fieldCaption(QStringLiteral("PARSED SPREADSHEET DATAGRID VIEW")));
-    body()->addWidget(buildGrid(import));
+    body()->addWidget(buildGrid(import, places));
+    if (!import.postable())
+        body()->addWidget(buildProblems(import.problems));
     auto* note = new QLabel(kNote);
     note->setObjectName(QStringLiteral("reviewNote"));
     note->setWordWrap(true);
@@ -50,8 +53,10 @@ ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImpor
 
     addButton(QStringLiteral("reviewAbortButton"), kAbort, StyleRole::OutlinedButton, Rejected)
         ->setAutoDefault(false);
-    addButton(QStringLiteral("reviewConfirmButton"), kConfirm, StyleRole::TonalButton, Accepted)
-        ->setAutoDefault(false);
+    QPushButton* confirm =
+        addButton(QStringLiteral("reviewConfirmButton"), kConfirm, StyleRole::TonalButton, Accepted);
+    confirm->setAutoDefault(false);
+    confirm->setEnabled(import.postable());
 }
 
 QWidget* ImportReviewDialog::buildModalSummaryStatTile(const QString& name, const QString& label,
@@ -95,9 +100,9 @@ QWidget* ImportReviewDialog::buildFigureBand(const products::ImportFigures& figu
     return band;
 }
 
-QWidget* ImportReviewDialog::buildGrid(const products::CsvImport& import) {
+QWidget* ImportReviewDialog::buildGrid(const products::CsvImport& import, int places) {
     auto* model = new ImportReviewModel(this);
-    model->setRows(import.rows);
+    model->setRows(import.rows, places);
     auto* grid = new QTableView;
     grid->setObjectName(QStringLiteral("reviewGrid"));
     grid->setModel(model);
@@ -106,11 +111,36 @@ QWidget* ImportReviewDialog::buildGrid(const products::CsvImport& import) {
     return grid;
 }
 
-bool ImportReviewDialog::review(QWidget* parent, const products::CsvImport& import) {
+QWidget* ImportReviewDialog::buildProblems(const QStringList& problems) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(fieldCaption(kProblemsCaption));
+    auto* list = new QListWidget;
+    list->setObjectName(QStringLiteral("reviewProblems"));
+    list->addItems(problems);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setMaximumHeight(120);
+    column->addWidget(list);
+    auto* note = new QLabel(kProblemsNote);
+    note->setObjectName(QStringLiteral("reviewProblemsNote"));
+    note->setWordWrap(true);
+    setStyleRole(note, StyleRole::FieldError);
+    column->addWidget(note);
+    return box;
+}
+
+bool ImportReviewDialog::review(QWidget* parent, const products::CsvImport& import, int places) {
+    // A file with lines to correct is reviewed like any other, but no answer posts it.
     if (dialog_hooks::answering())
-        return testHook().take({products::importFigures(import), int(import.rows.size())}, false);
-    ImportReviewDialog dialog(parent, import);
-    return dialog.exec() == Accepted;
+        return testHook().take({products::importFigures(import, places), int(import.rows.size()),
+                                import.problems, import.postable()},
+                               false) &&
+               import.postable();
+    ImportReviewDialog dialog(parent, import, places);
+    return dialog.exec() == Accepted && import.postable();
 }
 
 DialogHook<ImportReviewRequest, bool>& ImportReviewDialog::testHook() {

@@ -1,5 +1,6 @@
 // The review of a parsed import file before anything is written: its four figures, every accepted
-// line, and the two answers "ABORT IMPORT" and "CONFIRM & POST LEDGER". Neither Escape nor the
+// line, the lines that stop the file from being posted, and the two answers "ABORT IMPORT" and
+// "CONFIRM & POST LEDGER" (the second only for a file that can be posted). Neither Escape nor the
 // window's close button ends it: the operator answers with one of the two buttons.
 #pragma once
 
@@ -9,10 +10,13 @@
 #include "presentation/widgets/dialog_hook.h"
 #include "presentation/widgets/theme.h"
 
-// What the review showed: its figures and how many lines its grid held.
+// What the review showed: its figures, how many lines its grid held, the lines it listed to be
+// corrected, and whether it offered to post.
 struct ImportReviewRequest {
     products::ImportFigures figures;
     int lines = 0;
+    QStringList problems;
+    bool confirmable = true;
 };
 
 class ImportReviewDialog : public DialogFrame {
@@ -22,12 +26,17 @@ public:
     static inline const QString kConfirm = QStringLiteral("CONFIRM & POST LEDGER");
     static inline const QString kAbort = QStringLiteral("ABORT IMPORT");
 
-    // Shows the review over the window of `parent`; true only when the operator confirms.
-    static bool review(QWidget* parent, const products::CsvImport& import);
+    static inline const QString kProblemsCaption = QStringLiteral("LINES TO CORRECT BEFORE POSTING");
+    static inline const QString kProblemsNote = QStringLiteral(
+        "Correct these lines in the file and import it again: nothing can be posted until then.");
+
+    // Shows the review over the window of `parent`, amounts at the company's `places`; true only
+    // when the operator confirms a file that can be posted.
+    static bool review(QWidget* parent, const products::CsvImport& import, int places);
     // Tests answer true (confirm) or false (abort); unanswered, the review aborts.
     static DialogHook<ImportReviewRequest, bool>& testHook();
 
-    ImportReviewDialog(QWidget* parent, const products::CsvImport& import);
+    ImportReviewDialog(QWidget* parent, const products::CsvImport& import, int places);
 
 public Q_SLOTS:
     // Escape and the window's close button arrive here; only the buttons answer.
@@ -38,5 +47,6 @@ private:
     static QWidget* buildModalSummaryStatTile(const QString& name, const QString& label, const QString& value,
                                               const QColor& color = theme::kNavy);
     QWidget* buildFigureBand(const products::ImportFigures& figures);
-    QWidget* buildGrid(const products::CsvImport& import);
+    QWidget* buildGrid(const products::CsvImport& import, int places);
+    QWidget* buildProblems(const QStringList& problems);
 };

@@ -12,9 +12,10 @@ Qt::Alignment alignmentOf(int column) {
 
 } // namespace
 
-void ImportReviewModel::setRows(const QList<products::ProductEntry>& rows) {
+void ImportReviewModel::setRows(const QList<products::ProductEntry>& rows, int places) {
     beginResetModel();
     m_rows = rows;
+    m_places = places;
     endResetModel();
 }
 
@@ -30,7 +31,7 @@ QVariant ImportReviewModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == DescriptionColumn))
-        return products::reviewCells(m_rows.at(index.row())).at(index.column());
+        return products::reviewCells(m_rows.at(index.row()), m_places).at(index.column());
     if (role == Qt::TextAlignmentRole)
         return int(alignmentOf(index.column()));
     return {};

@@ -11,7 +11,8 @@ public:
     enum Column { ItemCodeColumn, DescriptionColumn, CostColumn, SellingColumn, StockColumn, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
-    void setRows(const QList<products::ProductEntry>& rows);
+    // The rows, with the company's decimal places their amounts are shown at.
+    void setRows(const QList<products::ProductEntry>& rows, int places);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -20,4 +21,5 @@ public:
 
 private:
     QList<products::ProductEntry> m_rows;
+    int m_places = 2;
 };

@@ -3,9 +3,10 @@
 // busy flag, and lowers the flag however it ends, before any fault is shown.
 #include "presentation/products/inventory_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/product_store.h"
+#include "domain/money.h"
 #include "domain/product_csv.h"
 #include "domain/product_rules.h"
 #include "platform/file_open_dialog.h"
@@ -139,12 +140,15 @@ void InventoryScreen::loadTaxConfiguration() {
             m_taxEnabled = settings->value(QStringLiteral("tax_enabled")).toDouble() == 1.0;
             const QVariant regime = settings->value(QStringLiteral("tax_regime"));
             m_taxRegime = regime.isNull() ? QStringLiteral("NONE") : regime.toString();
+            m_places = money::placesOf(settings->value(QStringLiteral("decimal_places")));
         }
     } catch (const std::exception& e) {
         showErrorDialog(faultText(e, false));
     }
     // Also after a failed load: the field then shows the tax a product without one would get.
     m_entry->setTaxText(products::taxFieldText(defaultTaxPercent()));
+    m_entry->setPlaces(m_places);
+    m_list->model()->setPlaces(m_places);
 }
 
 void InventoryScreen::refreshActiveInventoryRecords() {
@@ -168,7 +172,7 @@ void InventoryScreen::handleLiveSearchFiltering() {
 
 void InventoryScreen::populateProductFieldsForEditing(const QVariantMap& product) {
     m_editedProductId = product.value(QStringLiteral("id")).toLongLong();
-    m_entry->setText(products::entryTextOf(product, defaultTaxPercent()));
+    m_entry->setText(products::entryTextOf(product, defaultTaxPercent(), m_places));
     m_entry->setEditMode(true);
     m_list->model()->setEditedId(m_editedProductId);
     m_entry->nameInput()->setFocus(Qt::OtherFocusReason);
@@ -256,10 +260,11 @@ void InventoryScreen::executeBulkCsvProductImportRoutine() {
                          : std::nullopt;
         };
         const products::CsvImport import = products::readProductCsv(
-            readWholeFile(*path), QFileInfo(*path).fileName(), defaultTaxPercent(), clashInBooks);
-        // The busy flag is down while the operator reviews, and raised again for the posting.
+            readWholeFile(*path), QFileInfo(*path).fileName(), defaultTaxPercent(), clashInBooks, m_places);
+        // The busy flag is down while the operator reviews, and raised again for the posting. A
+        // file with lines to correct is shown in full but cannot be confirmed.
         setBusy(false);
-        if (!ImportReviewDialog::review(this, import))
+        if (!ImportReviewDialog::review(this, import, m_places) || !import.postable())
             return;
         setBusy(true);
         const products::PostingStamp stamp = products::postingStamp(platform::clock().now());

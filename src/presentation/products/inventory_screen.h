@@ -23,6 +23,8 @@ public:
     bool isBusy() const { return m_isBusy; }
     bool taxEnabled() const { return m_taxEnabled; }
     QString taxRegime() const { return m_taxRegime; }
+    // The company's decimal places: what prices and costs may carry and are shown at.
+    int places() const { return m_places; }
     std::optional<qint64> editedProductId() const { return m_editedProductId; }
     const QList<QVariantMap>& allProducts() const { return m_allProducts; }
     // 18, 5 or 0 by the company's tax settings: the tax of a product that names none.
@@ -62,6 +64,7 @@ private:
     QList<QVariantMap> m_allProducts;
     bool m_taxEnabled = false;
     QString m_taxRegime = QStringLiteral("NONE");
+    int m_places = 2;
     std::optional<qint64> m_editedProductId;
 
     ProductEntryPanel* m_entry = nullptr;

@@ -66,12 +66,14 @@ ProductEntryPanel::ProductEntryPanel(QWidget* parent)
                                               QStringLiteral("Click icon to select reference link"))),
       m_unit(new DropDown),
       m_sellingPrice(buildWorkspaceInputCell(QStringLiteral("inventorySellingPrice"),
-                                             QStringLiteral("Selling Price"), {}, true)),
+                                             QStringLiteral("Selling Price"), {}, true,
+                                             numberCheck(&products::EntryChecks::sellingPrice))),
       m_costRate(buildWorkspaceInputCell(QStringLiteral("inventoryCostRate"), QStringLiteral("Cost Rate"), {},
-                                         true)),
-      m_stock(buildWorkspaceInputCell(QStringLiteral("inventoryStock"), QStringLiteral("Stock"), {}, true)),
-      m_taxPercent(
-          buildWorkspaceInputCell(QStringLiteral("inventoryTax"), QStringLiteral("Tax(%)"), {}, true)),
+                                         true, numberCheck(&products::EntryChecks::costRate))),
+      m_stock(buildWorkspaceInputCell(QStringLiteral("inventoryStock"), QStringLiteral("Stock"), {}, true,
+                                      numberCheck(&products::EntryChecks::stock))),
+      m_taxPercent(buildWorkspaceInputCell(QStringLiteral("inventoryTax"), QStringLiteral("Tax(%)"), {}, true,
+                                           numberCheck(&products::EntryChecks::taxPercent))),
       m_save(new QPushButton), m_spinner(new Spinner(theme::kWhite)) {
     setObjectName(QStringLiteral("inventoryEntryPanel"));
     setStyleRole(this, StyleRole::Card);
@@ -113,6 +115,14 @@ ProductEntryPanel::ProductEntryPanel(QWidget* parent)
     connect(m_save, &QPushButton::clicked, this, &ProductEntryPanel::saveRequested);
     column->addWidget(m_save);
     setEditMode(false);
+}
+
+FormField::Check ProductEntryPanel::numberCheck(QString products::EntryChecks::*field) const {
+    // The stock's check reads the cost too (their product is the opening value), so each field's
+    // check looks at the whole form as it stands; cost and stock count only for a new product.
+    return [this, field](const QString&) {
+        return products::checkEntryNumbers(text(), m_places, !m_editing).*field;
+    };
 }
 
 QWidget* ProductEntryPanel::buildHeading() {
@@ -168,8 +178,8 @@ void ProductEntryPanel::setText(const products::EntryText& text) {
     m_stock->setText(text.stock);
     m_taxPercent->setText(text.taxPercent);
     m_unit->setCurrentIndex(qMax(0, m_unit->findText(text.unit)));
-    m_name->clearError();
-    m_itemCode->clearError();
+    for (FormField* field : {m_name, m_itemCode, m_sellingPrice, m_costRate, m_stock, m_taxPercent})
+        field->clearError();
 }
 
 void ProductEntryPanel::setTaxText(const QString& text) {
@@ -181,10 +191,11 @@ void ProductEntryPanel::setAlternateCode(const QString& code) {
 }
 
 bool ProductEntryPanel::validate() {
-    // Both run, so both marks show at once.
-    const bool name = m_name->validate();
-    const bool code = m_itemCode->validate();
-    return name && code;
+    // Every check runs, so every mark shows at once.
+    bool passed = true;
+    for (FormField* field : {m_name, m_itemCode, m_sellingPrice, m_costRate, m_stock, m_taxPercent})
+        passed = field->validate() && passed;
+    return passed;
 }
 
 void ProductEntryPanel::setEditMode(bool editing) {

@@ -24,8 +24,12 @@ public:
     void setText(const products::EntryText& text);
     void setTaxText(const QString& text);
     void setAlternateCode(const QString& code);
-    // The "Required" checks of the name and the item code; true when both pass.
+    // The "Required" checks of the name and the item code, and the checks of the numbers (an
+    // amount too large, more decimals than the company keeps, a negative opening stock); every
+    // message shows at once; true when all pass.
     bool validate();
+    // The company's decimal places, which the price and cost may carry.
+    void setPlaces(int places) { m_places = places; }
 
     void setEditMode(bool editing);
     void setBusy(bool busy);
@@ -42,6 +46,8 @@ private:
     static FormField* buildWorkspaceInputCell(const QString& name, const QString& label,
                                               const QString& hint = {}, bool isNumeric = false,
                                               FormField::Check validator = {});
+    // The check of one number field, as the form's numbers read together.
+    FormField::Check numberCheck(QString products::EntryChecks::*field) const;
     QWidget* buildHeading();
     QWidget* buildLinkedAlternateField();
     void refreshSaveButton();
@@ -61,4 +67,5 @@ private:
     Spinner* m_spinner;
     bool m_editing = false;
     bool m_busy = false;
+    int m_places = 2;
 };

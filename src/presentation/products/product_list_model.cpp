@@ -24,6 +24,14 @@ void ProductListModel::setEditedId(std::optional<qint64> id) {
         Q_EMIT dataChanged(index(0, 0), index(m_filter.size() - 1, ColumnCount - 1));
 }
 
+void ProductListModel::setPlaces(int places) {
+    if (places == m_places)
+        return;
+    beginResetModel();
+    m_places = places;
+    endResetModel();
+}
+
 const QVariantMap& ProductListModel::productAt(int row) const {
     return m_filter.at(row);
 }
@@ -47,13 +55,14 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const {
     const bool edited = m_editedId && idAt(index.row()) == *m_editedId;
     switch (role) {
     case Qt::DisplayRole:
-        return column == EditColumn ? QVariant()
-                                    : QVariant(products::listCells(productAt(index.row())).at(column));
+        return column == EditColumn
+                   ? QVariant()
+                   : QVariant(products::listCells(productAt(index.row()), m_places).at(column));
     case Qt::ToolTipRole:
         if (column == EditColumn)
             return kEditTip;
         if (column == DescriptionColumn)
-            return products::listCells(productAt(index.row())).at(column);
+            return products::listCells(productAt(index.row()), m_places).at(column);
         return {};
     case Qt::TextAlignmentRole:
         return int((column >= CostColumn && column <= StockColumn ? Qt::AlignRight : Qt::AlignLeft) |

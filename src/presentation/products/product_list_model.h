@@ -32,6 +32,8 @@ public:
     // Keeps the products whose name, item code or barcode contains `query` (trimmed, any case).
     void setQuery(const QString& query);
     void setEditedId(std::optional<qint64> id);
+    // The company's decimal places, which the prices are shown at.
+    void setPlaces(int places);
 
     // The stored row shown at `row`.
     const QVariantMap& productAt(int row) const;
@@ -46,4 +48,5 @@ private:
 
     ProductFilter m_filter;
     std::optional<qint64> m_editedId;
+    int m_places = 2;
 };

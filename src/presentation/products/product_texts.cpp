@@ -17,14 +17,14 @@ QString storedReal(const QVariant& value) {
 
 } // namespace
 
-QString rupeeText(double amount) {
-    return QStringLiteral("₹") + numtext::fixed(amount, 2);
+QString rupeeText(double amount, int places) {
+    return money::text(amount, {QStringLiteral("₹"), places});
 }
 
-QStringList listCells(const QVariantMap& product) {
+QStringList listCells(const QVariantMap& product, int places) {
     const auto text = [&product](const char* key) { return product.value(QLatin1String(key)).toString(); };
-    const auto price = [&product](const char* key) {
-        return rupeeText(product.value(QLatin1String(key)).toDouble());
+    const auto price = [&product, places](const char* key) {
+        return rupeeText(product.value(QLatin1String(key)).toDouble(), places);
     };
     const QVariant tax = product.value(QStringLiteral("tax_percent"));
     return {orDash(text("item_code")),
@@ -41,15 +41,15 @@ QString lookupDetail(const QVariantMap& product) {
              product.value(QStringLiteral("barcode")).toString());
 }
 
-QStringList reviewCells(const ProductEntry& row) {
-    return {orDash(row.itemCode), orDash(row.name), rupeeText(row.costRate), rupeeText(row.sellingPrice),
-            QString::number(row.stock)};
+QStringList reviewCells(const ProductEntry& row, int places) {
+    return {orDash(row.itemCode), orDash(row.name), rupeeText(row.costRate, places),
+            rupeeText(row.sellingPrice, places), QString::number(row.stock)};
 }
 
-ImportFigures importFigures(const CsvImport& import) {
+ImportFigures importFigures(const CsvImport& import, int places) {
     return {QString::number(import.rows.size()) + QStringLiteral(" Items"),
             QString::number(import.units) + QStringLiteral(" Units"),
-            QString::number(import.skipped) + QStringLiteral(" Rows"), rupeeText(import.valuation)};
+            QString::number(import.skipped) + QStringLiteral(" Rows"), rupeeText(import.valuation, places)};
 }
 
 } // namespace products

@@ -1,13 +1,13 @@
 // The purchase cart panel.
 #include "presentation/purchase/purchase_cart_panel.h"
 
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
 #include "presentation/purchase/purchase_cart_delegate.h"
 #include "presentation/purchase/purchase_cart_model.h"
 #include "presentation/purchase/purchase_style.h"
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 

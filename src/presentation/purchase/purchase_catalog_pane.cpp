@@ -1,10 +1,10 @@
 // The purchase catalogue pane.
 #include "presentation/purchase/purchase_catalog_pane.h"
 
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/purchase/purchase_catalog_delegate.h"
 #include "presentation/purchase/purchase_catalog_model.h"
 #include "presentation/purchase/purchase_style.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 // The purchase entry's reads, through the data store's own lookups.
 #include "presentation/purchase/purchase_entry_load.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/purchase_entry_rules.h"
 #include "platform/platform.h"
 

@@ -2,10 +2,9 @@
 // supplier side and the dates. The bill itself (SAVE, NEW, PRINT) is in purchase_screen_bill.cpp.
 #include "presentation/purchase/purchase_screen.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "domain/money.h"
 #include "platform/platform.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/purchase/purchase_cart_model.h"
 #include "presentation/purchase/purchase_cart_panel.h"
 #include "presentation/purchase/purchase_catalog_model.h"
@@ -16,6 +15,7 @@
 #include "presentation/purchase/supplier_picker_dialog.h"
 #include "presentation/widgets/app_utils.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 
 #include <QHBoxLayout>
@@ -242,7 +242,7 @@ bool PurchaseScreen::interState() const {
 }
 
 purchase::InwardTaxMetrics PurchaseScreen::calculateInwardTaxBreakdownMetrics() const {
-    return purchase::inwardTaxMetrics(purchaseCart(), m_taxRegime, interState());
+    return purchase::inwardTaxMetrics(purchaseCart(), m_taxRegime, interState(), m_decimalPlaces);
 }
 
 void PurchaseScreen::refresh() {

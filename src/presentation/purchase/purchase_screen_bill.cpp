@@ -2,8 +2,8 @@
 // PRINT of the copy taken when the bill was posted.
 #include "presentation/purchase/purchase_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/money.h"
 #include "domain/purchase_print_service.h"
 #include "platform/platform.h"

@@ -1,4 +1,4 @@
-// The purchase entry's own look, over the masters' shared chrome (the orange way back).
+// The purchase entry's own look, over the page kit's chrome (the orange way back).
 #pragma once
 
 #include <QString>

@@ -1,7 +1,6 @@
 // The line dialog.
 #include "presentation/quotations/quotation_line_dialog.h"
 
-#include "domain/money.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/style_roles.h"
 
@@ -35,9 +34,10 @@ QuotationLineDialog::QuotationLineDialog(QWidget* screen, const quotations::Line
                                          int places)
     : DialogFrame(screen, QStringLiteral("quotationLineDialog"),
                   QStringLiteral("Configure Item: ") + defaults.name, QString()),
-      m_screen(screen), m_defaults(defaults), m_places(places),
+      m_screen(screen), m_defaults(defaults),
       m_quantity(field(QStringLiteral("lineQuantity"), QStringLiteral("1"))),
-      m_rate(field(QStringLiteral("lineRate"), money::real(defaults.rate, places))), m_total(new QLabel) {
+      m_rate(field(QStringLiteral("lineRate"), quotations::rateText(defaults.rate, places))),
+      m_total(new QLabel) {
     // Whole units only.
     m_quantity->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_quantity));
@@ -76,7 +76,7 @@ QuotationLineDialog::QuotationLineDialog(QWidget* screen, const quotations::Line
 void QuotationLineDialog::showLineTotal() {
     const double total =
         double(quotations::readQuantity(m_quantity->text())) * quotations::readRate(m_rate->text());
-    m_total->setText(quotations::rupees(total, m_places));
+    m_total->setText(quotations::rupees(total));
 }
 
 void QuotationLineDialog::done(int result) {

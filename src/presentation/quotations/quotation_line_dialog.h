@@ -12,7 +12,7 @@ class QLineEdit;
 class QuotationLineDialog : public DialogFrame {
     Q_OBJECT
 public:
-    // The rate and the line's total show at `places`, the company's decimal places.
+    // The rate field starts at the default rate at `places`, the company's decimal places.
     QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults, int places);
 
     const quotations::LineDefaults& defaults() const { return m_defaults; }
@@ -27,7 +27,6 @@ private:
 
     QWidget* m_screen;
     quotations::LineDefaults m_defaults;
-    int m_places;
     QLineEdit* m_quantity;
     QLineEdit* m_rate;
     QLabel* m_total;

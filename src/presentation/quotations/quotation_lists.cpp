@@ -20,8 +20,8 @@ QString storedNumber(const QVariant& value) {
     return value.typeId() == QMetaType::Double ? numtext::real(value.toDouble()) : value.toString();
 }
 
-QString rupeesOf(const QVariant& value, int places) {
-    return quotations::rupees(value.isNull() ? 0.0 : value.toDouble(), places);
+QString rupeesOf(const QVariant& value) {
+    return quotations::rupees(value.isNull() ? 0.0 : value.toDouble());
 }
 
 } // namespace
@@ -41,26 +41,23 @@ sqlite::RowSet rowsWhere(const sqlite::RowSet& rows,
     return kept;
 }
 
-RowSetModel* makeCatalogueModel(QObject* parent, std::function<int()> places) {
+RowSetModel* makeCatalogueModel(QObject* parent) {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    return new RowSetModel({RowSetColumn(QStringLiteral("Product"), QStringLiteral("name"))
-                                .withText([](const QVariant& name, const sqlite::RowView& row) {
-                                    return storedOr(name, quotations::kUnnamedItem) +
-                                           QStringLiteral("\nSKU: ") +
-                                           storedOr(row.value("item_code"), QStringLiteral("N/A")) +
-                                           QStringLiteral("  •  Unit: ") +
-                                           storedOr(row.value("unit"), quotations::kDefaultUnit) +
-                                           QStringLiteral("  •  Tax: ") +
-                                           storedNumber(row.value("tax_percent")) + QLatin1Char('%');
-                                }),
-                            RowSetColumn(QStringLiteral("Price"), QStringLiteral("selling_price"), right)
-                                .withText([places](const QVariant& price, const sqlite::RowView&) {
-                                    return rupeesOf(price, places());
-                                })},
-                           parent);
+    return new RowSetModel(
+        {RowSetColumn(QStringLiteral("Product"), QStringLiteral("name"))
+             .withText([](const QVariant& name, const sqlite::RowView& row) {
+                 return storedOr(name, quotations::kUnnamedItem) + QStringLiteral("\nSKU: ") +
+                        storedOr(row.value("item_code"), QStringLiteral("N/A")) +
+                        QStringLiteral("  •  Unit: ") +
+                        storedOr(row.value("unit"), quotations::kDefaultUnit) + QStringLiteral("  •  Tax: ") +
+                        storedNumber(row.value("tax_percent")) + QLatin1Char('%');
+             }),
+         RowSetColumn(QStringLiteral("Price"), QStringLiteral("selling_price"), right)
+             .withText([](const QVariant& price, const sqlite::RowView&) { return rupeesOf(price); })},
+        parent);
 }
 
-SavedQuotationsModel::SavedQuotationsModel(std::function<int()> places, QObject* parent)
+SavedQuotationsModel::SavedQuotationsModel(QObject* parent)
     : RowSetModel({RowSetColumn(QStringLiteral("Quotation"), QStringLiteral("voucher_number"))
                        .withText([](const QVariant& number, const sqlite::RowView& row) {
                            return storedOr(number, QStringLiteral("N/A")) + QLatin1Char('\n') +
@@ -68,8 +65,8 @@ SavedQuotationsModel::SavedQuotationsModel(std::function<int()> places, QObject*
                        }),
                    RowSetColumn(QStringLiteral("Total"), QStringLiteral("total_amount"),
                                 Qt::AlignRight | Qt::AlignVCenter)
-                       .withText([places](const QVariant& total, const sqlite::RowView& row) {
-                           return rupeesOf(total, places()) + QLatin1Char('\n') +
+                       .withText([](const QVariant& total, const sqlite::RowView& row) {
+                           return rupeesOf(total) + QLatin1Char('\n') +
                                   storedOr(row.value("voucher_date"), {});
                        })},
                   parent) {}
@@ -109,10 +106,9 @@ QVariant SavedQuotationsModel::data(const QModelIndex& index, int role) const {
     return RowSetModel::data(index, role);
 }
 
-void QuotationCartModel::setLines(const QList<QuotationCartLine>& lines, int places) {
+void QuotationCartModel::setLines(const QList<QuotationCartLine>& lines) {
     beginResetModel();
     m_lines = lines;
-    m_places = places;
     endResetModel();
 }
 
@@ -139,9 +135,9 @@ QVariant QuotationCartModel::data(const QModelIndex& index, int role) const {
     case 1:
         return quotations::quantityText(line.quantity) + QLatin1Char(' ') + line.unit;
     case 2:
-        return quotations::rupees(line.rate, m_places);
+        return quotations::rupees(line.rate);
     case 3:
-        return quotations::rupees(line.amount(), m_places);
+        return quotations::rupees(line.amount());
     default:
         return {};
     }

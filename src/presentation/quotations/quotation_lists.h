@@ -11,16 +11,14 @@
 // The rows of `rows` that pass `keep`, in their order, with the same columns.
 sqlite::RowSet rowsWhere(const sqlite::RowSet& rows, const std::function<bool(const sqlite::RowView&)>& keep);
 
-// The catalogue: each product's name over its "SKU ... Unit ... Tax" line, and its price at the
-// places `places` gives when a row is shown (the company's, known once the desk has loaded).
-RowSetModel* makeCatalogueModel(QObject* parent, std::function<int()> places);
+// The catalogue: each product's name over its "SKU ... Unit ... Tax" line, and its price.
+RowSetModel* makeCatalogueModel(QObject* parent);
 
 // The saved quotations; the one being edited is tinted and labelled "ACTIVE EDIT".
 class SavedQuotationsModel : public RowSetModel {
     Q_OBJECT
 public:
-    // The totals show at the places `places` gives, as the catalogue's prices.
-    explicit SavedQuotationsModel(std::function<int()> places, QObject* parent = nullptr);
+    explicit SavedQuotationsModel(QObject* parent = nullptr);
     void setEditingId(std::optional<qint64> id);
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
@@ -35,8 +33,7 @@ class QuotationCartModel : public QAbstractTableModel {
 public:
     static constexpr int kRemoveColumn = 4;
     using QAbstractTableModel::QAbstractTableModel;
-    // Prices and totals show at `places`, the company's decimal places.
-    void setLines(const QList<QuotationCartLine>& lines, int places);
+    void setLines(const QList<QuotationCartLine>& lines);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -44,5 +41,4 @@ public:
 
 private:
     QList<QuotationCartLine> m_lines;
-    int m_places = 2;
 };

@@ -2,17 +2,18 @@
 // customer and the dates, loading a saved quotation for editing, and the reset.
 #include "presentation/quotations/quotation_screen.h"
 
-#include "data/database_helper.h"
-#include "data/errors.h"
-#include "data/stores/quotation_store.h"
 #include "domain/money.h"
+
+#include "base/errors.h"
+#include "data/database_helper.h"
+#include "data/stores/quotation_store.h"
 #include "platform/platform.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/quotations/customer_picker_dialog.h"
 #include "presentation/quotations/quotation_glyphs.h"
 #include "presentation/quotations/quotation_line_dialog.h"
 #include "presentation/quotations/quotation_lists.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 
 #include <QLabel>
@@ -58,7 +59,7 @@ void QuotationScreen::loadMasterAndHistoryData() {
     m_savedQuotations = saved;
     const QVariant regime = profile ? profile->value(QStringLiteral("tax_regime")) : QVariant();
     m_taxRegime = regime.isNull() ? QStringLiteral("INDIAN_GST") : regime.toString();
-    m_places = money::placesOf(profile);
+    m_places = money::placesOf(profile ? profile->value(QStringLiteral("decimal_places")) : QVariant());
     m_catalogueModel->setRows(m_shownProducts);
     m_savedModel->setRows(m_savedQuotations);
     showWorkspace();
@@ -105,7 +106,7 @@ void QuotationScreen::removeLine(int row) {
 }
 
 void QuotationScreen::calculateQuoteTotals() {
-    const quotations::QuoteTotals t = quotations::totalsOf(m_cart);
+    const quotations::QuoteTotals t = quotations::totalsOf(m_cart, m_taxRegime, m_places);
     m_subtotal = t.subtotal;
     m_taxTotal = t.tax;
     m_grandTotal = t.grand;
@@ -211,7 +212,7 @@ void QuotationScreen::showWorkspace() {
 }
 
 void QuotationScreen::showCart() {
-    m_cartModel->setLines(m_cart, m_places);
+    m_cartModel->setLines(m_cart);
     for (int row = 0; row < m_cart.size(); ++row) {
         auto* remove = new QToolButton;
         remove->setObjectName(QStringLiteral("cartRemove"));
@@ -223,7 +224,7 @@ void QuotationScreen::showCart() {
     }
     m_cartView->setVisible(!m_cart.isEmpty());
     m_cartEmpty->setVisible(m_cart.isEmpty());
-    m_subtotalValue->setText(quotations::rupees(m_subtotal, m_places));
-    m_taxValue->setText(quotations::rupees(m_taxTotal, m_places));
-    m_grandValue->setText(quotations::rupees(m_grandTotal, m_places));
+    m_subtotalValue->setText(quotations::rupees(m_subtotal));
+    m_taxValue->setText(quotations::rupees(m_taxTotal));
+    m_grandValue->setText(quotations::rupees(m_grandTotal));
 }

@@ -90,7 +90,7 @@ private:
     QDateTime m_quoteDate;
     QDateTime m_validUntil;
     QString m_taxRegime = QStringLiteral("INDIAN_GST");
-    int m_places = 2; // the company's decimal places, for every amount the desk shows
+    int m_places = 2;
     double m_subtotal = 0.0;
     double m_taxTotal = 0.0;
     double m_grandTotal = 0.0;

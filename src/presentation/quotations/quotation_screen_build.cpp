@@ -1,11 +1,11 @@
 // The desk's parts: the header with its "Cancel Edit" chip, the catalogue with its search and the
 // saved quotations at the left, the header card, the cart and the footer with the totals at the
 // right.
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/quotations/quotation_glyphs.h"
 #include "presentation/quotations/quotation_lists.h"
 #include "presentation/quotations/quotation_screen.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -189,7 +189,7 @@ QWidget* QuotationScreen::buildLeftProductGridShelf() {
     auto* shelf = new QWidget;
     auto* column = new QVBoxLayout(shelf);
     column->setContentsMargins(0, 4, 0, 0);
-    m_catalogueModel = makeCatalogueModel(this, [this] { return m_places; });
+    m_catalogueModel = makeCatalogueModel(this);
     m_catalogue = new QTableView;
     setUpList(m_catalogue, QStringLiteral("catalogueList"), 50);
     m_catalogue->setModel(m_catalogueModel);
@@ -211,7 +211,7 @@ QWidget* QuotationScreen::buildLowerHistoricalInspectorGrid() {
     auto* grid = new QWidget;
     auto* column = new QVBoxLayout(grid);
     column->setContentsMargins(0, 4, 0, 0);
-    m_savedModel = new SavedQuotationsModel([this] { return m_places; }, this);
+    m_savedModel = new SavedQuotationsModel(this);
     m_saved = new QTableView;
     setUpList(m_saved, QStringLiteral("savedQuotationsList"), 46);
     m_saved->setModel(m_savedModel);

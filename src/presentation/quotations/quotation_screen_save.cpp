@@ -1,7 +1,7 @@
 // The desk's save and print: the two checks, the one transaction, the reset and reload, the
 // success dialog, and the quotation document handed to the print dialog.
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/pdf_quotation_document.h"
 #include "data/stores/quotation_store.h"
 #include "platform/platform.h"

@@ -1,7 +1,6 @@
 // The success dialog.
 #include "presentation/quotations/quotation_success_dialog.h"
 
-#include "domain/money.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -124,7 +123,7 @@ QWidget* QuotationSuccessDialog::buildBody() {
         const QString unit = line.unit.isEmpty() ? quotations::kDefaultUnit : line.unit;
         h->addWidget(plain(QStringLiteral("successLineFigures"),
                            quotations::quantityText(line.quantity) + QLatin1Char(' ') + unit +
-                               QStringLiteral(" x ₹") + money::real(line.rate, m_places)));
+                               QStringLiteral(" x ₹") + quotations::rateText(line.rate, m_places)));
         rowColumn->addWidget(entry);
     }
     rowColumn->addStretch(1);
@@ -137,9 +136,9 @@ QWidget* QuotationSuccessDialog::buildBody() {
     column->addWidget(scroll);
 
     column->addWidget(pair(QStringLiteral("Sub Total Balance:"), QStringLiteral("successSubtotal"),
-                           quotations::rupees(q.subtotal, m_places)));
+                           quotations::rupees(q.subtotal)));
     column->addWidget(pair(QStringLiteral("Statutory Tax Splitting:"), QStringLiteral("successTax"),
-                           quotations::rupees(q.taxTotal, m_places)));
+                           quotations::rupees(q.taxTotal)));
     auto* dark = new QFrame;
     dark->setObjectName(QStringLiteral("successGrandBand"));
     dark->setStyleSheet(QStringLiteral("QFrame#successGrandBand { background: %1; border-radius: 8px; } "
@@ -149,7 +148,7 @@ QWidget* QuotationSuccessDialog::buildBody() {
     grand->setContentsMargins(12, 10, 12, 10);
     grand->addWidget(plain(QString(), QStringLiteral("Final Aggregate Total:")));
     grand->addStretch(1);
-    grand->addWidget(plain(QStringLiteral("successGrandTotal"), quotations::rupees(q.grandTotal, m_places)));
+    grand->addWidget(plain(QStringLiteral("successGrandTotal"), quotations::rupees(q.grandTotal)));
     column->addWidget(dark);
     return body;
 }

@@ -9,7 +9,7 @@
 class QuotationSuccessDialog : public QDialog {
     Q_OBJECT
 public:
-    // The rates and totals show at `places`, the company's decimal places.
+    // The lines' rates show at `places`, the company's decimal places; the totals at two.
     QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation, int places);
 
     const SavedQuotation& quotation() const { return m_quotation; }

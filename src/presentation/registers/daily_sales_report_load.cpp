@@ -8,8 +8,7 @@ DailySalesLoad readDailySales(const QDate& firstDay, const QDate& lastDay) {
     DailySalesLoad load;
     if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
         const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
-        load.money = money::Format{symbol.isNull() ? QStringLiteral("₹") : symbol.toString(),
-                                   money::placesOf(profile)};
+        load.currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
     }
     load.rows = helper.getInventorySalesReport(firstDay, lastDay).toMaps();
     load.channels = daily_sales::splitByChannel(load.rows);

@@ -1,4 +1,4 @@
-// What one load of the daily sales report reads: the company's currency mark, its decimals and the outward
+// What one load of the daily sales report reads: the company's currency mark and the outward
 // documents of whole days, split by channel. The screen shows it; the benchmarks time it.
 #pragma once
 
@@ -9,8 +9,8 @@
 #include <optional>
 
 struct DailySalesLoad {
-    // The profile's mark ("₹" when it has none) and decimal places; nothing when there is no profile.
-    std::optional<money::Format> money;
+    // The profile's mark ("₹" when it has none); nothing when there is no profile.
+    std::optional<QString> currencySymbol;
     QList<QVariantMap> rows; // newest first
     daily_sales::ChannelSplit channels;
 };

@@ -3,7 +3,7 @@
 // console and in a red snack bar.
 #include "presentation/registers/daily_sales_report_screen.h"
 
-#include "data/errors.h"
+#include "base/errors.h"
 #include "platform/platform.h"
 #include "presentation/registers/daily_sales_report_list.h"
 #include "presentation/registers/daily_sales_report_load.h"
@@ -101,7 +101,7 @@ DailySalesReportScreen::DailySalesReportScreen(QWidget* parent) : QWidget(parent
     column->addWidget(m_strip);
     column->addWidget(m_body, 1);
 
-    m_list->reportModel()->setReport(m_channels, m_money);
+    m_list->reportModel()->setReport(m_channels, m_currencySymbol);
     showState();
     loadInventorySalesReport();
 }
@@ -111,11 +111,11 @@ void DailySalesReportScreen::loadInventorySalesReport() {
     showState();
     try {
         DailySalesLoad load = readDailySales(m_fromDate.date(), m_toDate.date());
-        if (load.money)
-            m_money = *load.money;
+        if (load.currencySymbol)
+            m_currencySymbol = *load.currencySymbol;
         m_selectedDocument = daily_sales::selectionAfterLoad(m_selectedDocument, load.rows);
         m_channels = std::move(load.channels);
-        m_list->reportModel()->setReport(m_channels, m_money);
+        m_list->reportModel()->setReport(m_channels, m_currencySymbol);
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Inventory Sales report extraction error: ") + errors::consoleText(e));
         SnackBar::showMessage(this, QStringLiteral("Report load failed: ") + errors::operatorText(e),
@@ -147,8 +147,8 @@ void DailySalesReportScreen::showState() {
     m_body->setCurrentIndex(m_isLoading && m_channels.isEmpty() ? SpinnerPage : ContentPage);
     m_strip->setDates(m_fromDate.date(), m_toDate.date());
     using daily_sales::Channel;
-    m_strip->setTotals(m_money, m_channels.total(Channel::Cash), m_channels.total(Channel::Bank),
+    m_strip->setTotals(m_currencySymbol, m_channels.total(Channel::Cash), m_channels.total(Channel::Bank),
                        m_channels.total(Channel::Credit), m_channels.grandTotal());
     m_list->reportModel()->setSelected(m_selectedDocument);
-    m_snapshot->setDocument(m_selectedDocument, m_money);
+    m_snapshot->setDocument(m_selectedDocument, m_currencySymbol);
 }

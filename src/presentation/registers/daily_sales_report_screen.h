@@ -25,8 +25,7 @@ public:
     QDateTime toDate() const { return m_toDate; }
     const daily_sales::ChannelSplit& channels() const { return m_channels; }
     const std::optional<QVariantMap>& selectedDocument() const { return m_selectedDocument; }
-    QString currencySymbol() const { return m_money.symbol; }
-    int decimalPlaces() const { return m_money.places; }
+    QString currencySymbol() const { return m_currencySymbol; }
 
 private:
     void loadInventorySalesReport();
@@ -39,7 +38,7 @@ private:
     QDateTime m_toDate;
     daily_sales::ChannelSplit m_channels;
     std::optional<QVariantMap> m_selectedDocument;
-    money::Format m_money{QStringLiteral("₹")};
+    QString m_currencySymbol = QStringLiteral("₹");
 
     DailySalesHeaderStrip* m_strip = nullptr;
     QStackedWidget* m_body = nullptr;

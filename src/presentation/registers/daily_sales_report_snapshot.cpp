@@ -2,8 +2,8 @@
 #include "presentation/registers/daily_sales_report_snapshot.h"
 
 #include "domain/daily_sales_report_rules.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/widgets/monospace_font.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFrame>
@@ -96,12 +96,12 @@ DailySalesSnapshotPane::DailySalesSnapshotPane(QWidget* parent) : QStackedWidget
 }
 
 void DailySalesSnapshotPane::setDocument(const std::optional<QVariantMap>& document,
-                                         const money::Format& format) {
+                                         const QString& currencySymbol) {
     if (!document) {
         setCurrentIndex(PromptPage);
         return;
     }
-    const daily_sales::SnapshotCard card = daily_sales::snapshotOf(*document, format);
+    const daily_sales::SnapshotCard card = daily_sales::snapshotOf(*document, currencySymbol);
     m_reference->setText(card.reference);
     m_dateTime->setText(card.dateTime);
     m_customer->setText(card.customer);

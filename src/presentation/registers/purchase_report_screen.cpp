@@ -1,8 +1,8 @@
 // The purchase register's detail dialog and its reprint.
 #include "presentation/registers/purchase_report_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/register_store.h"
 #include "domain/register_rules.h"
 #include "platform/platform.h"

@@ -1,8 +1,8 @@
 // The registers' shared page: top bar, filter card, heading and list, and the load behind them.
 #include "presentation/registers/register_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/register_store.h"
 #include "domain/register_reprint.h"
 #include "domain/register_rules.h"

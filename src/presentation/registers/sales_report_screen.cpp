@@ -1,8 +1,8 @@
 // The sales register's detail: the duplicate-invoice sheet.
 #include "presentation/registers/sales_report_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/register_store.h"
 #include "domain/register_rules.h"
 #include "platform/platform.h"

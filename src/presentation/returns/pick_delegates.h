@@ -7,8 +7,6 @@
 
 #include <QStyledItemDelegate>
 
-#include <functional>
-
 class AccountEntryDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -31,10 +29,8 @@ private:
 class DocumentCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // The amounts show at the places `places` gives, the company's once the screen has loaded.
-    DocumentCardDelegate(const returns::NoteKindSpec& kind, std::function<int()> places,
-                         QObject* parent = nullptr)
-        : QStyledItemDelegate(parent), m_kind(kind), m_places(std::move(places)) {}
+    DocumentCardDelegate(const returns::NoteKindSpec& kind, QObject* parent = nullptr)
+        : QStyledItemDelegate(parent), m_kind(kind) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -44,9 +40,8 @@ public:
     // calendar day, the amount.
     QString numberText(const QVariantMap& document) const;
     static QString dateText(const QVariantMap& document);
-    QString amountText(const QVariantMap& document) const;
+    static QString amountText(const QVariantMap& document);
 
 private:
     const returns::NoteKindSpec& m_kind;
-    std::function<int()> m_places;
 };

@@ -34,11 +34,11 @@ QVariant ReturnLinesModel::data(const QModelIndex& index, int role) const {
     case CapRole:
         return returns::capText(line);
     case PriceRole:
-        return returns::rupees(line.price, m_places);
+        return returns::rupees(line.price);
     case QtyRole:
         return line.qty;
     case AmountRole:
-        return returns::rupees(line.price * line.qty, m_places);
+        return returns::rupees(line.price * line.qty);
     default:
         return {};
     }

@@ -14,8 +14,6 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setLines(QList<returns::ReturnLine> lines);
-    // The prices and amounts show at `places`, the company's decimal places.
-    void setPlaces(int places) { m_places = places; }
     const QList<returns::ReturnLine>& lines() const { return m_lines; }
     // One unit more or less on a line, never below 0 nor above its cap; false when it stays.
     bool step(int row, int delta);
@@ -25,5 +23,4 @@ public:
 
 private:
     QList<returns::ReturnLine> m_lines;
-    int m_places = 2;
 };

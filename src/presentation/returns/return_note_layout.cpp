@@ -2,13 +2,13 @@
 // the action area, and how the state shows on them.
 #include "presentation/returns/return_note_screen.h"
 
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
 #include "presentation/returns/pick_delegates.h"
 #include "presentation/returns/pick_list_model.h"
 #include "presentation/returns/return_line_delegate.h"
 #include "presentation/returns/return_lines_model.h"
 #include "presentation/returns/return_note_look.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
@@ -138,9 +138,8 @@ QWidget* ReturnNoteScreen::buildDocumentColumn() {
         flagged(ledgerLabel(QStringLiteral("returnDocumentCaption"), QStringLiteral("2. SELECT REF INVOICE")),
                 "returnCaption"));
     m_documentsModel = new PickListModel(QStringLiteral("id"), this);
-    m_documentsView = pickView(QStringLiteral("returnDocuments"), m_documentsModel,
-                               new DocumentCardDelegate(
-                                   m_kind, [this] { return m_places; }, this));
+    m_documentsView =
+        pickView(QStringLiteral("returnDocuments"), m_documentsModel, new DocumentCardDelegate(m_kind, this));
     auto pick = [this](const QModelIndex& index) {
         handleInvoiceSelectionAndPopulate(m_documentsModel->rowAt(index.row()));
     };
@@ -299,11 +298,11 @@ void ReturnNoteScreen::showState() {
 
 void ReturnNoteScreen::showTotals() {
     const returns::ReturnTotals t = totals();
-    m_subtotal->setText(returns::rupees(t.subtotal, m_places));
+    m_subtotal->setText(returns::rupees(t.subtotal));
     m_taxPool->setVisible(m_isTaxEnabled);
-    m_taxPoolValue->setText(returns::rupees(t.tax, m_places));
+    m_taxPoolValue->setText(returns::rupees(t.tax));
     m_grandLabel->setText(m_isTaxEnabled ? m_kind.grandTotalLabel : returns::kUntaxedTotalLabel);
-    m_grandTotal->setText(returns::rupees(t.grandTotal, m_places));
+    m_grandTotal->setText(returns::rupees(t.grandTotal));
 }
 
 void ReturnNoteScreen::notify(const QString& text, const QColor& colour) {

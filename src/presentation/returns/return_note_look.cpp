@@ -2,9 +2,9 @@
 // square, like the shared set.
 #include "presentation/returns/return_note_look.h"
 
-#include "presentation/parties/ledger_chrome.h"
-#include "presentation/parties/ledger_glyphs.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QPainterPath>

@@ -2,8 +2,8 @@
 // the note's number after it, printing the posted note, and NEW RETURN.
 #include "presentation/returns/return_note_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/purchase_return_print_service.h"
 #include "domain/sales_return_print_service.h"
 #include "platform/platform.h"

@@ -2,10 +2,9 @@
 // each line's cap, and the quantity steppers.
 #include "presentation/returns/return_note_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/return_notes_store.h"
-#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/returns/pick_list_model.h"
 #include "presentation/returns/return_lines_model.h"
@@ -46,7 +45,8 @@ const QList<returns::ReturnLine>& ReturnNoteScreen::returnLines() const {
 }
 
 returns::ReturnTotals ReturnNoteScreen::totals() const {
-    return returns::totalsOf(returnLines(), m_isTaxEnabled);
+    return returns::totalsOf(returnLines(), m_isTaxEnabled,
+                             returns::treatmentOf(m_taxSettings, m_selectedAccount.value_or(QVariantMap())));
 }
 
 void ReturnNoteScreen::loadCoreReturnDirectoryData() {
@@ -60,8 +60,7 @@ void ReturnNoteScreen::loadCoreReturnDirectoryData() {
         const std::optional<QVariantMap> profile = helper.getCompanyProfile();
         // Applied together, so a failed read leaves every list as it was.
         m_isTaxEnabled = returns::taxEnabledOf(profile);
-        m_places = money::placesOf(profile);
-        m_linesModel->setPlaces(m_places);
+        m_taxSettings = returns::noteTaxSettingsOf(profile);
         m_referenceInvoices = documents;
         m_eligibleAccounts = returns::eligibleAccounts(m_kind, accounts);
         m_visibleAccounts = m_eligibleAccounts;

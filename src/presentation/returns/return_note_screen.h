@@ -72,8 +72,8 @@ private:
     const returns::NoteKindSpec& m_kind;
     bool m_isLoading = true;
     bool m_isTaxEnabled = true;
+    returns::NoteTaxSettings m_taxSettings;
     bool m_isPosted = false;
-    int m_places = 2; // the company's decimal places, for every amount the note shows
     QList<QVariantMap> m_eligibleAccounts;
     QList<QVariantMap> m_visibleAccounts;
     QList<QVariantMap> m_referenceInvoices;

@@ -4,10 +4,11 @@
 
 #include "domain/money.h"
 #include "domain/number_readers.h"
-#include "presentation/parties/ledger_chrome.h"
+
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
 #include "presentation/widgets/theme.h"
 

@@ -2,15 +2,15 @@
 #include "presentation/settlement/settlement_entry_panel.h"
 
 #include "domain/settlement_rules.h"
-#include "presentation/parties/dense_field.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/settlement/allocation_grid_delegate.h"
 #include "presentation/settlement/allocation_grid_model.h"
 #include "presentation/settlement/settlement_kind.h"
+#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QGridLayout>

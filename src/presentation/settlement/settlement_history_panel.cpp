@@ -3,9 +3,9 @@
 #include "presentation/settlement/settlement_history_panel.h"
 
 #include "domain/money.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/row_set_model.h"
 #include "presentation/widgets/theme.h"
 
@@ -23,7 +23,7 @@ class HistoryDelegate final : public QStyledItemDelegate {
 public:
     HistoryDelegate(const RowSetModel* model, QString partyKey, QObject* parent)
         : QStyledItemDelegate(parent), m_model(model), m_partyKey(std::move(partyKey)) {}
-    void setFormat(const money::Format& format) { m_money = format; }
+    void setSymbol(const QString& symbol) { m_symbol = symbol; }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {240, 58}; }
 
@@ -34,7 +34,9 @@ public:
         const QRect area = option.rect.adjusted(12, 8, -12, -8);
         QFont bold = option.font;
         bold.setBold(true);
-        const QString amount = money::text(row.value(QStringLiteral("total_received")).toDouble(), m_money);
+        // The list keeps two decimals whatever the company's places.
+        const QString amount =
+            money::text(row.value(QStringLiteral("total_received")).toDouble(), {m_symbol, 2});
         const int amountWidth = QFontMetrics(bold).horizontalAdvance(amount) + 8;
         const QRect left(area.left(), area.top(), area.width() - amountWidth, area.height());
         p->setFont(bold);
@@ -57,7 +59,7 @@ public:
 private:
     const RowSetModel* m_model;
     QString m_partyKey;
-    money::Format m_money{QStringLiteral("₹")};
+    QString m_symbol = QStringLiteral("₹");
 };
 
 } // namespace
@@ -93,11 +95,11 @@ SettlementHistoryPanel::SettlementHistoryPanel(const SettlementScreenKind& kind,
 
     connect(m_list, &QListView::clicked, this,
             [this](const QModelIndex& index) { Q_EMIT voucherPicked(m_model->rows().toMap(index.row())); });
-    m_formatSetter = [delegate](const money::Format& format) { delegate->setFormat(format); };
+    m_symbolSetter = [delegate](const QString& symbol) { delegate->setSymbol(symbol); };
 }
 
-void SettlementHistoryPanel::setVouchers(sqlite::RowSet rows, const money::Format& format) {
-    m_formatSetter(format);
+void SettlementHistoryPanel::setVouchers(sqlite::RowSet rows, const QString& currencySymbol) {
+    m_symbolSetter(currencySymbol);
     m_count->setText(QString::number(rows.size()));
     m_body->setCurrentIndex(rows.size() == 0 ? 0 : 1);
     m_model->setRows(std::move(rows));

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "data/sqlite/database.h"
-#include "domain/money.h"
 
 #include <QFrame>
 
@@ -21,7 +20,7 @@ class SettlementHistoryPanel : public QFrame {
 public:
     explicit SettlementHistoryPanel(const SettlementScreenKind& kind, QWidget* parent = nullptr);
 
-    void setVouchers(sqlite::RowSet rows, const money::Format& format);
+    void setVouchers(sqlite::RowSet rows, const QString& currencySymbol);
     RowSetModel* model() const { return m_model; }
     QListView* list() const { return m_list; }
 
@@ -33,5 +32,5 @@ private:
     QLabel* m_count;
     QStackedWidget* m_body;
     QListView* m_list;
-    std::function<void(const money::Format&)> m_formatSetter;
+    std::function<void(const QString&)> m_symbolSetter;
 };

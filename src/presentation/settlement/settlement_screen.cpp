@@ -2,14 +2,12 @@
 // allocate full, the totals and SAVE's state, the save and the past voucher's slip.
 #include "presentation/settlement/settlement_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/settlement_store.h"
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "platform/platform.h"
-#include "presentation/parties/dense_field.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/settlement/allocation_grid_delegate.h"
 #include "presentation/settlement/allocation_grid_model.h"
 #include "presentation/settlement/party_picker_dialog.h"
@@ -17,7 +15,9 @@
 #include "presentation/settlement/settlement_history_panel.h"
 #include "presentation/settlement/settlement_slip_dialog.h"
 #include "presentation/settlement/settlement_style.h"
+#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/drop_down.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
@@ -140,7 +140,7 @@ void SettlementScreen::loadCoreDependencies() {
         mode->setCurrentIndex(mode->findData(*m_selectedPaymentAccountCode));
     m_entry->setCurrency(m_currencySymbol, m_decimalPlaces);
     m_grid->setCurrency(m_currencySymbol, m_decimalPlaces);
-    m_history->setVouchers(std::move(past), {m_currencySymbol, m_decimalPlaces});
+    m_history->setVouchers(std::move(past), m_currencySymbol);
     m_isLoading = false;
     m_body->setCurrentIndex(kContentPage);
     refreshTotals();
@@ -239,7 +239,11 @@ void SettlementScreen::submitItemizedAllocation() {
         platform::log(QStringLiteral("Settlement Posting Error: ") + errors::consoleText(e));
         m_isSaving = false;
         refreshTotals();
-        SnackBar::showMessage(this, kPostingFault);
+        // A refusal says what to do (a bill settled since the fetch names the bill); a storage
+        // error's text stays on the console.
+        const auto* refusal = dynamic_cast<const Refusal*>(&e);
+        SnackBar::showMessage(this, refusal ? kPostingFault + QLatin1Char(' ') + refusal->message()
+                                            : kPostingFault);
         return;
     }
     SnackBar::showMessage(this, m_kind.savedMessage, theme::kNoticeSuccess);

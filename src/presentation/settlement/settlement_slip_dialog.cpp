@@ -2,10 +2,10 @@
 #include "presentation/settlement/settlement_slip_dialog.h"
 
 #include "domain/money.h"
-#include "presentation/parties/ledger_chrome.h"
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/row_set_model.h"
 #include "presentation/widgets/theme.h"
 
@@ -101,8 +101,9 @@ SettlementSlipDialog::SettlementSlipDialog(QWidget* parent, const SettlementScre
                  return isDebit(row) ? theme::kLedgerGreen : theme::kNoticeError;
              }),
          RowSetColumn(QStringLiteral("Amount"), QStringLiteral("amount"), Qt::AlignRight | Qt::AlignVCenter)
-             .withText([currencySymbol, decimals](const QVariant& cell, const sqlite::RowView&) {
-                 return money::text(cell.toDouble(), {currencySymbol, decimals});
+             .withText([currencySymbol](const QVariant& cell, const sqlite::RowView&) {
+                 // The breakdown keeps two decimals; only the total above is at the company's.
+                 return money::text(cell.toDouble(), {currencySymbol, 2});
              })},
         this);
     model->setRows(std::move(knockOffs));

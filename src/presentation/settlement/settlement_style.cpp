@@ -1,7 +1,7 @@
 // The settlement screens' stylesheet, written with theme.h's colour names (@name).
 #include "presentation/settlement/settlement_style.h"
 
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QPainter>

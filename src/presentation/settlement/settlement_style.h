@@ -1,4 +1,4 @@
-// The look of the receipt and payment screens and their dialogs: the masters' chrome and the
+// The look of the receipt and payment screens and their dialogs: the page kit's chrome and the
 // settlement's own controls, in theme.h's colours.
 #pragma once
 

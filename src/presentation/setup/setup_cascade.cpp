@@ -2,8 +2,8 @@
 // switch brings with it: the regime's currency and state, and the region's tax components.
 #include "presentation/setup/setup_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "platform/platform.h"
 #include "presentation/widgets/form_field.h"
 

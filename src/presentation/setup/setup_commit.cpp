@@ -4,8 +4,8 @@
 #include "presentation/setup/setup_screen.h"
 #include "presentation/widgets/form_field.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "domain/number_readers.h"
 #include "platform/platform.h"
 #include "presentation/dashboard/dashboard_screen.h"

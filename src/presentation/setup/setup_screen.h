@@ -58,6 +58,8 @@ private:
     void refreshLocalization();
     void refreshBreakdown(const QVariantMap* region);
     void refreshOpeningCaption();
+    // The decimal places of the chosen currency, which the opening balances may carry.
+    int openingPlaces() const;
     bool validateShownStep();
     void clearStepErrors();
     void handleAmountFieldSelection(QObject* field);

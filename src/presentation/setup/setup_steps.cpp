@@ -6,6 +6,7 @@
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/switch.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 #include "presentation/widgets/style_roles.h"
@@ -31,9 +32,13 @@ FormField::Check required(const QString& message) {
     return [message](const QString& text) { return text.trimmed().isEmpty() ? message : QString(); };
 }
 
-// An opening too large to keep exactly is refused rather than stored as some other amount.
-QString amountCheck(const QString& text) {
-    return numread::readDecimal(text).message(QStringLiteral("Provide a valid decimal entry."));
+// An opening too large to keep exactly is refused rather than stored as some other amount; one with
+// more decimals than the chosen currency keeps would be journalled below its minor unit.
+QString amountCheck(const QString& text, int places) {
+    const numread::Reading<double> reading = numread::readDecimal(text);
+    if (!reading)
+        return reading.message(QStringLiteral("Provide a valid decimal entry."));
+    return money::fitsPlaces(text, places) ? QString() : money::tooManyPlacesText(places);
 }
 
 // A small round badge with a glyph ("i" for information, "!" for a warning).
@@ -250,13 +255,16 @@ QWidget* SetupScreen::buildOpeningStep() {
     layout->addWidget(
         buildStepHeading(QStringLiteral("FINANCIAL OPENING BALANCES"), QString(), &m_openingLine));
 
+    const FormField::Check openingCheck = [this](const QString& text) {
+        return amountCheck(text, openingPlaces());
+    };
     m_cashOpening = new FormField(QStringLiteral("setupCashOpening"), QStringLiteral("Cash in Hand *"),
-                                  QString(), amountCheck);
+                                  QString(), openingCheck);
     m_bankName =
         new FormField(QStringLiteral("setupBankName"), QStringLiteral("Bank Name (Primary Account) *"),
                       QStringLiteral("e.g. HDFC Bank, Emirates NBD"));
     m_bankOpening = new FormField(QStringLiteral("setupBankOpening"),
-                                  QStringLiteral("Bank Opening Balance *"), QString(), amountCheck);
+                                  QStringLiteral("Bank Opening Balance *"), QString(), openingCheck);
     m_cashOpening->setText(QStringLiteral("0.00"));
     m_bankName->setText(QStringLiteral("STATE BANK OF INDIA"));
     m_bankOpening->setText(QStringLiteral("0.00"));
@@ -355,6 +363,11 @@ void SetupScreen::refreshBreakdown(const QVariantMap* region) {
         // right after a choice is what the operator sees.
         row->show();
     }
+}
+
+int SetupScreen::openingPlaces() const {
+    const QVariantMap* currency = currencyRow(m_selectedCurrencyCode);
+    return money::placesOf(currency ? currency->value(QStringLiteral("decimal_places")) : QVariant());
 }
 
 void SetupScreen::refreshOpeningCaption() {

@@ -1,8 +1,8 @@
 // Boot routing.
 #include "presentation/shell/app_boot_router.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "platform/platform.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/setup/setup_screen.h"

@@ -39,3 +39,11 @@ void VelquorApp::open() {
         setGeometry(s->availableGeometry());
     showMaximized();
 }
+
+void VelquorApp::bringToFront() {
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}

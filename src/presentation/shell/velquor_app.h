@@ -24,6 +24,9 @@ public:
 
     // Opens the window as the program starts: maximised on its screen.
     void open();
+    // Brings the window back over the others, out of the task bar if it was minimised: a second
+    // start on this book asked for it.
+    void bringToFront();
 
 private:
     Navigator* m_navigator;

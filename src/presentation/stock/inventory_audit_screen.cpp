@@ -1,10 +1,9 @@
 // The inventory audit's page: the document list, its search and the selected document's detail.
 #include "presentation/stock/inventory_audit_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/stock_audit_store.h"
-#include "domain/money.h"
 #include "domain/stock_views.h"
 #include "presentation/stock/stock_view_parts.h"
 #include "presentation/widgets/glyphs.h"
@@ -29,6 +28,10 @@ enum ListPage { ListRows, ListError };
 enum ListBody { ListTable, ListEmpty };
 enum DetailPage { DetailPrompt, DetailError, DetailShown };
 enum LinesPage { LinesTable, LinesEmpty };
+
+QString money(double amount) {
+    return stock_views::rupeesText(amount);
+}
 
 double realOrZero(const QVariant& v) {
     return v.isNull() ? 0.0 : v.toDouble();
@@ -76,16 +79,14 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
          RowSetColumn(QStringLiteral("QTY"), QStringLiteral("quantity"), Qt::AlignRight | Qt::AlignVCenter)
              .withText(number(0)),
          RowSetColumn(QStringLiteral("RATE"), QStringLiteral("rate"), Qt::AlignRight | Qt::AlignVCenter)
-             .withText([this](const QVariant& cell, const sqlite::RowView&) {
-                 return amountText(realOrZero(cell));
-             }),
+             .withText([](const QVariant& cell, const sqlite::RowView&) { return money(realOrZero(cell)); }),
          RowSetColumn(QStringLiteral("TAX %"), QStringLiteral("tax_rate"), Qt::AlignRight | Qt::AlignVCenter)
              .withText([](const QVariant& cell, const sqlite::RowView&) {
                  return QString::number(realOrZero(cell), 'f', 0) + QStringLiteral("%");
              }),
          RowSetColumn(QStringLiteral("TOTAL COST"), QStringLiteral("rate"), Qt::AlignRight | Qt::AlignVCenter)
-             .withText([this](const QVariant&, const sqlite::RowView& row) {
-                 return amountText(realOrZero(row.value("quantity")) * realOrZero(row.value("rate")));
+             .withText([](const QVariant&, const sqlite::RowView& row) {
+                 return money(realOrZero(row.value("quantity")) * realOrZero(row.value("rate")));
              })},
         this);
 
@@ -210,9 +211,7 @@ void InventoryAuditScreen::refreshHeaders() {
     m_grossSubtotal = m_cgstAmount = m_sgstAmount = m_igstAmount = m_vatAmount = m_documentTotal = 0.0;
     m_detailPane->setCurrentIndex(DetailPrompt);
     try {
-        DatabaseHelper& helper = DatabaseHelper::instance();
-        m_headers->setRows(StockAuditStore(helper.database()).auditDocuments());
-        m_places = money::placesOf(helper.getCompanyProfile());
+        m_headers->setRows(StockAuditStore(DatabaseHelper::instance().database()).auditDocuments());
     } catch (const std::exception& e) {
         m_listError->setText(QStringLiteral("SQL Error: ") + errors::operatorText(e));
         m_listPane->setCurrentIndex(ListError);
@@ -282,15 +281,11 @@ void InventoryAuditScreen::onHeaderSelected(int listedRow) {
     m_detailPane->setCurrentIndex(DetailShown);
 }
 
-QString InventoryAuditScreen::amountText(double amount) const {
-    return money::text(amount, {QStringLiteral("₹"), m_places});
-}
-
 void InventoryAuditScreen::addTaxMetricRow(const QString& caption, double amount, const QColor& valueColor,
                                            bool large) {
     auto* row = new QHBoxLayout;
     auto* label = stockLabel(QString(), caption);
-    auto* value = stockLabel(QStringLiteral("inventoryAuditFooterValue"), amountText(amount));
+    auto* value = stockLabel(QStringLiteral("inventoryAuditFooterValue"), money(amount));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setBold(true);
     if (large)

@@ -29,8 +29,6 @@ private:
     void applySearch();
     void showFooter();
     void addTaxMetricRow(const QString& caption, double amount, const QColor& valueColor, bool large = false);
-    // "₹" and the amount at the company's decimal places.
-    QString amountText(double amount) const;
 
     RowSetModel* m_headers = nullptr;
     RowRuleProxy* m_listed = nullptr;
@@ -47,7 +45,6 @@ private:
     double m_vatAmount = 0.0;
     double m_documentTotal = 0.0;
     QString m_searchText;
-    int m_places = 2; // the company's decimal places
 
     QStackedWidget* m_listPane = nullptr;
     QStackedWidget* m_listBody = nullptr;

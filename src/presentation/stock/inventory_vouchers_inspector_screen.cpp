@@ -1,8 +1,8 @@
 // The inventory voucher inspector: the list of every stock document and its line dialog.
 #include "presentation/stock/inventory_vouchers_inspector_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
 #include "data/stores/stock_audit_store.h"
 #include "domain/money.h"
 #include "domain/number_text.h"

@@ -1,9 +1,8 @@
 // The item ledger's page, its shelf and its movement table.
 #include "presentation/stock/item_ledger_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/errors.h"
-#include "domain/money.h"
 #include "domain/number_text.h"
 #include "domain/stock_views.h"
 #include "presentation/stock/item_movement_model.h"
@@ -176,10 +175,7 @@ void ItemLedgerScreen::loadMasterProductShelf() {
     m_body->setCurrentIndex(SpinnerPage);
     sqlite::RowSet products;
     try {
-        DatabaseHelper& helper = DatabaseHelper::instance();
-        products = helper.getAllProducts();
-        m_places = money::placesOf(helper.getCompanyProfile());
-        m_movements->setPlaces(m_places);
+        products = DatabaseHelper::instance().getAllProducts();
     } catch (const std::exception& e) {
         // The spinner stays until the next load; the top bar still leads back.
         SnackBar::showMessage(this, QStringLiteral("Item ledger load failed: ") + errors::operatorText(e),
@@ -240,8 +236,7 @@ void ItemLedgerScreen::showSelected() {
     const QVariantMap& p = *m_selectedProduct;
     m_detail->setCurrentIndex(Selected);
     m_productName->setText(p.value(QStringLiteral("name")).toString());
-    m_cost->setText(
-        money::text(p.value(QStringLiteral("purchase_price")).toDouble(), {QStringLiteral("₹"), m_places}));
+    m_cost->setText(stock_views::rupeesText(p.value(QStringLiteral("purchase_price")).toDouble()));
     m_stock->setText(numtext::real(p.value(QStringLiteral("stock_quantity")).toDouble()) +
                      QStringLiteral(" Units"));
     // The selected row is highlighted where the filter shows it.

@@ -41,7 +41,6 @@ private:
     std::optional<QVariantMap> m_selectedProduct;
     bool m_isShelfLoading = true;
     bool m_isLedgerLoading = false;
-    int m_places = 2; // the company's decimal places
 
     QStackedWidget* m_body = nullptr;
     QStackedWidget* m_detail = nullptr;

@@ -51,9 +51,9 @@ QVariant ItemMovementModel::data(const QModelIndex& index, int role) const {
         case Particulars:
             return r.particulars;
         case Rate:
-            return rateText(r.rate, m_places);
+            return rateText(r.rate);
         case Cost:
-            return rateText(r.cost, m_places);
+            return rateText(r.cost);
         case Delta:
             return deltaText(r.delta);
         case Running:

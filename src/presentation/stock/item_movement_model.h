@@ -12,8 +12,6 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setRows(QList<stock_views::ItemMovementDisplayRow> rows);
-    // The rates show at `places`, the company's decimal places.
-    void setPlaces(int places) { m_places = places; }
     const QList<stock_views::ItemMovementDisplayRow>& rows() const { return m_rows; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -23,5 +21,4 @@ public:
 
 private:
     QList<stock_views::ItemMovementDisplayRow> m_rows;
-    int m_places = 2;
 };

@@ -2,6 +2,8 @@
 // removed by its own timer.
 #include "presentation/widgets/app_utils.h"
 
+#include "presentation/widgets/marked_label.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,7 +87,7 @@ public:
         iconLabel->setPixmap(drawIcon(icon, window->devicePixelRatioF()));
         row->addWidget(iconLabel, 0, Qt::AlignVCenter);
 
-        auto* text = new QLabel(this);
+        auto* text = new MarkedLabel(this);
         text->setObjectName(QStringLiteral("appToastText"));
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);

@@ -1,5 +1,8 @@
 // The preview and printing of PDF bytes through Poppler. A page is printed as an image at the
 // printer's resolution, in strips, so that a fine printer does not need a whole page in memory.
+// Printing to a PDF file writes the document's own bytes instead: its text stays text and its
+// fonts stay embedded, where page pictures would make a file many times larger that nobody can
+// search.
 #include "presentation/widgets/print_preview_dialog.h"
 
 #include <QApplication>
@@ -10,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -76,11 +80,27 @@ void renderPage(QPainter& painter, const Poppler::Page& page, const QPrinter& pr
     }
 }
 
+// Whether the chosen printer is a PDF file, and the whole document goes to it: a part of it (a
+// range of pages) can only be had as pictures of those pages, as a printer gets them.
+bool printsWholeDocumentToFile(const QPrinter& printer, int pages) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return false;
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() <= 0)
+        return true;
+    return printer.fromPage() <= 1 && printer.toPage() >= pages;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("the PDF file " + path.toStdString() + " cannot be written");
+}
+
 } // namespace
 
 PrintPreviewDialog::PrintPreviewDialog(const QString& jobName, const QByteArray& pdf, bool fixedLayout,
                                        QWidget* parent)
-    : QDialog(parent), m_jobName(jobName), m_fixedLayout(fixedLayout), m_document(readable(pdf)) {
+    : QDialog(parent), m_jobName(jobName), m_fixedLayout(fixedLayout), m_pdf(pdf), m_document(readable(pdf)) {
     setObjectName(QStringLiteral("printPreviewDialog"));
     setWindowTitle(jobName);
     setModal(true);
@@ -193,6 +213,10 @@ void PrintPreviewDialog::print() {
 }
 
 void PrintPreviewDialog::printPages(QPrinter& printer) const {
+    if (printsWholeDocumentToFile(printer, pageCount())) {
+        writeFile(printer.outputFileName(), m_pdf);
+        return;
+    }
     int first = 1, last = pageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         first = std::max(1, printer.fromPage());

@@ -1,5 +1,6 @@
 // The print dialog of the screens: a modal preview of a PDF's pages, rendered by Poppler, with
-// Print (the system print dialog, then each page rendered at the printer's resolution) and Close.
+// Print (the system print dialog, then each page rendered at the printer's resolution, or the
+// document itself when the printer is a PDF file) and Close.
 // PreviewPrintDialog installs it as the program's print dialog layer.
 #pragma once
 
@@ -50,6 +51,7 @@ private:
 
     QString m_jobName;
     bool m_fixedLayout;
+    QByteArray m_pdf;
     std::unique_ptr<Poppler::Document> m_document;
     bool m_printed = false;
     bool m_hookCalled = false;

@@ -2,6 +2,8 @@
 // its own timer.
 #include "presentation/widgets/snack_bar.h"
 
+#include "presentation/widgets/marked_label.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +21,8 @@ constexpr int kMaxWidth = 720;
 
 } // namespace
 
-SnackBar::SnackBar(QWidget* window) : QWidget(window), m_text(new QLabel(this)), m_timer(new QTimer(this)) {
+SnackBar::SnackBar(QWidget* window)
+    : QWidget(window), m_text(new MarkedLabel(this)), m_timer(new QTimer(this)) {
     setObjectName(kName);
     // It reports; the controls under it stay usable.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -96,7 +99,7 @@ void SnackBar::paintEvent(QPaintEvent*) {
 void SnackBar::place() {
     const QWidget* window = parentWidget();
     const QMargins m = layout()->contentsMargins();
-    const int textWidth = m_text->fontMetrics().horizontalAdvance(m_text->text()) + m.left() + m.right() + 2;
+    const int textWidth = m_text->singleLineWidth() + m.left() + m.right() + 2;
     const int width = qMax(0, std::min({qMax(320, textWidth), kMaxWidth, window->width() - 2 * kMargin}));
     const int height = layout()->totalHeightForWidth(width);
     setGeometry((window->width() - width) / 2, window->height() - kMargin - m_lift - height, width, height);

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class MarkedLabel;
 class QTimer;
 
 class SnackBar : public QWidget {
@@ -24,6 +24,7 @@ public:
     // the usual place, so that they never cover those buttons.
     static void keepClearOfFoot(QWidget* context, int height);
 
+    // The message as it was given; a pictograph the font lacks is painted as its mark.
     QString text() const;
     QColor colour() const { return m_colour; }
     int durationMs() const;
@@ -38,7 +39,7 @@ private:
     void present(const QString& text, const QColor& colour, int durationMs);
     void place();
 
-    QLabel* m_text;
+    MarkedLabel* m_text;
     QTimer* m_timer;
     QColor m_colour;
     int m_lift = 0;

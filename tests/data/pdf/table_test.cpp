@@ -133,6 +133,132 @@ TEST(PdfTableTest, ASplitTableRepeatsItsHeadOrPrintsItOnce) {
     }
 }
 
+// A figure, a date and a number in columns kept whole next to a description that wraps.
+TableSpec wholeColumns(const QString& description, QList<TableWidth> columns) {
+    TableSpec s;
+    s.columns = std::move(columns);
+    s.head = {cell("H#"), cell("HNAME"), cell("HAMOUNT", Align::right)};
+    s.body = {{cell("R1"), cell(description), cell("12345678900.00", Align::right)},
+              {cell("R2"), cell("SHORT"), cell("2026-10-01T10:00:00.000", Align::right)}};
+    return s;
+}
+
+double textWidth(const QString& s) {
+    return faceFor(TextStyle{9})->metrics.horizontalAdvance(s);
+}
+
+TEST(PdfTableTest, AWholeColumnTakesTheRoomItNeedsFromTheFlexibleOnesOrDrawsItsTextSmaller) {
+    const double pads = kPadding.left() + kPadding.right();
+    const double dateNeed = textWidth("2026-10-01T10:00:00.000") + pads;
+    const QString longWord = QString(30, QLatin1Char('W'));
+    struct Case {
+        const char* what;
+        QString description;
+        QList<TableWidth> columns;
+        bool wordsIntact; // the description breaks only between its words
+        bool fullSize;    // the kept-whole texts at their own size
+    } cases[] = {
+        {"a flexible description spares the room between its words",
+         "A DESCRIPTION OF SEVERAL SHORT WORDS THAT WRAPS OVER LINES",
+         {TableWidth::fixed(30), TableWidth::flex(), TableWidth::fixed(40, CellFlow::whole)},
+         true,
+         true},
+        {"a flexible whole column widens as a fixed one does",
+         "A DESCRIPTION OF SEVERAL SHORT WORDS THAT WRAPS OVER LINES",
+         {TableWidth::flex(1), TableWidth::flex(2), TableWidth::flex(0.2, CellFlow::whole)},
+         true,
+         true},
+        {"a description spares only what it has beyond its widest word: the rest shrinks",
+         "A FEW SHORT WORDS",
+         {TableWidth::fixed(kWidth - 140), TableWidth::flex(), TableWidth::fixed(40, CellFlow::whole)},
+         true,
+         false},
+        // Its word breaks as it is: narrower, it would only break into more pieces.
+        {"a description whose word is wider than its column spares nothing",
+         longWord,
+         {TableWidth::fixed(kWidth - 30 - 40 - dateNeed - 24), TableWidth::flex(),
+          TableWidth::fixed(40, CellFlow::whole)},
+         false,
+         false},
+        {"no flexible column: the kept-whole texts shrink to fit",
+         "A FEW WORDS",
+         {TableWidth::fixed(30), TableWidth::fixed(kWidth - 30 - 40), TableWidth::fixed(40, CellFlow::whole)},
+         true,
+         false},
+    };
+    const double lineHeight = faceFor(TextStyle{9})->metrics.height();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PdfReading pdf(
+            renderPdf({table(wholeColumns(c.description, c.columns))}, kSetup, PageMode::singlePage));
+        // Each kept-whole text is one word on one line, inside the table's right padding.
+        const double right = kLeft + kWidth - kPadding.right();
+        for (const char* whole : {"12345678900.00", "2026-10-01T10:00:00.000", "HAMOUNT"}) {
+            const PdfWord w = pdf.only(whole);
+            EXPECT_NEAR(w.box.right(), right, 0.1) << whole;
+            // Shrunk or not, never larger than its style; the widest, the date, shrinks first.
+            const double own = pdf.only("R1").box.height();
+            if (c.fullSize || QString(whole) != "2026-10-01T10:00:00.000") {
+                EXPECT_LE(w.box.height(), own + 0.1) << whole;
+            } else {
+                EXPECT_LT(w.box.height(), own * 0.9) << whole;
+            }
+            if (c.fullSize) {
+                EXPECT_NEAR(w.box.height(), own, 0.1) << whole;
+            }
+        }
+        // The description starts where it did and ends left of the widened column.
+        const PdfWord date = pdf.only("2026-10-01T10:00:00.000");
+        for (const PdfWord& w : pdf.words()) {
+            if (w.box.top() < date.box.top() - 1 && w.box.left() > kLeft + 30 && w.text != "HAMOUNT" &&
+                w.text != "12345678900.00") {
+                EXPECT_LT(w.box.right(), date.box.left()) << w.text.toStdString();
+            }
+        }
+        if (c.wordsIntact) {
+            for (const QString& word : c.description.split(' '))
+                EXPECT_FALSE(pdf.find(word).isEmpty()) << word.toStdString();
+        } else {
+            EXPECT_TRUE(pdf.find(c.description).isEmpty());
+            EXPECT_GT(pdf.only("R2").box.top(), pdf.only("R1").box.top() + 2 * lineHeight);
+        }
+    }
+}
+
+TEST(PdfTableTest, WholeColumnsShortOfRoomShareWhatIsGivenAndShrinkAlike) {
+    TableSpec s;
+    s.columns = {TableWidth::fixed(kWidth - 160), TableWidth::flex(), TableWidth::fixed(40, CellFlow::whole),
+                 TableWidth::fixed(40, CellFlow::whole)};
+    s.body = {
+        {cell("R1"), cell("A FEW SHORT WORDS"), cell("2026-10-01T10:00:00.000"), cell("12345678900.00")}};
+    const PdfReading pdf(renderPdf({table(s)}, kSetup, PageMode::singlePage));
+    const PdfWord date = pdf.only("2026-10-01T10:00:00.000"), amount = pdf.only("12345678900.00");
+    EXPECT_LT(date.box.height(), pdf.only("R1").box.height() * 0.9);
+    EXPECT_NEAR(date.box.height(), amount.box.height(), 0.05);
+    // The description gave what it had beyond its widest word, and still breaks only between words.
+    for (const char* word : {"A", "FEW", "SHORT", "WORDS"})
+        EXPECT_EQ(pdf.find(word).size(), 1) << word;
+    EXPECT_NEAR(pdf.only("WORDS").box.right() + kPadding.right(), date.box.left() - kPadding.left(), 0.5);
+}
+
+TEST(PdfTableTest, AContentColumnIsAsWideAsItsWidestCell) {
+    TableSpec s;
+    s.columns = {TableWidth::content(), TableWidth::flex(), TableWidth::content()};
+    s.head = {cell("CODE"), cell("NAME"), cell("AMOUNT", Align::right)};
+    s.body = {{cell("#100001"), cell("Cash"), cell("Rs.12345678900.00", Align::right)},
+              {cell("#7"), cell("Rent"), cell("-", Align::right)}};
+    const auto t = std::make_shared<Table>(s);
+    EXPECT_NEAR(t->naturalWidth(),
+                textWidth("#100001") + textWidth("Rs.12345678900.00") + textWidth("NAME") +
+                    3 * (kPadding.left() + kPadding.right()),
+                0.01);
+    const PdfReading pdf(renderPdf({t}, kSetup, PageMode::singlePage));
+    const double pads = kPadding.left() + kPadding.right();
+    EXPECT_NEAR(pdf.only("NAME").box.left(), kLeft + textWidth("#100001") + pads + kPadding.left(), 0.1);
+    EXPECT_NEAR(pdf.only("Rs.12345678900.00").box.left(),
+                kLeft + kWidth - kPadding.right() - textWidth("Rs.12345678900.00"), 0.1);
+}
+
 TEST(PdfTableTest, ARowTallerThanAPageIsRefused) {
     TableSpec s = spec(1);
     QStringList words;

@@ -1,7 +1,8 @@
 // The patch step: a verified package is extracted into the private staging folder, the worker is
 // written and started with this process's id and every path as an argument, and only this process
 // ends, with code 0. A step that fails leaves the install folder as it was, starts nothing, ends
-// nothing, and says why on the console and to its caller.
+// nothing, and says why on the console and to its caller; a package that changed after its check
+// is not staged at all.
 #include "data/patch_updater_helper.h"
 #include "platform/patch_script.h"
 #include "support/fake_process_control.h"
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
 
 using namespace testing_support;
 
@@ -34,10 +38,11 @@ protected:
         platform::setPaths(nullptr);
         platform::setConsole(nullptr);
     }
-    QString package(const QList<ZipEntry>& entries) {
+    // The package written where the download puts it and opened as its check opens it.
+    std::unique_ptr<platform::PackageFile> package(const QList<ZipEntry>& entries) {
         const QString path = PatchUpdateEngine::packagePath();
         EXPECT_TRUE(writeBytes(path, buildZip(entries)));
-        return path;
+        return openPackage(path);
     }
 
     QTemporaryDir m_dir;
@@ -66,8 +71,10 @@ TEST_F(PatchStepTest, APatchFolderThatIsALinkIsRefused) {
     ASSERT_TRUE(QFile::link(m_dir.filePath("elsewhere"), folder));
     EXPECT_TRUE(
         PatchUpdateEngine::patchFolderFault().startsWith("The patch folder cannot be made private: "));
-    const std::optional<QString> error =
-        PatchUpdateEngine::executeZipPatchSequence(m_dir.filePath("elsewhere/any.zip"));
+    ASSERT_TRUE(writeBytes(m_dir.filePath("any.zip"), buildZip({{.name = "quenlo", .data = "new"}})));
+    const auto any = openPackage(m_dir.filePath("any.zip"));
+    ASSERT_TRUE(any);
+    const std::optional<QString> error = PatchUpdateEngine::executeZipPatchSequence(*any);
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->contains("The patch folder cannot be made private")) << error->toStdString();
     EXPECT_TRUE(m_process.log().detached.isEmpty());
@@ -79,10 +86,12 @@ TEST_F(PatchStepTest, APatchFolderThatIsALinkIsRefused) {
 TEST_F(PatchStepTest, AVerifiedPackageIsStagedAndTheWorkerStartedBeforeThisProcessEnds) {
     // A folder left by an earlier attempt goes first.
     ASSERT_TRUE(writeBytes(PatchUpdateEngine::stagingFolder() + "/stale.txt", "stale"));
-    const QString path = package(
+    const auto verified = package(
         {{.name = "quenlo", .data = "new program", .mode = 0755}, {.name = "lib/new.txt", .data = "new"}});
+    ASSERT_TRUE(verified);
+    const QString path = verified->path();
 
-    EXPECT_EQ(PatchUpdateEngine::executeZipPatchSequence(path), std::nullopt);
+    EXPECT_EQ(PatchUpdateEngine::executeZipPatchSequence(*verified), std::nullopt);
 
     EXPECT_EQ(everythingUnder(PatchUpdateEngine::stagingFolder()),
               (QStringList{"lib", "lib/new.txt", "quenlo"}));
@@ -137,9 +146,10 @@ TEST_F(PatchStepTest, AFailedStepLeavesTheInstallAsItWasAndEndsNothing) {
         if (c.blockScript) {
             ASSERT_TRUE(QDir().mkpath(PatchUpdateEngine::scriptPath()));
         }
-        const QString path = package(c.entries);
+        const auto verified = package(c.entries);
+        ASSERT_TRUE(verified);
 
-        const auto failure = PatchUpdateEngine::executeZipPatchSequence(path);
+        const auto failure = PatchUpdateEngine::executeZipPatchSequence(*verified);
 
         ASSERT_TRUE(failure.has_value());
         EXPECT_TRUE(failure->startsWith(c.message)) << failure->toStdString();
@@ -153,6 +163,47 @@ TEST_F(PatchStepTest, AFailedStepLeavesTheInstallAsItWasAndEndsNothing) {
         EXPECT_EQ(readBytes(m_install + "/quenlo"), "old program");
         EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("escape.txt")));
         EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("userdata/escape.txt")));
+    }
+}
+
+TEST_F(PatchStepTest, APackageChangedAfterItsCheckIsNeverStaged) {
+    const QByteArray unsignedPackage = buildZip({{.name = "quenlo", .data = "not the checked program"}});
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> change;
+    };
+    const Case cases[] = {
+        {"another archive renamed over it",
+         [&](const QString& path) {
+             ASSERT_TRUE(writeBytes(m_dir.filePath("other.zip"), unsignedPackage));
+             ASSERT_EQ(::rename(QFile::encodeName(m_dir.filePath("other.zip")).constData(),
+                                QFile::encodeName(path).constData()),
+                       0);
+         }},
+        {"another archive written into it",
+         [&](const QString& path) { ASSERT_TRUE(writeBytes(path, unsignedPackage)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_lines->clear();
+        m_process.log() = ProcessLog{};
+        // What an earlier attempt staged goes all the same.
+        ASSERT_TRUE(writeBytes(PatchUpdateEngine::stagingFolder() + "/stale.txt", "stale"));
+        const auto checked = package({{.name = "quenlo", .data = "checked program"}});
+        ASSERT_TRUE(checked);
+        c.change(checked->path());
+
+        const auto failure = PatchUpdateEngine::executeZipPatchSequence(*checked);
+
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(*failure, "Exception: " + platform::PackageFile::kChangedAfterCheck);
+        ASSERT_EQ(m_lines->size(), 1);
+        EXPECT_EQ(m_lines->at(0), "Silent patch sequence exception: " + *failure);
+        EXPECT_FALSE(QFileInfo::exists(PatchUpdateEngine::stagingFolder()));
+        EXPECT_FALSE(QFileInfo::exists(PatchUpdateEngine::scriptPath()));
+        EXPECT_TRUE(m_process.log().detached.isEmpty());
+        EXPECT_TRUE(m_process.log().exitCodes.isEmpty());
+        EXPECT_EQ(readBytes(m_install + "/quenlo"), "old program");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "presentation/billing/billing_fixture.h"
 #include "presentation/widgets/theme.h"
 #include "support/pdf_reading.h"
+#include "support/ui/screenshots.h"
 
 #include <QTimer>
 
@@ -45,6 +46,12 @@ protected:
     }
 
     QString printedText(int job) const { return PdfReading(m_print.jobs().at(job).pdf).text(); }
+
+    // SAVE's fill beside its text, as it is painted.
+    QColor saveFill() const {
+        auto* save = m_driver.named<QPushButton>("saveButton");
+        return save->grab().toImage().pixelColor(24, save->height() / 2);
+    }
 };
 
 TEST_F(BillingSaveTest, SaveStoresTheSaleFreezesTheScreenAndReloads) {
@@ -79,6 +86,10 @@ TEST_F(BillingSaveTest, SaveStoresTheSaleFreezesTheScreenAndReloads) {
     EXPECT_EQ(m_driver.textOf("catalogueSearch"), "ink");
     EXPECT_EQ(shownNames(), QStringList({"INK", "PEN"}));
     EXPECT_FALSE(m_driver.named<QPushButton>("saveButton")->isEnabled());
+    // Frozen, SAVE looks it: grey where it was the tonal fill.
+    EXPECT_EQ(saveFill(), theme::kDisabledFill);
+    ui::saveScreenshot(m_driver.named<QPushButton>("saveButton")->parentWidget(),
+                       QStringLiteral("billing_frozen_actions"));
     EXPECT_NE(dialog<ProfitPreviewDialog>(), nullptr);
 
     // Frozen: SAVE does nothing until NEW.
@@ -89,6 +100,7 @@ TEST_F(BillingSaveTest, SaveStoresTheSaleFreezesTheScreenAndReloads) {
     m_driver.click("newButton");
     EXPECT_FALSE(screen.isSaved());
     EXPECT_TRUE(m_driver.named<QPushButton>("saveButton")->isEnabled());
+    EXPECT_EQ(saveFill(), theme::kPrimaryContainer);
     EXPECT_EQ(m_driver.textOf("voucherNumberField"), "INV/26-27/0002");
 }
 

@@ -4,9 +4,13 @@
 #include "presentation/configuration/configuration_dialogs.h"
 #include "presentation/configuration/configuration_screen.h"
 #include "presentation/parties/ledger_screen_fixture.h"
+#include "presentation/widgets/marked_label.h"
 #include "presentation/widgets/navigator.h"
 #include "support/fake_process_control.h"
+#include "support/row_reading.h"
+#include "support/ui/glyph_faults.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/screenshots.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -49,8 +53,8 @@ protected:
     void showTab(int index) { m_screen->findChild<QTabBar*>("configurationTabs")->setCurrentIndex(index); }
     bool closed() const { return m_nav->depth() == 1; }
 
-    QVariantMap profile() {
-        return db().rawQueryFirst(QStringLiteral("SELECT * FROM company_profile WHERE id = 1"));
+    CheckedRow profile() {
+        return firstRow(db(), QStringLiteral("SELECT * FROM company_profile WHERE id = 1"));
     }
     QStringList everythingButTheProfile() {
         QStringList out;
@@ -88,7 +92,7 @@ TEST_F(ConfigurationScreenTest, TheLoadFillsEveryTabFromTheProfile) {
 }
 
 TEST_F(ConfigurationScreenTest, AFailedLoadWritesItsLineAndKeepsTheCommitOff) {
-    const QVariantMap before = profile();
+    const CheckedRow before = profile();
     db().execute("ALTER TABLE company_profile RENAME TO company_profile_away");
     open();
     ASSERT_FALSE(consoleLines().isEmpty());
@@ -98,11 +102,11 @@ TEST_F(ConfigurationScreenTest, AFailedLoadWritesItsLineAndKeepsTheCommitOff) {
     // The commit would overwrite the stored settings with the start values: it stays off.
     EXPECT_FALSE(m_driver.named<QPushButton>("configurationCommitButton")->isEnabled());
     db().execute("ALTER TABLE company_profile_away RENAME TO company_profile");
-    EXPECT_EQ(profile(), before);
+    EXPECT_EQ(profile().map(), before.map());
 }
 
 TEST_F(ConfigurationScreenTest, TheCommitStoresAllFourTabsAndClosesThePage) {
-    const QVariantMap before = profile();
+    const CheckedRow before = profile();
     open();
     m_driver.type("configCompanyName", "  acme stores ");
     m_driver.type("configAddress", "4 bazaar street");
@@ -120,7 +124,7 @@ TEST_F(ConfigurationScreenTest, TheCommitStoresAllFourTabsAndClosesThePage) {
     EXPECT_TRUE(closed());
     EXPECT_EQ(consoleLines().last(), "======== Velquor Sync Check: 1 row(s) updated ========");
     EXPECT_EQ(snackText(m_nav.get()), "All master profiles committed and synchronized successfully! 🎉");
-    const QVariantMap after = profile();
+    const CheckedRow after = profile();
     EXPECT_EQ(after["company_name"], "ACME STORES");
     EXPECT_EQ(after["address"], "4 BAZAAR STREET");
     EXPECT_EQ(after["email"], "owner@acme.in");
@@ -129,7 +133,8 @@ TEST_F(ConfigurationScreenTest, TheCommitStoresAllFourTabsAndClosesThePage) {
     EXPECT_EQ(after["pos_printer_name"], "Epson TM-T88VI");
     EXPECT_EQ(after["backup_path"], "");
     EXPECT_EQ(after["auto_backup_on_close"].toLongLong(), 0);
-    for (const char* kept : {"currency_symbol", "decimal_places", "tax_regime", "tax_enabled", "state"})
+    for (const char* kept :
+         {"currency_symbol", "decimal_places", "tax_regime", "tax_enabled", "state_region"})
         EXPECT_EQ(after[kept], before[kept]) << kept;
 }
 
@@ -169,6 +174,10 @@ TEST_F(ConfigurationScreenTest, ThePrinterFieldIsUsableOnlyForDirectPrinting) {
     EXPECT_EQ(m_driver.textOf("configPrintNote"),
               "💡 Note: Ensure this text exactly matches the printer name string under Windows \"Printers & "
               "Scanners\" control panel.");
+    // The note's bulb is painted: nothing on the tab is left to a font the machine may lack.
+    EXPECT_TRUE(m_driver.named<MarkedLabel>("configPrintNote")->hasMark());
+    EXPECT_EQ(ui::missingGlyphs(m_screen), QStringList());
+    ui::saveScreenshot(m_screen, QStringLiteral("configuration_print_tab"));
     m_driver.type("configPrinterName", "POS-80");
     m_driver.choose("configPrintMode", "Print to Screen (Interactive Popup Canvas)");
     EXPECT_FALSE(printer->isEnabled());
@@ -287,12 +296,12 @@ TEST_F(ConfigurationScreenTest, AFailedWipeShowsTheExceptionAndChangesNoRow) {
                  "SELECT RAISE(ABORT, 'wipe blocked'); END");
     open();
     const QStringList before = everythingButTheProfile();
-    const QVariantMap profileBefore = profile();
+    const CheckedRow profileBefore = profile();
     WipeConfirmDialog::testHook().answerNext("RESET");
     showTab(3);
     m_driver.click("configWipeButton");
     EXPECT_EQ(everythingButTheProfile(), before);
-    EXPECT_EQ(profile(), profileBefore);
+    EXPECT_EQ(profile().map(), profileBefore.map());
     ASSERT_EQ(ResetExceptionDialog::testHook().asked().size(), 1);
     EXPECT_TRUE(ResetExceptionDialog::testHook().asked().first().contains("wipe blocked"));
     EXPECT_TRUE(consoleLines().last().startsWith("Wipe pipeline trapped exception details: "));

@@ -12,6 +12,7 @@
 #include "support/fresh_database.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/screenshots.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -112,6 +113,23 @@ TEST_F(DashboardTest, FourFiguresForAKnownBook) {
     // The state keeps the signed supplier sum; only the card drops the sign.
     EXPECT_NEAR(dash.payablesTotal(), -700.0, 0.005);
     EXPECT_TRUE(consoleLines().isEmpty());
+}
+
+TEST_F(DashboardTest, TheCardsKeepTwoDecimalsAtACompanyOfNoneOrThree) {
+    insertProfile();
+    addStockDocument("OUTWARD", "2026-12-15T09:10:00.000", 1250.505);
+    setSeededCashBalance(7500.254);
+    addAccount("KUMAR STORES", "CUSTOMER", 300.0049);
+    addAccount("VISHNU DISTRIBUTORS", "SUPPLIER", -700.125);
+    for (const int places : {0, 3}) {
+        SCOPED_TRACE(places);
+        db().execute("UPDATE company_profile SET decimal_places = ?", {places});
+        DashboardScreen dash;
+        EXPECT_EQ(valueText(dash, "todaySales"), kRupee + "1250.51");
+        EXPECT_EQ(valueText(dash, "cashAndBank"), kRupee + "7500.25");
+        EXPECT_EQ(valueText(dash, "receivables"), kRupee + "300.00");
+        EXPECT_EQ(valueText(dash, "payables"), kRupee + "700.13");
+    }
 }
 
 TEST_F(DashboardTest, SignsOnTheCards) {
@@ -608,6 +626,41 @@ TEST_F(DashboardTest, AtTheSmallestWindowNothingIsCut) {
         if (hasStyleRole(title, StyleRole::FigureTitle)) {
             EXPECT_TRUE(title->parentWidget()->toolTip().startsWith(title->text()))
                 << title->text().toStdString();
+        }
+    }
+}
+
+TEST_F(DashboardTest, OpeningTheAdvancedSectionLeavesEveryStationUnderTheSamePoint) {
+    insertProfile();
+    for (const QSize size : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        Navigator nav;
+        auto* dash = new DashboardScreen;
+        nav.push(dash);
+        nav.resize(size);
+        nav.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+        const QList<QWidget*> cards = dash->findChildren<QWidget*>("launcherCard");
+        ASSERT_FALSE(cards.isEmpty());
+        // A point inside each card, and the widget it reaches, before any toggle.
+        QList<QPoint> points;
+        QList<QWidget*> before;
+        for (QWidget* card : cards) {
+            points << card->mapTo(&nav, QPoint(card->width() - 6, card->height() / 2));
+            before << nav.childAt(points.last());
+        }
+        ScreenDriver driver(dash);
+        for (const bool open : {true, false}) {
+            driver.click("advancedSectionToggle");
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dash->findChild<QWidget*>("advancedSectionBody")->isVisible(), open);
+            testing_support::ui::saveScreenshot(&nav, QString("dashboard_advanced_%1_%2x%3")
+                                                          .arg(open ? "open" : "closed")
+                                                          .arg(size.width())
+                                                          .arg(size.height()));
+            for (int i = 0; i < points.size(); ++i)
+                EXPECT_EQ(nav.childAt(points.at(i)), before.at(i))
+                    << "card " << i << (open ? " opened" : " closed");
         }
     }
 }

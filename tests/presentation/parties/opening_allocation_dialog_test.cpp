@@ -5,6 +5,7 @@
 #include "presentation/parties/opening_allocation_dialog.h"
 #include "presentation/parties/parties_screen.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/screenshots.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -56,15 +57,19 @@ protected:
         return out;
     }
 
-    // A click on the first row's bin, once the list drawn last is on the screen.
-    static void deleteFirstRow(OpeningAllocationDialog& d) {
+    // A click on the first row's bin, once the list drawn last is on the screen, answered yes.
+    void deleteFirstRow(OpeningAllocationDialog& d) {
         QToolButton* bin = d.findChild<QToolButton*>("allocationDelete");
         ASSERT_NE(bin, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([bin] { return bin->isVisible(); }));
+        m_answers.confirmNext(true);
         ScreenDriver::click(bin);
     }
 
-    bool entryShown() const { return m_in.isShown("allocationEntry"); }
+    // The entry block takes bills: shown and not greyed out.
+    bool entryShown() const {
+        return m_in.isShown("allocationEntry") && m_in.named("allocationEntry")->isEnabled();
+    }
     bool confirmEnabled() const { return m_in.named<QPushButton>("allocationConfirm")->isEnabled(); }
 
     // The remainder's text, whether it reads as settled, and the colour it is drawn in.
@@ -118,6 +123,7 @@ TEST_F(AllocationDialogTest, TheRemainderFollowsTheBillsAndSettlesAtZero) {
         EXPECT_EQ(m_in.textOf("allocationBillNo"), ""); // both fields empty for the next bill
         EXPECT_EQ(m_in.textOf("allocationAmount"), "");
     }
+    m_answers.confirmNext(true);
     d.findChildren<QToolButton*>("allocationDelete").at(1)->click();
     add("INV-2", "400");
     const Remainder settled = remainder();
@@ -140,7 +146,7 @@ TEST_F(AllocationDialogTest, TheRemainderFollowsTheBillsAndSettlesAtZero) {
     EXPECT_FALSE(d.isVisible());
 }
 
-TEST_F(AllocationDialogTest, AnAmountBeyondWhatRemainsIsRefusedAndOneThatRoundsToItIsTaken) {
+TEST_F(AllocationDialogTest, AnAmountBeyondWhatRemainsOrBelowTheMinorUnitIsRefused) {
     OpeningAllocationDialog& d = open(1000.0);
     add("X-1", "1000.01");
     EXPECT_EQ(snackText(m_screen.get()), "Amount exceeds remaining target!");
@@ -149,17 +155,38 @@ TEST_F(AllocationDialogTest, AnAmountBeyondWhatRemainsIsRefusedAndOneThatRoundsT
     EXPECT_EQ(m_in.textOf("allocationBillNo"), "X-1"); // both fields keep their text
     EXPECT_EQ(m_in.textOf("allocationAmount"), "1000.01");
 
+    // Each bill becomes an open bill in the books: half a paisa is refused, not rounded away.
     m_in.type("allocationAmount", "1000.004");
     m_in.click("allocationAddButton");
+    EXPECT_EQ(errorOf("allocationAmount"), "Enter at most 2 decimal places.");
+    EXPECT_TRUE(d.allocation().bills().isEmpty());
+    EXPECT_FALSE(confirmEnabled());
+
+    m_in.type("allocationAmount", "1000.00");
+    m_in.click("allocationAddButton");
     ASSERT_EQ(d.allocation().bills().size(), 1);
-    EXPECT_EQ(d.allocation().bills().first().amount, 1000.004); // as typed, not rounded
     const Remainder r = remainder();
-    EXPECT_EQ(r.text, "Remaining: ₹-0.00");
+    EXPECT_EQ(r.text, "Remaining: ₹0.00");
     EXPECT_TRUE(r.settled);
-    EXPECT_EQ(r.colour, theme::kLedgerGreen);
     EXPECT_FALSE(entryShown());
     EXPECT_TRUE(confirmEnabled());
     EXPECT_EQ(rowTexts(), QStringList({"X-1 ➔ ₹1000.00 / Date: 2026-12-15"}));
+}
+
+TEST_F(AllocationDialogTest, AThreePlaceCompanyTypesAndSeesThreePlaces) {
+    m_dialog.reset();
+    m_screen = std::make_unique<QWidget>();
+    showScreen(*m_screen);
+    m_dialog =
+        std::make_unique<OpeningAllocationDialog>(m_screen.get(), 10.5, QList<parties::OpeningBill>{}, 3);
+    m_dialog->open();
+    m_in = ScreenDriver(m_dialog.get());
+    EXPECT_EQ(m_in.textOf("dialogTitle"), "Distribute Opening Bal (₹10.500)");
+    add("B-1", "0.0005");
+    EXPECT_EQ(errorOf("allocationAmount"), "Enter at most 3 decimal places.");
+    add("B-1", "10.125");
+    EXPECT_EQ(m_in.textOf("allocationRemaining"), "Remaining: ₹0.375");
+    EXPECT_EQ(rowTexts(), QStringList({"B-1 ➔ ₹10.125 / Date: 2026-12-15"}));
 }
 
 TEST_F(AllocationDialogTest, EachFieldShowsItsOwnMessageAndNothingIsAdded) {
@@ -312,6 +339,53 @@ TEST_F(AllocationDialogTest, TheScreenKeepsTheConfirmedBillsWhenAReopenedDialogI
     ASSERT_EQ(screen.allocatedOpeningBills().size(), 1);
     EXPECT_EQ(screen.allocatedOpeningBills().first().billNo, "K-1");
     EXPECT_EQ(driver.textOf("partyAllocationText"), "1 historical invoices successfully breakdown mapped.");
+}
+
+TEST_F(AllocationDialogTest, TheListStaysPutWhenTheLastBillFillsTheBalance) {
+    OpeningAllocationDialog& d = open(1000.0, {{"A-1", "2026-01-05", 600.0}});
+    QWidget* plus = m_in.named("allocationAddButton");
+    QWidget* list = m_in.named("allocationList");
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.findChild<QWidget*>("allocationRow") != nullptr; }));
+    const QPoint onPlus = plus->mapTo(&d, plus->rect().center());
+    const QPoint onList = list->mapTo(&d, QPoint(list->width() / 2, 12));
+    QWidget* underPlus = d.childAt(onPlus);
+    add("A-2", "400");
+    EXPECT_FALSE(entryShown()); // settled: the entry block is greyed out
+    QCoreApplication::processEvents();
+    testing_support::ui::saveScreenshot(&d, "opening_allocation_settled");
+    EXPECT_EQ(d.childAt(onPlus), underPlus);
+    EXPECT_EQ(list->mapTo(&d, QPoint(list->width() / 2, 12)), onList);
+    EXPECT_EQ(d.allocation().bills().size(), 2);
+}
+
+TEST_F(AllocationDialogTest, ADoubleClickOnPlusNeverRemovesABill) {
+    OpeningAllocationDialog& d = open(1000.0, {{"A-1", "2026-01-05", 600.0}});
+    m_in.type("allocationBillNo", "A-2");
+    m_in.type("allocationAmount", "400");
+    QWidget* plus = m_in.named("allocationAddButton");
+    const QPoint at = plus->mapTo(&d, plus->rect().center());
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* second = d.childAt(at);
+    ASSERT_NE(second, nullptr);
+    QTest::mouseDClick(second, Qt::LeftButton, {}, second->mapFrom(&d, at));
+    QTest::mouseClick(second, Qt::LeftButton, {}, second->mapFrom(&d, at));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.allocation().bills().size(), 2);
+    EXPECT_TRUE(m_answers.confirmsAsked().isEmpty());
+}
+
+TEST_F(AllocationDialogTest, RemovingABillAsksAndANoKeepsIt) {
+    OpeningAllocationDialog& d = open(1000.0, {{"A-1", "2026-01-05", 600.0}});
+    QToolButton* bin = d.findChild<QToolButton*>("allocationDelete");
+    ASSERT_NE(bin, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([bin] { return bin->isVisible(); }));
+    m_answers.confirmNext(false);
+    ScreenDriver::click(bin);
+    EXPECT_EQ(d.allocation().bills().size(), 1);
+    ASSERT_EQ(m_answers.confirmsAsked().size(), 1);
+    EXPECT_TRUE(m_answers.confirmsAsked().first().text.contains("A-1"));
+    EXPECT_TRUE(m_answers.confirmsAsked().first().destructive);
 }
 
 } // namespace

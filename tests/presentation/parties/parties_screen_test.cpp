@@ -14,6 +14,7 @@
 #include "support/ui/screen_driver.h"
 
 #include "data/stores/party_store.h"
+#include "support/posting_scenarios.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -357,6 +358,46 @@ TEST_F(PartiesScreenTest, FieldChecksStopTheSaveWithTheirMessages) {
     EXPECT_EQ(errorOf("partyName"), "");
     EXPECT_EQ(rows("SELECT credit_limit FROM chart_of_accounts WHERE code = 100001"),
               QStringList({"9999999999999.99"}));
+}
+
+// The opening is journalled, so like every amount that posts it keeps to the company's decimals;
+// the check runs before the bills are asked for.
+TEST_F(PartiesScreenTest, AnOpeningBelowTheMinorUnitIsRefusedUnderItsField) {
+    PartiesScreen& screen = open();
+    const QStringList before = everyTable(db());
+    m_driver.type("partyName", "MEENA");
+    m_driver.type("partyOpening", "100.005");
+    m_driver.click("partySaveButton");
+    EXPECT_EQ(errorOf("partyOpening"), "Enter at most 2 decimal places.");
+    EXPECT_EQ(snackText(&screen), "");
+    EXPECT_EQ(everyTable(db()), before);
+}
+
+// A shop outside Tamil Nadu: a local customer added without retyping the state is local, and is
+// billed CGST and SGST.
+TEST_F(PartiesScreenTest, ANewPartyStartsInTheCompanysStateAndIsBilledWithinIt) {
+    db().execute("UPDATE company_profile SET state_region = ' karnataka '");
+    PartiesScreen& screen = open();
+    EXPECT_EQ(m_driver.textOf("partyState"), "KARNATAKA");
+    m_driver.type("partyName", "BANGALORE TRADERS");
+    m_driver.click("partySaveButton");
+    ASSERT_EQ(snackText(&screen), kSavedText);
+    EXPECT_EQ(rows("SELECT state_region FROM chart_of_accounts WHERE code = 100001"),
+              QStringList{"KARNATAKA"});
+    // The next new party starts there too.
+    EXPECT_EQ(m_driver.textOf("partyState"), "KARNATAKA");
+
+    const qint64 pen = addProduct("PEN", 0.0, 100.0, 0.0, 18.0);
+    const qint64 sale = recordSale(
+        db(), {SaleLine{.productId = pen, .qty = 1, .price = 100.0, .taxPercent = 18.0}}, qint64(100001));
+    EXPECT_EQ(rows("SELECT cgst_total, sgst_total, igst_total FROM inventory_vouchers WHERE id = ?", {sale}),
+              QStringList{"9.0|9.0|0.0"});
+    EXPECT_EQ(
+        rows("SELECT l.account_code, l.amount FROM voucher_lines l JOIN voucher_headers h ON h.id = "
+             "l.header_id JOIN inventory_vouchers v ON v.voucher_number = h.voucher_number WHERE v.id = ? "
+             "AND l.account_code IN (2001, 2002, 2003) ORDER BY l.account_code",
+             {sale}),
+        (QStringList{"2001|9.0", "2002|9.0"}));
 }
 
 TEST_F(PartiesScreenTest, AFailedSaveShowsItsErrorWritesNothingAndKeepsTheForm) {

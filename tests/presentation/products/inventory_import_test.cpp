@@ -138,6 +138,57 @@ TEST_F(InventoryImportTest, AFaultyFileIsShownWholeAndNothingIsWritten) {
     EXPECT_TRUE(consoleLines().isEmpty());
 }
 
+// The same inputs as the form's, as lines of one sheet: each line the books cannot keep is listed
+// in the review by its line number, and no answer posts the sheet until it is corrected.
+TEST_F(InventoryImportTest, LinesTheBooksCannotKeepAreListedByLineAndTheSheetIsNotPosted) {
+    const QByteArray sheet = "Name,SKU,Barcode,Alternate,Selling,Cost,Stock\n"
+                             "Big price,A1,,,1e13,1,1\n"
+                             "Just below,A2,,,9999999999999,1,1\n"
+                             "Many,A3,,,1,1,9223372036854775807\n"
+                             "Dear,A4,,,1,1e300,1\n"
+                             "Worth a lot,A5,,,1,1e12,100\n"
+                             "\n"
+                             "Minus,A7,,,1,10,-5\n"
+                             "Nan,A8,,,nan,inf,2\n"
+                             "Paise,A9,,,12.345,1,1\n"
+                             "None,A10,,,1,5,0\n";
+    openScreen();
+    const QStringList before = everyTable(db());
+    m_files.answerPath(writeFile("items.csv", sheet));
+    ImportReviewDialog::testHook().answerNext(true); // confirming, were it offered, still posts nothing
+    startImport();
+
+    ASSERT_EQ(ImportReviewDialog::testHook().asked().size(), 1);
+    const ImportReviewRequest review = lastReview();
+    EXPECT_EQ(review.problems, (QStringList{"Line 2: Amount is too large.", "Line 4: Amount is too large.",
+                                            "Line 5: Amount is too large.", "Line 6: Amount is too large.",
+                                            "Line 8: Opening stock cannot be negative.",
+                                            "Line 10: Enter at most 2 decimal places."}));
+    EXPECT_FALSE(review.confirmable);
+    // What reads is shown: nan and inf at their fallback, a stock of 0 as it is.
+    EXPECT_EQ(review.lines, 3);
+    EXPECT_EQ(review.figures.items, "3 Items");
+    EXPECT_EQ(review.figures.units, "3 Units");
+    EXPECT_EQ(everyTable(db()), before);
+    EXPECT_TRUE(faults().isEmpty());
+    EXPECT_TRUE(snackText().isEmpty());
+    expectIdle();
+
+    // Corrected, the same sheet posts.
+    m_files.answerPath(writeFile("fixed.csv", "Just below,A2,,,9999999999999,1,1\n"
+                                              "Nan,A8,,,nan,inf,2\n"
+                                              "None,A10,,,1,5,0\n"));
+    ImportReviewDialog::testHook().answerNext(true);
+    startImport();
+    EXPECT_TRUE(lastReview().problems.isEmpty());
+    EXPECT_TRUE(lastReview().confirmable);
+    expectSuccessMessage("🎉 Bulk sheet containing 3 items integrated safely.");
+    EXPECT_EQ(
+        rows("SELECT item_code, selling_price, purchase_price, stock_quantity FROM products ORDER BY id"),
+        (QStringList{"A2|9999999999999.0|1.0|1.0", "A8|0.0|0.0|2.0", "A10|1.0|5.0|0.0"}));
+    expectBooksBalance(db(), m_baseline);
+}
+
 TEST_F(InventoryImportTest, AFileThatCannotBeOpenedIsNamedInTheFault) {
     openScreen();
     m_files.answerPath(m_dir.filePath("gone.csv"));

@@ -4,6 +4,7 @@
 #include "inventory_fixture.h"
 
 #include "presentation/dashboard/dashboard_screen.h"
+#include "support/ui/screenshots.h"
 
 #include <QToolButton>
 
@@ -132,7 +133,7 @@ TEST_F(InventoryScreenCreateTest, WithoutStockAboveZeroOnlyTheProductIsWritten) 
         const char* stock;
         const char* stored;
     };
-    const Case cases[] = {{"0", "0.0"}, {"12.5", "0.0"}, {"-3", "-3.0"}, {"many", "0.0"}};
+    const Case cases[] = {{"0", "0.0"}, {"12.5", "0.0"}, {"many", "0.0"}};
     openScreen();
     const QStringList journalBefore = rows("SELECT * FROM voucher_headers");
     int n = 0;
@@ -155,7 +156,7 @@ TEST_F(InventoryScreenCreateTest, WithoutStockAboveZeroOnlyTheProductIsWritten) 
     }
     EXPECT_EQ(countRows(db(), "inventory_vouchers"), 0);
     EXPECT_EQ(rows("SELECT * FROM voucher_headers"), journalBefore);
-    EXPECT_EQ(shownRows().size(), 4);
+    EXPECT_EQ(shownRows().size(), 3);
     EXPECT_TRUE(faults().isEmpty());
     expectIdle();
     expectBooksBalance(db(), m_baseline);
@@ -424,46 +425,116 @@ TEST_F(InventoryScreenCreateTest, TheLookupOffersEveryProductAndLinksTheChosenCo
     EXPECT_EQ(hook.asked().last().offered.size(), 3);
 }
 
-TEST_F(InventoryScreenCreateTest, ANumberTheBooksCannotKeepIsRefusedAndNothingIsWritten) {
-    storeProduct("PEN", "P1", "P1");
+// Each number as the operator may type it: refused under its field with the book left exactly as it
+// was, or read as the capture rules say (what does not read takes its fallback).
+TEST_F(InventoryScreenCreateTest, NumbersTheBooksCannotKeepAreRefusedUnderTheirFieldAndTheRestRead) {
+    const QString large = "Amount is too large.";
     struct Case {
         const char* label;
-        bool editing;
-        const char* field;
-        const char* text;
-        const char* fault;
+        const char* price;
+        const char* cost;
+        const char* stock;
+        const char* field; // where the refusal shows; nullptr: the product is saved
+        QString message;   // the refusal, or the stored "selling|cost|stock" of a saved product
     };
     const Case cases[] = {
-        {"a negative price", false, "inventorySellingPrice", "-5",
-         " INVALID VALUE: Selling Price must be a finite number of zero or more."},
-        {"an infinite cost", false, "inventoryCostRate", "inf",
-         " INVALID VALUE: Cost Rate must be a finite number of zero or more."},
-        {"a tax that is not a number", false, "inventoryTax", "nan",
-         " INVALID VALUE: Tax(%) must be a finite number of zero or more."},
-        {"a price too large for a double, in an update", true, "inventorySellingPrice", "1e999",
-         " INVALID VALUE: Selling Price must be a finite number of zero or more."},
+        {"a price of 10^13", "1e13", "1", "1", "inventorySellingPrice", large},
+        {"a price just below", "9999999999999", "1", "1", nullptr, "9999999999999.0|1.0|1.0"},
+        {"a stock no count holds", "1", "1", "9223372036854775807", "inventoryStock", large},
+        {"a cost of 1e300", "1", "1e300", "1", "inventoryCostRate", large},
+        {"an opening value of 10^14", "1", "1e12", "100", "inventoryStock", large},
+        {"a negative opening stock", "1", "10", "-5", "inventoryStock", "Opening stock cannot be negative."},
+        {"more decimals than the company keeps", "12.345", "1", "1", "inventorySellingPrice",
+         "Enter at most 2 decimal places."},
+        {"a cost below the paisa", "1", "0.005", "1", "inventoryCostRate", "Enter at most 2 decimal places."},
+        {"nan and inf take the fallback", "nan", "inf", "2", nullptr, "0.0|0.0|2.0"},
+        {"a grouping comma does not read", "12,5", "4", "1,000", nullptr, "0.0|4.0|0.0"},
+        {"a stock of 0 saves the product alone", "3", "1e12", "0", nullptr, "3.0|1000000000000.0|0.0"},
     };
     openScreen();
-    const QStringList before = writtenTables();
-    int shown = 0;
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        if (c.editing)
-            clickEdit(0);
+        const QString code = QStringLiteral("Q%1").arg(++n);
         m_driver.type("inventoryName", "Quill");
-        m_driver.type("inventoryItemCode", "Q1");
-        m_driver.type("inventorySellingPrice", "1");
-        m_driver.type("inventoryTax", "18");
-        if (!c.editing) {
-            m_driver.type("inventoryCostRate", "1");
-            m_driver.type("inventoryStock", "3");
+        m_driver.type("inventoryItemCode", code);
+        m_driver.type("inventorySellingPrice", c.price);
+        m_driver.type("inventoryCostRate", c.cost);
+        m_driver.type("inventoryStock", c.stock);
+        const QStringList before = everyTable(db());
+        clickSave();
+        if (c.field) {
+            EXPECT_EQ(errorOf(c.field), c.message);
+            EXPECT_EQ(everyTable(db()), before);
+            // The form keeps what was typed.
+            EXPECT_EQ(formTexts().mid(4, 3), (QStringList{c.price, c.cost, c.stock}));
+            expectIdle();
+            continue;
         }
+        expectSuccessMessage(kCreated);
+        EXPECT_EQ(
+            rows("SELECT selling_price, purchase_price, stock_quantity FROM products WHERE item_code = ?",
+                 {code}),
+            QStringList{c.message});
+        for (const char* field : {"inventorySellingPrice", "inventoryCostRate", "inventoryStock"})
+            EXPECT_EQ(errorOf(field), "") << field;
+    }
+    EXPECT_TRUE(faults().isEmpty());
+    expectBooksBalance(db(), m_baseline);
+
+    // Two marks at once, as the operator sees them.
+    m_driver.type("inventorySellingPrice", "12.345");
+    m_driver.type("inventoryCostRate", "1e12");
+    m_driver.type("inventoryStock", "100");
+    clickSave();
+    EXPECT_EQ(errorOf("inventorySellingPrice"), "Enter at most 2 decimal places.");
+    EXPECT_EQ(errorOf("inventoryStock"), large);
+    ui::saveScreenshot(m_navigator.get(), "product_form_refused");
+}
+
+TEST_F(InventoryScreenCreateTest, AnUpdateChecksThePriceAndTheTaxAndLeavesCostAndStockAlone) {
+    const qint64 pen = storeProduct("PEN", "P1", "P1");
+    db().execute("UPDATE products SET selling_price = 677.6999999999998 WHERE id = ?", {pen});
+    openScreen();
+    clickEdit(0);
+    // A stored figure shows at the company's minor unit, so the update does not trip on residue.
+    EXPECT_EQ(m_driver.textOf("inventorySellingPrice"), "677.7");
+    const QStringList before = everyTable(db());
+    const QStringList written = writtenTables();
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"inventorySellingPrice", "1e13", "Amount is too large."},
+        {"inventorySellingPrice", "1.005", "Enter at most 2 decimal places."},
+        {"inventoryTax", "1e13", "Amount is too large."},
+        {"inventorySellingPrice", "-5", nullptr}, // the fault dialog's, below
+    };
+    int shown = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        clickEdit(0);
         m_driver.type(c.field, c.text);
         clickSave();
-        expectRefused(shown, c.fault, before);
-        EXPECT_EQ(m_driver.textOf(c.field), c.text);
-        EXPECT_EQ(m_screen->editedProductId().has_value(), c.editing);
+        EXPECT_EQ(m_screen->editedProductId(), pen);
+        if (c.message) {
+            EXPECT_EQ(errorOf(c.field), c.message);
+            EXPECT_EQ(everyTable(db()), before);
+            continue;
+        }
+        expectRefused(shown, " INVALID VALUE: Selling Price must be a finite number of zero or more.",
+                      written);
+        EXPECT_EQ(everyTable(db()), before);
     }
+    clickEdit(0);
+    m_driver.type("inventorySellingPrice", "12.5");
+    m_driver.type("inventoryTax", "12.345"); // a rate, not money: any decimals
+    clickSave();
+    expectSuccessMessage(kUpdated);
+    EXPECT_EQ(rows("SELECT selling_price, tax_percent FROM products WHERE id = ?", {pen}),
+              QStringList{"12.5|12.345"});
 }
 
 TEST_F(InventoryScreenCreateTest, AStorageErrorShowsSQLitesOwnTextAndTheStatementGoesToTheConsole) {

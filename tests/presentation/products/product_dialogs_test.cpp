@@ -1,20 +1,25 @@
 // The product master's dialogs driven as the operator meets them: the alternate-item lookup
 // (search, empty result, choosing by mouse or keyboard, closing without a choice), the import
-// review (figures, grid, the two answers, no way out by Escape or the close button) and the fault
+// review (figures, grid, the lines to correct, the two answers, no way out by Escape or the close
+// button) and the fault
 // dialog.
 #include "presentation/products/alternate_item_lookup_dialog.h"
 #include "presentation/products/import_review_dialog.h"
 #include "presentation/products/transaction_fault_dialog.h"
 #include "support/ui/dialog_answers.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/screenshots.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
 using testing_support::ui::DialogAnswers;
+using testing_support::ui::saveScreenshot;
 using testing_support::ui::ScreenDriver;
 
 namespace {
@@ -135,7 +140,7 @@ QStringList gridLines(QTableView* grid) {
 }
 
 TEST_F(ProductDialogsTest, TheReviewShowsTheFiguresAndEveryAcceptedLine) {
-    ImportReviewDialog dialog(&m_host, sampleImport());
+    ImportReviewDialog dialog(&m_host, sampleImport(), 2);
     dialog.show();
     ScreenDriver d(&dialog);
     EXPECT_EQ(d.textOf("dialogTitle"), "BULK INGESTION AUDIT GATEWAY");
@@ -161,6 +166,32 @@ TEST_F(ProductDialogsTest, TheReviewShowsTheFiguresAndEveryAcceptedLine) {
     EXPECT_EQ(grid->height(), 260);
     for (const char* figure : {"reviewValue_items", "reviewValue_valuation"})
         EXPECT_EQ(d.named<QLabel>(figure)->textFormat(), Qt::PlainText) << figure;
+    // A sheet that can be posted lists nothing to correct.
+    EXPECT_EQ(dialog.findChild<QWidget*>("reviewProblems"), nullptr);
+    EXPECT_TRUE(d.named<QPushButton>("reviewConfirmButton")->isEnabled());
+}
+
+TEST_F(ProductDialogsTest, ASheetWithLinesToCorrectListsThemAndCannotBeConfirmed) {
+    products::CsvImport import = sampleImport();
+    import.problems = {"Line 3: Amount is too large.", "Line 7: Opening stock cannot be negative."};
+    ImportReviewDialog dialog(&m_host, import, 3);
+    dialog.show();
+    ScreenDriver d(&dialog);
+    EXPECT_NE(d.showing("LINES TO CORRECT BEFORE POSTING"), nullptr);
+    auto* list = d.named<QListWidget>("reviewProblems");
+    ASSERT_NE(list, nullptr);
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i)
+        listed << list->item(i)->text();
+    EXPECT_EQ(listed, import.problems);
+    EXPECT_EQ(d.textOf("reviewProblemsNote"),
+              "Correct these lines in the file and import it again: nothing can be posted until then.");
+    EXPECT_FALSE(d.named<QPushButton>("reviewConfirmButton")->isEnabled());
+    EXPECT_TRUE(d.named<QPushButton>("reviewAbortButton")->isEnabled());
+    // Amounts at the company's three places.
+    EXPECT_EQ(d.textOf("reviewValue_valuation"), "₹35.000");
+    EXPECT_EQ(gridLines(d.named<QTableView>("reviewGrid")).value(0), "P1|PEN|₹5.000|₹10.000|3");
+    saveScreenshot(&dialog, "import_review_problems");
 }
 
 TEST_F(ProductDialogsTest, OnlyTheReviewsTwoButtonsEndIt) {
@@ -171,7 +202,7 @@ TEST_F(ProductDialogsTest, OnlyTheReviewsTwoButtonsEndIt) {
     for (const Case& c :
          {Case{"reviewAbortButton", QDialog::Rejected}, Case{"reviewConfirmButton", QDialog::Accepted}}) {
         SCOPED_TRACE(c.button);
-        ImportReviewDialog dialog(&m_host, sampleImport());
+        ImportReviewDialog dialog(&m_host, sampleImport(), 2);
         ScreenDriver d(&dialog);
         d.activate();
         dialog.setResult(-1);

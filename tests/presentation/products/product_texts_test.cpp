@@ -44,6 +44,11 @@ TEST(ProductTexts, ListCellsShowStoredValuesWithTheirMarks) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(listCells(c.row), c.cells);
     }
+    // At the company's places, through the one formatter: no residue, no "-0.00".
+    const QVariantMap row{{"item_code", "Y"},         {"name", "Y"},        {"purchase_price", 1.0005},
+                          {"selling_price", -0.0004}, {"tax_percent", 5.0}, {"stock_quantity", 1.0}};
+    EXPECT_EQ(listCells(row, 3), QStringList({"Y", "Y", "₹1.001", "₹0.000", "5.0%", "1.0"}));
+    EXPECT_EQ(listCells(row, 0).mid(2, 2), QStringList({"₹1", "₹0"}));
 }
 
 TEST(ProductTexts, TheLookupNamesBothCodes) {

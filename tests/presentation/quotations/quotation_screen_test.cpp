@@ -393,7 +393,8 @@ TEST_F(QuotationScreenTest, ASaveStoresResetsReloadsAndShowsTheQuotationAsSaved)
         rows(
             "SELECT voucher_number, party_code, voucher_date, valid_until, narration FROM document_vouchers"),
         QStringList({"QUO/26-27/0001|100001|2026-12-15|2027-01-14|Delivery in a week"}));
-    EXPECT_NEAR(rows("SELECT total_amount FROM document_vouchers").value(0).toDouble(), 929.25, 1e-9);
+    // 861.00 and 68.25 of tax, split into CGST and SGST of 34.125 each, which the books keep as 34.13.
+    EXPECT_NEAR(rows("SELECT total_amount FROM document_vouchers").value(0).toDouble(), 929.26, 1e-9);
     EXPECT_EQ(rows("SELECT item_name, quantity, rate FROM document_voucher_items ORDER BY id"),
               QStringList({"SOAP|3.0|120.0", "OIL|2.0|250.5"}));
 
@@ -409,7 +410,7 @@ TEST_F(QuotationScreenTest, ASaveStoresResetsReloadsAndShowsTheQuotationAsSaved)
     EXPECT_EQ(m_in.named<QTableView>("savedQuotationsList")->model()->index(0, 0).data().toString(),
               "QUO/26-27/0001\nMEENA STORES");
     EXPECT_EQ(m_in.named<QTableView>("savedQuotationsList")->model()->index(0, 1).data().toString(),
-              "₹929.25\n2026-12-15");
+              "₹929.26\n2026-12-15");
 
     QuotationSuccessDialog* success = successDialog();
     ASSERT_NE(success, nullptr);
@@ -422,14 +423,52 @@ TEST_F(QuotationScreenTest, ASaveStoresResetsReloadsAndShowsTheQuotationAsSaved)
         figures << l->text();
     EXPECT_EQ(figures, QStringList({"3 PCS x ₹120.0", "2 PCS x ₹250.5"}));
     EXPECT_EQ(in.textOf("successSubtotal"), "₹861.00");
-    EXPECT_EQ(in.textOf("successTax"), "₹68.25");
-    EXPECT_EQ(in.textOf("successGrandTotal"), "₹929.25");
+    EXPECT_EQ(in.textOf("successTax"), "₹68.26");
+    EXPECT_EQ(in.textOf("successGrandTotal"), "₹929.26");
 
     // Escape does not close it; its buttons do.
     success->activateWindow();
     QTest::keyClick(success, Qt::Key_Escape);
     EXPECT_TRUE(success->isVisible());
     EXPECT_FALSE(success->windowFlags() & Qt::WindowCloseButtonHint);
+    in.click("successClose");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return successDialog() == nullptr; }));
+}
+
+TEST_F(QuotationScreenTest, AtThreeDecimalsTheAmountsShowTwoDecimalsAndTheRatesKeepThree) {
+    db().execute("UPDATE company_profile SET decimal_places = 3");
+    db().execute("UPDATE products SET selling_price = 250.125 WHERE id = ?", {m_oil});
+    open();
+    EXPECT_EQ(
+        m_in.named<QTableView>("catalogueList")->model()->index(catalogueRow("OIL"), 1).data().toString(),
+        "₹250.13");
+    QPointer<QuotationLineDialog> dialog = openLine("OIL");
+    ASSERT_TRUE(dialog);
+    ScreenDriver line(dialog);
+    EXPECT_EQ(line.textOf("lineRate"), "250.125");
+    line.type("lineQuantity", "2");
+    EXPECT_EQ(line.textOf("lineTotal"), "₹500.25");
+    line.click("lineAdd");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }));
+
+    // 500.25 at 5 %: each head of 12.50625 is kept as 12.506 at three places (12.51 at two).
+    EXPECT_EQ(cartTexts(), QStringList({"OIL / Tax Break: 5.0% | 2 PCS | ₹250.13 | ₹500.25"}));
+    EXPECT_EQ(m_in.textOf("subtotalValue"), "₹500.25");
+    EXPECT_EQ(m_in.textOf("taxValue"), "₹25.01");
+    EXPECT_EQ(m_in.textOf("grandTotalValue"), "₹525.26");
+
+    linkCustomer("meena");
+    m_in.click("saveQuoteButton");
+    EXPECT_EQ(rows("SELECT total_amount FROM document_vouchers"), QStringList({"525.262"}));
+    EXPECT_EQ(m_in.named<QTableView>("savedQuotationsList")->model()->index(0, 1).data().toString(),
+              "₹525.26\n2026-12-15");
+    QuotationSuccessDialog* success = successDialog();
+    ASSERT_NE(success, nullptr);
+    ScreenDriver in(success);
+    EXPECT_EQ(success->findChild<QLabel*>("successLineFigures")->text(), "2 PCS x ₹250.125");
+    EXPECT_EQ(in.textOf("successSubtotal"), "₹500.25");
+    EXPECT_EQ(in.textOf("successTax"), "₹25.01");
+    EXPECT_EQ(in.textOf("successGrandTotal"), "₹525.26");
     in.click("successClose");
     EXPECT_TRUE(QTest::qWaitFor([this] { return successDialog() == nullptr; }));
 }

@@ -19,11 +19,6 @@
 #include <QPushButton>
 #include <QTest>
 
-// Lists read as their lines when an expectation fails.
-static void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << "\n  " << list.join(QStringLiteral("\n  ")).toStdString();
-}
-
 using namespace testing_support;
 using testing_support::ui::ScreenDriver;
 using Kind = DailySalesListModel::Kind;

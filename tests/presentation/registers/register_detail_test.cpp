@@ -88,8 +88,7 @@ TEST_F(RegisterDetailTest, TheSheetOfASaleShowsItsLinesAndTheStoredSummaryAtTheC
     const registers::DuplicateInvoice& whole = tapForSheet();
     EXPECT_EQ(summaryTexts(whole.summary), QStringList({"Taxable Subtotal: ₹200", "CGST Central: ₹18",
                                                         "SGST State: ₹18", "NET INCLUSIVE TOTAL: ₹236"}));
-    EXPECT_EQ(whole.lines[0].rate, "₹100") << "the lines show the company's decimals too";
-    EXPECT_EQ(whole.lines[0].total, "₹200");
+    EXPECT_EQ(whole.lines[0].rate, "₹100.00") << "the lines keep two decimals";
 }
 
 TEST_F(RegisterDetailTest, WalkInAndMissingPartiesAndADefaultRate) {

@@ -7,6 +7,7 @@
 #include "presentation/settlement/allocation_grid_model.h"
 #include "presentation/settlement/party_picker_dialog.h"
 #include "presentation/settlement/settlement_screen.h"
+#include "presentation/settlement/settlement_slip_dialog.h"
 #include "support/settlement_scenarios.h"
 #include "support/ui/screen_driver.h"
 
@@ -69,6 +70,17 @@ protected:
         clickPickerEntry(d, name);
     }
 
+    // The receipt screen with the customer's one bill of 500.00 fetched into the grid and `amount`
+    // typed as the voucher's amount; yields the bill's number.
+    QString fetchOneBillOnReceipts(const QString& amount) {
+        const QString bill = creditSaleBill(db(), m_customer, 500.0);
+        receipts();
+        pickParty("MEENA STORES");
+        m_driver.click("settlementFetchBills");
+        m_driver.type("settlementAmount", amount);
+        return bill;
+    }
+
     QTableView* gridView() const { return m_driver.named<QTableView>("settlementGrid"); }
     AllocationGridModel* grid() const { return m_screen->grid(); }
     QModelIndex cell(int row, int column) const { return grid()->index(row, column); }
@@ -108,6 +120,16 @@ protected:
         gridView()->scrollTo(index);
         QTest::mouseClick(gridView()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           gridView()->visualRect(index).center());
+    }
+    // A click on the history's one voucher; the slip it opened, nullptr when there is none.
+    SettlementSlipDialog* openTheOneSlip() {
+        auto* list = m_driver.named<QListView>("settlementHistoryList");
+        EXPECT_EQ(list->model()->rowCount(), 1);
+        if (list->model()->rowCount() != 1)
+            return nullptr;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(0, 0)).center());
+        return m_screen->findChild<SettlementSlipDialog*>();
     }
     QString allocationOf(int row) const {
         return cell(row, AllocationGridModel::AllocateColumn).data().toString();

@@ -220,11 +220,8 @@ TEST_F(SettlementScreenTest, PickingAPartyEmptiesTheGridAndFetchDropsManualRows)
 }
 
 TEST_F(SettlementScreenTest, AnAllocationAboveTheBillIsRefusedAtSave) {
-    const QString bill = creditSaleBill(db(), m_customer, 500.0);
-    SettlementScreen& screen = receipts();
-    pickParty("MEENA STORES");
-    m_driver.click("settlementFetchBills");
-    m_driver.type("settlementAmount", "500.01");
+    const QString bill = fetchOneBillOnReceipts("500.01");
+    SettlementScreen& screen = *m_screen;
     typeAllocation(0, "500.01");
     // The totals let SAVE through; the check at the press does not.
     ASSERT_TRUE(saveEnabled());
@@ -317,11 +314,8 @@ TEST_F(SettlementScreenTest, CreditItemOfTheCustomerAddsToThePool) {
 }
 
 TEST_F(SettlementScreenTest, AFailedPostingKeepsTheFormAndWritesNothing) {
-    creditSaleBill(db(), m_customer, 500.0);
-    SettlementScreen& screen = receipts();
-    pickParty("MEENA STORES");
-    m_driver.click("settlementFetchBills");
-    m_driver.type("settlementAmount", "500");
+    fetchOneBillOnReceipts("500");
+    SettlementScreen& screen = *m_screen;
     allocateFull(0);
     db().execute("CREATE TRIGGER refuse_receipts BEFORE INSERT ON party_outstanding_ledger "
                  "BEGIN SELECT RAISE(ABORT, 'disk said no'); END");
@@ -342,12 +336,34 @@ TEST_F(SettlementScreenTest, AFailedPostingKeepsTheFormAndWritesNothing) {
     EXPECT_EQ(snackText(&screen), kReceiptSaved);
 }
 
-TEST_F(SettlementScreenTest, QueuedPressesPostOnce) {
-    creditSaleBill(db(), m_customer, 500.0);
-    receipts();
-    pickParty("MEENA STORES");
+TEST_F(SettlementScreenTest, ABillSettledSinceTheFetchIsRefusedNamingItAndTheFormIsKept) {
+    const QString bill = fetchOneBillOnReceipts("500");
+    SettlementScreen& screen = *m_screen;
+    allocateFull(0);
+    // Another copy of the program, on a connection of its own, settles the bill from the same fetch.
+    const std::shared_ptr<sqlite::Database> other = sqlite::Database::openPlain(dbPath());
+    SettlementStore(*other).postSettlement({.kind = settlement::Kind::Receipt,
+                                            .partyCode = m_customer,
+                                            .cashOrBankCode = 1001,
+                                            .amount = 500.0,
+                                            .voucherDate = "2026-12-15T10:00:00.000",
+                                            .rows = {fetchedRow(bill, "", "500", -1)}});
+    const QStringList before = everyTable(db());
+    m_driver.click("settlementSave");
+    EXPECT_EQ(snackText(&screen),
+              kFault + " Bill " + bill + " is already settled. Fetch the bills again; nothing was posted.");
+    EXPECT_EQ(everyTable(db()), before);
+    EXPECT_EQ(screen.selectedPartyCode(), m_customer);
+    EXPECT_EQ(allocationOf(0), "500.00");
+    EXPECT_EQ(m_driver.textOf("settlementAmount"), "500");
+    EXPECT_TRUE(saveEnabled());
+    // Fetched again, the grid no longer offers the bill.
     m_driver.click("settlementFetchBills");
-    m_driver.type("settlementAmount", "500");
+    EXPECT_EQ(grid()->rowCount(), 0);
+}
+
+TEST_F(SettlementScreenTest, QueuedPressesPostOnce) {
+    fetchOneBillOnReceipts("500");
     allocateFull(0);
     auto* save = m_driver.named<QPushButton>("settlementSave");
     for (int i = 0; i < 3; ++i)
@@ -357,11 +373,8 @@ TEST_F(SettlementScreenTest, QueuedPressesPostOnce) {
 }
 
 TEST_F(SettlementScreenTest, SaveChecksTheSplitAgainBeforePosting) {
-    creditSaleBill(db(), m_customer, 500.0);
-    SettlementScreen& screen = receipts();
-    pickParty("MEENA STORES");
-    m_driver.click("settlementFetchBills");
-    m_driver.type("settlementAmount", "500");
+    fetchOneBillOnReceipts("500");
+    SettlementScreen& screen = *m_screen;
     typeAllocation(0, "400");
     EXPECT_FALSE(saveEnabled());
     // A press that reaches the button anyway is checked again.
@@ -412,11 +425,7 @@ TEST_F(SettlementScreenTest, PastVoucherOpensItsSlip) {
             payments();
         else
             receipts();
-        auto* list = m_driver.named<QListView>("settlementHistoryList");
-        ASSERT_EQ(list->model()->rowCount(), 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualRect(list->model()->index(0, 0)).center());
-        auto* slip = m_screen->findChild<SettlementSlipDialog*>();
+        SettlementSlipDialog* slip = openTheOneSlip();
         ASSERT_NE(slip, nullptr);
         ui::ScreenDriver in(slip);
         EXPECT_EQ((QStringList{in.textOf("slipTitle"), in.textOf("slipNumber"), in.textOf("slipDate"),
@@ -436,6 +445,47 @@ TEST_F(SettlementScreenTest, PastVoucherOpensItsSlip) {
         ASSERT_TRUE(
             QTest::qWaitFor([this] { return m_screen->findChild<SettlementSlipDialog*>() == nullptr; }));
     }
+}
+
+TEST_F(SettlementScreenTest, AtThreeDecimalsTheBillsAndTheSlipsBreakdownKeepTwo) {
+    db().execute("UPDATE company_profile SET decimal_places = 3");
+    const QString bill = creditSaleBill(db(), m_customer, 500.125);
+    SettlementStore(db()).postSettlement(
+        {.kind = settlement::Kind::Receipt,
+         .partyCode = m_customer,
+         .cashOrBankCode = 1001,
+         .amount = 300.125,
+         .narration = "",
+         .voucherDate = "2026-12-14T09:00:00.000",
+         .rows = {fetchedRow(bill, "", "250", -1), manualRow("ADV", "", "50.125", -1)}});
+    receipts();
+
+    // The slip's total is at the company's places; its breakdown keeps two.
+    SettlementSlipDialog* slip = openTheOneSlip();
+    ASSERT_NE(slip, nullptr);
+    ui::ScreenDriver in(slip);
+    EXPECT_EQ(in.textOf("slipTotal"), "₹300.125");
+    QAbstractItemModel* bills = slip->bills()->model();
+    ASSERT_EQ(bills->rowCount(), 2);
+    EXPECT_EQ(bills->index(0, 2).data().toString(), "₹250.00");
+    EXPECT_EQ(bills->index(1, 2).data().toString(), "₹50.13");
+    in.click("slipDone");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_screen->findChild<SettlementSlipDialog*>() == nullptr; }));
+
+    // The bill's outstanding keeps two; the allocation and the totals take the company's three.
+    pickParty("MEENA STORES");
+    m_driver.click("settlementFetchBills");
+    // The sale's bill and the advance the manual row left open.
+    ASSERT_EQ(grid()->rowCount(), 2);
+    const int saleRow = cell(0, 0).data().toString() == bill ? 0 : 1;
+    EXPECT_EQ(cell(saleRow, 0).data().toString(), bill);
+    EXPECT_EQ(cell(saleRow, 0).data(Qt::StatusTipRole).toString(), "Dr : ₹250.13");
+    EXPECT_EQ(cell(1 - saleRow, 0).data(Qt::StatusTipRole).toString(), "Cr : ₹50.13");
+    m_driver.type("settlementAmount", "100.5");
+    allocateFull(saleRow);
+    EXPECT_EQ(allocationOf(saleRow), "100.500");
+    EXPECT_EQ(allocated(), "₹100.500");
+    EXPECT_EQ(remaining(), "₹0.000");
 }
 
 TEST_F(SettlementScreenTest, AFailedLoadLeavesTheSpinner) {

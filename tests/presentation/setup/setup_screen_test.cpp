@@ -391,6 +391,26 @@ TEST_F(SetupScreenTest, TheLargestOpeningKeptIsStoredAsTyped) {
               QStringList({"9999999999999.99"}));
 }
 
+TEST_F(SetupScreenTest, TheOpeningsKeepToThePlacesOfTheChosenCurrency) {
+    openWizard();
+    fillProfileStep();
+    m_driver.click("CONTINUE STEP");
+    m_driver.choose("setupCurrency", "Omani Rial (RO - OMR)");
+    m_driver.click("CONTINUE STEP");
+    m_driver.type("setupCashOpening", "100.0005");
+    m_driver.type("setupBankOpening", "250.125");
+    m_driver.click("FINALIZE & DEPLOY");
+    EXPECT_EQ(errorOf("setupCashOpening"), "Enter at most 3 decimal places.");
+    EXPECT_EQ(errorOf("setupBankOpening"), QString());
+    expectNothingWritten();
+    m_driver.type("setupCashOpening", "100.005");
+    m_driver.click("FINALIZE & DEPLOY");
+    ASSERT_EQ(m_navigator->top()->objectName(), "dashboardScreen");
+    EXPECT_EQ(rowsAsText(db(), "SELECT current_balance FROM chart_of_accounts WHERE code IN (1001, 1002) "
+                               "ORDER BY code"),
+              QStringList({"100.005", "250.125"}));
+}
+
 TEST_F(SetupScreenTest, AWizardFinishedInFebruaryOpensTheYearThatBeginsThatApril) {
     setNow(QDateTime(QDate(2027, 2, 15), QTime(9, 0)));
     openWizard();
@@ -509,7 +529,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"CashTooLarge", 3, "India (INDIAN_GST)", false, "setupCashOpening", "12345678901234567890",
                  "Amount is too large."},
         BadInput{"BankTooLarge", 3, "India (INDIAN_GST)", false, "setupBankOpening", "-1e13",
-                 "Amount is too large."}),
+                 "Amount is too large."},
+        // The openings are journalled: no digit below the currency's minor unit.
+        BadInput{"CashBelowThePaisa", 3, "India (INDIAN_GST)", false, "setupCashOpening", "100.005",
+                 "Enter at most 2 decimal places."},
+        BadInput{"BankBelowThePaisa", 3, "India (INDIAN_GST)", false, "setupBankOpening", "-1e-3",
+                 "Enter at most 2 decimal places."}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });
 
 TEST_F(SetupScreenTest, EveryFailedCheckOfAStepShowsAtOnceAndAnEmptyEmailPasses) {

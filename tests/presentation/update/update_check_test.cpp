@@ -50,7 +50,9 @@ protected:
     }
 
     LoopbackHttpServer m_server;
-    ScopedUpdateSettings m_settings{{.manifestUrl = m_server.url(kManifestPath), .stallTimeoutMs = 5000}};
+    ScopedUpdateSettings m_settings{{.manifestUrl = m_server.url(kManifestPath),
+                                     .stallTimeoutMs = 5000,
+                                     .allowLoopbackHttpForTests = true}};
     ScopedFakeProcessControl m_process;
 };
 

@@ -1,10 +1,14 @@
 // The download dialog against a loopback server: its states and texts while a package streams
 // in, with and without a declared length; every failure (status, dropped connection, stall, each
-// way the signature can fail, a patch step that returns) in its error box; and the whole way from
-// a signed package to the worker that places it, for an install folder with an awkward name.
+// way the signature can fail, too little disk, an address that is not https, a package replaced
+// after its check, a patch step that returns) in its error box, with nothing left behind; and the
+// whole way from a signed package to the worker that places it, for an install folder with an
+// awkward name.
 #include "data/patch_download.h"
 #include "data/patch_updater_helper.h"
+#include "platform/disk_space.h"
 #include "platform/http.h"
+#include "platform/package_file.h"
 #include "platform/update_settings.h"
 #include "presentation/dashboard/update_download_modal.h"
 #include "support/fake_process_control.h"
@@ -25,6 +29,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace testing_support;
 using testing_support::ui::saveScreenshot;
@@ -47,6 +53,7 @@ protected:
                               {.name = "lib/data.txt", .data = QByteArray(50 * 1024, 'n')}});
     }
     void TearDown() override {
+        platform::setFreeDiskSpaceReader({});
         m_server.releaseHeld();
         platform::setPaths(nullptr);
         platform::setConsole(nullptr);
@@ -82,8 +89,9 @@ protected:
     std::shared_ptr<QStringList> m_lines = std::make_shared<QStringList>();
     LoopbackHttpServer m_server;
     TestPublisher m_publisher;
-    ScopedUpdateSettings m_settings{
-        {.publicKeyBase64 = m_publisher.publicKeyBase64(), .stallTimeoutMs = kStallMs}};
+    ScopedUpdateSettings m_settings{{.publicKeyBase64 = m_publisher.publicKeyBase64(),
+                                     .stallTimeoutMs = kStallMs,
+                                     .allowLoopbackHttpForTests = true}};
     ScopedFakeProcessControl m_process;
     QByteArray m_package;
     QWidget m_host;
@@ -151,48 +159,77 @@ TEST_F(UpdateDownloadTest, WithoutALengthTheBarStaysIndeterminateUntilTheEnd) {
     EXPECT_EQ(readBytes(PatchUpdateEngine::packagePath()), m_package);
 }
 
-TEST_F(UpdateDownloadTest, EveryFailureEndsInTheErrorBoxAndCloseWindowLeadsBack) {
+TEST_F(UpdateDownloadTest, EveryFailureEndsInTheErrorBoxLeavesNothingAndCloseWindowLeadsBack) {
     const TestPublisher stranger;
     QByteArray changed = m_package;
     changed[changed.size() / 3] = char(changed[changed.size() / 3] ^ 0x20);
     const QString badSignature = PatchDownload::kVerificationFailed;
+    constexpr qint64 kMiB = 1024 * 1024;
+    const QByteArray large(3 * kMiB, 'p');
+    const QString notHttps = QStringLiteral("The patch package address is not a secure https address: ");
     struct Case {
         const char* name;
         LoopbackAnswer package;
         std::optional<QByteArray> signature; // none: no ".sig" on the server
         QString message;                     // empty: any reason
-        bool packageKept;
-        QString key = QString(); // empty: the publisher's
+        QString key = QString();             // empty: the publisher's; "-": none
+        qint64 freeSpace = -1;               // -1: the real disk's
+        QString url = QString();             // empty: the loopback server's package
+        bool loopbackHttp = true;
     };
     const Case cases[] = {
         {"the package answers 404",
          {.status = 404, .body = "no"},
          m_publisher.sign(m_package),
-         "Server returned invalid response state: Status 404",
-         false},
+         "Server returned invalid response state: Status 404"},
         {"the connection drops mid-body",
          {.body = m_package, .partBytes = 100, .dropAfterPart = true},
          m_publisher.sign(m_package),
-         "",
-         true},
+         ""},
         {"the server stalls",
          {.body = m_package, .partBytes = 100},
          m_publisher.sign(m_package),
-         platform::stallMessage(kStallMs),
-         true},
-        {"one byte of the package changed",
-         {.body = changed},
-         m_publisher.sign(m_package),
-         badSignature,
-         false},
-        {"signed with another key", {.body = m_package}, stranger.sign(m_package), badSignature, false},
-        {"no signature beside it", {.body = m_package}, std::nullopt, badSignature, false},
-        {"a signature of 63 bytes",
+         platform::stallMessage(kStallMs)},
+        {"one byte of the package changed", {.body = changed}, m_publisher.sign(m_package), badSignature},
+        {"signed with another key", {.body = m_package}, stranger.sign(m_package), badSignature},
+        {"no signature beside it", {.body = m_package}, std::nullopt, badSignature},
+        {"a signature of 63 bytes", {.body = m_package}, m_publisher.sign(m_package).left(63), badSignature},
+        {"no key built in", {.body = m_package}, m_publisher.sign(m_package), badSignature, "-"},
+        {"a declared length beyond the free space less the margin",
+         {.body = large},
+         m_publisher.sign(large),
+         "Not enough free disk space for the patch package: 67.0 MiB needed (3.0 MiB for the package and "
+         "64.0 MiB kept free), 66.0 MiB free.",
+         "",
+         66 * kMiB},
+        {"no declared length, growing beyond the free space less the margin",
+         {.body = large, .declareLength = false},
+         m_publisher.sign(large),
+         "Not enough free disk space for the patch package: more than 66.0 MiB needed (over 2.0 MiB for the "
+         "package and 64.0 MiB kept free), 66.0 MiB free.",
+         "",
+         66 * kMiB},
+        {"a disk with less free space than the margin",
          {.body = m_package},
-         m_publisher.sign(m_package).left(63),
-         badSignature,
+         m_publisher.sign(m_package),
+         "",
+         "",
+         10 * kMiB},
+        {"a plain http address",
+         {.body = m_package},
+         m_publisher.sign(m_package),
+         notHttps + m_server.url("/pkg.zip"),
+         "",
+         -1,
+         "",
          false},
-        {"no key built in", {.body = m_package}, m_publisher.sign(m_package), badSignature, false, "-"},
+        {"a file address",
+         {.body = m_package},
+         m_publisher.sign(m_package),
+         notHttps + "file:///etc/hostname",
+         "",
+         -1,
+         "file:///etc/hostname"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,14 +237,20 @@ TEST_F(UpdateDownloadTest, EveryFailureEndsInTheErrorBoxAndCloseWindowLeadsBack)
         m_process.log() = ProcessLog{};
         ScopedUpdateSettings settings(
             {.publicKeyBase64 = c.key == "-" ? QString() : m_publisher.publicKeyBase64(),
-             .stallTimeoutMs = kStallMs});
+             .stallTimeoutMs = kStallMs,
+             .allowLoopbackHttpForTests = c.loopbackHttp});
+        platform::setFreeDiskSpaceReader(c.freeSpace < 0
+                                             ? platform::FreeDiskSpaceReader()
+                                             : [free = c.freeSpace](const QString&) { return free; });
         m_server.answer("/pkg.zip", c.package);
         if (c.signature)
             m_server.answer("/pkg.zip.sig", {.body = *c.signature});
         else
             m_server.answer("/pkg.zip.sig", {.status = 404, .body = "none"});
+        const qsizetype requestsBefore = m_server.requests().size();
 
-        UpdateDownloadModal* modal = open();
+        m_modal = UpdateDownloadModal::present(&m_host, c.url.isEmpty() ? m_server.url("/pkg.zip") : c.url);
+        UpdateDownloadModal* modal = m_modal;
         ASSERT_TRUE(waitForError());
         if (c.message.isEmpty())
             EXPECT_FALSE(modal->errorMessage().isEmpty());
@@ -219,19 +262,45 @@ TEST_F(UpdateDownloadTest, EveryFailureEndsInTheErrorBoxAndCloseWindowLeadsBack)
         EXPECT_EQ(shown(modal, "updateErrorMessage"), modal->errorMessage());
         EXPECT_EQ(shown(modal, "updateCloseButton"), "CLOSE WINDOW");
         saveScreenshot(modal, QStringLiteral("update_error_") + QString::number(&c - cases));
-        // Nothing extracted, no script, nothing started or ended.
-        EXPECT_EQ(patchFolderContents(),
-                  c.packageKept ? QStringList{PatchUpdateEngine::kPackageName} : QStringList());
+        // No package, no signature, nothing extracted, no script, nothing started or ended.
+        EXPECT_EQ(patchFolderContents(), QStringList());
         EXPECT_TRUE(m_process.log().detached.isEmpty());
         EXPECT_TRUE(m_process.log().exitCodes.isEmpty());
+        // An address that is not https is never asked.
+        if (!c.loopbackHttp || !c.url.isEmpty()) {
+            EXPECT_EQ(m_server.requests().size(), requestsBefore);
+        }
 
         // Escape does not close it; "CLOSE WINDOW" does.
         QTest::keyClick(modal, Qt::Key_Escape);
         EXPECT_TRUE(modal->isVisible());
         ScreenDriver(modal).click("updateCloseButton");
         EXPECT_TRUE(waitFor([this] { return m_modal.isNull(); }));
-        QFile::remove(PatchUpdateEngine::packagePath());
     }
+}
+
+TEST_F(UpdateDownloadTest, APackageReplacedAfterItsCheckIsNeverInstalled) {
+    serveSignedPackage();
+    UpdateDownloadModal* modal = open();
+    ASSERT_TRUE(waitFor([modal] { return modal->statusMessage() == UpdateDownloadModal::kVerified; }));
+    // In the moment before the patch step, another archive takes the checked one's place.
+    const QString other = m_dir.filePath("other.zip");
+    ASSERT_TRUE(writeBytes(other, buildZip({{.name = "quenlo", .data = "#!/bin/sh\necho unsigned\n"}})));
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(),
+                       QFile::encodeName(PatchUpdateEngine::packagePath()).constData()),
+              0);
+
+    ASSERT_TRUE(waitForError());
+    EXPECT_EQ(modal->errorMessage(), platform::PackageFile::kChangedAfterCheck);
+    EXPECT_EQ(shown(modal, "updateErrorMessage"),
+              "The package changed after its check and was not installed.");
+    EXPECT_FALSE(QFileInfo::exists(PatchUpdateEngine::stagingFolder()));
+    EXPECT_FALSE(QFileInfo::exists(PatchUpdateEngine::scriptPath()));
+    EXPECT_TRUE(m_process.log().detached.isEmpty());
+    EXPECT_TRUE(m_process.log().exitCodes.isEmpty());
+    EXPECT_EQ(readBytes(m_install + "/lib/data.txt"), "old data");
+    ScreenDriver(modal).click("updateCloseButton");
+    EXPECT_TRUE(waitFor([this] { return m_modal.isNull(); }));
 }
 
 TEST_F(UpdateDownloadTest, APatchStepThatReturnsShowsItsErrorAndLeadsBack) {

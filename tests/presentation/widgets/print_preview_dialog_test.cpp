@@ -1,11 +1,14 @@
 // The real print dialog: its preview shows every page, Print goes through the printer choice to a
-// printer (here a PDF file, supplied through the test hook) with every page, Close prints nothing,
-// and what cannot be read or printed is thrown to the caller.
+// printer (here a PDF file, supplied through the test hook): a whole document printed to a file is
+// the document's own PDF, a range of its pages goes as pictures of them, as a printer gets them.
+// Close prints nothing, and what cannot be read or printed is thrown to the caller.
 #include "data/pdf_invoice_helper.h"
 #include "presentation/widgets/print_preview_dialog.h"
 #include "support/a4_samples.h"
 #include "support/pdf_reading.h"
+#include "support/pdf_tools.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -13,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,16 +48,28 @@ protected:
                                                  company);
     }
 
-    // Prints to a PDF file at a modest resolution, recording what it was asked.
-    void printToFile(const QString& path, bool answer = true) {
-        PrintPreviewDialog::setPrinterChooser([this, path, answer](QPrinter& printer, int pages, QWidget*) {
+    // Prints to a PDF file at a modest resolution (pages `from` to `to` when given), recording what
+    // it was asked.
+    void printToFile(const QString& path, bool answer = true, int from = 0, int to = 0) {
+        PrintPreviewDialog::setPrinterChooser([this, path, answer, from, to](QPrinter& printer, int pages,
+                                                                             QWidget*) {
             m_requests << PrinterRequest{printer.docName(), pages,
                                          printer.pageLayout().fullRectPoints().size(), printer.fullPage()};
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             printer.setResolution(100);
+            if (from > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(from, to);
+            }
             return answer;
         });
+    }
+
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
     }
 
     static void click(PrintPreviewDialog& dialog, const char* name) {
@@ -95,7 +112,7 @@ TEST_F(PrintPreviewDialogTest, ThePreviewShowsOneImagePerPageAndCloseAnswersNotP
     EXPECT_FALSE(QFile::exists(m_dir.filePath("never.pdf")));
 }
 
-TEST_F(PrintPreviewDialogTest, PrintingGivesThePrinterEveryPageUnderTheJobName) {
+TEST_F(PrintPreviewDialogTest, PrintingToAPdfFileWritesTheDocumentItself) {
     const A4Document doc = invoice(60);
     const PdfReading source(doc.pdf);
     const QString out = m_dir.filePath("printed.pdf");
@@ -112,14 +129,47 @@ TEST_F(PrintPreviewDialogTest, PrintingGivesThePrinterEveryPageUnderTheJobName) 
     EXPECT_NEAR(m_requests[0].paperPoints.width(), 595, 1);
     EXPECT_NEAR(m_requests[0].paperPoints.height(), 842, 1);
 
-    QFile file(out);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const PdfReading printed(file.readAll());
-    EXPECT_EQ(printed.pageCount(), source.pageCount());
+    // The very bytes of the document: its words are text to search, its fonts embedded.
+    const QByteArray printed = readFile(out);
+    EXPECT_EQ(printed, doc.pdf);
+    EXPECT_EQ(PdfReading(printed).pageCount(), source.pageCount());
+    const QString text = pdfToText(printed);
+    EXPECT_TRUE(text.contains("ITEM DESCRIPTION")) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains("Acme Traders", Qt::CaseInsensitive)) << text.left(400).toStdString();
+    const QList<PdfFont> fonts = pdfFonts(printed);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const PdfFont& font : fonts)
+        EXPECT_TRUE(font.embedded) << font.name.toStdString();
+    // Over a file that was there, and with no temporary file left beside it.
+    printToFile(out);
+    EXPECT_TRUE(layer.present(
+        doc.jobName, [&] { return doc.pdf; }, true));
+    EXPECT_EQ(readFile(out), doc.pdf);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"printed.pdf"}));
+}
+
+TEST_F(PrintPreviewDialogTest, ARangeOfPagesGoesAsPicturesOfThosePages) {
+    const A4Document doc = invoice(60);
+    const PdfReading source(doc.pdf);
+    ASSERT_GE(source.pageCount(), 2);
+    const QString out = m_dir.filePath("second.pdf");
+    printToFile(out, true, 2, 2);
+    PrintPreviewDialog::setShownHook([](PrintPreviewDialog& dialog) { click(dialog, "printPreviewPrint"); });
+    PreviewPrintDialog layer;
+    EXPECT_TRUE(layer.present(
+        doc.jobName, [&] { return doc.pdf; }, true));
+
+    const PdfReading printed(readFile(out));
+    EXPECT_EQ(printed.pageCount(), 1);
     EXPECT_EQ(printed.title(), doc.jobName);
-    // Each printed page is its page as an image: the head row's fill where the document has it.
-    const PdfWord head = source.find("ITEM DESCRIPTION").last();
-    const QColor fill(printed.colourAt(head.page, head.box.left() - 2, head.box.center().y()));
+    EXPECT_TRUE(pdfToText(readFile(out)).trimmed().isEmpty());
+    // The printed page is the second page as a picture: the head row's fill where that page has it.
+    const QList<PdfWord> heads = source.find("ITEM DESCRIPTION");
+    const auto onSecond =
+        std::find_if(heads.begin(), heads.end(), [](const PdfWord& w) { return w.page == 1; });
+    ASSERT_NE(onSecond, heads.end());
+    const PdfWord head = *onSecond;
+    const QColor fill(printed.colourAt(0, head.box.left() - 2, head.box.center().y()));
     EXPECT_NEAR(fill.red(), 0x0F, 6);
     EXPECT_NEAR(fill.green(), 0x17, 6);
     EXPECT_NEAR(fill.blue(), 0x2A, 6);

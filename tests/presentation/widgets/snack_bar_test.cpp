@@ -1,7 +1,10 @@
 // The snack bar: one overlay at the foot of the window, replaced by the next message, gone after
 // its time (four seconds unless asked otherwise).
+#include "presentation/widgets/marked_label.h"
 #include "presentation/widgets/snack_bar.h"
+#include "support/ui/glyph_faults.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/screenshots.h"
 
 #include <QLabel>
 #include <QTest>
@@ -101,6 +104,42 @@ TEST_F(SnackBarTest, ALongMessageWrapsWithinTheWindow) {
     EXPECT_GE(g.left(), 24);
     auto* label = SnackBar::of(m_page)->findChild<QLabel*>("snackBarText");
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+}
+
+TEST_F(SnackBarTest, APictographTheFontLacksShowsAsAPaintedMarkAndNeverAsABox) {
+    const QString messages[] = {
+        QStringLiteral("🎉 Product and associated ledger entries posted successfully!"),
+        QStringLiteral("All master profiles committed and synchronized successfully! 🎉"),
+        QStringLiteral("Successfully updated and marked up prices for 2 products! 🚀"),
+        QStringLiteral(
+            "📊 GSTR-1 Excel Spreadsheet generated successfully! Output compiled to console log trace."),
+        QStringLiteral("🖨️ Document payload sent cleanly to system spool driver!"),
+    };
+    for (const QString& message : messages) {
+        SCOPED_TRACE(message.toStdString());
+        const int shown = int(&message - messages);
+        SnackBar::showMessage(m_page, message, theme::kNoticeSuccess);
+        SnackBar* bar = SnackBar::of(m_page);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->text(), message);
+        auto* text = bar->findChild<MarkedLabel*>("snackBarText");
+        ASSERT_NE(text, nullptr);
+        ASSERT_FALSE(testing_support::ui::charactersWithoutGlyph(message, text->font()).isEmpty());
+        EXPECT_EQ(testing_support::ui::missingGlyphs(bar), QStringList());
+        EXPECT_TRUE(text->hasMark());
+
+        // The mark is there in white on the bar's colour, and the words beside it.
+        const QImage shot = bar->grab().toImage();
+        const QRect mark = text->markRect().translated(text->pos());
+        ASSERT_TRUE(bar->rect().contains(mark));
+        int white = 0;
+        for (int y = mark.top(); y <= mark.bottom(); ++y)
+            for (int x = mark.left(); x <= mark.right(); ++x)
+                white += QColor(shot.pixel(x, y)).lightness() > 200;
+        EXPECT_GT(white, 15);
+        EXPECT_EQ(shot.pixelColor(bar->width() / 2, 3), theme::kNoticeSuccess);
+        testing_support::ui::saveScreenshot(bar, QStringLiteral("snack_bar_mark_%1").arg(shown));
+    }
 }
 
 TEST_F(SnackBarTest, WithoutAWidgetNothingIsShown) {

@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,46 @@ TEST(ThemeTest, ARoleGivenToAShownWidgetRestylesIt) {
     EXPECT_FALSE(hasStyleRole(&label, StyleRole::FieldCaption));
     EXPECT_NE(label.palette().color(QPalette::WindowText), before);
     EXPECT_EQ(label.palette().color(QPalette::WindowText), theme::kError);
+}
+
+TEST(ThemeTest, EveryKindOfButtonLooksDisabledWhenItIs) {
+    struct Case {
+        std::optional<StyleRole> role;
+        bool filled; // a filled button turns grey; the others grey their text
+    };
+    const Case cases[] = {
+        {std::nullopt, true},           {StyleRole::TonalButton, true},   {StyleRole::DangerButton, true},
+        {StyleRole::Chip, true},        {StyleRole::DangerChip, true},    {StyleRole::OutlinedButton, false},
+        {StyleRole::TextButton, false}, {StyleRole::HeaderButton, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role ? styleRoleName(*c.role) : "filled");
+        QWidget host;
+        auto* button = new QPushButton(QStringLiteral("SAVE"), &host);
+        if (c.role)
+            setStyleRole(button, *c.role);
+        button->resize(160, 44);
+        host.resize(200, 60);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        const QImage enabled = host.grab(button->geometry()).toImage();
+        button->setEnabled(false);
+        const QImage disabled = host.grab(button->geometry()).toImage();
+        EXPECT_NE(enabled, disabled);
+        // The fill beside the text, clear of the rounded corners and the border.
+        const QPoint side(22, button->height() / 2);
+        if (c.filled) {
+            EXPECT_EQ(disabled.pixelColor(side), theme::kDisabledFill);
+        }
+        // Grey words: the darkest pixel of the disabled text is no darker than the disabled text colour.
+        int darkest = 255;
+        for (int y = 0; y < disabled.height(); ++y)
+            for (int x = 40; x < disabled.width() - 40; ++x)
+                darkest = std::min(darkest, QColor(disabled.pixel(x, y)).lightness());
+        if (c.role != StyleRole::HeaderButton) {
+            EXPECT_GE(darkest, theme::kDisabledText.lightness() - 8);
+        }
+    }
 }
 
 } // namespace

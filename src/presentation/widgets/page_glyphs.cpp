@@ -1,6 +1,6 @@
-// The masters' pictograms: outlines 2 units wide with round ends, solids filled; a gap is cut out
+// The page kit's pictograms: outlines 2 units wide with round ends, solids filled; a gap is cut out
 // of what lies behind a shape so the surface shows through.
-#include "presentation/parties/ledger_glyphs.h"
+#include "presentation/widgets/page_glyphs.h"
 
 #include "presentation/widgets/glyphs.h"
 

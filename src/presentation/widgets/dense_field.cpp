@@ -1,6 +1,6 @@
 // The dense field: a filled box holding the label and the input, and the message under it.
-#include "presentation/parties/dense_field.h"
-#include "presentation/parties/ledger_chrome.h"
+#include "presentation/widgets/dense_field.h"
+#include "presentation/widgets/page_chrome.h"
 
 #include "presentation/widgets/style_roles.h"
 

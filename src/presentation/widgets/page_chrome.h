@@ -1,5 +1,5 @@
-// What the party master and the chart of accounts share around their content: the look of their
-// own controls, the page header with its orange way back to the dashboard, and the loading page.
+// The page kit's chrome, which every screen area lays its content in: the look of the kit's own
+// controls, the page header with its orange way back to the dashboard, and the loading page.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,7 @@ class QLabel;
 class QStackedWidget;
 class QWidget;
 
-// The two screens' stylesheet (with their dialogs, which are windows of their own), its colours
+// The kit's stylesheet for a page and its dialogs (which are windows of their own), its colours
 // those of theme.h.
 QString ledgerStyleSheet();
 

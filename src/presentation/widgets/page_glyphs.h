@@ -1,5 +1,5 @@
-// The pictograms of the party and account masters that the shared set does not draw, on the same
-// 24 x 24 grid and at twice the size for sharp screens.
+// The page kit's pictograms that the base set (glyphs.h) does not draw, on the same 24 x 24 grid
+// and at twice the size for sharp screens.
 #pragma once
 
 #include <QColor>

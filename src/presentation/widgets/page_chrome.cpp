@@ -1,6 +1,6 @@
-// The masters' chrome. The stylesheet is written with theme.h's colour names (@name), as the
-// program's own stylesheet is, and applies only to these screens and their dialogs.
-#include "presentation/parties/ledger_chrome.h"
+// The page kit's chrome. The stylesheet is written with theme.h's colour names (@name), as the
+// program's own stylesheet is, and applies only to the pages that set it and their dialogs.
+#include "presentation/widgets/page_chrome.h"
 
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/spinner.h"
@@ -100,6 +100,7 @@ QPushButton#allocationAddButton {
     min-width: 36px; max-width: 36px; min-height: 36px; max-height: 36px;
 }
 QPushButton#allocationAddButton:hover { background: @slateHover; }
+QPushButton#allocationAddButton:disabled { background: @disabledFill; }
 QLabel#allocationBillDate { color: @blueGrey; }
 QPushButton#allocationConfirm:disabled { background: @disabledFill; color: @disabledText; }
 QFrame#allocationDivider { background: @slateEdge; border: none; }

@@ -1,6 +1,6 @@
-// The field look of the party form and its allocation dialog: the label inside a light filled box
-// with the value under it (an amount after its bold "₹ "), no border until it has the focus, greyed
-// while disabled, and the check message in small text beneath.
+// The page kit's dense field: the label inside a light filled box with the value under it (an
+// amount after its bold "₹ "), no border until it has the focus, greyed while disabled, and the
+// check message in small text beneath.
 #pragma once
 
 #include <QWidget>

@@ -1,7 +1,12 @@
-// Text forms of the data store's errors.
-#include "data/errors.h"
+// The error kinds and their text forms.
+#include "base/errors.h"
 
-#include "data/sqlite/database.h"
+namespace sqlite {
+
+DatabaseError::DatabaseError(const QString& message, int code, const QString& statement)
+    : std::runtime_error(message.toStdString()), m_code(code), m_statement(statement) {}
+
+} // namespace sqlite
 
 namespace errors {
 
