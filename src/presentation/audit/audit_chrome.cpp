@@ -51,6 +51,6 @@ QLabel#auditFooterTitle { color: @slateText; font-weight: 700; font-size: 9pt; }
 } // namespace
 
 QString auditStyleSheet() {
-    static const QString sheet = ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
     return sheet;
 }

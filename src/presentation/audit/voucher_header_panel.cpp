@@ -24,8 +24,8 @@ VoucherHeaderPanel::VoucherHeaderPanel(QWidget* parent) : QFrame(parent) {
     band->setObjectName(QStringLiteral("auditBand"));
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(12, 8, 12, 8);
-    m_band = ledgerLabel(QStringLiteral("auditBandTitle"), QStringLiteral("RECENT VOUCHERS"));
-    m_count = ledgerLabel(QStringLiteral("auditCount"), QStringLiteral("0"));
+    m_band = plainTextLabel(QStringLiteral("auditBandTitle"), QStringLiteral("RECENT VOUCHERS"));
+    m_count = plainTextLabel(QStringLiteral("auditCount"), QStringLiteral("0"));
     bandRow->addWidget(m_band);
     bandRow->addStretch(1);
     bandRow->addWidget(m_count);
@@ -40,10 +40,10 @@ VoucherHeaderPanel::VoucherHeaderPanel(QWidget* parent) : QFrame(parent) {
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_empty =
-        ledgerLabel(QStringLiteral("auditNoMatch"), QStringLiteral("No balancing records match criteria."));
+    m_empty = plainTextLabel(QStringLiteral("auditNoMatch"),
+                             QStringLiteral("No balancing records match criteria."));
     m_empty->setAlignment(Qt::AlignCenter);
-    m_failure = ledgerLabel(QStringLiteral("auditHeaderError"), QString());
+    m_failure = plainTextLabel(QStringLiteral("auditHeaderError"), QString());
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->setWordWrap(true);
     m_stack = new QStackedWidget;

@@ -5,6 +5,7 @@
 #include "presentation/journal/voucher_chrome.h"
 #include "presentation/journal/voucher_glyphs.h"
 #include "presentation/widgets/dense_field.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -38,9 +39,9 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
     : QFrame(parent), m_date(new DenseField(QStringLiteral("journalDate"), QStringLiteral("Voucher Date"))),
       m_sequence(new DenseField(QStringLiteral("journalSequence"), QStringLiteral("Voucher Sequence No."))),
       m_debit(sideButton(QStringLiteral("journalDebitButton"),
-                         voucherIcon(VoucherGlyph::Plus, theme::kAccentGreen))),
+                         pageGlyphIcon(PageGlyph::Add, theme::kAccentGreen))),
       m_credit(sideButton(QStringLiteral("journalCreditButton"),
-                          voucherIcon(VoucherGlyph::Minus, theme::kAccentRed))),
+                          pageGlyphIcon(PageGlyph::Minus, theme::kAccentRed))),
       m_amount(new DenseField(
           QStringLiteral("journalAmount"), QStringLiteral("Voucher Amount *"), QStringLiteral("₹ "),
           [this](const QString& text) { return vouchers::journalAmountError(text, m_places); })),

@@ -1,16 +1,12 @@
 // The voucher screens' chrome.
 #include "presentation/journal/voucher_chrome.h"
 
-#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 #include "presentation/widgets/voucher_tiles.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -47,47 +43,15 @@ QPushButton#expenseNewButton:hover { background: @warningStrong; }
 QLabel#expenseDateError, QLabel#expenseCategoryError { color: @noticeError; }
 )";
 
-class ActivationFilter final : public QObject {
-public:
-    ActivationFilter(QObject* parent, std::function<void()> open)
-        : QObject(parent), m_open(std::move(open)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            m_open();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_open();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_open;
-};
-
 } // namespace
 
 QString voucherStyleSheet() {
-    static const QString sheet = ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
     return sheet;
 }
 
-void openOnActivation(DenseField* field, std::function<void()> open) {
-    QLineEdit* edit = field->lineEdit();
-    edit->setReadOnly(true);
-    edit->setCursor(Qt::PointingHandCursor);
-    edit->installEventFilter(new ActivationFilter(edit, std::move(open)));
-}
-
 QLabel* sectionCaption(const QString& name, const QString& text) {
-    QLabel* label = ledgerLabel(name, text);
+    QLabel* label = plainTextLabel(name, text);
     label->setProperty("voucherCaption", true);
     return label;
 }
@@ -102,7 +66,7 @@ QFrame* voucherPane(const QString& name) {
 VoucherListPane::VoucherListPane(const QString& name, const QString& caption, const QString& emptyText,
                                  VoucherTileModel* model, QWidget* above)
     : m_model(model), m_list(voucherTileList(name + QStringLiteral("List"), model)),
-      m_empty(ledgerLabel(name + QStringLiteral("Empty"), emptyText)), m_stack(new QStackedWidget) {
+      m_empty(plainTextLabel(name + QStringLiteral("Empty"), emptyText)), m_stack(new QStackedWidget) {
     setObjectName(name + QStringLiteral("Pane"));
     setProperty("voucherPane", true);
     m_list->setProperty("voucherTiles", true);

@@ -66,12 +66,12 @@ QPushButton#purchaseRetryButton:hover { background: @slateHover; }
 } // namespace
 
 QString purchaseStyleSheet() {
-    static const QString sheet = ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
     return sheet;
 }
 
 QLabel* purchaseColumnHead(const QString& text, int width, Qt::Alignment alignment) {
-    QLabel* label = ledgerLabel(QStringLiteral("purchaseColumnHead"), text);
+    QLabel* label = plainTextLabel(QStringLiteral("purchaseColumnHead"), text);
     if (width > 0)
         label->setFixedWidth(width);
     label->setAlignment(alignment | Qt::AlignVCenter);

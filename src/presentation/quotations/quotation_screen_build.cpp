@@ -115,9 +115,9 @@ QPushButton* tile(const QString& name) {
 void QuotationScreen::build() {
     setObjectName(QStringLiteral("quotationScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet)));
+    setStyleSheet(pageStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet)));
 
-    m_header = ledgerPageHeader(QStringLiteral("QUOTATION DESK"));
+    m_header = dashboardPageHeader(QStringLiteral("QUOTATION DESK"));
     m_cancelEdit =
         m_header->addAction(QStringLiteral("cancelEditChip"), glyphIcon(Glyph::ArrowBack, theme::kWhite, 16),
                             QStringLiteral("Cancel Edit"));
@@ -174,7 +174,7 @@ void QuotationScreen::build() {
     columns->setSpacing(14);
     columns->addLayout(left, 5);
     columns->addWidget(right, 7);
-    m_body = layOutLedgerPage(this, m_header, content, QStringLiteral("quotation"));
+    m_body = layOutPage(this, m_header, content, QStringLiteral("quotation"));
 }
 
 QWidget* QuotationScreen::buildLeftSearchBar() {

@@ -68,7 +68,7 @@ QPushButton#slipDone { background: @slate; border-radius: 8px; padding: 8px 22px
 } // namespace
 
 QString settlementStyleSheet() {
-    static const QString sheet = ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
     return sheet;
 }
 
