@@ -45,9 +45,8 @@ AccountsScreen::AccountsScreen(QWidget* parent) : QWidget(parent) {
     m_groups->setFrameShape(QFrame::NoFrame);
     m_groups->setSpacing(0);
 
-    QLabel* empty =
-        plainTextLabel(QStringLiteral("accountsEmpty"),
-                       QStringLiteral("No corporate accounts registered in general ledger matrix."));
+    QLabel* empty = noteLabel(QStringLiteral("accountsEmpty"),
+                              QStringLiteral("No corporate accounts registered in general ledger matrix."));
     empty->setAlignment(Qt::AlignCenter);
     m_empty = empty;
     m_chart = new QStackedWidget;

@@ -3,7 +3,6 @@
 #include "presentation/accounts/accounts_style.h"
 
 #include "presentation/widgets/page_chrome.h"
-#include "presentation/widgets/theme.h"
 
 namespace {
 
@@ -12,7 +11,6 @@ QWidget#accountsScreen { background: @pageBackground; }
 QWidget#accountsBody { background: transparent; }
 
 QListView#accountGroups { background: transparent; border: none; }
-QLabel#accountsEmpty { color: @mutedText; font-style: italic; }
 QPushButton#accountsAddButton {
     background: @slate; border: 2px solid transparent; border-radius: 28px; padding: 0px;
     min-width: 52px; max-width: 52px; min-height: 52px; max-height: 52px;
@@ -26,6 +24,6 @@ QPushButton#addHeadSave:hover { background: @slateHover; }
 } // namespace
 
 QString accountsStyleSheet() {
-    static const QString sheet = pageStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheetWith(QString::fromUtf8(kStyleSheet));
     return sheet;
 }

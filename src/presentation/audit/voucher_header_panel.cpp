@@ -14,8 +14,10 @@
 
 VoucherHeaderPanel::VoucherHeaderPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("auditHeaderPanel"));
+    showAsPane(this);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("auditSearch"));
+    showAsFilledEntry(m_search);
     m_search->setPlaceholderText(QStringLiteral("Search Voucher Sequence..."));
     // Qt's clear button shows only while there is text, as the search wants.
     m_search->setClearButtonEnabled(true);
@@ -40,8 +42,8 @@ VoucherHeaderPanel::VoucherHeaderPanel(QWidget* parent) : QFrame(parent) {
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_empty = plainTextLabel(QStringLiteral("auditNoMatch"),
-                             QStringLiteral("No balancing records match criteria."));
+    m_empty =
+        noteLabel(QStringLiteral("auditNoMatch"), QStringLiteral("No balancing records match criteria."));
     m_empty->setAlignment(Qt::AlignCenter);
     m_failure = plainTextLabel(QStringLiteral("auditHeaderError"), QString());
     m_failure->setAlignment(Qt::AlignCenter);

@@ -34,9 +34,10 @@ QFrame* columnsRow(const QString& name, const QList<QLabel*>& cells) {
 
 VoucherLinesPanel::VoucherLinesPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("auditLinesPanel"));
-    m_prompt = plainTextLabel(
-        QStringLiteral("auditPrompt"),
-        QStringLiteral("Select a transaction sequence token to verify dynamic balanced paths."));
+    showAsPane(this);
+    m_prompt =
+        noteLabel(QStringLiteral("auditPrompt"),
+                  QStringLiteral("Select a transaction sequence token to verify dynamic balanced paths."));
     m_prompt->setAlignment(Qt::AlignCenter);
     m_failure = plainTextLabel(QStringLiteral("auditLinesError"), QString());
     m_failure->setAlignment(Qt::AlignCenter);
@@ -79,8 +80,8 @@ VoucherLinesPanel::VoucherLinesPanel(QWidget* parent) : QFrame(parent) {
     m_linesScroll->setFrameShape(QFrame::NoFrame);
     m_linesScroll->setWidget(linesHolder);
     tableColumn->addWidget(m_linesScroll, 1);
-    m_noLines = plainTextLabel(QStringLiteral("auditLinesEmpty"),
-                               QStringLiteral("No itemized entry ledger components mapped to this context."));
+    m_noLines = noteLabel(QStringLiteral("auditLinesEmpty"),
+                          QStringLiteral("No itemized entry ledger components mapped to this context."));
     m_noLines->setAlignment(Qt::AlignCenter);
     tableColumn->addWidget(m_noLines);
 

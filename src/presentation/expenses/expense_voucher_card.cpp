@@ -99,7 +99,7 @@ ExpenseVoucherCard::ExpenseVoucherCard(QWidget* parent)
                                   QStringLiteral("e.g. Utility bill payment..."), {}, 2)),
       m_post(new QPushButton) {
     setObjectName(QStringLiteral("expenseVoucherCard"));
-    setProperty("voucherPane", true);
+    showAsPane(this);
     m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_post->setObjectName(QStringLiteral("expensePostButton"));
     m_post->setIconSize({20, 20});

@@ -2,7 +2,6 @@
 #include "presentation/gst/gst_chrome.h"
 
 #include "presentation/widgets/page_chrome.h"
-#include "presentation/widgets/theme.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ QTableView#gstr1Table QHeaderView::section {
     background: @slate; color: @white; border: none; border-right: 1px solid @slateHover;
     padding: 6px 8px; font-weight: 700;
 }
-QFrame#gstr3bBlock { background: @white; border: 1px solid @slateEdge; border-radius: 12px; }
 QLabel#gstr3bOutwardTitle, QLabel#gstr3bItcTitle {
     color: @white; font-weight: 700; font-size: 10.5pt; padding: 12px 16px;
     border-top-left-radius: 11px; border-top-right-radius: 11px;
@@ -58,6 +56,6 @@ QPushButton#gstPreviewCancel:focus, QPushButton#gstPreviewProceed:focus { border
 } // namespace
 
 QString gstStyleSheet() {
-    static const QString sheet = pageStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheetWith(QString::fromUtf8(kStyleSheet));
     return sheet;
 }

@@ -147,6 +147,7 @@ QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<Q
                                    bool isItc) {
     auto* block = new QFrame;
     block->setObjectName(QStringLiteral("gstr3bBlock"));
+    showAsPane(block);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -5,6 +5,7 @@
 #include "presentation/journal/voucher_chrome.h"
 #include "presentation/journal/voucher_glyphs.h"
 #include "presentation/widgets/dense_field.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
@@ -50,7 +51,7 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
       m_save(new QPushButton(voucherIcon(VoucherGlyph::Save, theme::kWhite),
                              QStringLiteral("EXECUTE && SAVE GENERAL JOURNAL ENTRY"))) {
     setObjectName(QStringLiteral("journalEntryPane"));
-    setProperty("voucherPane", true);
+    showAsPane(this);
     m_sequence->lineEdit()->setReadOnly(true);
     m_sequence->lineEdit()->setFocusPolicy(Qt::NoFocus);
     m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -62,12 +63,12 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 22, 24, 22);
     column->setSpacing(12);
-    column->addWidget(sectionCaption(QStringLiteral("journalMetadataCaption"),
-                                     QStringLiteral("1. JOURNAL ENTRY METADATA")));
+    column->addWidget(
+        captionLabel(QStringLiteral("journalMetadataCaption"), QStringLiteral("1. JOURNAL ENTRY METADATA")));
     column->addLayout(pair(m_date, m_sequence));
     column->addSpacing(8);
-    column->addWidget(sectionCaption(QStringLiteral("journalAllocationCaption"),
-                                     QStringLiteral("2. DOUBLE ENTRY LEDGER ALLOCATION")));
+    column->addWidget(captionLabel(QStringLiteral("journalAllocationCaption"),
+                                   QStringLiteral("2. DOUBLE ENTRY LEDGER ALLOCATION")));
     column->addLayout(pair(m_debit, m_credit));
     column->addLayout(pair(m_amount, m_narration));
     column->addSpacing(8);

@@ -13,12 +13,6 @@ class VoucherTileModel;
 
 QString voucherStyleSheet();
 
-// A small bold caption over a part of a form.
-QLabel* sectionCaption(const QString& name, const QString& text);
-
-// A white card with the voucher screens' edge.
-QFrame* voucherPane(const QString& name);
-
 // The pane of past vouchers: what stands `above` (if anything), a caption, then the tiles, or the
 // empty text while there are none. Its parts are called `name` + "Pane", "Caption", "List" and
 // "Empty". A click or Enter on a tile emits rowOpened.

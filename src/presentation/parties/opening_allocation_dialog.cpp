@@ -226,7 +226,7 @@ void OpeningAllocationDialog::redrawList() {
     const QList<parties::OpeningBill>& bills = m_allocation.bills();
     if (bills.isEmpty()) {
         auto* none =
-            plainTextLabel(QStringLiteral("allocationEmpty"), QStringLiteral("No allocations added yet."));
+            noteLabel(QStringLiteral("allocationEmpty"), QStringLiteral("No allocations added yet."));
         none->setAlignment(Qt::AlignCenter);
         m_rows->addWidget(none, 1);
         return;

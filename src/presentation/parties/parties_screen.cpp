@@ -62,6 +62,7 @@ PartiesScreen::PartiesScreen(QWidget* parent) : QWidget(parent) {
 
     auto* formPane = new QFrame;
     formPane->setObjectName(QStringLiteral("partiesFormPane"));
+    showAsPane(formPane);
     auto* formColumn = new QVBoxLayout(formPane);
     formColumn->setContentsMargins(0, 0, 0, 0);
     formColumn->addWidget(m_rightPaneTabController);

@@ -3,7 +3,6 @@
 #include "presentation/parties/parties_style.h"
 
 #include "presentation/widgets/page_chrome.h"
-#include "presentation/widgets/theme.h"
 
 namespace {
 
@@ -11,13 +10,6 @@ const char* const kStyleSheet = R"(
 QWidget#partiesScreen { background: @pageBackground; }
 QWidget#partiesContent, QWidget#partiesBody { background: transparent; }
 
-QFrame#partiesListPane, QFrame#partiesFormPane {
-    background: @white; border: 1px solid @slateEdge; border-radius: 12px;
-}
-QLineEdit#partiesSearch {
-    background: @slateFill; border: 1px solid transparent; border-radius: 8px; padding: 8px 12px;
-}
-QLineEdit#partiesSearch:focus { border: 1px solid @slate; }
 QLabel#partiesMatchCount { color: @blueGrey; font-size: 9pt; font-weight: 700; }
 QListView#partiesList { background: transparent; border: none; }
 QLabel#partiesNoMatch { color: @blueGrey; font-style: italic; }
@@ -57,7 +49,6 @@ QPushButton#partySaveButton[editing="true"] { background: @supplierOrange; }
 QPushButton#partySaveButton:disabled { background: @disabledFill; color: @disabledText; }
 QPushButton#partyClearButton { border-radius: 10px; padding: 10px 20px; color: @slate; }
 
-QLabel#partyInspectionPrompt { color: @mutedText; font-style: italic; }
 QLabel#inspectionName { color: @slateText; font-size: 13pt; font-weight: 700; }
 QLabel#inspectionReference { color: @blueGrey; font-size: 9pt; }
 QFrame#inspectionMetric { background: @slateFill; border: 1px solid @slateEdge; border-radius: 10px; }
@@ -84,7 +75,6 @@ QPushButton#allocationConfirm:disabled { background: @disabledFill; color: @disa
 QFrame#allocationDivider { background: @slateEdge; border: none; }
 QScrollArea#allocationList { background: @white; border: 1px solid @slateEdge; border-radius: 8px; }
 QWidget#allocationRows { background: @white; }
-QLabel#allocationEmpty { color: @mutedText; font-style: italic; }
 QLabel#allocationRowBill { color: @slateText; font-weight: 700; }
 QLabel#allocationRowDate { color: @blueGrey; font-size: 8.5pt; }
 QFrame#allocationRow { border: none; border-bottom: 1px solid @divider; }
@@ -95,6 +85,6 @@ QToolButton#allocationDelete:hover { background: @dangerFill; }
 } // namespace
 
 QString partiesStyleSheet() {
-    static const QString sheet = pageStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheetWith(QString::fromUtf8(kStyleSheet));
     return sheet;
 }

@@ -85,9 +85,9 @@ QWidget* PartyInspectionPanel::buildPlaceholder() {
     auto* icon = new QLabel;
     icon->setPixmap(pageGlyphPixmap(PageGlyph::SearchOff, theme::kChevron, 48));
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* text = plainTextLabel(
-        QStringLiteral("partyInspectionPrompt"),
-        QStringLiteral("Select an account from the left register to inspect ledger parameters."));
+    auto* text =
+        noteLabel(QStringLiteral("partyInspectionPrompt"),
+                  QStringLiteral("Select an account from the left register to inspect ledger parameters."));
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     column->addWidget(text);

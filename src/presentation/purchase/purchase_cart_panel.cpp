@@ -49,7 +49,7 @@ PurchaseCartPanel::PurchaseCartPanel(QWidget* parent)
       m_billDate(button("purchaseBillDate", QString())), m_card(new ClickableCard),
       m_cardText(plainTextLabel("purchaseSupplierCardText", "")), m_cardIcon(new QLabel),
       m_listBody(new QStackedWidget), m_list(new QListView),
-      m_empty(plainTextLabel("purchaseCartEmpty", "Inward cart list empty.")),
+      m_empty(noteLabel("purchaseCartEmpty", "Inward cart list empty.")),
       m_grandValue(plainTextLabel("purchaseGrandTotal", "")),
       m_save(button("purchaseSaveButton", "SAVE PURCHASE BILL")), m_new(button("purchaseNewButton", "NEW")),
       m_print(button("purchasePrintButton", "PRINT")) {

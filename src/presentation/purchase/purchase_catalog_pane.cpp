@@ -18,7 +18,7 @@ PurchaseCatalogPane::PurchaseCatalogPane(QWidget* parent)
     : QFrame(parent), m_model(new PurchaseCatalogModel(this)),
       m_count(plainTextLabel("purchaseCatalogCount", "0")), m_search(new QLineEdit),
       m_body(new QStackedWidget), m_list(new QListView),
-      m_empty(plainTextLabel("purchaseCatalogEmpty", "No products found.")) {
+      m_empty(noteLabel("purchaseCatalogEmpty", "No products found.")) {
     setObjectName(QStringLiteral("purchaseCatalogPane"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 12);

@@ -2,7 +2,6 @@
 #include "presentation/purchase/purchase_style.h"
 
 #include "presentation/widgets/page_chrome.h"
-#include "presentation/widgets/theme.h"
 
 #include <QLabel>
 
@@ -21,7 +20,6 @@ QLabel#purchaseCatalogCount {
 QFrame#purchaseCatalogHeads, QFrame#purchaseCartHeads { background: @slateFill; border-radius: 6px; }
 QLabel#purchaseColumnHead { color: @blueGrey; font-size: 8pt; font-weight: 700; }
 QListView#purchaseCatalogList, QListView#purchaseCartList { background: transparent; border: none; }
-QLabel#purchaseCatalogEmpty, QLabel#purchaseCartEmpty { color: @mutedText; font-style: italic; }
 QLabel#purchaseVoucherCaption { color: @blueGrey; font-weight: 700; }
 QLabel#purchaseVoucherNumber { color: @navy; }
 QPushButton[dateBox="voucher"], QPushButton[dateBox="bill"] {
@@ -66,7 +64,7 @@ QPushButton#purchaseRetryButton:hover { background: @slateHover; }
 } // namespace
 
 QString purchaseStyleSheet() {
-    static const QString sheet = pageStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheetWith(QString::fromUtf8(kStyleSheet));
     return sheet;
 }
 

@@ -22,13 +22,6 @@
 
 namespace {
 
-QFrame* column(const QString& name) {
-    auto* frame = new QFrame;
-    frame->setObjectName(name);
-    frame->setProperty("returnColumn", true);
-    return frame;
-}
-
 QLabel* flagged(QLabel* label, const char* property) {
     label->setProperty(property, true);
     return label;
@@ -48,7 +41,7 @@ QListView* pickView(const QString& name, QAbstractItemModel* model, QAbstractIte
 }
 
 QLabel* prompt(const QString& name, const QString& text) {
-    QLabel* label = flagged(plainTextLabel(name, text), "returnPrompt");
+    QLabel* label = noteLabel(name, text);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     return label;
@@ -103,7 +96,7 @@ void ReturnNoteScreen::buildPage() {
 }
 
 QWidget* ReturnNoteScreen::buildAccountColumn() {
-    QFrame* frame = column(QStringLiteral("returnAccountColumn"));
+    QFrame* frame = pagePane(QStringLiteral("returnAccountColumn"));
     auto* col = new QVBoxLayout(frame);
     col->setContentsMargins(12, 14, 12, 10);
     col->setSpacing(10);
@@ -130,7 +123,7 @@ QWidget* ReturnNoteScreen::buildAccountColumn() {
 }
 
 QWidget* ReturnNoteScreen::buildDocumentColumn() {
-    QFrame* frame = column(QStringLiteral("returnDocumentColumn"));
+    QFrame* frame = pagePane(QStringLiteral("returnDocumentColumn"));
     auto* col = new QVBoxLayout(frame);
     col->setContentsMargins(12, 14, 12, 10);
     col->setSpacing(10);
@@ -169,7 +162,7 @@ QWidget* ReturnNoteScreen::buildLinesColumn() {
     stripRow->addWidget(m_mode);
     col->addWidget(strip);
 
-    QFrame* table = column(QStringLiteral("returnLinesColumn"));
+    QFrame* table = pagePane(QStringLiteral("returnLinesColumn"));
     auto* tableCol = new QVBoxLayout(table);
     tableCol->setContentsMargins(8, 8, 8, 8);
     tableCol->setSpacing(4);

@@ -58,7 +58,6 @@ namespace {
 const char* const kStyleSheet = R"(
 QWidget[returnScreen="true"] { background: @pageBackground; }
 QWidget#returnContent { background: transparent; }
-QFrame[returnColumn="true"] { background: @white; border: 1px solid @slateEdge; border-radius: 12px; }
 QLabel[returnCaption="true"] { color: @blueGrey; font-size: 9pt; font-weight: 700; }
 QLineEdit#returnSearch {
     background: @slateFill; border: 1px solid transparent; border-radius: 8px; padding: 8px 10px;
@@ -67,7 +66,6 @@ QLineEdit#returnNotes { background: @white; border: 1px solid @slateEdge; border
 QLineEdit#returnSearch:focus, QLineEdit#returnNotes:focus { border: 1px solid @accent; }
 QLineEdit#returnSearch:disabled, QLineEdit#returnNotes:disabled { color: @blueGrey; background: @disabledFill; }
 QListView[returnList="true"] { background: transparent; border: none; }
-QLabel[returnPrompt="true"] { color: @mutedText; font-style: italic; }
 QFrame#returnEntityStrip { background: @slateFill; border: 1px solid @slateEdge; border-radius: 8px; }
 QLabel#returnEntity, QLabel#returnMode { color: @slateText; font-weight: 700; }
 QFrame#returnTableHead { background: @headerFill; border: none; border-radius: 6px; }
@@ -96,5 +94,5 @@ QFont scaledFont(const QFont& base, qreal factor, bool bold) {
 QString returnNoteStyleSheet(returns::NoteKind kind) {
     QString sheet = QString::fromUtf8(kStyleSheet);
     sheet.replace(QStringLiteral("@accent;"), lookOf(kind).accentName + QStringLiteral(";"));
-    return pageStyleSheet() + theme::expandColours(sheet);
+    return pageStyleSheetWith(sheet);
 }

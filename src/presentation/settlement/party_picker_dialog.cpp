@@ -124,7 +124,7 @@ PartyPickerDialog::PartyPickerDialog(QWidget* parent, const SettlementScreenKind
     m_list->setItemDelegate(new PickerDelegate(m_proxy, kind, currencySymbol, decimals, m_list));
     m_list->setMouseTracking(true);
     m_list->setUniformItemSizes(true);
-    auto* none = plainTextLabel(QStringLiteral("settlementPartyNone"), QStringLiteral("No results found."));
+    auto* none = noteLabel(QStringLiteral("settlementPartyNone"), QStringLiteral("No results found."));
     none->setAlignment(Qt::AlignCenter);
     m_body->addWidget(m_list);
     m_body->addWidget(none);

@@ -63,6 +63,7 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
       m_remaining(plainTextLabel(QStringLiteral("settlementRemaining"), QString())),
       m_save(button(QStringLiteral("settlementSave"), kind.saveCaption)) {
     setObjectName(QStringLiteral("settlementEntryPane"));
+    showAsPane(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 14, 18, 14);
     column->setSpacing(10);
@@ -127,11 +128,10 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     m_gridView->setMouseTracking(true);
     m_gridView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     auto* prompt =
-        plainTextLabel(QStringLiteral("settlementGridPrompt"),
-                       QStringLiteral("Click \"FETCH BILLS\" or \"+ ADD ROW\" to prepare the outstanding "
-                                      "grid mapping."));
-    auto* noRows =
-        plainTextLabel(QStringLiteral("settlementGridEmpty"), QStringLiteral("No rows added yet."));
+        noteLabel(QStringLiteral("settlementGridPrompt"),
+                  QStringLiteral("Click \"FETCH BILLS\" or \"+ ADD ROW\" to prepare the outstanding "
+                                 "grid mapping."));
+    auto* noRows = noteLabel(QStringLiteral("settlementGridEmpty"), QStringLiteral("No rows added yet."));
     for (QLabel* line : {prompt, noRows}) {
         line->setAlignment(Qt::AlignCenter);
         line->setWordWrap(true);

@@ -69,6 +69,7 @@ SettlementHistoryPanel::SettlementHistoryPanel(const SettlementScreenKind& kind,
       m_count(plainTextLabel(QStringLiteral("settlementHistoryCount"), QStringLiteral("0"))),
       m_body(new QStackedWidget), m_list(new QListView) {
     setObjectName(QStringLiteral("settlementHistoryPane"));
+    showAsPane(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 12, 0, 0);
     column->setSpacing(8);
@@ -86,7 +87,7 @@ SettlementHistoryPanel::SettlementHistoryPanel(const SettlementScreenKind& kind,
     m_list->setMouseTracking(true);
     m_list->setUniformItemSizes(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    auto* empty = plainTextLabel(QStringLiteral("settlementHistoryEmpty"), kind.historyEmpty);
+    auto* empty = noteLabel(QStringLiteral("settlementHistoryEmpty"), kind.historyEmpty);
     empty->setAlignment(Qt::AlignCenter);
     m_body->addWidget(empty);
     m_body->addWidget(m_list);

@@ -7,8 +7,10 @@
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -24,6 +26,14 @@ QToolButton#pageHeaderBack {
 QToolButton#pageHeaderBack:hover { background: @warningStrong; }
 QToolButton#pageHeaderBack:focus { border: 2px solid @white; }
 QLabel#pageCrumb { color: @brandMuted; font-size: 10pt; }
+
+QFrame[pagePane="true"] { background: @white; border: 1px solid @slateEdge; border-radius: 12px; }
+QLabel[pageNote="true"] { color: @mutedText; font-style: italic; }
+QLabel[pageCaption="true"] { color: @blueGrey; font-size: 8.5pt; font-weight: 700; }
+QLineEdit[filledEntry="true"] {
+    background: @slateFill; border: 1px solid transparent; border-radius: 8px; padding: 8px 12px;
+}
+QLineEdit[filledEntry="true"]:focus { border: 1px solid @slate; }
 
 QFrame#denseFieldBox { background: @slateFill; border: 1px solid transparent; border-radius: 8px; }
 QFrame#denseFieldBox[focused="true"] { border: 1px solid @slate; }
@@ -61,6 +71,10 @@ QPushButton* addWayBack(QHBoxLayout* row, const QString& name, const QString& cr
     row->addWidget(trail);
     row->addStretch(1);
     return back;
+}
+
+QString pageStyleSheetWith(const QString& rules) {
+    return pageStyleSheet() + theme::expandColours(rules);
 }
 
 PageHeader* dashboardPageHeader(const QString& title) {
@@ -112,4 +126,31 @@ QLabel* plainTextLabel(const QString& name, const QString& text) {
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QLabel* noteLabel(const QString& name, const QString& text) {
+    QLabel* label = plainTextLabel(name, text);
+    label->setProperty("pageNote", true);
+    return label;
+}
+
+QLabel* captionLabel(const QString& name, const QString& text) {
+    QLabel* label = plainTextLabel(name, text);
+    label->setProperty("pageCaption", true);
+    return label;
+}
+
+void showAsFilledEntry(QLineEdit* edit) {
+    edit->setProperty("filledEntry", true);
+}
+
+QFrame* pagePane(const QString& name) {
+    auto* pane = new QFrame;
+    pane->setObjectName(name);
+    showAsPane(pane);
+    return pane;
+}
+
+void showAsPane(QFrame* frame) {
+    frame->setProperty("pagePane", true);
 }

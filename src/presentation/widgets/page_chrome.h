@@ -5,8 +5,10 @@
 #include <QString>
 
 class PageHeader;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
@@ -14,6 +16,8 @@ class QWidget;
 // The kit's stylesheet for a page and its dialogs (which are windows of their own), its colours
 // those of theme.h.
 QString pageStyleSheet();
+// The kit's stylesheet followed by an area's own `rules` (theme.h's colour names, @name, expanded).
+QString pageStyleSheetWith(const QString& rules);
 
 // A page that draws its own navy top bar, `name` + "TopBar", rather than the header: the bar's
 // rules (light bold texts, the orange way back) to put first in the bar's own stylesheet.
@@ -38,3 +42,16 @@ QWidget* sideBySidePanes(const QString& name, QWidget* left, int leftShare, QWid
 
 // A label for stored or typed text, which is never read as markup.
 QLabel* plainTextLabel(const QString& name, const QString& text);
+// Such a label as a note in muted italics: a prompt, or what an empty list says.
+QLabel* noteLabel(const QString& name, const QString& text);
+
+// A small bold caption over a part of a pane or a form.
+QLabel* captionLabel(const QString& name, const QString& text);
+
+// Shows `edit` as a page's filled entry (a search, a note): no edge until it has the focus.
+void showAsFilledEntry(QLineEdit* edit);
+
+// A pane of a page: the white card with the slate edge that a page lays its parts on.
+QFrame* pagePane(const QString& name);
+// Shows `frame` (a pane class of its own) as such a pane.
+void showAsPane(QFrame* frame);
