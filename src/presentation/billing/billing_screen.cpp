@@ -50,7 +50,7 @@ BillingScreen::BillingScreen(QWidget* parent)
       m_cartModel(new CartModel(this)) {
     setObjectName(QStringLiteral("billingScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ledgerStyleSheet());
+    setStyleSheet(pageStyleSheet());
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("billingContent"));
@@ -59,8 +59,8 @@ BillingScreen::BillingScreen(QWidget* parent)
     panes->setSpacing(16);
     panes->addWidget(buildCataloguePane(), 2);
     panes->addWidget(buildInvoicePane(), 3);
-    PageHeader* header = ledgerPageHeader(QStringLiteral("SALES INVOICE"));
-    m_body = layOutLedgerPage(this, header, content, QStringLiteral("billing"));
+    PageHeader* header = dashboardPageHeader(QStringLiteral("SALES INVOICE"));
+    m_body = layOutPage(this, header, content, QStringLiteral("billing"));
 
     connect(m_search, &QLineEdit::textChanged, this, &BillingScreen::filterProductCatalogStream);
     connect(m_catalogueView, &QListView::clicked, this, [this](const QModelIndex& index) {

@@ -9,6 +9,7 @@
 #include "presentation/billing/sale_invoice.h"
 #include "presentation/billing/sale_lines_model.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -19,8 +20,6 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
-
-using billing_ui::plainLabel;
 
 namespace {
 
@@ -111,9 +110,9 @@ QWidget* ProfitPreviewDialog::summaryRow(const QString& valueName, const QString
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
-    QLabel* caption = plainLabel(valueName + QStringLiteral("Label"), label);
+    QLabel* caption = plainTextLabel(valueName + QStringLiteral("Label"), label);
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
-    QLabel* shown = plainLabel(valueName, value);
+    QLabel* shown = plainTextLabel(valueName, value);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QString style =
         bold ? QStringLiteral("font-weight: 800; font-size: 16px;") : QStringLiteral("font-weight: 600;");
@@ -138,12 +137,12 @@ QWidget* ProfitPreviewDialog::buildHeaderStrip() {
     icon->setPixmap(checkCircle(theme::kWhite, 36));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    QLabel* title = plainLabel(QStringLiteral("previewTitle"), QStringLiteral("SALE COMPLETED"));
+    QLabel* title = plainTextLabel(QStringLiteral("previewTitle"), QStringLiteral("SALE COMPLETED"));
     title->setStyleSheet(QStringLiteral("font-weight: 800; font-size: 18px;"));
     texts->addWidget(title);
-    texts->addWidget(plainLabel(QStringLiteral("previewInvoice"),
-                                QStringLiteral("Invoice : ") +
-                                    m_sale.header.value(QStringLiteral("voucher_number")).toString()));
+    texts->addWidget(plainTextLabel(QStringLiteral("previewInvoice"),
+                                    QStringLiteral("Invoice : ") +
+                                        m_sale.header.value(QStringLiteral("voucher_number")).toString()));
     layout->addWidget(icon);
     layout->addLayout(texts, 1);
     return strip;
@@ -167,14 +166,14 @@ QWidget* ProfitPreviewDialog::buildProfitBox() {
     icon->setObjectName(gain ? QStringLiteral("profitTrendUp") : QStringLiteral("profitTrendDown"));
     icon->setPixmap(trend(gain, ink, 32));
     auto* texts = new QVBoxLayout;
-    QLabel* caption = plainLabel(QStringLiteral("profitCaption"), QStringLiteral("Profit On This Sale"));
+    QLabel* caption = plainTextLabel(QStringLiteral("profitCaption"), QStringLiteral("Profit On This Sale"));
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(ink.name()));
-    QLabel* value = plainLabel(QStringLiteral("profitValue"), money(figures.profit));
+    QLabel* value = plainTextLabel(QStringLiteral("profitValue"), money(figures.profit));
     value->setStyleSheet(QStringLiteral("color: %1; font-weight: 800; font-size: 22px;").arg(ink.name()));
     texts->addWidget(caption);
     texts->addWidget(value);
-    QLabel* margin =
-        plainLabel(QStringLiteral("marginValue"), numtext::fixed(figures.margin, 1) + QStringLiteral(" %"));
+    QLabel* margin = plainTextLabel(QStringLiteral("marginValue"),
+                                    numtext::fixed(figures.margin, 1) + QStringLiteral(" %"));
     margin->setStyleSheet(QStringLiteral("color: %1; font-weight: 700; font-size: 16px;").arg(ink.name()));
     layout->addWidget(icon);
     layout->addLayout(texts, 1);

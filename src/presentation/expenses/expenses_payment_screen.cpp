@@ -93,9 +93,9 @@ ExpensesPaymentScreen::ExpensesPaymentScreen(QWidget* parent)
     connect(m_card->postButton(), &QPushButton::clicked, this,
             &ExpensesPaymentScreen::commitExpenseTransactionToLedger);
 
-    m_body = layOutLedgerPage(this, ledgerPageHeader(QStringLiteral("EXPENSE / PETTY CASH")),
-                              voucherPanes(QStringLiteral("expensesContent"), m_historyPane, m_card),
-                              QStringLiteral("expenses"));
+    m_body = layOutPage(this, dashboardPageHeader(QStringLiteral("EXPENSE / PETTY CASH")),
+                        voucherPanes(QStringLiteral("expensesContent"), m_historyPane, m_card),
+                        QStringLiteral("expenses"));
     setFocusProxy(m_card->amountField());
 
     showState();

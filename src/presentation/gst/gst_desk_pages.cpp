@@ -29,8 +29,9 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("gstr1Page"));
     m_empty = new QWidget;
     auto* emptyColumn = new QVBoxLayout(m_empty);
-    QLabel* message = ledgerLabel(QStringLiteral("gstr1Empty"),
-                                  QStringLiteral("No sales records logged matching this tax cycle period."));
+    QLabel* message =
+        plainTextLabel(QStringLiteral("gstr1Empty"),
+                       QStringLiteral("No sales records logged matching this tax cycle period."));
     message->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(message);
 
@@ -39,8 +40,8 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(10);
     auto* head = new QHBoxLayout;
-    head->addWidget(ledgerLabel(QStringLiteral("gstr1Caption"),
-                                QStringLiteral("Section 4 & 5: Taxable Outward Supplies")));
+    head->addWidget(plainTextLabel(QStringLiteral("gstr1Caption"),
+                                   QStringLiteral("Section 4 & 5: Taxable Outward Supplies")));
     head->addStretch(1);
     QPushButton* print = headButton(QStringLiteral("gstr1PrintButton"), QStringLiteral("PRINT REPORT"));
     QPushButton* exportButton =
@@ -146,11 +147,12 @@ QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<Q
                                    bool isItc) {
     auto* block = new QFrame;
     block->setObjectName(QStringLiteral("gstr3bBlock"));
+    showAsPane(block);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QLabel* bar =
-        ledgerLabel(isItc ? QStringLiteral("gstr3bItcTitle") : QStringLiteral("gstr3bOutwardTitle"), title);
+    QLabel* bar = plainTextLabel(
+        isItc ? QStringLiteral("gstr3bItcTitle") : QStringLiteral("gstr3bOutwardTitle"), title);
     bar->setProperty("itc", isItc);
     column->addWidget(bar);
     for (const auto& [name, label] : rows) {
@@ -158,9 +160,9 @@ QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<Q
         line->setObjectName(QStringLiteral("gstr3bRow"));
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(16, 10, 16, 10);
-        row->addWidget(ledgerLabel(name + QStringLiteral("Label"), label));
+        row->addWidget(plainTextLabel(name + QStringLiteral("Label"), label));
         row->addStretch(1);
-        QLabel* amount = ledgerLabel(name, QString());
+        QLabel* amount = plainTextLabel(name, QString());
         amount->setProperty("itc", isItc);
         amount->setProperty("amount", true);
         row->addWidget(amount);

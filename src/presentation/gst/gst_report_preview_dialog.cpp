@@ -4,6 +4,7 @@
 
 #include "presentation/gst/gst_chrome.h"
 #include "presentation/widgets/monospace_font.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ GstReportPreviewDialog::GstReportPreviewDialog(QWidget* parent, const QString& r
     auto* titleRow = new QHBoxLayout;
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("gstPreviewIcon"));
-    icon->setPixmap(printGlyph(theme::kPrimary, 24));
+    icon->setPixmap(pageGlyphPixmap(PageGlyph::Print, theme::kPrimary, 24));
     auto* title = new QLabel(kTitle);
     title->setObjectName(QStringLiteral("gstPreviewTitle"));
     title->setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 
 #include "domain/voucher_rules.h"
 #include "presentation/journal/voucher_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 #include "presentation/widgets/voucher_tiles.h"
@@ -23,7 +24,8 @@ AccountPickerDialog::AccountPickerDialog(QWidget* parent, bool isDebit, sqlite::
                                          const money::Format& format)
     : DialogFrame(parent, QStringLiteral("accountPickerDialog"), titleFor(isDebit), QString()),
       m_accounts(std::move(accounts)), m_search(new QLineEdit), m_body(new QStackedWidget),
-      m_empty(new QLabel(QStringLiteral("No matching ledger accounts found."))) {
+      m_empty(noteLabel(QStringLiteral("accountPickerEmpty"),
+                        QStringLiteral("No matching ledger accounts found."))) {
     setMinimumSize(560, 520);
     setStyleSheet(voucherStyleSheet());
     const QColor side = isDebit ? theme::kAccentGreen : theme::kAccentRed;
@@ -52,8 +54,6 @@ AccountPickerDialog::AccountPickerDialog(QWidget* parent, bool isDebit, sqlite::
     m_list->setProperty("voucherTiles", true);
     connect(m_list, &QListView::clicked, this, &AccountPickerDialog::pick);
     connect(m_list, &QListView::activated, this, &AccountPickerDialog::pick);
-    m_empty->setObjectName(QStringLiteral("accountPickerEmpty"));
-    m_empty->setProperty("voucherEmpty", true);
     m_empty->setAlignment(Qt::AlignCenter);
     m_body->addWidget(m_list);
     m_body->addWidget(m_empty);

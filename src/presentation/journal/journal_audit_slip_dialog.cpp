@@ -4,6 +4,7 @@
 #include "domain/voucher_rules.h"
 #include "presentation/journal/voucher_chrome.h"
 #include "presentation/widgets/elided_label.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFrame>
@@ -19,8 +20,7 @@ QWidget* detailRow(const QString& name, const QString& label, const QString& val
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(label);
-    caption->setProperty("voucherCaption", true);
+    QLabel* caption = captionLabel(QString(), label);
     line->addWidget(caption);
     auto* shown = new ElidedLabel(value);
     shown->setObjectName(name);
@@ -87,8 +87,8 @@ JournalAuditSlipDialog::JournalAuditSlipDialog(QWidget* parent, const AuditSlip&
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kDivider.name()));
     body()->addWidget(divider);
-    body()->addWidget(sectionCaption(QStringLiteral("auditSlipBreakdown"),
-                                     QStringLiteral("BALANCED DOUBLE ENTRY BREAKDOWN:")));
+    body()->addWidget(captionLabel(QStringLiteral("auditSlipBreakdown"),
+                                   QStringLiteral("BALANCED DOUBLE ENTRY BREAKDOWN:")));
     for (int i = 0; i < slip.lines.size(); ++i)
         body()->addWidget(entryLine(i, slip.lines.at(i)));
     addButton(QStringLiteral("auditSlipDone"), QStringLiteral("DONE"), StyleRole::TonalButton, Accepted);

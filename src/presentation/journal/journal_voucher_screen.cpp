@@ -72,9 +72,8 @@ JournalVoucherScreen::JournalVoucherScreen(QWidget* parent)
             &JournalVoucherScreen::submitJournalVoucherTransaction);
     m_form->amountField()->setText(QStringLiteral("0.00"));
 
-    m_body =
-        layOutLedgerPage(this, header, voucherPanes(QStringLiteral("journalContent"), m_recentPane, m_form),
-                         QStringLiteral("journal"));
+    m_body = layOutPage(this, header, voucherPanes(QStringLiteral("journalContent"), m_recentPane, m_form),
+                        QStringLiteral("journal"));
     setFocusProxy(m_form->debitButton());
 
     showState();

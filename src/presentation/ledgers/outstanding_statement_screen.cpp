@@ -35,7 +35,7 @@ const QString kCustomer = QStringLiteral("CUSTOMER");
 const QList<double> kStatementShares = {2, 3, 2, 2, 2, 3};
 
 QLabel* centredNote(const QString& name, const QString& text) {
-    QLabel* label = ledgerLabel(name, text);
+    QLabel* label = plainTextLabel(name, text);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
@@ -51,13 +51,13 @@ QString textOr(const QVariant& value, const QString& fallback) {
 OutstandingStatementScreen::OutstandingStatementScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("outstandingStatementScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ledgerStyleSheet());
+    setStyleSheet(pageStyleSheet());
 
     auto* header = new PageHeader(QStringLiteral("OUTSTANDING MATRIX SUITE"));
     header->backButton()->setText(QStringLiteral("BACK TO DASHBOARD"));
     header->backButton()->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->addLeading(
-        ledgerLabel(QStringLiteral("ledgerCrumb"), QStringLiteral("QUENLO FINANCIAL ENGINE  ›")));
+        plainTextLabel(QStringLiteral("pageCrumb"), QStringLiteral("QUENLO FINANCIAL ENGINE  ›")));
 
     auto* content = new QWidget;
     auto* columns = new QHBoxLayout(content);
@@ -82,7 +82,7 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     QLabel* heading =
-        ledgerLabel(QStringLiteral("outstandingRegistryHeading"), QStringLiteral("Party Statements"));
+        plainTextLabel(QStringLiteral("outstandingRegistryHeading"), QStringLiteral("Party Statements"));
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
     m_searchController = new QLineEdit;
     m_searchController->setObjectName(QStringLiteral("outstandingSearch"));
@@ -149,8 +149,8 @@ QWidget* OutstandingStatementScreen::buildAgingDashboardGridBox(const QString& l
                        " }")
             .arg(theme::kWhite.name(), theme::kCardEdge.name(), colour.name()));
     auto* column = new QVBoxLayout(box);
-    column->addWidget(ledgerLabel(QString(), label));
-    amount = ledgerLabel(QString(), QString());
+    column->addWidget(plainTextLabel(QString(), label));
+    amount = plainTextLabel(QString(), QString());
     column->addWidget(amount);
     return box;
 }
@@ -169,14 +169,14 @@ QWidget* OutstandingStatementScreen::buildStatementPane() {
     card->setObjectName(QStringLiteral("outstandingPartyCard"));
     auto* cardRow = new QHBoxLayout(card);
     auto* who = new QVBoxLayout;
-    m_partyName = ledgerLabel(QStringLiteral("outstandingPartyName"), QString());
+    m_partyName = plainTextLabel(QStringLiteral("outstandingPartyName"), QString());
     m_partyName->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
-    m_partyCaption = ledgerLabel(QStringLiteral("outstandingPartyCaption"), QString());
+    m_partyCaption = plainTextLabel(QStringLiteral("outstandingPartyCaption"), QString());
     who->addWidget(m_partyName);
     who->addWidget(m_partyCaption);
     auto* net = new QVBoxLayout;
-    net->addWidget(ledgerLabel(QString(), QStringLiteral("NET STATEMENT POSITION")), 0, Qt::AlignRight);
-    m_position = ledgerLabel(QStringLiteral("outstandingPosition"), QString());
+    net->addWidget(plainTextLabel(QString(), QStringLiteral("NET STATEMENT POSITION")), 0, Qt::AlignRight);
+    m_position = plainTextLabel(QStringLiteral("outstandingPosition"), QString());
     net->addWidget(m_position, 0, Qt::AlignRight);
     auto* exportButton = new QPushButton(QStringLiteral("Export Statement"));
     exportButton->setObjectName(QStringLiteral("outstandingExportButton"));

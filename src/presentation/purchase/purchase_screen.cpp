@@ -53,8 +53,8 @@ PurchaseScreen::PurchaseScreen(QWidget* parent)
     row->addWidget(m_catalog, 2);
     row->addWidget(divider);
     row->addWidget(m_cart, 3);
-    m_body = layOutLedgerPage(this, ledgerPageHeader(QStringLiteral("PURCHASE ENTRY")), content,
-                              QStringLiteral("purchase"));
+    m_body = layOutPage(this, dashboardPageHeader(QStringLiteral("PURCHASE ENTRY")), content,
+                        QStringLiteral("purchase"));
     m_body->insertWidget(kFailurePage, buildFailurePage());
 
     connect(m_catalog->searchBox(), &QLineEdit::textChanged, this,
@@ -82,11 +82,11 @@ QWidget* PurchaseScreen::buildFailurePage() {
     page->setObjectName(QStringLiteral("purchaseFailurePage"));
     auto* column = new QVBoxLayout(page);
     column->addStretch(1);
-    QLabel* heading = ledgerLabel(QStringLiteral("purchaseFailureHeading"),
-                                  QStringLiteral("The purchase entry could not be loaded."));
+    QLabel* heading = plainTextLabel(QStringLiteral("purchaseFailureHeading"),
+                                     QStringLiteral("The purchase entry could not be loaded."));
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
-    m_failureText = ledgerLabel(QStringLiteral("purchaseFailureText"), QString());
+    m_failureText = plainTextLabel(QStringLiteral("purchaseFailureText"), QString());
     m_failureText->setAlignment(Qt::AlignCenter);
     m_failureText->setWordWrap(true);
     column->addWidget(m_failureText);

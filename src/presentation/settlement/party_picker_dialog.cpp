@@ -111,7 +111,7 @@ PartyPickerDialog::PartyPickerDialog(QWidget* parent, const SettlementScreenKind
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 16);
     column->setSpacing(10);
-    column->addWidget(ledgerLabel(QStringLiteral("settlementPickerTitle"), kind.pickerTitle));
+    column->addWidget(plainTextLabel(QStringLiteral("settlementPickerTitle"), kind.pickerTitle));
 
     m_search->setObjectName(QStringLiteral("settlementPartySearch"));
     m_search->setPlaceholderText(QStringLiteral("Search by account name..."));
@@ -125,7 +125,7 @@ PartyPickerDialog::PartyPickerDialog(QWidget* parent, const SettlementScreenKind
     m_list->setItemDelegate(new PickerDelegate(m_proxy, kind, currencySymbol, decimals, m_list));
     m_list->setMouseTracking(true);
     m_list->setUniformItemSizes(true);
-    auto* none = ledgerLabel(QStringLiteral("settlementPartyNone"), QStringLiteral("No results found."));
+    auto* none = noteLabel(QStringLiteral("settlementPartyNone"), QStringLiteral("No results found."));
     none->setAlignment(Qt::AlignCenter);
     m_body->addWidget(m_list);
     m_body->addWidget(none);

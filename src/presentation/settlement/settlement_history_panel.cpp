@@ -67,15 +67,16 @@ private:
 SettlementHistoryPanel::SettlementHistoryPanel(const SettlementScreenKind& kind, QWidget* parent)
     : QFrame(parent), m_model(new RowSetModel(
                           {RowSetColumn(QStringLiteral("VOUCHER"), QStringLiteral("voucher_number"))}, this)),
-      m_count(ledgerLabel(QStringLiteral("settlementHistoryCount"), QStringLiteral("0"))),
+      m_count(plainTextLabel(QStringLiteral("settlementHistoryCount"), QStringLiteral("0"))),
       m_body(new QStackedWidget), m_list(new QListView) {
     setObjectName(QStringLiteral("settlementHistoryPane"));
+    showAsPane(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 12, 0, 0);
     column->setSpacing(8);
     auto* heading = new QHBoxLayout;
     heading->setContentsMargins(14, 0, 14, 0);
-    heading->addWidget(ledgerLabel(QStringLiteral("settlementHistoryHeading"), kind.historyHeading));
+    heading->addWidget(plainTextLabel(QStringLiteral("settlementHistoryHeading"), kind.historyHeading));
     heading->addStretch();
     heading->addWidget(m_count);
     column->addLayout(heading);
@@ -87,7 +88,7 @@ SettlementHistoryPanel::SettlementHistoryPanel(const SettlementScreenKind& kind,
     m_list->setMouseTracking(true);
     m_list->setUniformItemSizes(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    auto* empty = ledgerLabel(QStringLiteral("settlementHistoryEmpty"), kind.historyEmpty);
+    auto* empty = noteLabel(QStringLiteral("settlementHistoryEmpty"), kind.historyEmpty);
     empty->setAlignment(Qt::AlignCenter);
     m_body->addWidget(empty);
     m_body->addWidget(m_list);
