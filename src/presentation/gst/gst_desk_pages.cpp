@@ -2,6 +2,7 @@
 #include "presentation/gst/gst_desk_pages.h"
 
 #include "presentation/gst/gstr1_table_model.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
@@ -66,7 +67,11 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideRight);
-    m_table->viewport()->installEventFilter(this);
+    // The columns share the width in their proportions, but the heads and the amounts keep the
+    // room they need; the party, then the status and the place give it.
+    m_fit = new ColumnFit(m_table, Gstr1TableModel::PartyName,
+                          {Gstr1TableModel::GstinStatus, Gstr1TableModel::Pos});
+    m_fit->setShares(Gstr1TableModel::columnShares());
     column->addWidget(m_table, 1);
 
     m_stack = new QStackedWidget;
@@ -83,27 +88,7 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
 void Gstr1Panel::showRows(const QList<gst::Gstr1Row>& rows) {
     m_model->setRows(rows);
     m_stack->setCurrentWidget(rows.isEmpty() ? m_empty : m_list);
-    fitColumns();
-}
-
-bool Gstr1Panel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
-        fitColumns();
-    return QWidget::eventFilter(watched, event);
-}
-
-void Gstr1Panel::fitColumns() {
-    const QList<double>& shares = Gstr1TableModel::columnShares();
-    double whole = 0.0;
-    for (double s : shares)
-        whole += s;
-    const int width = m_table->viewport()->width();
-    int used = 0;
-    for (int c = 0; c < shares.size(); ++c) {
-        const int w = c + 1 == shares.size() ? width - used : int(width * shares[c] / whole);
-        m_table->setColumnWidth(c, w);
-        used += w;
-    }
+    m_fit->refit();
 }
 
 const QList<std::pair<QString, QString>>& Gstr3bPanel::keys() {

@@ -92,6 +92,8 @@ QVariant Gstr1TableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return isTotalsRow(row) ? totalsText(column) : documentText(m_rows[row], column);
+    case Qt::ToolTipRole: // a long party name is cut to its column
+        return data(index, Qt::DisplayRole);
     case Qt::FontRole:
         if (isTotalsRow(row) || isMono(column)) {
             QFont font = isMono(column) ? m_mono : QFont();

@@ -15,7 +15,8 @@
 
 namespace {
 
-// One line of the slip: the label at the left, the value at the right, cut when too long.
+// One line of the slip: the label at the left, the value at the right, on a second line when
+// long and cut after it.
 QWidget* detailRow(const QString& name, const QString& label, const QString& value) {
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
@@ -24,6 +25,8 @@ QWidget* detailRow(const QString& name, const QString& label, const QString& val
     line->addWidget(caption);
     auto* shown = new ElidedLabel(value);
     shown->setObjectName(name);
+    // What does not fit the slip's width on two lines is read whole under the pointer.
+    shown->setToolTip(value);
     shown->setTextFormat(Qt::PlainText);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     shown->setStyleSheet(QStringLiteral("font-weight: 700;"));

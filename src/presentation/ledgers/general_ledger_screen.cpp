@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "presentation/ledgers/ledger_postings_model.h"
 #include "presentation/statements/statement_table.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
@@ -117,7 +118,8 @@ QWidget* GeneralLedgerScreen::buildAccountPanel() {
     m_accountList->setWordWrap(false);
     m_accountList->verticalHeader()->hide();
     m_accountList->horizontalHeader()->hide();
-    m_accountList->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The code and kind stay whole; the name takes the rest, cut with its tooltip.
+    new ColumnFit(m_accountList, 0);
     m_accountList->setStyleSheet(QStringLiteral("QTableView::item:selected { background: %1; color: %2; }")
                                      .arg(theme::kSlate.name(), theme::kWhite.name()));
     connect(m_accountList, &QTableView::clicked, this, [this](const QModelIndex& index) {

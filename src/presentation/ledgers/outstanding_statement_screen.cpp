@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "presentation/ledgers/party_statement_model.h"
 #include "presentation/statements/statement_table.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
@@ -63,8 +64,9 @@ OutstandingStatementScreen::OutstandingStatementScreen(QWidget* parent) : QWidge
     auto* columns = new QHBoxLayout(content);
     columns->setContentsMargins(16, 12, 16, 16);
     columns->setSpacing(16);
-    columns->addWidget(buildRegistryPane());
-    columns->addWidget(buildStatementPane(), 1);
+    // A wider window gives the party names more of its width.
+    columns->addWidget(buildRegistryPane(), 2);
+    columns->addWidget(buildStatementPane(), 5);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +80,8 @@ OutstandingStatementScreen::OutstandingStatementScreen(QWidget* parent) : QWidge
 QWidget* OutstandingStatementScreen::buildRegistryPane() {
     auto* pane = new QWidget;
     pane->setObjectName(QStringLiteral("outstandingRegistryPane"));
-    pane->setFixedWidth(380);
+    pane->setMinimumWidth(380);
+    pane->setMaximumWidth(560);
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     QLabel* heading =
@@ -123,8 +126,10 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     m_visibleParties->setFilterKeys(
         {QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("account_type")});
 
-    auto* list = new StatementTable(QStringLiteral("outstandingPartyList"), {3.6, 2.6, 2.4});
+    // The code and the balance stay whole; the name takes the rest, cut with its tooltip.
+    auto* list = new StatementTable(QStringLiteral("outstandingPartyList"), {});
     list->setModel(m_visibleParties);
+    new ColumnFit(list, 0);
     list->horizontalHeader()->hide();
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -55,7 +55,13 @@ QTableView* stockTable(const QString& objectName, QAbstractItemModel* model) {
 QWidget* centredPage(QWidget* w) {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    column->addWidget(w, 0, Qt::AlignCenter);
+    // A wrapped text takes the page's width and centres its lines there: given only its own
+    // width by an alignment, it would not get the height its lines need.
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setAlignment(Qt::AlignCenter);
+    column->addStretch(1);
+    column->addWidget(w);
+    column->addStretch(1);
     return page;
 }
 
