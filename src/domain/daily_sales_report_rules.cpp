@@ -3,7 +3,7 @@
 
 #include "domain/stored_values.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -69,7 +69,7 @@ bool isSelected(const std::optional<QVariantMap>& selected, const QVariantMap& r
 }
 
 QString amountText(const QString& currencySymbol, double amount) {
-    return currencySymbol + numtext::fixed(amount, 2);
+    return money::text(amount, {currencySymbol, 2});
 }
 
 QString sectionTitle(Channel channel, int count) {

@@ -1,6 +1,7 @@
 // The three statements from the accounts' movements, and the texts of their lines.
 #include "domain/financial_statements.h"
 
+#include "domain/money.h"
 #include "domain/number_text.h"
 
 #include <cmath>
@@ -63,10 +64,6 @@ AccountBalanceRow balanceRow(const AccountMovement& m, int decimals) {
     return row;
 }
 
-QString money(const QString& symbol, double amount, int decimals) {
-    return symbol + numtext::fixed(amount, decimals);
-}
-
 } // namespace
 
 StatementSettings readSettings(const std::optional<QVariantMap>& profile) {
@@ -78,8 +75,7 @@ StatementSettings readSettings(const std::optional<QVariantMap>& profile) {
     const QVariant name = profile->value(QStringLiteral("company_name"));
     if (symbol.isValid() && !symbol.isNull())
         s.currencySymbol = symbol.toString();
-    if (decimals.isValid() && !decimals.isNull())
-        s.decimalPlaces = decimals.toInt();
+    s.decimalPlaces = money::placesOf(decimals);
     if (name.isValid() && !name.isNull())
         s.companyName = name.toString();
     return s;
@@ -126,19 +122,19 @@ QVariantMap toKeyedRow(const AccountBalanceRow& row) {
 }
 
 QString amountText(const QString& symbol, double amount, int decimals) {
-    return money(symbol, amount, decimals);
+    return money::text(amount, {symbol, decimals});
 }
 
 QString bracketedText(const QString& symbol, double amount, int decimals) {
-    return QLatin1Char('(') + money(symbol, std::abs(amount), decimals) + QLatin1Char(')');
+    return money::bracketed(amount, {symbol, decimals});
 }
 
 bool showsAsZero(double amount, int decimals) {
-    return numtext::round(amount, decimals) == 0.0;
+    return money::toMinor(amount, decimals) == 0;
 }
 
 bool showsNegative(double amount, int decimals) {
-    return numtext::round(amount, decimals) < 0.0;
+    return money::toMinor(amount, decimals) < 0;
 }
 
 QString codeText(qint64 code) {
@@ -151,8 +147,7 @@ QString lineAmountText(const QString& symbol, double amount, int decimals) {
 }
 
 QString sideText(const QString& symbol, double amount, int decimals) {
-    return numtext::round(amount, decimals) > 0.0 ? amountText(symbol, amount, decimals)
-                                                  : QStringLiteral("-");
+    return money::toMinor(amount, decimals) > 0 ? amountText(symbol, amount, decimals) : QStringLiteral("-");
 }
 
 StatementPrint printRequest(int tab, const FinancialStatements& s, const StatementSettings& settings) {

@@ -2,7 +2,7 @@
 // the party and GSTIN cuts) and pushes the rest of its line to the right.
 #include "domain/gst_return_texts.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 
 #include <QLocale>
 
@@ -116,7 +116,11 @@ bool isB2c(const QString& gstinStatus) {
 }
 
 QString amountText(double value) {
-    return numtext::fixed(value, 2);
+    return money::figure(value, 2);
+}
+
+QString rupeesText(double value) {
+    return money::text(value, {QStringLiteral("₹"), 2});
 }
 
 QString csvField(const QString& text) {

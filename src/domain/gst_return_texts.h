@@ -62,6 +62,8 @@ bool isB2c(const QString& gstinStatus);
 
 // An amount in the listing and the report: two decimals, a "-" when negative, no grouping.
 QString amountText(double value);
+// An amount on the desk's pages: "₹" and two decimals, whatever the company's currency and places.
+QString rupeesText(double value);
 // A listing field: in double quotes, inner quotes doubled, when it holds a comma, a double quote
 // or a line break; as it is otherwise.
 QString csvField(const QString& text);

@@ -1,9 +1,7 @@
 // The ledger statement's figures and texts.
 #include "domain/ledger_statement.h"
 
-#include "domain/number_text.h"
-
-#include <cmath>
+#include "domain/money.h"
 
 namespace ledger {
 
@@ -15,13 +13,11 @@ Totals totalsOf(double opening, const QList<Posting>& postings) {
 }
 
 QString amountText(const QString& mark, double amount) {
-    return mark + numtext::fixed(amount, 2);
+    return money::text(amount, {mark, 2});
 }
 
 QString balanceText(const QString& mark, double value) {
-    const double shown = numtext::round(value, 2);
-    return mark + numtext::fixed(std::abs(shown), 2) +
-           (shown >= 0.0 ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
+    return money::drCr(value, {mark, 2});
 }
 
 QString dayText(const QDate& day) {

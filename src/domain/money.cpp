@@ -3,6 +3,8 @@
 // zero even where the nearest double lies just below it.
 #include "domain/money.h"
 
+#include "domain/number_text.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -18,6 +20,10 @@ int placesOf(const QVariant& decimalPlaces) {
     if (!ok || places < 0 || places > 6)
         return kDefaultPlaces;
     return places;
+}
+
+int placesOf(const std::optional<QVariantMap>& profile) {
+    return profile ? placesOf(profile->value(QStringLiteral("decimal_places"))) : kDefaultPlaces;
 }
 
 qint64 scaleOf(int places) {
@@ -126,6 +132,14 @@ QString drCr(double amount, const Format& format) {
 
 QString bracketed(double amount, const Format& format) {
     return QLatin1Char('(') + magnitude(amount, format) + QLatin1Char(')');
+}
+
+QString real(double amount, int places) {
+    const int p = std::clamp(places, 0, 6);
+    if (!std::isfinite(amount) || std::fabs(amount) * double(scaleOf(p)) >= 9.0e18)
+        return numtext::real(amount);
+    // The sum with zero keeps a negative amount that rounds to nothing from reading "-0.0".
+    return numtext::real(round(amount, p) + 0.0);
 }
 
 } // namespace money

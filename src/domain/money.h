@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
 
 namespace money {
 
@@ -11,6 +14,8 @@ namespace money {
 // honoured), 2 when there is no profile or the value is missing or not a number.
 inline constexpr int kDefaultPlaces = 2;
 int placesOf(const QVariant& decimalPlaces);
+// The places of a profile row as above; 2 without one.
+int placesOf(const std::optional<QVariantMap>& profile);
 
 // 10^places.
 qint64 scaleOf(int places);
@@ -46,5 +51,8 @@ QString magnitude(double amount, const Format& format);
 QString drCr(double amount, const Format& format);
 // "(₹5.00)" for the magnitude.
 QString bracketed(double amount, const Format& format);
+// The real-number form (20 -> "20.0", 12.5 -> "12.5") of the amount rounded to `places`, no
+// symbol: for the screens that show a price or an amount in that form, and the fields they fill.
+QString real(double amount, int places);
 
 } // namespace money

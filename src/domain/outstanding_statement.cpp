@@ -2,9 +2,9 @@
 // settlement of the charges, then the ageing of what each charge still has open.
 #include "domain/outstanding_statement.h"
 
-#include "domain/stored_values.h"
-
+#include "domain/money.h"
 #include "domain/number_text.h"
+#include "domain/stored_values.h"
 
 #include <cmath>
 
@@ -21,8 +21,8 @@ double partyMove(double amount, int sign, bool supplier) {
     return supplier ? -double(sign) * amount : double(sign) * amount;
 }
 
-QString sideMark(double rounded, bool supplier) {
-    const bool own = rounded > 0.0;
+QString sideMark(qint64 minor, bool supplier) {
+    const bool own = minor > 0;
     return (own != supplier) ? QStringLiteral("Dr") : QStringLiteral("Cr");
 }
 
@@ -118,28 +118,28 @@ PartyStatement buildStatement(const QList<StatementEntry>& entries, bool supplie
     return out;
 }
 
+// The side is read from the minor units the figure shows, so a figure and its mark always agree.
 QString lineBalanceText(const QString& symbol, double balance, int decimals, bool supplier) {
-    const double rounded = numtext::round(balance, decimals);
-    const QString base = symbol + numtext::fixed(std::abs(rounded), decimals) + QStringLiteral(" ");
-    return rounded == 0.0 ? base : base + sideMark(rounded, supplier);
+    const qint64 minor = money::toMinor(balance, decimals);
+    const QString base = money::magnitude(balance, {symbol, decimals}) + QStringLiteral(" ");
+    return minor == 0 ? base : base + sideMark(minor, supplier);
 }
 
 QString closingText(const QString& symbol, double balance, int decimals, bool supplier) {
-    const double rounded = numtext::round(balance, decimals);
-    const QString base = symbol + numtext::fixed(std::abs(rounded), decimals) + QStringLiteral(" ");
+    const qint64 minor = money::toMinor(balance, decimals);
+    const QString base = money::magnitude(balance, {symbol, decimals}) + QStringLiteral(" ");
     // Zero carries the party's own side.
-    return base + sideMark(rounded == 0.0 ? 1.0 : rounded, supplier);
+    return base + sideMark(minor == 0 ? 1 : minor, supplier);
 }
 
 QString amountCell(double amount, int decimals, const QString& prefix) {
-    const double rounded = numtext::round(amount, decimals);
-    if (rounded == 0.0)
+    if (money::toMinor(amount, decimals) == 0)
         return QStringLiteral("-");
-    return prefix + numtext::fixed(rounded, decimals);
+    return money::text(amount, {prefix, decimals});
 }
 
 QString bandText(const QString& symbol, double amount, int decimals) {
-    return symbol + numtext::fixed(numtext::round(amount, decimals) + 0.0, decimals);
+    return money::text(amount, {symbol, decimals});
 }
 
 QList<QVariantMap> printRows(const QList<PartyStatementRow>& rows, const QString& symbol, int decimals,
@@ -147,7 +147,7 @@ QList<QVariantMap> printRows(const QList<PartyStatementRow>& rows, const QString
     QList<QVariantMap> out;
     out.reserve(rows.size());
     for (const PartyStatementRow& r : rows) {
-        const bool debit = numtext::round(r.dr, decimals) > 0.0;
+        const bool debit = money::toMinor(r.dr, decimals) > 0;
         QString particulars;
         if (debit)
             particulars = supplier ? QStringLiteral("Settlement Clearance / Dr")

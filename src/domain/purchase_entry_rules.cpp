@@ -6,6 +6,7 @@
 
 #include "domain/stored_values.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 
@@ -62,7 +63,7 @@ QString stockBadgeText(const QVariantMap& product) {
 }
 
 QString money(const QString& symbol, double amount, int decimals) {
-    return symbol + numtext::fixed(amount, decimals);
+    return money::text(amount, {symbol, decimals});
 }
 
 CatalogueKey catalogueKeyOf(const QVariantMap& product) {

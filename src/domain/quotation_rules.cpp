@@ -3,6 +3,7 @@
 
 #include "domain/stored_values.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 
@@ -57,7 +58,11 @@ QString quantityText(const QVariant& quantity) {
 }
 
 QString rupees(double amount) {
-    return QStringLiteral("₹") + numtext::fixed(amount, 2);
+    return money::text(amount, {QStringLiteral("₹"), kShownPlaces});
+}
+
+QString rateText(double rate, int places) {
+    return money::real(rate, places);
 }
 
 bool productMatches(const QVariantMap& product, const QString& lowered) {

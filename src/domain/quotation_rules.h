@@ -61,8 +61,13 @@ QString printJobName(const QString& number);
 
 // A quantity as the cart shows it: an integer as itself, a real in the real-number form.
 QString quantityText(const QVariant& quantity);
+// The desk shows its amounts with two decimals whatever the company keeps.
+inline constexpr int kShownPlaces = 2;
 // "₹" and two decimals.
 QString rupees(double amount);
+// A rate in its plain number form (250.0) at `places`, the company's decimal places: what the
+// line dialog's rate field starts at and the saved quotation's lines read.
+QString rateText(double rate, int places);
 
 // Whether a product row passes the catalogue search; `lowered` is the search text lower-cased
 // (not trimmed); the empty text passes every product.

@@ -3,6 +3,7 @@
 
 #include "domain/stored_values.h"
 
+#include "domain/money.h"
 #include "domain/number_text.h"
 
 #include <cmath>
@@ -50,10 +51,6 @@ bool dayInPeriod(const QDate& day, const QDate& fromDay, const QDate& toDay) {
     return day >= fromDay && day <= toDay;
 }
 
-QString money(const QString& mark, double amount, int decimals) {
-    return mark + numtext::fixed(amount, decimals);
-}
-
 } // namespace
 
 bool inPeriod(const QVariant& voucherDate, const QDate& fromDay, const QDate& toDay) {
@@ -79,7 +76,7 @@ QString listDate(const QVariant& voucherDate) {
 }
 
 QString listAmount(const QString& mark, const QVariant& total) {
-    return money(mark, realOr(total), 0);
+    return money::text(realOr(total), {mark, 0});
 }
 
 QString currencyMarkOf(const std::optional<QVariantMap>& profile, const QString& mark) {
@@ -91,8 +88,7 @@ QString currencyMarkOf(const std::optional<QVariantMap>& profile, const QString&
 int decimalPlacesOf(const std::optional<QVariantMap>& profile, int decimals) {
     if (!profile)
         return decimals;
-    const QVariant v = profile->value(QStringLiteral("decimal_places"));
-    return missing(v) ? 2 : v.toInt();
+    return money::placesOf(profile);
 }
 
 double realOr(const QVariant& value, double fallback) {
@@ -153,9 +149,10 @@ DuplicateInvoice duplicateInvoiceOf(const QVariantMap& document, const std::opti
              .taxText = QStringLiteral("Tax Config Rate: ") +
                         numtext::real(line.value(QStringLiteral("tax_percent")).toDouble()) +
                         QStringLiteral("%"),
-             .rate = money(mark, price, 2),
+             // The lines keep two decimals whatever the company's places; the summary takes those.
+             .rate = money::text(price, {mark, 2}),
              .qty = QString::number(qty) + QLatin1Char(' ') + line.value(QStringLiteral("unit")).toString(),
-             .total = money(mark, price * double(qty), 2)});
+             .total = money::text(price * double(qty), {mark, 2})});
     }
 
     const double total = realOr(document.value(QStringLiteral("total_amount")));
@@ -163,14 +160,15 @@ DuplicateInvoice duplicateInvoiceOf(const QVariantMap& document, const std::opti
     const double sgst = realOr(document.value(QStringLiteral("sgst_total")));
     const double igst = realOr(document.value(QStringLiteral("igst_total")));
     const double vat = realOr(document.value(QStringLiteral("vat_total")));
-    sheet.summary.append(
-        {QStringLiteral("Taxable Subtotal:"), money(mark, total - (cgst + sgst + igst + vat), decimals)});
+    sheet.summary.append({QStringLiteral("Taxable Subtotal:"),
+                          money::text(total - (cgst + sgst + igst + vat), {mark, decimals})});
     const std::pair<const char*, double> taxes[] = {
         {"CGST Central:", cgst}, {"SGST State:", sgst}, {"IGST Inter-state:", igst}, {"VAT Aggregate:", vat}};
     for (const auto& [label, amount] : taxes)
         if (amount > 0)
-            sheet.summary.append({QString::fromLatin1(label), money(mark, amount, decimals)});
-    sheet.summary.append({QStringLiteral("NET INCLUSIVE TOTAL:"), money(mark, total, decimals), true});
+            sheet.summary.append({QString::fromLatin1(label), money::text(amount, {mark, decimals})});
+    sheet.summary.append(
+        {QStringLiteral("NET INCLUSIVE TOTAL:"), money::text(total, {mark, decimals}), true});
     return sheet;
 }
 
@@ -179,7 +177,7 @@ QList<SummaryRow> purchaseTaxFooter(const QVariantMap& document, const QString& 
     auto add = [&](const QString& label, const char* key) {
         const double amount = realOr(document.value(QString::fromLatin1(key)));
         if (amount > 0)
-            footer.append({label, money(mark, amount, decimals)});
+            footer.append({label, money::text(amount, {mark, decimals})});
     };
     const QString regime = textOr(document.value(QStringLiteral("tax_regime")), QStringLiteral("INDIAN_GST"));
     if (regime == QLatin1String("INDIAN_GST")) {
@@ -190,7 +188,8 @@ QList<SummaryRow> purchaseTaxFooter(const QVariantMap& document, const QString& 
         add(QStringLiteral("UAE Output VAT (5%):"), "vat_total");
     }
     footer.append({QStringLiteral("TOTAL PURCHASE:"),
-                   money(mark, realOr(document.value(QStringLiteral("total_amount"))), decimals), true});
+                   money::text(realOr(document.value(QStringLiteral("total_amount"))), {mark, decimals}),
+                   true});
     return footer;
 }
 
@@ -209,10 +208,11 @@ PurchaseDetail purchaseDetailOf(const QVariantMap& document, const QList<QVarian
             .arg(textOr(document.value(QStringLiteral("payment_mode")), QString()),
                  textOr(document.value(QStringLiteral("party_state")), QStringLiteral("LOCAL ZONE")));
     for (const QVariantMap& line : lines)
-        detail.lines.append({.name = textOr(line.value(QStringLiteral("item_name")), QString()),
-                             .qty = numtext::real(realOr(line.value(QStringLiteral("quantity")))),
-                             .rate = money(mark, realOr(line.value(QStringLiteral("rate"))), decimals),
-                             .tax = money(mark, realOr(line.value(QStringLiteral("tax_amount"))), decimals)});
+        detail.lines.append(
+            {.name = textOr(line.value(QStringLiteral("item_name")), QString()),
+             .qty = numtext::real(realOr(line.value(QStringLiteral("quantity")))),
+             .rate = money::text(realOr(line.value(QStringLiteral("rate"))), {mark, decimals}),
+             .tax = money::text(realOr(line.value(QStringLiteral("tax_amount"))), {mark, decimals})});
     detail.footer = purchaseTaxFooter(document, mark, decimals);
     return detail;
 }

@@ -2,7 +2,6 @@
 #include "domain/return_note_rules.h"
 
 #include "domain/money.h"
-
 #include "domain/number_text.h"
 
 namespace returns {
@@ -190,7 +189,7 @@ ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled, const Tax
 }
 
 QString rupees(double amount) {
-    return QStringLiteral("₹") + numtext::fixed(amount, 2);
+    return money::text(amount, {QStringLiteral("₹"), 2});
 }
 
 NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile) {

@@ -2,6 +2,7 @@
 // 0.20 comes to exactly zero whatever the doubles make of it.
 #include "domain/settlement_rules.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 
@@ -33,13 +34,7 @@ qint64 typedMinor(const QString& text, int decimals) {
 
 QString minorText(qint64 minor, int decimals) {
     const int places = usableDecimals(decimals);
-    const qint64 scale = minorScale(decimals);
-    const qint64 magnitude = minor < 0 ? -minor : minor;
-    QString text = QString::number(magnitude / scale);
-    if (places > 0)
-        text +=
-            QLatin1Char('.') + QString::number(magnitude % scale).rightJustified(places, QLatin1Char('0'));
-    return minor < 0 ? QLatin1Char('-') + text : text;
+    return money::figure(money::fromMinor(minor, places), places);
 }
 
 double halfMinorUnit(int decimals) {

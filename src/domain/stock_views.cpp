@@ -1,6 +1,7 @@
 // The stock document views' rules.
 #include "domain/stock_views.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
 
 namespace stock_views {
@@ -72,7 +73,11 @@ QString dayOf(const QString& date) {
 }
 
 QString rateText(double value) {
-    return value > 0 ? QStringLiteral("₹") + QString::number(value, 'f', 2) : QStringLiteral("-");
+    return value > 0 ? rupeesText(value) : QStringLiteral("-");
+}
+
+QString rupeesText(double amount) {
+    return money::text(amount, {QStringLiteral("₹"), 2});
 }
 
 QString deltaText(double delta) {

@@ -41,6 +41,9 @@ QList<ItemMovementDisplayRow> itemMovementDisplayRows(const QList<QVariantMap>& 
 // delta ("+" for stock in) and the running stock.
 QString dayOf(const QString& date);
 QString rateText(double value);
+// "₹" and the amount with two decimals: the stock views show every amount so, whatever the
+// company's currency and places.
+QString rupeesText(double amount);
 QString deltaText(double delta);
 QString quantityText(double value);
 

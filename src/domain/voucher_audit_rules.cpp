@@ -1,6 +1,7 @@
 // The voucher audit's texts and sums.
 #include "domain/voucher_audit_rules.h"
 
+#include "domain/money.h"
 #include "domain/number_text.h"
 
 namespace audit {
@@ -53,7 +54,7 @@ QString quantityShown(const QVariant& quantity) {
 }
 
 QString amountShown(double amount) {
-    return QStringLiteral("₹") + numtext::fixed(amount, 2);
+    return money::text(amount, {QStringLiteral("₹"), 2});
 }
 
 double amountOf(const QVariant& amount) {

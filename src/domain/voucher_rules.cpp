@@ -3,7 +3,6 @@
 
 #include "domain/money.h"
 #include "domain/number_readers.h"
-#include "domain/number_text.h"
 
 #include <cmath>
 
@@ -70,10 +69,10 @@ bool accountMatches(const QVariant& name, const QVariant& accountType, const QVa
     return false;
 }
 
-QString money(const QString& mark, const QVariant& amount) {
+QString money(const money::Format& format, const QVariant& amount) {
     bool ok = false;
     const double value = amount.isNull() ? 0.0 : amount.toDouble(&ok);
-    return mark + numtext::fixed(ok && std::isfinite(value) ? value : 0.0, 2);
+    return money::text(ok && std::isfinite(value) ? value : 0.0, format);
 }
 
 QString datePart(const QVariant& stamp) {

@@ -2,6 +2,8 @@
 // the stamp of a voucher dated on a chosen day, the account search and the money texts.
 #pragma once
 
+#include "domain/money.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -36,8 +38,9 @@ QString accountQuery(const QString& text);
 bool accountMatches(const QVariant& name, const QVariant& accountType, const QVariant& parentHeader,
                     const QString& query);
 
-// `mark` directly followed by the amount with two decimals; 0.00 when it is null or not a number.
-QString money(const QString& mark, const QVariant& amount);
+// The format's mark directly followed by the amount at its places; zero when the amount is null
+// or not a number.
+QString money(const money::Format& format, const QVariant& amount);
 
 // The date part of a stored date-time: the text up to its "T" (all of it without one).
 QString datePart(const QVariant& stamp);

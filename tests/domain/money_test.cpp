@@ -31,6 +31,10 @@ TEST(Money, RoundsTiesAwayFromZeroAsTheDecimalTextReads) {
         {30.213, 2, 3021},
         {1e12 + 0.005, 2, 100000000000001},
         {677.6999999999998, 2, 67770},
+        // Where a binary step is an eighth of a minor unit, a whole figure stays whole.
+        {9876543210987.65, 2, 987654321098765},
+        {1e15, 0, 1000000000000000},
+        {-9876543210987.65, 2, -987654321098765},
         {0.1 + 0.2, 2, 30},
         {-0.0, 2, 0},
     };

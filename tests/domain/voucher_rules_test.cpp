@@ -106,11 +106,11 @@ TEST(VoucherRules, AccountSearchByNameTypeOrGroup) {
 }
 
 TEST(VoucherRules, MoneyAndDateTexts) {
-    EXPECT_EQ(vouchers::money("Rs.", 250.0), "Rs.250.00");
-    EXPECT_EQ(vouchers::money(QStringLiteral("₹"), 1234.565), QStringLiteral("₹1234.57"));
-    EXPECT_EQ(vouchers::money("Rs.", QVariant()), "Rs.0.00");
-    EXPECT_EQ(vouchers::money("Rs.", std::numeric_limits<double>::quiet_NaN()), "Rs.0.00");
-    EXPECT_EQ(vouchers::money("Rs.", "abc"), "Rs.0.00");
+    EXPECT_EQ(vouchers::money({"Rs.", 2}, 250.0), "Rs.250.00");
+    EXPECT_EQ(vouchers::money({QStringLiteral("₹"), 2}, 1234.565), QStringLiteral("₹1234.57"));
+    EXPECT_EQ(vouchers::money({"Rs.", 2}, QVariant()), "Rs.0.00");
+    EXPECT_EQ(vouchers::money({"Rs.", 2}, std::numeric_limits<double>::quiet_NaN()), "Rs.0.00");
+    EXPECT_EQ(vouchers::money({"Rs.", 2}, "abc"), "Rs.0.00");
 
     EXPECT_EQ(vouchers::datePart("2025-03-31T10:30:00.000"), "2025-03-31");
     EXPECT_EQ(vouchers::datePart("2025-03-31"), "2025-03-31");

@@ -97,21 +97,21 @@ QPixmap AccountGroupsDelegate::iconPixmap(accounts::AccountIcon icon, const QCol
     using accounts::AccountIcon;
     switch (icon) {
     case AccountIcon::Bank:
-        return ledgerPixmap(LedgerGlyph::Bank, colour, size);
+        return pageGlyphPixmap(PageGlyph::Bank, colour, size);
     case AccountIcon::Cash:
-        return ledgerPixmap(LedgerGlyph::Payments, colour, size);
+        return pageGlyphPixmap(PageGlyph::Payments, colour, size);
     case AccountIcon::Equity:
-        return ledgerPixmap(LedgerGlyph::Gavel, colour, size);
+        return pageGlyphPixmap(PageGlyph::Gavel, colour, size);
     case AccountIcon::Revenue:
         return glyphPixmap(Glyph::TrendUp, colour, size);
     case AccountIcon::Customer:
-        return ledgerPixmap(LedgerGlyph::Person, colour, size);
+        return pageGlyphPixmap(PageGlyph::Person, colour, size);
     case AccountIcon::Supplier:
         return glyphPixmap(Glyph::Truck, colour, size);
     case AccountIcon::Other:
         break;
     }
-    return ledgerPixmap(LedgerGlyph::Clipboard, colour, size);
+    return pageGlyphPixmap(PageGlyph::Clipboard, colour, size);
 }
 
 void AccountGroupsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "presentation/accounts/account_groups_delegate.h"
 #include "presentation/accounts/account_groups_model.h"
+#include "presentation/accounts/accounts_style.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/page_header.h"
@@ -30,7 +31,7 @@ constexpr int kAddButtonSize = 56;
 AccountsScreen::AccountsScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("accountsScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ledgerStyleSheet());
+    setStyleSheet(accountsStyleSheet());
 
     m_model = new AccountGroupsModel(this);
     m_groups = new QListView;
@@ -44,8 +45,8 @@ AccountsScreen::AccountsScreen(QWidget* parent) : QWidget(parent) {
     m_groups->setFrameShape(QFrame::NoFrame);
     m_groups->setSpacing(0);
 
-    QLabel* empty = ledgerLabel(QStringLiteral("accountsEmpty"),
-                                QStringLiteral("No corporate accounts registered in general ledger matrix."));
+    QLabel* empty = noteLabel(QStringLiteral("accountsEmpty"),
+                              QStringLiteral("No corporate accounts registered in general ledger matrix."));
     empty->setAlignment(Qt::AlignCenter);
     m_empty = empty;
     m_chart = new QStackedWidget;
@@ -57,7 +58,7 @@ AccountsScreen::AccountsScreen(QWidget* parent) : QWidget(parent) {
     auto* contentColumn = new QVBoxLayout(m_contentPage);
     contentColumn->setContentsMargins(0, 16, 0, 0);
     contentColumn->addWidget(m_chart);
-    m_addButton = new QPushButton(ledgerIcon(LedgerGlyph::Add, theme::kWhite, 28), QString(), m_contentPage);
+    m_addButton = new QPushButton(pageGlyphIcon(PageGlyph::Add, theme::kWhite, 28), QString(), m_contentPage);
     m_addButton->setObjectName(QStringLiteral("accountsAddButton"));
     m_addButton->setToolTip(QStringLiteral("Add account head"));
     m_addButton->setIconSize({28, 28});
@@ -66,8 +67,8 @@ AccountsScreen::AccountsScreen(QWidget* parent) : QWidget(parent) {
     connect(m_addButton, &QPushButton::clicked, this, &AccountsScreen::showAddAccountDialog);
     m_contentPage->installEventFilter(this);
 
-    m_body = layOutLedgerPage(this, ledgerPageHeader(QStringLiteral("CHART OF ACCOUNTS")), m_contentPage,
-                              QStringLiteral("accounts"));
+    m_body = layOutPage(this, dashboardPageHeader(QStringLiteral("CHART OF ACCOUNTS")), m_contentPage,
+                        QStringLiteral("accounts"));
     // The page has no field to type into: it opens with the add button ready for Enter.
     setFocusProxy(m_addButton);
 

@@ -3,6 +3,7 @@
 
 #include "domain/account_rules.h"
 #include "domain/number_readers.h"
+#include "presentation/accounts/accounts_style.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/page_chrome.h"
@@ -51,7 +52,7 @@ AddAccountHeadDialog::AddAccountHeadDialog(QWidget* screen, const HeadDraft& dra
     : DialogFrame(screen, QStringLiteral("addAccountHeadDialog"), QStringLiteral("ADD CORE G/L ACCOUNT HEAD"),
                   QString()),
       m_draft(draft) {
-    setStyleSheet(ledgerStyleSheet());
+    setStyleSheet(accountsStyleSheet());
     setFixedWidth(460);
     putIconBeforeTitle();
 
@@ -109,7 +110,7 @@ void AddAccountHeadDialog::putIconBeforeTitle() {
     row->setSpacing(10);
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("addHeadIcon"));
-    icon->setPixmap(ledgerPixmap(LedgerGlyph::AccountTree, theme::kSlate, 24));
+    icon->setPixmap(pageGlyphPixmap(PageGlyph::AccountTree, theme::kSlate, 24));
     row->addWidget(icon);
     row->addWidget(title, 1);
     column->insertLayout(0, row);

@@ -2,7 +2,6 @@
 #include "presentation/audit/audit_chrome.h"
 
 #include "presentation/widgets/page_chrome.h"
-#include "presentation/widgets/theme.h"
 
 namespace {
 
@@ -11,13 +10,6 @@ QWidget#voucherAuditScreen { background: @pageBackground; }
 QWidget#auditContent, QWidget#auditBody { background: transparent; }
 QPushButton#auditSyncButton { background: transparent; border: 2px solid transparent; border-radius: 8px; padding: 6px; }
 QPushButton#auditSyncButton:hover { background: @slateHover; }
-QFrame#auditHeaderPanel, QFrame#auditLinesPanel {
-    background: @white; border: 1px solid @slateEdge; border-radius: 12px;
-}
-QLineEdit#auditSearch {
-    background: @slateFill; border: 1px solid transparent; border-radius: 8px; padding: 8px 12px;
-}
-QLineEdit#auditSearch:focus { border: 1px solid @slate; }
 QFrame#auditBand { background: @slate; border-radius: 8px; }
 QLabel#auditBandTitle { color: @white; font-weight: 700; font-size: 9pt; }
 QLabel#auditCount {
@@ -25,7 +17,6 @@ QLabel#auditCount {
     font-weight: 700;
 }
 QListView#auditHeaderList { background: transparent; border: none; }
-QLabel#auditNoMatch, QLabel#auditPrompt, QLabel#auditLinesEmpty { color: @mutedText; font-style: italic; }
 QLabel#auditHeaderError, QLabel#auditLinesError { color: @noticeError; font-weight: 600; }
 QFrame#auditVoucherCard { background: @slateFill; border: 1px solid @slateEdge; border-radius: 10px; }
 QLabel#auditVoucherTitle { color: @slateText; font-size: 11pt; font-weight: 700; }
@@ -51,6 +42,6 @@ QLabel#auditFooterTitle { color: @slateText; font-weight: 700; font-size: 9pt; }
 } // namespace
 
 QString auditStyleSheet() {
-    static const QString sheet = ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheetWith(QString::fromUtf8(kStyleSheet));
     return sheet;
 }

@@ -14,7 +14,6 @@
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/theme.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -32,7 +31,7 @@ VoucherAuditScreen::VoucherAuditScreen(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(auditStyleSheet());
 
-    PageHeader* header = ledgerPageHeader(QStringLiteral("LEDGER AUDIT EXPLORER"));
+    PageHeader* header = dashboardPageHeader(QStringLiteral("LEDGER AUDIT EXPLORER"));
     QPushButton* sync = header->addAction(QStringLiteral("auditSyncButton"),
                                           glyphIcon(Glyph::Refresh, theme::kWhite, 18), QString());
     sync->setToolTip(QStringLiteral("Reload Database Sync"));
@@ -40,14 +39,8 @@ VoucherAuditScreen::VoucherAuditScreen(QWidget* parent) : QWidget(parent) {
 
     m_headerPanel = new VoucherHeaderPanel;
     m_linesPanel = new VoucherLinesPanel;
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("auditContent"));
-    auto* panes = new QHBoxLayout(content);
-    panes->setContentsMargins(16, 14, 16, 14);
-    panes->setSpacing(14);
-    panes->addWidget(m_headerPanel, 2);
-    panes->addWidget(m_linesPanel, 5);
-    QStackedWidget* body = layOutLedgerPage(this, header, content, QStringLiteral("audit"));
+    QWidget* content = sideBySidePanes(QStringLiteral("auditContent"), m_headerPanel, 2, m_linesPanel, 5);
+    QStackedWidget* body = layOutPage(this, header, content, QStringLiteral("audit"));
     // The statements run in turn on this thread: the page is ready when it is built.
     body->setCurrentIndex(kContentPage);
     setFocusProxy(m_headerPanel->searchField());

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kCardHeight = 62;
+constexpr int kCardLeastWidth = 160;
 constexpr int kMargin = 6;
 
 } // namespace
@@ -23,8 +24,10 @@ VoucherHeaderDelegate::VoucherHeaderDelegate(QObject* parent)
     m_date.setPointSizeF(8.5);
 }
 
-QSize VoucherHeaderDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), kCardHeight};
+QSize VoucherHeaderDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // The card fills the list's width, whatever it is when the list lays out; asking for the
+    // width of the moment would keep a card as wide as the list was before it settled.
+    return {kCardLeastWidth, kCardHeight};
 }
 
 void VoucherHeaderDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -14,8 +14,10 @@
 
 VoucherHeaderPanel::VoucherHeaderPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("auditHeaderPanel"));
+    showAsPane(this);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("auditSearch"));
+    showAsFilledEntry(m_search);
     m_search->setPlaceholderText(QStringLiteral("Search Voucher Sequence..."));
     // Qt's clear button shows only while there is text, as the search wants.
     m_search->setClearButtonEnabled(true);
@@ -24,8 +26,8 @@ VoucherHeaderPanel::VoucherHeaderPanel(QWidget* parent) : QFrame(parent) {
     band->setObjectName(QStringLiteral("auditBand"));
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(12, 8, 12, 8);
-    m_band = ledgerLabel(QStringLiteral("auditBandTitle"), QStringLiteral("RECENT VOUCHERS"));
-    m_count = ledgerLabel(QStringLiteral("auditCount"), QStringLiteral("0"));
+    m_band = plainTextLabel(QStringLiteral("auditBandTitle"), QStringLiteral("RECENT VOUCHERS"));
+    m_count = plainTextLabel(QStringLiteral("auditCount"), QStringLiteral("0"));
     bandRow->addWidget(m_band);
     bandRow->addStretch(1);
     bandRow->addWidget(m_count);
@@ -41,9 +43,9 @@ VoucherHeaderPanel::VoucherHeaderPanel(QWidget* parent) : QFrame(parent) {
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
     m_empty =
-        ledgerLabel(QStringLiteral("auditNoMatch"), QStringLiteral("No balancing records match criteria."));
+        noteLabel(QStringLiteral("auditNoMatch"), QStringLiteral("No balancing records match criteria."));
     m_empty->setAlignment(Qt::AlignCenter);
-    m_failure = ledgerLabel(QStringLiteral("auditHeaderError"), QString());
+    m_failure = plainTextLabel(QStringLiteral("auditHeaderError"), QString());
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->setWordWrap(true);
     m_stack = new QStackedWidget;

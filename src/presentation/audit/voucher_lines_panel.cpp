@@ -34,11 +34,12 @@ QFrame* columnsRow(const QString& name, const QList<QLabel*>& cells) {
 
 VoucherLinesPanel::VoucherLinesPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("auditLinesPanel"));
+    showAsPane(this);
     m_prompt =
-        ledgerLabel(QStringLiteral("auditPrompt"),
-                    QStringLiteral("Select a transaction sequence token to verify dynamic balanced paths."));
+        noteLabel(QStringLiteral("auditPrompt"),
+                  QStringLiteral("Select a transaction sequence token to verify dynamic balanced paths."));
     m_prompt->setAlignment(Qt::AlignCenter);
-    m_failure = ledgerLabel(QStringLiteral("auditLinesError"), QString());
+    m_failure = plainTextLabel(QStringLiteral("auditLinesError"), QString());
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->setWordWrap(true);
 
@@ -50,8 +51,8 @@ VoucherLinesPanel::VoucherLinesPanel(QWidget* parent) : QFrame(parent) {
     card->setObjectName(QStringLiteral("auditVoucherCard"));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(16, 12, 16, 12);
-    m_title = ledgerLabel(QStringLiteral("auditVoucherTitle"), QString());
-    m_narration = ledgerLabel(QStringLiteral("auditNarration"), QString());
+    m_title = plainTextLabel(QStringLiteral("auditVoucherTitle"), QString());
+    m_narration = plainTextLabel(QStringLiteral("auditNarration"), QString());
     m_narration->setWordWrap(true);
     cardColumn->addWidget(m_title);
     cardColumn->addWidget(m_narration);
@@ -63,10 +64,10 @@ VoucherLinesPanel::VoucherLinesPanel(QWidget* parent) : QFrame(parent) {
     tableColumn->setContentsMargins(0, 0, 0, 0);
     tableColumn->setSpacing(0);
     tableColumn->addWidget(columnsRow(QStringLiteral("auditLinesHead"),
-                                      {ledgerLabel(QString(), QStringLiteral("ACCOUNT LEDGER TITLES")),
-                                       ledgerLabel(QString(), QStringLiteral("QTY")),
-                                       ledgerLabel(QString(), QStringLiteral("DEBIT (Dr)")),
-                                       ledgerLabel(QString(), QStringLiteral("CREDIT (Cr)"))}));
+                                      {plainTextLabel(QString(), QStringLiteral("ACCOUNT LEDGER TITLES")),
+                                       plainTextLabel(QString(), QStringLiteral("QTY")),
+                                       plainTextLabel(QString(), QStringLiteral("DEBIT (Dr)")),
+                                       plainTextLabel(QString(), QStringLiteral("CREDIT (Cr)"))}));
     auto* linesHolder = new QWidget;
     linesHolder->setObjectName(QStringLiteral("auditLines"));
     m_lines = new QVBoxLayout(linesHolder);
@@ -79,8 +80,8 @@ VoucherLinesPanel::VoucherLinesPanel(QWidget* parent) : QFrame(parent) {
     m_linesScroll->setFrameShape(QFrame::NoFrame);
     m_linesScroll->setWidget(linesHolder);
     tableColumn->addWidget(m_linesScroll, 1);
-    m_noLines = ledgerLabel(QStringLiteral("auditLinesEmpty"),
-                            QStringLiteral("No itemized entry ledger components mapped to this context."));
+    m_noLines = noteLabel(QStringLiteral("auditLinesEmpty"),
+                          QStringLiteral("No itemized entry ledger components mapped to this context."));
     m_noLines->setAlignment(Qt::AlignCenter);
     tableColumn->addWidget(m_noLines);
 
@@ -90,10 +91,10 @@ VoucherLinesPanel::VoucherLinesPanel(QWidget* parent) : QFrame(parent) {
     footerGrid->setContentsMargins(14, 10, 14, 10);
     footerGrid->setHorizontalSpacing(10);
     footerGrid->addWidget(
-        ledgerLabel(QStringLiteral("auditFooterTitle"), QStringLiteral("CLOSING EQUILIBRIUM MATRICES")), 0,
+        plainTextLabel(QStringLiteral("auditFooterTitle"), QStringLiteral("CLOSING EQUILIBRIUM MATRICES")), 0,
         0);
-    m_totalDebit = ledgerLabel(QStringLiteral("auditTotalDebit"), QString());
-    m_totalCredit = ledgerLabel(QStringLiteral("auditTotalCredit"), QString());
+    m_totalDebit = plainTextLabel(QStringLiteral("auditTotalDebit"), QString());
+    m_totalCredit = plainTextLabel(QStringLiteral("auditTotalCredit"), QString());
     m_totalDebit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_totalCredit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     footerGrid->addWidget(m_totalDebit, 0, 1);
@@ -137,14 +138,15 @@ QWidget* VoucherLinesPanel::lineRow(const sqlite::RowView& line) const {
     const bool debit = audit::isDebit(line.value("account_sign"));
     const QString amount = audit::amountShown(audit::amountOf(line.value("amount")));
     QLabel* account =
-        ledgerLabel(QStringLiteral("auditLineAccount"),
-                    audit::accountShown(line.value("account_name"), line.value("account_code")));
+        plainTextLabel(QStringLiteral("auditLineAccount"),
+                       audit::accountShown(line.value("account_name"), line.value("account_code")));
     account->setProperty("debit", debit);
     QFrame* row = columnsRow(
         QStringLiteral("auditLine"),
-        {account, ledgerLabel(QStringLiteral("auditLineQty"), audit::quantityShown(line.value("quantity"))),
-         ledgerLabel(QStringLiteral("auditLineDebit"), debit ? amount : QString()),
-         ledgerLabel(QStringLiteral("auditLineCredit"), debit ? QString() : amount)});
+        {account,
+         plainTextLabel(QStringLiteral("auditLineQty"), audit::quantityShown(line.value("quantity"))),
+         plainTextLabel(QStringLiteral("auditLineDebit"), debit ? amount : QString()),
+         plainTextLabel(QStringLiteral("auditLineCredit"), debit ? QString() : amount)});
     row->setProperty("credit", !debit);
     return row;
 }

@@ -2,13 +2,13 @@
 #include "presentation/billing/add_to_cart_dialog.h"
 
 #include "domain/billing_cart.h"
-#include "domain/number_text.h"
+#include "domain/money.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AddToCartDialog::AddToCartDialog(QWidget* parent, const QVariantMap& product, const QString& currencySymbol)
+AddToCartDialog::AddToCartDialog(QWidget* parent, const QVariantMap& product, const money::Format& format)
     : CounterDialog(parent, QStringLiteral("addToCartDialog"),
                     QStringLiteral("Item Name: ") + product.value(QStringLiteral("name")).toString(),
                     QString()),
@@ -18,9 +18,10 @@ AddToCartDialog::AddToCartDialog(QWidget* parent, const QVariantMap& product, co
     m_quantity->setText(QStringLiteral("1"));
     m_quantity->setInputMethodHints(Qt::ImhDigitsOnly);
     m_price = billing_ui::addLabelledInput(body(), QStringLiteral("addPrice"),
-                                           QStringLiteral("Selling Unit Price (") + currencySymbol +
+                                           QStringLiteral("Selling Unit Price (") + format.symbol +
                                                QStringLiteral(") *"));
-    m_price->setText(numtext::real(billing::realOf(product.value(QStringLiteral("selling_price")))));
+    m_price->setText(
+        money::real(billing::realOf(product.value(QStringLiteral("selling_price"))), format.places));
     m_price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_reference = billing_ui::addLabelledInput(body(), QStringLiteral("addReference"),
                                                QStringLiteral("Reference / Serial No. (Optional)"));

@@ -3,6 +3,7 @@
 // closes the dialog once the line is in the cart.
 #pragma once
 
+#include "domain/money.h"
 #include "presentation/billing/billing_fields.h"
 
 class QLineEdit;
@@ -10,7 +11,7 @@ class QLineEdit;
 class AddToCartDialog : public billing_ui::CounterDialog {
     Q_OBJECT
 public:
-    AddToCartDialog(QWidget* parent, const QVariantMap& product, const QString& currencySymbol);
+    AddToCartDialog(QWidget* parent, const QVariantMap& product, const money::Format& format);
 
     const QVariantMap& product() const { return m_product; }
     QString quantityText() const;

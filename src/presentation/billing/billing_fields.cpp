@@ -1,6 +1,7 @@
 // The counter dialogs' shared parts.
 #include "presentation/billing/billing_fields.h"
 
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFrame>
@@ -13,7 +14,7 @@ namespace billing_ui {
 
 QLineEdit* addLabelledInput(QLayout* layout, const QString& name, const QString& label,
                             const QString& placeholder) {
-    QLabel* caption = plainLabel(name + QStringLiteral("Label"), label);
+    QLabel* caption = plainTextLabel(name + QStringLiteral("Label"), label);
     setStyleRole(caption, StyleRole::FieldCaption);
     auto* input = new QLineEdit;
     input->setObjectName(name);
@@ -39,13 +40,6 @@ QFrame* whiteCard(const QString& name) {
         QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
             .arg(name, theme::kWhite.name(), theme::kCardEdge.name()));
     return frame;
-}
-
-QLabel* plainLabel(const QString& name, const QString& text) {
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 } // namespace billing_ui

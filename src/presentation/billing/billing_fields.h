@@ -32,7 +32,4 @@ protected:
 // A white card with a rounded edge, named `name`.
 QFrame* whiteCard(const QString& name);
 
-// A label for stored or typed text, never read as markup.
-QLabel* plainLabel(const QString& name, const QString& text);
-
 } // namespace billing_ui

@@ -2,13 +2,11 @@
 // customer and payment mode, SAVE, NEW and PRINT.
 #include "presentation/billing/billing_screen.h"
 
-#include "domain/money.h"
-
 #include "base/errors.h"
 #include "data/database_helper.h"
 #include "domain/invoice_print_service.h"
+#include "domain/money.h"
 #include "domain/number_readers.h"
-#include "domain/number_text.h"
 #include "platform/platform.h"
 #include "presentation/billing/add_to_cart_dialog.h"
 #include "presentation/billing/billing_load.h"
@@ -52,7 +50,7 @@ BillingScreen::BillingScreen(QWidget* parent)
       m_cartModel(new CartModel(this)) {
     setObjectName(QStringLiteral("billingScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ledgerStyleSheet());
+    setStyleSheet(pageStyleSheet());
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("billingContent"));
@@ -61,8 +59,8 @@ BillingScreen::BillingScreen(QWidget* parent)
     panes->setSpacing(16);
     panes->addWidget(buildCataloguePane(), 2);
     panes->addWidget(buildInvoicePane(), 3);
-    PageHeader* header = ledgerPageHeader(QStringLiteral("SALES INVOICE"));
-    m_body = layOutLedgerPage(this, header, content, QStringLiteral("billing"));
+    PageHeader* header = dashboardPageHeader(QStringLiteral("SALES INVOICE"));
+    m_body = layOutPage(this, header, content, QStringLiteral("billing"));
 
     connect(m_search, &QLineEdit::textChanged, this, &BillingScreen::filterProductCatalogStream);
     connect(m_catalogueView, &QListView::clicked, this, [this](const QModelIndex& index) {
@@ -116,14 +114,14 @@ void BillingScreen::loadBillingScreenData() {
         const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
         m_currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
         const QVariant decimals = profile->value(QStringLiteral("decimal_places"));
-        m_decimals = decimals.isNull() ? 2 : int(decimals.toLongLong());
+        m_decimals = money::placesOf(decimals);
         const QVariant regime = profile->value(QStringLiteral("tax_regime"));
         m_taxRegime = regime.isNull() ? QStringLiteral("INDIAN_GST") : regime.toString();
         const QVariant state = profile->value(QStringLiteral("state_region"));
         m_companyState = state.isNull() ? QStringLiteral("TAMIL NADU") : state.toString();
     }
-    m_catalogue->setCurrencySymbol(m_currencySymbol);
-    m_cartModel->setMoneyFormat(m_currencySymbol, m_decimals);
+    m_catalogue->setMoneyFormat(moneyFormat());
+    m_cartModel->setMoneyFormat(moneyFormat());
     refreshView();
     setLoading(false);
 }
@@ -133,8 +131,12 @@ void BillingScreen::filterProductCatalogStream() {
     refreshView();
 }
 
+money::Format BillingScreen::moneyFormat() const {
+    return {m_currencySymbol, m_decimals};
+}
+
 QString BillingScreen::money(double amount) const {
-    return m_currencySymbol + numtext::fixed(amount, m_decimals);
+    return money::text(amount, moneyFormat());
 }
 
 TaxTreatment BillingScreen::taxTreatment() const {
@@ -183,7 +185,7 @@ void BillingScreen::refreshView() {
 }
 
 void BillingScreen::showQuantityAndPriceCaptureDialog(const QVariantMap& product) {
-    auto* dialog = new AddToCartDialog(this, product, m_currencySymbol);
+    auto* dialog = new AddToCartDialog(this, product, moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &AddToCartDialog::addRequested, this, [this, dialog] { addFromDialog(dialog); });
     dialog->open();
@@ -267,7 +269,7 @@ void BillingScreen::showBelowCostWarningDialog(const QString& itemName,
 }
 
 void BillingScreen::openCartItemModificationDialog(const BillingCartLine& line, int index) {
-    auto* dialog = new CartLineDialog(this, line, index, m_currencySymbol);
+    auto* dialog = new CartLineDialog(this, line, index, moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CartLineDialog::updateRequested, this, [this, dialog] { updateFromDialog(dialog); });
     connect(dialog, &CartLineDialog::removeRequested, this, [this, dialog] {
@@ -325,7 +327,7 @@ void BillingScreen::removeLine(int index) {
 }
 
 void BillingScreen::openSearchableCustomerLookupModal() {
-    auto* dialog = new CustomerLookupDialog(this, m_customers, m_currencySymbol);
+    auto* dialog = new CustomerLookupDialog(this, m_customers, moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CustomerLookupDialog::customerPicked, this, [this](const QVariantMap& customer) {
         const qint64 code = customer.value(QStringLiteral("code")).toLongLong();

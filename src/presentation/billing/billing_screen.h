@@ -5,6 +5,7 @@
 
 #include "data/stores/billing_store.h"
 #include "domain/billing_cart.h"
+#include "domain/money.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -67,6 +68,7 @@ private:
     void setLoading(bool loading);
     // Shows the state: header fields, chips, cart, totals, buttons.
     void refreshView();
+    money::Format moneyFormat() const;
     QString money(double amount) const;
     // How the sale as it stands would be taxed (regime, the selected customer's state, places).
     TaxTreatment taxTreatment() const;

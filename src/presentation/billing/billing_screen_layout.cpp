@@ -3,6 +3,7 @@
 #include "presentation/billing/billing_screen.h"
 #include "presentation/billing/cart_model.h"
 #include "presentation/billing/catalogue_model.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -15,12 +16,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using billing_ui::plainLabel;
-
 namespace {
 
 QLabel* caption(const QString& name, const QString& text) {
-    QLabel* label = plainLabel(name, text);
+    QLabel* label = plainTextLabel(name, text);
     label->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(theme::kOnSurfaceVariant.name()));
     return label;
 }
@@ -44,8 +43,8 @@ QWidget* totalRow(const QString& name, const QString& label, QLabel*& value, boo
     row->setObjectName(name + QStringLiteral("Row"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel* caption = plainLabel(name + QStringLiteral("Label"), label);
-    value = plainLabel(name, QString());
+    QLabel* caption = plainTextLabel(name + QStringLiteral("Label"), label);
+    value = plainTextLabel(name, QString());
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QString weight =
         grand ? QStringLiteral("font-weight: 800; font-size: 18px; color: %1;").arg(theme::kPrimary.name())
@@ -67,9 +66,9 @@ QWidget* BillingScreen::buildCataloguePane() {
     column->setSpacing(10);
 
     auto* heading = new QHBoxLayout;
-    QLabel* title = plainLabel(QStringLiteral("catalogueHeading"), QStringLiteral("PRODUCT CATALOG"));
+    QLabel* title = plainTextLabel(QStringLiteral("catalogueHeading"), QStringLiteral("PRODUCT CATALOG"));
     setStyleRole(title, StyleRole::SectionHeading);
-    m_countBadge = plainLabel(QStringLiteral("catalogueCount"), QStringLiteral("0"));
+    m_countBadge = plainTextLabel(QStringLiteral("catalogueCount"), QStringLiteral("0"));
     m_countBadge->setAlignment(Qt::AlignCenter);
     m_countBadge->setMinimumWidth(34);
     m_countBadge->setStyleSheet(
@@ -104,7 +103,7 @@ QWidget* BillingScreen::buildCataloguePane() {
     m_catalogueView->setMouseTracking(true);
     m_catalogueView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_catalogueView->setFrameShape(QFrame::NoFrame);
-    QLabel* empty = plainLabel(QStringLiteral("catalogueEmpty"), QStringLiteral("No matching products"));
+    QLabel* empty = plainTextLabel(QStringLiteral("catalogueEmpty"), QStringLiteral("No matching products"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
     m_catalogueStack = new QStackedWidget;
@@ -123,7 +122,7 @@ QWidget* BillingScreen::buildInvoicePane() {
     auto* fields = new QHBoxLayout;
     fields->setSpacing(14);
     auto* dateColumn = new QVBoxLayout;
-    QLabel* dateLabel = plainLabel(QStringLiteral("invoiceDateLabel"), QStringLiteral("Invoice Date"));
+    QLabel* dateLabel = plainTextLabel(QStringLiteral("invoiceDateLabel"), QStringLiteral("Invoice Date"));
     setStyleRole(dateLabel, StyleRole::FieldCaption);
     m_dateButton = new QPushButton;
     m_dateButton->setObjectName(QStringLiteral("invoiceDateField"));
@@ -158,7 +157,7 @@ QWidget* BillingScreen::buildInvoicePane() {
     m_cartView->horizontalHeader()->setSectionResizeMode(CartModel::NameColumn, QHeaderView::Stretch);
     m_cartView->horizontalHeader()->setHighlightSections(false);
     m_cartView->setFrameShape(QFrame::NoFrame);
-    QLabel* empty = plainLabel(QStringLiteral("cartEmpty"), QStringLiteral("Cart tray empty..."));
+    QLabel* empty = plainTextLabel(QStringLiteral("cartEmpty"), QStringLiteral("Cart tray empty..."));
     empty->setAlignment(Qt::AlignCenter);
     empty->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
     m_cartStack = new QStackedWidget;

@@ -1,14 +1,14 @@
 // The cart line dialog.
 #include "presentation/billing/cart_line_dialog.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 CartLineDialog::CartLineDialog(QWidget* parent, const BillingCartLine& line, int index,
-                               const QString& currencySymbol)
+                               const money::Format& format)
     : CounterDialog(parent, QStringLiteral("cartLineDialog"),
                     QStringLiteral("Modify parameters for: ") + line.name, QString()),
       m_index(index), m_productId(line.id) {
@@ -17,9 +17,9 @@ CartLineDialog::CartLineDialog(QWidget* parent, const BillingCartLine& line, int
     m_quantity->setText(QString::number(line.qty));
     m_quantity->setInputMethodHints(Qt::ImhDigitsOnly);
     m_price = billing_ui::addLabelledInput(body(), QStringLiteral("linePrice"),
-                                           QStringLiteral("Override Unit Price (") + currencySymbol +
+                                           QStringLiteral("Override Unit Price (") + format.symbol +
                                                QStringLiteral(") *"));
-    m_price->setText(numtext::real(line.price));
+    m_price->setText(money::real(line.price, format.places));
     m_price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
 
     QPushButton* remove =

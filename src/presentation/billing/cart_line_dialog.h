@@ -3,6 +3,7 @@
 #pragma once
 
 #include "domain/billing_cart.h"
+#include "domain/money.h"
 #include "presentation/billing/billing_fields.h"
 
 class QLineEdit;
@@ -10,7 +11,7 @@ class QLineEdit;
 class CartLineDialog : public billing_ui::CounterDialog {
     Q_OBJECT
 public:
-    CartLineDialog(QWidget* parent, const BillingCartLine& line, int index, const QString& currencySymbol);
+    CartLineDialog(QWidget* parent, const BillingCartLine& line, int index, const money::Format& format);
 
     int lineIndex() const { return m_index; }
     qint64 productId() const { return m_productId; }

@@ -1,7 +1,7 @@
 // The cart model and its painter.
 #include "presentation/billing/cart_model.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "presentation/widgets/theme.h"
 
 #include <QPainter>
@@ -12,15 +12,14 @@ void CartModel::setCart(const QList<BillingCartLine>& cart) {
     endResetModel();
 }
 
-void CartModel::setMoneyFormat(const QString& symbol, int decimals) {
+void CartModel::setMoneyFormat(const money::Format& format) {
     beginResetModel();
-    m_symbol = symbol;
-    m_decimals = decimals;
+    m_money = format;
     endResetModel();
 }
 
 QString CartModel::money(double amount) const {
-    return m_symbol + numtext::fixed(amount, m_decimals);
+    return money::text(amount, m_money);
 }
 
 int CartModel::rowCount(const QModelIndex& parent) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "domain/billing_cart.h"
+#include "domain/money.h"
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
@@ -16,7 +17,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setCart(const QList<BillingCartLine>& cart);
-    void setMoneyFormat(const QString& symbol, int decimals);
+    void setMoneyFormat(const money::Format& format);
     QString money(double amount) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -26,8 +27,7 @@ public:
 
 private:
     QList<BillingCartLine> m_cart;
-    QString m_symbol = QStringLiteral("₹");
-    int m_decimals = 2;
+    money::Format m_money{QStringLiteral("₹")};
 };
 
 // Paints the name with its reference in grey beneath, and the red remove mark.

@@ -2,6 +2,7 @@
 #include "presentation/billing/catalogue_model.h"
 
 #include "domain/billing_cart.h"
+#include "domain/money.h"
 #include "domain/number_text.h"
 #include "presentation/widgets/theme.h"
 
@@ -15,8 +16,8 @@ void CatalogueModel::setProducts(QList<QVariantMap> products) {
     endResetModel();
 }
 
-void CatalogueModel::setCurrencySymbol(const QString& symbol) {
-    m_symbol = symbol;
+void CatalogueModel::setMoneyFormat(const money::Format& format) {
+    m_money = format;
     if (!m_shown.isEmpty())
         Q_EMIT dataChanged(index(0), index(int(m_shown.size()) - 1));
 }
@@ -47,7 +48,8 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
     case CodeRole:
         return p.value(QStringLiteral("item_code")).toString();
     case PriceTextRole:
-        return m_symbol + numtext::real(billing::realOf(p.value(QStringLiteral("selling_price"))));
+        return m_money.symbol +
+               money::real(billing::realOf(p.value(QStringLiteral("selling_price"))), m_money.places);
     case StockTextRole:
         return numtext::real(billing::realOf(p.value(QStringLiteral("stock_quantity")))) + QLatin1Char(' ') +
                billing::unitOf(p);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "domain/catalogue_search.h"
+#include "domain/money.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -17,7 +18,7 @@ public:
 
     // Shows every product; the search is not applied again until the next query.
     void setProducts(QList<QVariantMap> products);
-    void setCurrencySymbol(const QString& symbol);
+    void setMoneyFormat(const money::Format& format);
     void setQuery(const QString& query);
 
     const QList<QVariantMap>& products() const { return m_products; }
@@ -34,7 +35,7 @@ private:
     QList<QVariantMap> m_products;
     billing::CatalogueSearch m_search;
     QList<int> m_shown;
-    QString m_symbol = QStringLiteral("₹");
+    money::Format m_money{QStringLiteral("₹")};
 };
 
 class CatalogueDelegate : public QStyledItemDelegate {

@@ -9,11 +9,10 @@
 #include <QVBoxLayout>
 
 CustomerLookupDialog::CustomerLookupDialog(QWidget* parent, const QList<QVariantMap>& customers,
-                                           const QString& currencySymbol)
+                                           const money::Format& format)
     : DialogFrame(parent, QStringLiteral("customerLookupDialog"),
                   QStringLiteral("Link Customer Account Profile"), QString()),
-      m_model(new CustomerModel(customers, currencySymbol, this)), m_search(new QLineEdit),
-      m_list(new QListView) {
+      m_model(new CustomerModel(customers, format, this)), m_search(new QLineEdit), m_list(new QListView) {
     setMinimumSize(480, 460);
     m_search->setObjectName(QStringLiteral("customerSearch"));
     m_search->setPlaceholderText(QStringLiteral("Search customer name or phone..."));

@@ -2,6 +2,7 @@
 // walk-in cash account. Window-modal and opened with open().
 #pragma once
 
+#include "domain/money.h"
 #include "presentation/widgets/dialog_frame.h"
 
 class CustomerModel;
@@ -11,7 +12,7 @@ class QListView;
 class CustomerLookupDialog : public DialogFrame {
     Q_OBJECT
 public:
-    CustomerLookupDialog(QWidget* parent, const QList<QVariantMap>& customers, const QString& currencySymbol);
+    CustomerLookupDialog(QWidget* parent, const QList<QVariantMap>& customers, const money::Format& format);
 
 Q_SIGNALS:
     void customerPicked(const QVariantMap& customer);

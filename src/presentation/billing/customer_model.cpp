@@ -2,10 +2,10 @@
 #include "presentation/billing/customer_model.h"
 
 #include "domain/billing_cart.h"
-#include "domain/number_text.h"
+#include "domain/money.h"
 
-CustomerModel::CustomerModel(QList<QVariantMap> customers, QString currencySymbol, QObject* parent)
-    : QAbstractListModel(parent), m_customers(std::move(customers)), m_symbol(std::move(currencySymbol)) {
+CustomerModel::CustomerModel(QList<QVariantMap> customers, money::Format format, QObject* parent)
+    : QAbstractListModel(parent), m_customers(std::move(customers)), m_money(std::move(format)) {
     setQuery(QString());
 }
 
@@ -30,9 +30,9 @@ QVariant CustomerModel::data(const QModelIndex& index, int role) const {
         return {};
     const QVariantMap& c = customerAt(index.row());
     const QString detail =
-        QStringLiteral("Type: %1 | Balance: %2%3")
-            .arg(c.value(QStringLiteral("account_type")).toString(), m_symbol,
-                 numtext::real(billing::realOf(c.value(QStringLiteral("current_balance")))));
+        QStringLiteral("Type: %1 | Balance: %2")
+            .arg(c.value(QStringLiteral("account_type")).toString(),
+                 money::text(billing::realOf(c.value(QStringLiteral("current_balance"))), m_money));
     switch (role) {
     case Qt::DisplayRole:
         return c.value(QStringLiteral("name")).toString() + QLatin1Char('\n') + detail;

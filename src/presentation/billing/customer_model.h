@@ -2,6 +2,8 @@
 // name over its type and balance.
 #pragma once
 
+#include "domain/money.h"
+
 #include <QAbstractListModel>
 
 class CustomerModel : public QAbstractListModel {
@@ -9,7 +11,7 @@ class CustomerModel : public QAbstractListModel {
 public:
     static constexpr int DetailRole = Qt::UserRole + 1;
 
-    CustomerModel(QList<QVariantMap> customers, QString currencySymbol, QObject* parent = nullptr);
+    CustomerModel(QList<QVariantMap> customers, money::Format format, QObject* parent = nullptr);
 
     // Only the name is searched, whatever the case; an empty text shows every customer.
     void setQuery(const QString& text);
@@ -20,6 +22,6 @@ public:
 
 private:
     QList<QVariantMap> m_customers;
-    QString m_symbol;
+    money::Format m_money;
     QList<int> m_shown;
 };

@@ -2,12 +2,14 @@
 #include "presentation/billing/profit_preview_dialog.h"
 
 #include "domain/invoice_print_service.h"
+#include "domain/money.h"
 #include "domain/number_text.h"
 #include "domain/sale_profit.h"
 #include "presentation/billing/billing_fields.h"
 #include "presentation/billing/sale_invoice.h"
 #include "presentation/billing/sale_lines_model.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -18,8 +20,6 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
-
-using billing_ui::plainLabel;
 
 namespace {
 
@@ -102,7 +102,7 @@ ProfitPreviewDialog::ProfitPreviewDialog(QWidget* parent, const PostedSale& sale
 }
 
 QString ProfitPreviewDialog::money(double amount) const {
-    return m_symbol + numtext::fixed(amount, m_decimals);
+    return money::text(amount, {m_symbol, m_decimals});
 }
 
 QWidget* ProfitPreviewDialog::summaryRow(const QString& valueName, const QString& label, const QString& value,
@@ -110,9 +110,9 @@ QWidget* ProfitPreviewDialog::summaryRow(const QString& valueName, const QString
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
-    QLabel* caption = plainLabel(valueName + QStringLiteral("Label"), label);
+    QLabel* caption = plainTextLabel(valueName + QStringLiteral("Label"), label);
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
-    QLabel* shown = plainLabel(valueName, value);
+    QLabel* shown = plainTextLabel(valueName, value);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QString style =
         bold ? QStringLiteral("font-weight: 800; font-size: 16px;") : QStringLiteral("font-weight: 600;");
@@ -137,12 +137,12 @@ QWidget* ProfitPreviewDialog::buildHeaderStrip() {
     icon->setPixmap(checkCircle(theme::kWhite, 36));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    QLabel* title = plainLabel(QStringLiteral("previewTitle"), QStringLiteral("SALE COMPLETED"));
+    QLabel* title = plainTextLabel(QStringLiteral("previewTitle"), QStringLiteral("SALE COMPLETED"));
     title->setStyleSheet(QStringLiteral("font-weight: 800; font-size: 18px;"));
     texts->addWidget(title);
-    texts->addWidget(plainLabel(QStringLiteral("previewInvoice"),
-                                QStringLiteral("Invoice : ") +
-                                    m_sale.header.value(QStringLiteral("voucher_number")).toString()));
+    texts->addWidget(plainTextLabel(QStringLiteral("previewInvoice"),
+                                    QStringLiteral("Invoice : ") +
+                                        m_sale.header.value(QStringLiteral("voucher_number")).toString()));
     layout->addWidget(icon);
     layout->addLayout(texts, 1);
     return strip;
@@ -166,14 +166,14 @@ QWidget* ProfitPreviewDialog::buildProfitBox() {
     icon->setObjectName(gain ? QStringLiteral("profitTrendUp") : QStringLiteral("profitTrendDown"));
     icon->setPixmap(trend(gain, ink, 32));
     auto* texts = new QVBoxLayout;
-    QLabel* caption = plainLabel(QStringLiteral("profitCaption"), QStringLiteral("Profit On This Sale"));
+    QLabel* caption = plainTextLabel(QStringLiteral("profitCaption"), QStringLiteral("Profit On This Sale"));
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(ink.name()));
-    QLabel* value = plainLabel(QStringLiteral("profitValue"), money(figures.profit));
+    QLabel* value = plainTextLabel(QStringLiteral("profitValue"), money(figures.profit));
     value->setStyleSheet(QStringLiteral("color: %1; font-weight: 800; font-size: 22px;").arg(ink.name()));
     texts->addWidget(caption);
     texts->addWidget(value);
-    QLabel* margin =
-        plainLabel(QStringLiteral("marginValue"), numtext::fixed(figures.margin, 1) + QStringLiteral(" %"));
+    QLabel* margin = plainTextLabel(QStringLiteral("marginValue"),
+                                    numtext::fixed(figures.margin, 1) + QStringLiteral(" %"));
     margin->setStyleSheet(QStringLiteral("color: %1; font-weight: 700; font-size: 16px;").arg(ink.name()));
     layout->addWidget(icon);
     layout->addLayout(texts, 1);

@@ -1,7 +1,7 @@
 // The stored sale's lines model.
 #include "presentation/billing/sale_lines_model.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 
 #include <QFont>
 
@@ -47,9 +47,9 @@ QVariant SaleLinesModel::data(const QModelIndex& index, int role) const {
         case 1:
             return QString::number(line.qty);
         case 2:
-            return numtext::fixed(line.price, m_decimals);
+            return money::figure(line.price, m_decimals);
         default:
-            return numtext::fixed(line.price * double(line.qty), m_decimals);
+            return money::figure(line.price * double(line.qty), m_decimals);
         }
     default:
         return {};

@@ -6,6 +6,7 @@
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/marked_label.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/switch.h"
 #include "presentation/widgets/theme.h"
@@ -71,29 +72,20 @@ QWidget* ConfigurationScreen::buildTopBar() {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("configurationTopBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral(
-        "#configurationTopBar { background: #0D1B3E; }"
-        "#configurationTopBar QLabel { color: #C3D0E8; font-weight: bold; }"
-        "#configurationBackButton { background: #FF9800; color: white; border: none; border-radius: 6px;"
-        " padding: 6px 14px; font-weight: bold; }"
-        "#configurationTabs::tab { color: #C3D0E8; background: transparent; padding: 10px 22px;"
-        " font-weight: bold; border-bottom: 3px solid transparent; }"
-        "#configurationTabs::tab:selected { color: white; border-bottom: 3px solid #FFC107; }"));
+    bar->setStyleSheet(
+        topBarStyleSheet(QStringLiteral("configuration")) +
+        QStringLiteral(
+            "#configurationTabs::tab { color: #C3D0E8; background: transparent; padding: 10px 22px;"
+            " font-weight: bold; border-bottom: 3px solid transparent; }"
+            "#configurationTabs::tab:selected { color: white; border-bottom: 3px solid #FFC107; }"));
     auto* column = new QVBoxLayout(bar);
     column->setContentsMargins(16, 10, 16, 0);
     column->setSpacing(6);
 
     auto* row = new QHBoxLayout;
-    auto* back = new QPushButton(glyphIcon(Glyph::ArrowBack, theme::kWhite, 18), QStringLiteral("Dashboard"));
-    back->setObjectName(QStringLiteral("configurationBackButton"));
-    back->setCursor(Qt::PointingHandCursor);
+    QPushButton* back =
+        addWayBack(row, QStringLiteral("configuration"), QStringLiteral("CONFIGURATION SETTINGS"));
     connect(back, &QPushButton::clicked, this, &ConfigurationScreen::closePage);
-    auto* trail = new QLabel(QStringLiteral("Dashboard  ›  CONFIGURATION SETTINGS"));
-    trail->setObjectName(QStringLiteral("configurationTrail"));
-    row->addWidget(back);
-    row->addSpacing(14);
-    row->addWidget(trail);
-    row->addStretch(1);
     column->addLayout(row);
 
     m_tabs = new QTabBar;

@@ -202,7 +202,7 @@ QWidget* DashboardScreen::buildSummaryScorecard(const QColor& color, Glyph glyph
     auto* titleLabel = new ElidedLabel(title);
     setStyleRole(titleLabel, StyleRole::FigureTitle);
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
-    auto* value = new FitLabel(moneyText(m_currencySymbol, 0.0));
+    auto* value = new FitLabel(money::text(0.0, m_money));
     value->setObjectName(QStringLiteral("snapshotValue_") + name);
     setStyleRole(value, StyleRole::FigureValue);
     auto* captionLabel = new ElidedLabel(caption);

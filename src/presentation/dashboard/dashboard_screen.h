@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/database.h"
+#include "domain/money.h"
 #include "presentation/dashboard/dashboard_launchers.h"
 #include "presentation/widgets/fit_label.h"
 
@@ -33,14 +34,11 @@ public:
     double receivablesTotal() const { return m_receivablesTotal; }
     double payablesTotal() const { return m_payablesTotal; }
     const sqlite::RowSet& lowStockProducts() const { return m_lowStockProducts; }
-    QString currencySymbol() const { return m_currencySymbol; }
+    QString currencySymbol() const { return m_money.symbol; }
     QString appVersion() const { return m_appVersion; }
     // True from the dashboard's start until the manifest's answer (or its failure) was read and
     // any update it offers was put to the operator.
     bool isCheckingForUpdate() const { return m_checkingForUpdate; }
-
-    // The amount as the snapshot cards show it: the mark, then two decimals, no grouping.
-    static QString moneyText(const QString& symbol, double amount);
 
     // Pushes `page` over the dashboard as a full page; when it has been closed, the snapshot is
     // taken again. Without a navigator there is nowhere to show it, and it is discarded.
@@ -78,7 +76,8 @@ private:
     double m_receivablesTotal = 0.0;
     double m_payablesTotal = 0.0;
     sqlite::RowSet m_lowStockProducts;
-    QString m_currencySymbol = QStringLiteral("₹");
+    // The snapshot cards' amounts: the mark, then two decimals whatever the company keeps.
+    money::Format m_money{QStringLiteral("₹"), 2};
     QString m_appVersion = kAppVersion;
     bool m_checkingForUpdate = false;
 

@@ -7,20 +7,13 @@
 #include "data/books/codes.h"
 #include "data/database_helper.h"
 #include "data/stores/dashboard_store.h"
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/dashboard/dashboard_low_stock.h"
 
 #include <QDate>
 #include <QLabel>
 #include <QStackedWidget>
-
-#include <cmath>
-
-QString DashboardScreen::moneyText(const QString& symbol, double amount) {
-    // numtext::fixed drops the sign of a tiny negative remainder of floating-point sums ("0.00").
-    return symbol + numtext::fixed(amount, 2);
-}
 
 void DashboardScreen::calculateBusinessMetrics() {
     m_isLoading = true;
@@ -39,7 +32,7 @@ void DashboardScreen::queryBusinessMetrics() {
     DashboardStore store(helper.database());
     if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
         const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
-        m_currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
+        m_money.symbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
     }
 
     m_todaySales = store.todaySales(platform::clock().now().date());
@@ -50,11 +43,12 @@ void DashboardScreen::queryBusinessMetrics() {
 }
 
 void DashboardScreen::showFigures() {
-    m_todaySalesValue->setText(moneyText(m_currencySymbol, m_todaySales));
-    m_cashAndBankValue->setText(moneyText(m_currencySymbol, m_cashAndBankBalance));
-    m_receivablesValue->setText(moneyText(m_currencySymbol, m_receivablesTotal));
+    // A tiny negative remainder of the floating-point sums shows as zero, without a sign.
+    m_todaySalesValue->setText(money::text(m_todaySales, m_money));
+    m_cashAndBankValue->setText(money::text(m_cashAndBankBalance, m_money));
+    m_receivablesValue->setText(money::text(m_receivablesTotal, m_money));
     // What is owed to suppliers is a credit balance; the card shows its size alone.
-    m_payablesValue->setText(moneyText(m_currencySymbol, std::abs(m_payablesTotal)));
+    m_payablesValue->setText(money::magnitude(m_payablesTotal, m_money));
     m_lowStockPanel->setProducts(m_lowStockProducts);
     // The body is laid out afresh after every calculation: the advanced section starts collapsed.
     setAdvancedExpanded(false);

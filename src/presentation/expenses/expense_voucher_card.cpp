@@ -9,6 +9,7 @@
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -63,8 +64,8 @@ DropDown* accountBox(const QString& name) {
     return box;
 }
 
-void fill(DropDown* box, const sqlite::RowSet& accounts, std::optional<qint64> held, const QString& mark,
-          bool createMode) {
+void fill(DropDown* box, const sqlite::RowSet& accounts, std::optional<qint64> held,
+          const money::Format& format, bool createMode) {
     box->clear();
     int current = -1;
     for (const sqlite::RowView row : accounts) {
@@ -74,7 +75,7 @@ void fill(DropDown* box, const sqlite::RowSet& accounts, std::optional<qint64> h
             continue;
         box->addItem(createMode
                          ? name + QStringLiteral(" (") + QString::number(code) + QStringLiteral(") | Bal: ") +
-                               vouchers::money(mark, row.value("current_balance"))
+                               vouchers::money(format, row.value("current_balance"))
                          : name,
                      code);
         if (held && code == *held)
@@ -87,7 +88,7 @@ void fill(DropDown* box, const sqlite::RowSet& accounts, std::optional<qint64> h
 
 ExpenseVoucherCard::ExpenseVoucherCard(QWidget* parent)
     : QFrame(parent), m_date(new DenseField(QStringLiteral("expenseDate"), QStringLiteral("Expense Date *"))),
-      m_heading(new PictogramHeading), m_tag(ledgerLabel(QStringLiteral("voucherTag"), QString())),
+      m_heading(new PictogramHeading), m_tag(plainTextLabel(QStringLiteral("voucherTag"), QString())),
       m_category(accountBox(QStringLiteral("expenseCategory"))),
       m_payment(accountBox(QStringLiteral("expensePayment"))),
       m_amount(new DenseField(
@@ -98,7 +99,7 @@ ExpenseVoucherCard::ExpenseVoucherCard(QWidget* parent)
                                   QStringLiteral("e.g. Utility bill payment..."), {}, 2)),
       m_post(new QPushButton) {
     setObjectName(QStringLiteral("expenseVoucherCard"));
-    setProperty("voucherPane", true);
+    showAsPane(this);
     m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_post->setObjectName(QStringLiteral("expensePostButton"));
     m_post->setIconSize({20, 20});
@@ -133,18 +134,19 @@ ExpenseVoucherCard::ExpenseVoucherCard(QWidget* parent)
 
 void ExpenseVoucherCard::showAccounts(const sqlite::RowSet& heads, std::optional<qint64> head,
                                       const sqlite::RowSet& payers, std::optional<qint64> payer,
-                                      const QString& currencyMark, bool createMode) {
+                                      const money::Format& format, bool createMode) {
     m_filling = true;
-    fill(m_category, heads, head, currencyMark, createMode);
-    fill(m_payment, payers, payer, currencyMark, createMode);
+    fill(m_category, heads, head, format, createMode);
+    fill(m_payment, payers, payer, format, createMode);
     m_filling = false;
-    m_amount->setPrefix(currencyMark + QLatin1Char(' '));
+    m_amount->setPrefix(format.symbol + QLatin1Char(' '));
 }
 
 void ExpenseVoucherCard::showMode(bool createMode, const QString& tagText) {
     static_cast<PictogramHeading*>(m_heading)->setHeading(
         createMode ? QStringLiteral("📝 POST YOUR EXPENSE") : QStringLiteral("🔍 VIEW VOUCHER ACCOUNT TRACE"),
-        voucherIcon(createMode ? VoucherGlyph::Memo : VoucherGlyph::Search, theme::kSlateText));
+        createMode ? voucherIcon(VoucherGlyph::Memo, theme::kSlateText)
+                   : pageGlyphIcon(PageGlyph::Search, theme::kSlateText));
     m_tag->setText(tagText);
     m_tag->setProperty("saved", !createMode);
     m_tag->style()->unpolish(m_tag);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/money.h"
 
 #include <QFrame>
 
@@ -33,7 +34,7 @@ public:
     // Create mode offers every account of each list, each entry with its code and balance; view
     // mode shows only the name of the account held, blank when it is not in the list.
     void showAccounts(const sqlite::RowSet& heads, std::optional<qint64> head, const sqlite::RowSet& payers,
-                      std::optional<qint64> payer, const QString& currencyMark, bool createMode);
+                      std::optional<qint64> payer, const money::Format& format, bool createMode);
     void showMode(bool createMode, const QString& tagText);
 
 Q_SIGNALS:

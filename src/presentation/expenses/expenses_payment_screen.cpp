@@ -8,7 +8,7 @@
 #include "data/books/books.h"
 #include "data/database_helper.h"
 #include "data/stores/expenses_store.h"
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "domain/voucher_rules.h"
 #include "platform/platform.h"
 #include "presentation/expenses/expense_voucher_card.h"
@@ -68,7 +68,7 @@ ExpensesPaymentScreen::ExpensesPaymentScreen(QWidget* parent)
             return VoucherTile{
                 .title = number.isNull() ? QStringLiteral("EXP-XXXX") : number.toString(),
                 .subtitle = narration.isNull() ? QStringLiteral("Overhead charge.") : narration.toString(),
-                .amount = vouchers::money(m_currencyCode, row.value("total_amount")),
+                .amount = vouchers::money(moneyFormat(), row.value("total_amount")),
                 .note = vouchers::datePart(row.value("voucher_date")),
             };
         },
@@ -93,9 +93,9 @@ ExpensesPaymentScreen::ExpensesPaymentScreen(QWidget* parent)
     connect(m_card->postButton(), &QPushButton::clicked, this,
             &ExpensesPaymentScreen::commitExpenseTransactionToLedger);
 
-    m_body = layOutLedgerPage(this, ledgerPageHeader(QStringLiteral("EXPENSE / PETTY CASH")),
-                              voucherPanes(QStringLiteral("expensesContent"), m_historyPane, m_card),
-                              QStringLiteral("expenses"));
+    m_body = layOutPage(this, dashboardPageHeader(QStringLiteral("EXPENSE / PETTY CASH")),
+                        voucherPanes(QStringLiteral("expensesContent"), m_historyPane, m_card),
+                        QStringLiteral("expenses"));
     setFocusProxy(m_card->amountField());
 
     showState();
@@ -131,7 +131,7 @@ void ExpensesPaymentScreen::bootstrapExpensesManagementEngine() {
             const QVariant code = profile->value(QStringLiteral("currency_code"));
             m_currencyCode = code.isNull() ? QStringLiteral("₹") : code.toString();
         }
-        m_places = money::placesOf(profile ? profile->value(QStringLiteral("decimal_places")) : QVariant());
+        m_places = money::placesOf(profile);
         m_card->setMoneyPlaces(m_places);
         if (!m_selectedPaymentCode)
             m_selectedPaymentCode = firstCode(m_paymentAccounts);
@@ -152,7 +152,7 @@ void ExpensesPaymentScreen::showState() {
     m_card->showMode(m_isCreateMode, tag);
     m_card->postButton()->setEnabled(m_isCreateMode && !m_isPosting);
     m_card->showAccounts(m_expenseHeads, m_selectedExpenseCode, m_paymentAccounts, m_selectedPaymentCode,
-                         m_currencyCode, m_isCreateMode);
+                         moneyFormat(), m_isCreateMode);
     m_card->dateField()->setText(m_voucherDate.date().toString(QStringLiteral("dd-MM-yyyy")));
     m_historyModel->setHighlightedId(m_selectedHistoryVoucher
                                          ? codeOf(m_selectedHistoryVoucher->value(QStringLiteral("id")))
@@ -181,7 +181,8 @@ void ExpensesPaymentScreen::drillDownToVoucherDetailsView(int row) {
     m_selectedHistoryVoucher = voucher;
     m_isCreateMode = false;
     const QVariant total = voucher.value(QStringLiteral("total_amount"));
-    m_card->amountField()->setText(total.isNull() ? QStringLiteral("0.0") : numtext::real(total.toDouble()));
+    m_card->amountField()->setText(total.isNull() ? QStringLiteral("0.0")
+                                                  : money::real(total.toDouble(), m_places));
     m_card->amountField()->clearError();
     m_card->descriptionField()->setText(voucher.value(QStringLiteral("narration")).toString());
     m_selectedExpenseCode = codeOf(voucher.value(QStringLiteral("expense_code")));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/money.h"
 
 #include <QDateTime>
 #include <QVariantMap>
@@ -36,6 +37,8 @@ public:
     VoucherTileModel* historyModel() const { return m_historyModel; }
 
 private:
+    // The lists, the account entries and the slip show two decimals whatever the company keeps.
+    money::Format moneyFormat() const { return {m_currencyCode, 2}; }
     void bootstrapExpensesManagementEngine();
     void activateNewVoucherCreationWorkspace();
     void drillDownToVoucherDetailsView(int row);
@@ -57,7 +60,7 @@ private:
     QDateTime m_voucherDate;
     QString m_voucherNumberPreview = QStringLiteral("EXP-0000");
     QString m_currencyCode = QStringLiteral("₹");
-    int m_places = 2;
+    int m_places = money::kDefaultPlaces; // the company's decimal places, for the amount field
 
     QStackedWidget* m_body = nullptr;
     VoucherListPane* m_historyPane = nullptr;

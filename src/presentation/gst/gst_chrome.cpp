@@ -1,11 +1,7 @@
-// The GST desk's stylesheet, written with theme.h's colour names, and its printer pictogram.
+// The GST desk's stylesheet, written with theme.h's colour names.
 #include "presentation/gst/gst_chrome.h"
 
-#include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
-#include "presentation/widgets/theme.h"
-
-#include <QPainterPath>
 
 namespace {
 
@@ -28,7 +24,6 @@ QTableView#gstr1Table QHeaderView::section {
     background: @slate; color: @white; border: none; border-right: 1px solid @slateHover;
     padding: 6px 8px; font-weight: 700;
 }
-QFrame#gstr3bBlock { background: @white; border: 1px solid @slateEdge; border-radius: 12px; }
 QLabel#gstr3bOutwardTitle, QLabel#gstr3bItcTitle {
     color: @white; font-weight: 700; font-size: 10.5pt; padding: 12px 16px;
     border-top-left-radius: 11px; border-top-right-radius: 11px;
@@ -61,23 +56,6 @@ QPushButton#gstPreviewCancel:focus, QPushButton#gstPreviewProceed:focus { border
 } // namespace
 
 QString gstStyleSheet() {
-    static const QString sheet = ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheetWith(QString::fromUtf8(kStyleSheet));
     return sheet;
-}
-
-QPixmap printGlyph(const QColor& color, int size) {
-    return glyphCanvas(size, [color](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(color);
-        // The paper feeding in at the top, the body, and the sheet coming out below.
-        p.drawRect(QRectF(6, 3, 12, 5));
-        QPainterPath body;
-        body.addRoundedRect(QRectF(2, 8, 20, 10), 2, 2);
-        body.addRect(QRectF(6, 14, 12, 7));
-        body.setFillRule(Qt::OddEvenFill);
-        p.drawPath(body);
-        p.drawRect(QRectF(7, 15, 10, 1.6));
-        p.drawRect(QRectF(7, 18, 10, 1.6));
-        p.drawEllipse(QPointF(18.5, 11), 1.1, 1.1);
-    });
 }

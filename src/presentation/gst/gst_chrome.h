@@ -1,10 +1,6 @@
-// The GST desk's look: its stylesheet (the page kit's header and back button included) and the
-// printer pictogram of its preview.
+// The GST desk's look: its stylesheet, the page kit's header and back button included.
 #pragma once
 
-#include <QColor>
-#include <QPixmap>
 #include <QString>
 
 QString gstStyleSheet();
-QPixmap printGlyph(const QColor& color, int size);

@@ -29,8 +29,8 @@ GstComplianceDeskScreen::GstComplianceDeskScreen(QWidget* parent)
     m_tabController->setObjectName(QStringLiteral("gstPager"));
     m_tabController->addPage(m_gstr1Panel);
     m_tabController->addPage(m_gstr3bPanel);
-    m_body = layOutLedgerPage(this, ledgerPageHeader(QStringLiteral("GST REPORT")), m_tabController,
-                              QStringLiteral("gstDesk"));
+    m_body = layOutPage(this, dashboardPageHeader(QStringLiteral("GST REPORT")), m_tabController,
+                        QStringLiteral("gstDesk"));
     // Left and Right reach the pager from the moment the page opens.
     setFocusProxy(m_tabController);
 

@@ -2,6 +2,7 @@
 #include "presentation/gst/gst_desk_pages.h"
 
 #include "presentation/gst/gstr1_table_model.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
@@ -29,8 +30,9 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("gstr1Page"));
     m_empty = new QWidget;
     auto* emptyColumn = new QVBoxLayout(m_empty);
-    QLabel* message = ledgerLabel(QStringLiteral("gstr1Empty"),
-                                  QStringLiteral("No sales records logged matching this tax cycle period."));
+    QLabel* message =
+        plainTextLabel(QStringLiteral("gstr1Empty"),
+                       QStringLiteral("No sales records logged matching this tax cycle period."));
     message->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(message);
 
@@ -39,8 +41,8 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(10);
     auto* head = new QHBoxLayout;
-    head->addWidget(ledgerLabel(QStringLiteral("gstr1Caption"),
-                                QStringLiteral("Section 4 & 5: Taxable Outward Supplies")));
+    head->addWidget(plainTextLabel(QStringLiteral("gstr1Caption"),
+                                   QStringLiteral("Section 4 & 5: Taxable Outward Supplies")));
     head->addStretch(1);
     QPushButton* print = headButton(QStringLiteral("gstr1PrintButton"), QStringLiteral("PRINT REPORT"));
     QPushButton* exportButton =
@@ -65,7 +67,11 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideRight);
-    m_table->viewport()->installEventFilter(this);
+    // The columns share the width in their proportions, but the heads and the amounts keep the
+    // room they need; the party, then the status and the place give it.
+    m_fit = new ColumnFit(m_table, Gstr1TableModel::PartyName,
+                          {Gstr1TableModel::GstinStatus, Gstr1TableModel::Pos});
+    m_fit->setShares(Gstr1TableModel::columnShares());
     column->addWidget(m_table, 1);
 
     m_stack = new QStackedWidget;
@@ -82,27 +88,7 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
 void Gstr1Panel::showRows(const QList<gst::Gstr1Row>& rows) {
     m_model->setRows(rows);
     m_stack->setCurrentWidget(rows.isEmpty() ? m_empty : m_list);
-    fitColumns();
-}
-
-bool Gstr1Panel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
-        fitColumns();
-    return QWidget::eventFilter(watched, event);
-}
-
-void Gstr1Panel::fitColumns() {
-    const QList<double>& shares = Gstr1TableModel::columnShares();
-    double whole = 0.0;
-    for (double s : shares)
-        whole += s;
-    const int width = m_table->viewport()->width();
-    int used = 0;
-    for (int c = 0; c < shares.size(); ++c) {
-        const int w = c + 1 == shares.size() ? width - used : int(width * shares[c] / whole);
-        m_table->setColumnWidth(c, w);
-        used += w;
-    }
+    m_fit->refit();
 }
 
 const QList<std::pair<QString, QString>>& Gstr3bPanel::keys() {
@@ -146,11 +132,12 @@ QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<Q
                                    bool isItc) {
     auto* block = new QFrame;
     block->setObjectName(QStringLiteral("gstr3bBlock"));
+    showAsPane(block);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QLabel* bar =
-        ledgerLabel(isItc ? QStringLiteral("gstr3bItcTitle") : QStringLiteral("gstr3bOutwardTitle"), title);
+    QLabel* bar = plainTextLabel(
+        isItc ? QStringLiteral("gstr3bItcTitle") : QStringLiteral("gstr3bOutwardTitle"), title);
     bar->setProperty("itc", isItc);
     column->addWidget(bar);
     for (const auto& [name, label] : rows) {
@@ -158,9 +145,9 @@ QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<Q
         line->setObjectName(QStringLiteral("gstr3bRow"));
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(16, 10, 16, 10);
-        row->addWidget(ledgerLabel(name + QStringLiteral("Label"), label));
+        row->addWidget(plainTextLabel(name + QStringLiteral("Label"), label));
         row->addStretch(1);
-        QLabel* amount = ledgerLabel(name, QString());
+        QLabel* amount = plainTextLabel(name, QString());
         amount->setProperty("itc", isItc);
         amount->setProperty("amount", true);
         row->addWidget(amount);
@@ -174,6 +161,6 @@ void Gstr3bPanel::showSummary(const QVariantMap& summary) {
     for (qsizetype i = 0; i < keys().size(); ++i) {
         const QVariant sum = summary.value(keys()[i].first).toMap().value(keys()[i].second);
         const double amount = sum.isValid() && !sum.isNull() ? sum.toDouble() : 0.0;
-        m_amounts[i]->setText(QStringLiteral("₹") + gst::amountText(amount));
+        m_amounts[i]->setText(gst::rupeesText(amount));
     }
 }

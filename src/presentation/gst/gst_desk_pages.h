@@ -12,6 +12,7 @@ class QPushButton;
 class QStackedWidget;
 class QTableView;
 class QVBoxLayout;
+class ColumnFit;
 class Gstr1TableModel;
 
 class Gstr1Panel : public QWidget {
@@ -27,17 +28,13 @@ Q_SIGNALS:
     void printRequested();
     void exportRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void fitColumns();
-
     QStackedWidget* m_stack = nullptr;
     QWidget* m_empty = nullptr;
     QWidget* m_list = nullptr;
     QTableView* m_table = nullptr;
     Gstr1TableModel* m_model = nullptr;
+    ColumnFit* m_fit = nullptr;
 };
 
 class Gstr3bPanel : public QWidget {

@@ -4,6 +4,7 @@
 
 #include "presentation/gst/gst_chrome.h"
 #include "presentation/widgets/monospace_font.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -12,11 +13,21 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kTitle = QStringLiteral("INVOICE TAX AUDIT PRINT SPOOL");
+// Room kept between the card and the window's edges, and what the card's margins, title and
+// buttons take beside the text.
+constexpr int kAround = 80;
+constexpr int kCardSides = 48;
+constexpr int kCardRows = 130;
+// The text's largest size with no window to measure against.
+constexpr int kWidest = 900;
+constexpr int kTallest = 400;
 
 } // namespace
 
@@ -33,7 +44,7 @@ GstReportPreviewDialog::GstReportPreviewDialog(QWidget* parent, const QString& r
     auto* titleRow = new QHBoxLayout;
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("gstPreviewIcon"));
-    icon->setPixmap(printGlyph(theme::kPrimary, 24));
+    icon->setPixmap(pageGlyphPixmap(PageGlyph::Print, theme::kPrimary, 24));
     auto* title = new QLabel(kTitle);
     title->setObjectName(QStringLiteral("gstPreviewTitle"));
     title->setTextFormat(Qt::PlainText);
@@ -46,10 +57,7 @@ GstReportPreviewDialog::GstReportPreviewDialog(QWidget* parent, const QString& r
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(monospaceFont(10.0));
-    m_text->setFixedWidth(750);
-    m_text->setMaximumHeight(400);
-    m_text->setMinimumHeight(std::min(400, 24 + QFontMetrics(m_text->font()).lineSpacing() *
-                                                    int(report.count(QLatin1Char('\n')) + 1)));
+    fitText(report, parent ? parent->window() : nullptr);
     column->addWidget(m_text);
 
     auto* buttons = new QHBoxLayout;
@@ -72,6 +80,25 @@ GstReportPreviewDialog::GstReportPreviewDialog(QWidget* parent, const QString& r
     } else {
         resize(m_card->sizeHint() + QSize(80, 80));
     }
+}
+
+void GstReportPreviewDialog::fitText(const QString& report, const QWidget* window) {
+    // As wide as the report's widest line and as tall as its lines, within what the window
+    // leaves around the card: the report is read whole, scrolling down only when it is long.
+    // Measured in the font the style sheet gives the text, not the one it was made with.
+    m_text->ensurePolished();
+    const QFontMetrics metrics(m_text->font());
+    const QStringList lines = report.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int chrome = 2 * m_text->frameWidth() + 2 * int(m_text->document()->documentMargin()) +
+                       m_text->verticalScrollBar()->sizeHint().width() + 4;
+    const QSize room =
+        window ? window->size() - QSize(kAround + kCardSides, kAround + kCardRows) : QSize(kWidest, kTallest);
+    m_text->setFixedWidth(std::min(widest + chrome, room.width()));
+    const int tall = chrome + metrics.lineSpacing() * int(lines.size() + 1);
+    m_text->setFixedHeight(std::min({tall, kTallest, room.height()}));
 }
 
 bool GstReportPreviewDialog::present(QWidget* parent, const QString& report) {

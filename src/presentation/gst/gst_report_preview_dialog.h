@@ -34,6 +34,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitText(const QString& report, const QWidget* window);
+
     QPixmap m_behind; // the window under the barrier, as it looked when the dialog opened
     QFrame* m_card = nullptr;
     QPlainTextEdit* m_text = nullptr;

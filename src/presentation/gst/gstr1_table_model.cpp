@@ -5,14 +5,6 @@
 #include "presentation/widgets/monospace_font.h"
 #include "presentation/widgets/theme.h"
 
-namespace {
-
-QString rupees(double amount) {
-    return QStringLiteral("₹") + gst::amountText(amount);
-}
-
-} // namespace
-
 const QList<double>& Gstr1TableModel::columnShares() {
     static const QList<double> shares = {1.8, 2.5, 2.5, 1.8, 1.8, 1.4, 1.4, 1.4, 2.0};
     return shares;
@@ -47,15 +39,15 @@ QString Gstr1TableModel::documentText(const gst::Gstr1Row& row, int column) cons
     case Pos:
         return gst::placeOfSupplyShown(row);
     case Taxable:
-        return rupees(row.taxable());
+        return gst::rupeesText(row.taxable());
     case Cgst:
-        return rupees(row.cgst);
+        return gst::rupeesText(row.cgst);
     case Sgst:
-        return rupees(row.sgst);
+        return gst::rupeesText(row.sgst);
     case Igst:
-        return rupees(row.igst);
+        return gst::rupeesText(row.igst);
     case GrossTotal:
-        return rupees(row.invoiceValue);
+        return gst::rupeesText(row.invoiceValue);
     default:
         return {};
     }
@@ -66,15 +58,15 @@ QString Gstr1TableModel::totalsText(int column) const {
     case InvoiceNo:
         return QStringLiteral("TOTALS");
     case Taxable:
-        return rupees(m_totals.taxable);
+        return gst::rupeesText(m_totals.taxable);
     case Cgst:
-        return rupees(m_totals.cgst);
+        return gst::rupeesText(m_totals.cgst);
     case Sgst:
-        return rupees(m_totals.sgst);
+        return gst::rupeesText(m_totals.sgst);
     case Igst:
-        return rupees(m_totals.igst);
+        return gst::rupeesText(m_totals.igst);
     case GrossTotal:
-        return rupees(m_totals.gross);
+        return gst::rupeesText(m_totals.gross);
     default:
         return {};
     }
@@ -100,6 +92,8 @@ QVariant Gstr1TableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return isTotalsRow(row) ? totalsText(column) : documentText(m_rows[row], column);
+    case Qt::ToolTipRole: // a long party name is cut to its column
+        return data(index, Qt::DisplayRole);
     case Qt::FontRole:
         if (isTotalsRow(row) || isMono(column)) {
             QFont font = isMono(column) ? m_mono : QFont();

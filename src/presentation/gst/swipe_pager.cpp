@@ -46,8 +46,13 @@ void SwipePager::setCurrentIndex(int index) {
 }
 
 void SwipePager::placePages() {
-    for (int i = 0; i < count(); ++i)
-        m_pages[i]->setGeometry(i * width() - m_offset, 0, width(), height());
+    for (int i = 0; i < count(); ++i) {
+        const QRect place(i * width() - m_offset, 0, width(), height());
+        m_pages[i]->setGeometry(place);
+        // A page out of sight takes no Tab stop and no click; the one settled on, or dragged into
+        // view, is shown.
+        m_pages[i]->setVisible(i == m_current || place.intersects(rect()));
+    }
 }
 
 void SwipePager::resizeEvent(QResizeEvent*) {

@@ -3,6 +3,7 @@
 
 #include "domain/voucher_rules.h"
 #include "presentation/journal/voucher_chrome.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 #include "presentation/widgets/voucher_tiles.h"
@@ -20,20 +21,21 @@ QString AccountPickerDialog::titleFor(bool isDebit) {
 }
 
 AccountPickerDialog::AccountPickerDialog(QWidget* parent, bool isDebit, sqlite::RowSet accounts,
-                                         const QString& currencyMark)
+                                         const money::Format& format)
     : DialogFrame(parent, QStringLiteral("accountPickerDialog"), titleFor(isDebit), QString()),
       m_accounts(std::move(accounts)), m_search(new QLineEdit), m_body(new QStackedWidget),
-      m_empty(new QLabel(QStringLiteral("No matching ledger accounts found."))) {
+      m_empty(noteLabel(QStringLiteral("accountPickerEmpty"),
+                        QStringLiteral("No matching ledger accounts found."))) {
     setMinimumSize(560, 520);
     setStyleSheet(voucherStyleSheet());
     const QColor side = isDebit ? theme::kAccentGreen : theme::kAccentRed;
     const QString sign = isDebit ? QStringLiteral("+") : QStringLiteral("−");
     m_model = new VoucherTileModel(
-        [side, sign, currencyMark](const sqlite::RowView& row) {
+        [side, sign, format](const sqlite::RowView& row) {
             const QVariant type = row.value("account_type");
             return VoucherTile{.title = row.value("name").toString(),
                                .subtitle = type.isNull() ? QStringLiteral("GENERAL") : type.toString(),
-                               .amount = vouchers::money(currencyMark, row.value("current_balance")),
+                               .amount = vouchers::money(format, row.value("current_balance")),
                                .note = QStringLiteral("BALANCE"),
                                .noteAbove = true,
                                .badge = side,
@@ -52,8 +54,6 @@ AccountPickerDialog::AccountPickerDialog(QWidget* parent, bool isDebit, sqlite::
     m_list->setProperty("voucherTiles", true);
     connect(m_list, &QListView::clicked, this, &AccountPickerDialog::pick);
     connect(m_list, &QListView::activated, this, &AccountPickerDialog::pick);
-    m_empty->setObjectName(QStringLiteral("accountPickerEmpty"));
-    m_empty->setProperty("voucherEmpty", true);
     m_empty->setAlignment(Qt::AlignCenter);
     m_body->addWidget(m_list);
     m_body->addWidget(m_empty);
@@ -91,7 +91,7 @@ void AccountPickerDialog::pick(const QModelIndex& index) {
 
 std::optional<QVariantMap> AccountPickerDialog::choose(QWidget* parent, bool isDebit,
                                                        const sqlite::RowSet& accounts,
-                                                       const QString& currencyMark) {
+                                                       const money::Format& format) {
     if (dialog_hooks::answering()) {
         const std::optional<qint64> code = testHook().take({isDebit, titleFor(isDebit)}, std::nullopt);
         for (const sqlite::RowView row : accounts)
@@ -99,7 +99,7 @@ std::optional<QVariantMap> AccountPickerDialog::choose(QWidget* parent, bool isD
                 return row.toMap();
         return std::nullopt;
     }
-    AccountPickerDialog dialog(parent, isDebit, accounts, currencyMark);
+    AccountPickerDialog dialog(parent, isDebit, accounts, format);
     dialog.exec();
     return dialog.chosen();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/money.h"
 #include "presentation/widgets/dialog_frame.h"
 #include "presentation/widgets/dialog_hook.h"
 
@@ -26,11 +27,11 @@ public:
 
     // Offers `accounts` over the window of `parent`; the row of the account chosen, or nothing.
     static std::optional<QVariantMap> choose(QWidget* parent, bool isDebit, const sqlite::RowSet& accounts,
-                                             const QString& currencyMark);
+                                             const money::Format& format);
     // Tests answer with the code of the account to choose, or nothing to dismiss the picker.
     static DialogHook<AccountPickRequest, std::optional<qint64>>& testHook();
 
-    AccountPickerDialog(QWidget* parent, bool isDebit, sqlite::RowSet accounts, const QString& currencyMark);
+    AccountPickerDialog(QWidget* parent, bool isDebit, sqlite::RowSet accounts, const money::Format& format);
     const std::optional<QVariantMap>& chosen() const { return m_chosen; }
     // The accounts the list shows now.
     const sqlite::RowSet& listed() const;

@@ -4,6 +4,7 @@
 #include "domain/voucher_rules.h"
 #include "presentation/journal/voucher_chrome.h"
 #include "presentation/widgets/elided_label.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFrame>
@@ -14,16 +15,18 @@
 
 namespace {
 
-// One line of the slip: the label at the left, the value at the right, cut when too long.
+// One line of the slip: the label at the left, the value at the right, on a second line when
+// long and cut after it.
 QWidget* detailRow(const QString& name, const QString& label, const QString& value) {
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(label);
-    caption->setProperty("voucherCaption", true);
+    QLabel* caption = captionLabel(QString(), label);
     line->addWidget(caption);
     auto* shown = new ElidedLabel(value);
     shown->setObjectName(name);
+    // What does not fit the slip's width on two lines is read whole under the pointer.
+    shown->setToolTip(value);
     shown->setTextFormat(Qt::PlainText);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     shown->setStyleSheet(QStringLiteral("font-weight: 700;"));
@@ -52,7 +55,7 @@ QWidget* entryLine(int index, const AuditSlipLine& slipLine) {
 
 } // namespace
 
-AuditSlip auditSlipFor(const QVariantMap& journal, const sqlite::RowSet& lines, const QString& currencyMark) {
+AuditSlip auditSlipFor(const QVariantMap& journal, const sqlite::RowSet& lines, const money::Format& format) {
     const QVariant number = journal.value(QStringLiteral("voucher_number"));
     const QVariant narration = journal.value(QStringLiteral("narration"));
     AuditSlip slip{
@@ -67,7 +70,7 @@ AuditSlip auditSlipFor(const QVariantMap& journal, const sqlite::RowSet& lines, 
         const QVariant name = row.value("account_name");
         slip.lines << AuditSlipLine{row.value("account_sign").toLongLong() == 1,
                                     name.isNull() ? QStringLiteral("Unknown Account") : name.toString(),
-                                    vouchers::money(currencyMark, row.value("amount"))};
+                                    vouchers::money(format, row.value("amount"))};
     }
     return slip;
 }
@@ -87,8 +90,8 @@ JournalAuditSlipDialog::JournalAuditSlipDialog(QWidget* parent, const AuditSlip&
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kDivider.name()));
     body()->addWidget(divider);
-    body()->addWidget(sectionCaption(QStringLiteral("auditSlipBreakdown"),
-                                     QStringLiteral("BALANCED DOUBLE ENTRY BREAKDOWN:")));
+    body()->addWidget(captionLabel(QStringLiteral("auditSlipBreakdown"),
+                                   QStringLiteral("BALANCED DOUBLE ENTRY BREAKDOWN:")));
     for (int i = 0; i < slip.lines.size(); ++i)
         body()->addWidget(entryLine(i, slip.lines.at(i)));
     addButton(QStringLiteral("auditSlipDone"), QStringLiteral("DONE"), StyleRole::TonalButton, Accepted);

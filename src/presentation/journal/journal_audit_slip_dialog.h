@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/money.h"
 #include "presentation/widgets/dialog_frame.h"
 #include "presentation/widgets/dialog_hook.h"
 
@@ -24,7 +25,7 @@ struct AuditSlip {
 };
 
 // The slip of the recent-list row `journal` over its `lines` (audit-slip rows).
-AuditSlip auditSlipFor(const QVariantMap& journal, const sqlite::RowSet& lines, const QString& currencyMark);
+AuditSlip auditSlipFor(const QVariantMap& journal, const sqlite::RowSet& lines, const money::Format& format);
 
 class JournalAuditSlipDialog : public DialogFrame {
     Q_OBJECT

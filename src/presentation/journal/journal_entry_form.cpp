@@ -5,6 +5,8 @@
 #include "presentation/journal/voucher_chrome.h"
 #include "presentation/journal/voucher_glyphs.h"
 #include "presentation/widgets/dense_field.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -38,9 +40,9 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
     : QFrame(parent), m_date(new DenseField(QStringLiteral("journalDate"), QStringLiteral("Voucher Date"))),
       m_sequence(new DenseField(QStringLiteral("journalSequence"), QStringLiteral("Voucher Sequence No."))),
       m_debit(sideButton(QStringLiteral("journalDebitButton"),
-                         voucherIcon(VoucherGlyph::Plus, theme::kAccentGreen))),
+                         pageGlyphIcon(PageGlyph::Add, theme::kAccentGreen))),
       m_credit(sideButton(QStringLiteral("journalCreditButton"),
-                          voucherIcon(VoucherGlyph::Minus, theme::kAccentRed))),
+                          pageGlyphIcon(PageGlyph::Minus, theme::kAccentRed))),
       m_amount(new DenseField(
           QStringLiteral("journalAmount"), QStringLiteral("Voucher Amount *"), QStringLiteral("₹ "),
           [this](const QString& text) { return vouchers::journalAmountError(text, m_places); })),
@@ -49,7 +51,7 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
       m_save(new QPushButton(voucherIcon(VoucherGlyph::Save, theme::kWhite),
                              QStringLiteral("EXECUTE && SAVE GENERAL JOURNAL ENTRY"))) {
     setObjectName(QStringLiteral("journalEntryPane"));
-    setProperty("voucherPane", true);
+    showAsPane(this);
     m_sequence->lineEdit()->setReadOnly(true);
     m_sequence->lineEdit()->setFocusPolicy(Qt::NoFocus);
     m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -61,12 +63,12 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 22, 24, 22);
     column->setSpacing(12);
-    column->addWidget(sectionCaption(QStringLiteral("journalMetadataCaption"),
-                                     QStringLiteral("1. JOURNAL ENTRY METADATA")));
+    column->addWidget(
+        captionLabel(QStringLiteral("journalMetadataCaption"), QStringLiteral("1. JOURNAL ENTRY METADATA")));
     column->addLayout(pair(m_date, m_sequence));
     column->addSpacing(8);
-    column->addWidget(sectionCaption(QStringLiteral("journalAllocationCaption"),
-                                     QStringLiteral("2. DOUBLE ENTRY LEDGER ALLOCATION")));
+    column->addWidget(captionLabel(QStringLiteral("journalAllocationCaption"),
+                                   QStringLiteral("2. DOUBLE ENTRY LEDGER ALLOCATION")));
     column->addLayout(pair(m_debit, m_credit));
     column->addLayout(pair(m_amount, m_narration));
     column->addSpacing(8);

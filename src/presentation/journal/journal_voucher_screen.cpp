@@ -50,7 +50,7 @@ JournalVoucherScreen::JournalVoucherScreen(QWidget* parent)
                 .title = narration.isEmpty() ? QStringLiteral("Adjustment Allocation") : narration,
                 .subtitle =
                     number.isNull() ? QStringLiteral("#") + row.value("id").toString() : number.toString(),
-                .amount = vouchers::money(m_currencyCode, row.value("voucher_total")),
+                .amount = vouchers::money(moneyFormat(), row.value("voucher_total")),
             };
         },
         this);
@@ -72,9 +72,8 @@ JournalVoucherScreen::JournalVoucherScreen(QWidget* parent)
             &JournalVoucherScreen::submitJournalVoucherTransaction);
     m_form->amountField()->setText(QStringLiteral("0.00"));
 
-    m_body =
-        layOutLedgerPage(this, header, voucherPanes(QStringLiteral("journalContent"), m_recentPane, m_form),
-                         QStringLiteral("journal"));
+    m_body = layOutPage(this, header, voucherPanes(QStringLiteral("journalContent"), m_recentPane, m_form),
+                        QStringLiteral("journal"));
     setFocusProxy(m_form->debitButton());
 
     showState();
@@ -98,7 +97,7 @@ void JournalVoucherScreen::loadJournalCoreDependencies() {
         if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
             const QVariant code = profile->value(QStringLiteral("currency_code"));
             m_currencyCode = code.isNull() ? QStringLiteral("₹") : code.toString();
-            m_places = money::placesOf(profile->value(QStringLiteral("decimal_places")));
+            m_places = money::placesOf(profile);
         }
         m_form->setMoneyPlaces(m_places);
         m_voucherNumberPreview = store.previewNumber();
@@ -124,7 +123,7 @@ void JournalVoucherScreen::showState() {
 
 void JournalVoucherScreen::openSearchableChartOfAccountsDialog(bool isDebit) {
     const std::optional<QVariantMap> row =
-        AccountPickerDialog::choose(this, isDebit, m_allAccounts, m_currencyCode);
+        AccountPickerDialog::choose(this, isDebit, m_allAccounts, moneyFormat());
     if (!row)
         return;
     const qint64 code = row->value(QStringLiteral("code")).toString().toLongLong();
@@ -228,7 +227,7 @@ void JournalVoucherScreen::showPastJournalDetailedSlipPopup(int row) {
         platform::log(QStringLiteral("Journal audit slip failure: ") + errors::consoleText(e));
         return;
     }
-    JournalAuditSlipDialog::present(this, auditSlipFor(journal, lines, m_currencyCode));
+    JournalAuditSlipDialog::present(this, auditSlipFor(journal, lines, moneyFormat()));
 }
 
 void JournalVoucherScreen::showSnackbar(const QString& message, const QColor& colour) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/money.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -35,6 +36,8 @@ public:
     VoucherTileModel* recentModel() const { return m_recentModel; }
 
 private:
+    // The lists, the account entries and the slip show two decimals whatever the company keeps.
+    money::Format moneyFormat() const { return {m_currencyCode, 2}; }
     void loadJournalCoreDependencies();
     void openSearchableChartOfAccountsDialog(bool isDebit);
     void submitJournalVoucherTransaction();
@@ -58,7 +61,7 @@ private:
     QString m_voucherNumberPreview = QStringLiteral("JV/26-27/0000");
     QDateTime m_voucherDate;
     QString m_currencyCode = QStringLiteral("₹");
-    int m_places = 2;
+    int m_places = money::kDefaultPlaces; // the company's decimal places, for the amount field
 
     QStackedWidget* m_body = nullptr;
     VoucherListPane* m_recentPane = nullptr;

@@ -1,16 +1,11 @@
 // The voucher screens' chrome.
 #include "presentation/journal/voucher_chrome.h"
 
-#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/page_chrome.h"
-#include "presentation/widgets/theme.h"
 #include "presentation/widgets/voucher_tiles.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -20,13 +15,10 @@ namespace {
 const char* const kStyleSheet = R"(
 QWidget#journalScreen, QWidget#expensesScreen { background: @pageBackground; }
 QWidget#journalContent, QWidget#expensesContent { background: transparent; }
-QFrame[voucherPane="true"] { background: @white; border: 1px solid @slateEdge; border-radius: 12px; }
-QLabel[voucherCaption="true"] { color: @blueGrey; font-size: 8.5pt; font-weight: 700; }
 QLabel#voucherHeading { color: @slateText; font-size: 12.5pt; font-weight: 700; }
 QLabel#voucherTag { border-radius: 6px; padding: 3px 8px; font-size: 8.5pt; font-weight: 700; color: @white; }
 QLabel#voucherTag[saved="false"] { background: @accentIndigo; }
 QLabel#voucherTag[saved="true"] { background: @accentTeal; }
-QLabel[voucherEmpty="true"] { color: @mutedText; font-style: italic; }
 QListView[voucherTiles="true"] { background: transparent; border: none; }
 QFrame#denseFieldBox[readOnly="true"] QLineEdit { color: @blueGrey; }
 QPushButton#journalDebitButton, QPushButton#journalCreditButton {
@@ -47,70 +39,24 @@ QPushButton#expenseNewButton:hover { background: @warningStrong; }
 QLabel#expenseDateError, QLabel#expenseCategoryError { color: @noticeError; }
 )";
 
-class ActivationFilter final : public QObject {
-public:
-    ActivationFilter(QObject* parent, std::function<void()> open)
-        : QObject(parent), m_open(std::move(open)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            m_open();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_open();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_open;
-};
-
 } // namespace
 
 QString voucherStyleSheet() {
-    static const QString sheet = ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheetWith(QString::fromUtf8(kStyleSheet));
     return sheet;
-}
-
-void openOnActivation(DenseField* field, std::function<void()> open) {
-    QLineEdit* edit = field->lineEdit();
-    edit->setReadOnly(true);
-    edit->setCursor(Qt::PointingHandCursor);
-    edit->installEventFilter(new ActivationFilter(edit, std::move(open)));
-}
-
-QLabel* sectionCaption(const QString& name, const QString& text) {
-    QLabel* label = ledgerLabel(name, text);
-    label->setProperty("voucherCaption", true);
-    return label;
-}
-
-QFrame* voucherPane(const QString& name) {
-    auto* pane = new QFrame;
-    pane->setObjectName(name);
-    pane->setProperty("voucherPane", true);
-    return pane;
 }
 
 VoucherListPane::VoucherListPane(const QString& name, const QString& caption, const QString& emptyText,
                                  VoucherTileModel* model, QWidget* above)
     : m_model(model), m_list(voucherTileList(name + QStringLiteral("List"), model)),
-      m_empty(ledgerLabel(name + QStringLiteral("Empty"), emptyText)), m_stack(new QStackedWidget) {
+      m_empty(noteLabel(name + QStringLiteral("Empty"), emptyText)), m_stack(new QStackedWidget) {
     setObjectName(name + QStringLiteral("Pane"));
-    setProperty("voucherPane", true);
+    showAsPane(this);
     m_list->setProperty("voucherTiles", true);
     connect(m_list, &QListView::clicked, this,
             [this](const QModelIndex& index) { Q_EMIT rowOpened(index.row()); });
     connect(m_list, &QListView::activated, this,
             [this](const QModelIndex& index) { Q_EMIT rowOpened(index.row()); });
-    m_empty->setProperty("voucherEmpty", true);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_stack->addWidget(m_list);
@@ -121,7 +67,7 @@ VoucherListPane::VoucherListPane(const QString& name, const QString& caption, co
     column->setSpacing(10);
     if (above)
         column->addWidget(above);
-    column->addWidget(sectionCaption(name + QStringLiteral("Caption"), caption));
+    column->addWidget(captionLabel(name + QStringLiteral("Caption"), caption));
     column->addWidget(m_stack, 1);
 }
 

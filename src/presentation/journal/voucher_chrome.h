@@ -1,29 +1,17 @@
 // What the expense and journal screens share around their forms: their stylesheet (over the
-// page kit's, whose dense fields and orange way back they use too), a date field that opens its
-// picker, the section captions and the panes.
+// page kit's, whose dense fields and orange way back they use too), the section captions and the
+// panes.
 #pragma once
 
 #include <QFrame>
 #include <QString>
 
-#include <functional>
-
-class DenseField;
 class QLabel;
 class QListView;
 class QStackedWidget;
 class VoucherTileModel;
 
 QString voucherStyleSheet();
-
-// A read-only field whose click, Enter or Space runs `open` (the date picker).
-void openOnActivation(DenseField* field, std::function<void()> open);
-
-// A small bold caption over a part of a form.
-QLabel* sectionCaption(const QString& name, const QString& text);
-
-// A white card with the voucher screens' edge.
-QFrame* voucherPane(const QString& name);
 
 // The pane of past vouchers: what stands `above` (if anything), a caption, then the tiles, or the
 // empty text while there are none. Its parts are called `name` + "Pane", "Caption", "List" and

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "presentation/ledgers/ledger_postings_model.h"
 #include "presentation/statements/statement_table.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
@@ -35,7 +36,7 @@ constexpr int kListSpinner = 0, kNoCharts = 1, kList = 2; // the account panel's
 const QList<double> kPostingShares = {2, 3, 5, 2, 2};
 
 QLabel* note(const QString& name, const QString& text) {
-    QLabel* label = ledgerLabel(name, text);
+    QLabel* label = plainTextLabel(name, text);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
@@ -43,7 +44,7 @@ QLabel* note(const QString& name, const QString& text) {
 }
 
 QLabel* strong(const QString& name, int points) {
-    QLabel* label = ledgerLabel(name, QString());
+    QLabel* label = plainTextLabel(name, QString());
     label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1pt;").arg(points));
     return label;
 }
@@ -53,7 +54,7 @@ QLabel* strong(const QString& name, int points) {
 GeneralLedgerScreen::GeneralLedgerScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("generalLedgerScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ledgerStyleSheet());
+    setStyleSheet(pageStyleSheet());
     const QDateTime now = platform::clock().now();
     m_fromDate = QDateTime(QDate(now.date().year(), now.date().month(), 1), QTime(0, 0));
     m_toDate = now;
@@ -67,7 +68,7 @@ GeneralLedgerScreen::GeneralLedgerScreen(QWidget* parent) : QWidget(parent) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(ledgerPageHeader(QStringLiteral("GENERAL LEDGER")));
+    page->addWidget(dashboardPageHeader(QStringLiteral("GENERAL LEDGER")));
     page->addWidget(content, 1);
 
     loadInitializationDependencies();
@@ -107,7 +108,8 @@ QWidget* GeneralLedgerScreen::buildAccountPanel() {
     m_accountList->setWordWrap(false);
     m_accountList->verticalHeader()->hide();
     m_accountList->horizontalHeader()->hide();
-    m_accountList->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The code and kind stay whole; the name takes the rest, cut with its tooltip.
+    new ColumnFit(m_accountList, 0);
     m_accountList->setStyleSheet(QStringLiteral("QTableView::item:selected { background: %1; color: %2; }")
                                      .arg(theme::kSlate.name(), theme::kWhite.name()));
     connect(m_accountList, &QTableView::clicked, this, [this](const QModelIndex& index) {
@@ -150,7 +152,7 @@ QWidget* GeneralLedgerScreen::buildStatementPanel() {
     auto* head = new QHBoxLayout;
     auto* who = new QVBoxLayout;
     m_accountName = strong(QStringLiteral("ledgerAccountName"), 13);
-    m_accountCode = ledgerLabel(QStringLiteral("ledgerAccountCode"), QString());
+    m_accountCode = plainTextLabel(QStringLiteral("ledgerAccountCode"), QString());
     who->addWidget(m_accountName);
     who->addWidget(m_accountCode);
     auto* print = new QToolButton;
@@ -197,12 +199,12 @@ QWidget* GeneralLedgerScreen::buildLedgerStatementSummaryFooterCard() {
     card->setObjectName(QStringLiteral("ledgerFooter"));
     auto* row = new QHBoxLayout(card);
     auto* totals = new QVBoxLayout;
-    m_totalDebits = ledgerLabel(QStringLiteral("ledgerTotalDebits"), QString());
-    m_totalCredits = ledgerLabel(QStringLiteral("ledgerTotalCredits"), QString());
+    m_totalDebits = plainTextLabel(QStringLiteral("ledgerTotalDebits"), QString());
+    m_totalCredits = plainTextLabel(QStringLiteral("ledgerTotalCredits"), QString());
     totals->addWidget(m_totalDebits);
     totals->addWidget(m_totalCredits);
     auto* closing = new QVBoxLayout;
-    closing->addWidget(ledgerLabel(QString(), QStringLiteral("STATEMENT CLOSING RUNNING BALANCE:")), 0,
+    closing->addWidget(plainTextLabel(QString(), QStringLiteral("STATEMENT CLOSING RUNNING BALANCE:")), 0,
                        Qt::AlignRight);
     m_closing = strong(QStringLiteral("ledgerClosing"), 13);
     closing->addWidget(m_closing, 0, Qt::AlignRight);

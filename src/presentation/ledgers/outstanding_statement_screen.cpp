@@ -8,10 +8,11 @@
 #include "data/pdf_financial_helper.h"
 #include "data/stores/outstanding_store.h"
 #include "domain/financial_statements.h"
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/ledgers/party_statement_model.h"
 #include "presentation/statements/statement_table.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
@@ -28,8 +29,6 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace {
 
 const QString kSupplier = QStringLiteral("SUPPLIER");
@@ -37,7 +36,7 @@ const QString kCustomer = QStringLiteral("CUSTOMER");
 const QList<double> kStatementShares = {2, 3, 2, 2, 2, 3};
 
 QLabel* centredNote(const QString& name, const QString& text) {
-    QLabel* label = ledgerLabel(name, text);
+    QLabel* label = plainTextLabel(name, text);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
@@ -53,20 +52,21 @@ QString textOr(const QVariant& value, const QString& fallback) {
 OutstandingStatementScreen::OutstandingStatementScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("outstandingStatementScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ledgerStyleSheet());
+    setStyleSheet(pageStyleSheet());
 
     auto* header = new PageHeader(QStringLiteral("OUTSTANDING MATRIX SUITE"));
     header->backButton()->setText(QStringLiteral("BACK TO DASHBOARD"));
     header->backButton()->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->addLeading(
-        ledgerLabel(QStringLiteral("ledgerCrumb"), QStringLiteral("QUENLO FINANCIAL ENGINE  ›")));
+        plainTextLabel(QStringLiteral("pageCrumb"), QStringLiteral("QUENLO FINANCIAL ENGINE  ›")));
 
     auto* content = new QWidget;
     auto* columns = new QHBoxLayout(content);
     columns->setContentsMargins(16, 12, 16, 16);
     columns->setSpacing(16);
-    columns->addWidget(buildRegistryPane());
-    columns->addWidget(buildStatementPane(), 1);
+    // A wider window gives the party names more of its width.
+    columns->addWidget(buildRegistryPane(), 2);
+    columns->addWidget(buildStatementPane(), 5);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -80,11 +80,12 @@ OutstandingStatementScreen::OutstandingStatementScreen(QWidget* parent) : QWidge
 QWidget* OutstandingStatementScreen::buildRegistryPane() {
     auto* pane = new QWidget;
     pane->setObjectName(QStringLiteral("outstandingRegistryPane"));
-    pane->setFixedWidth(380);
+    pane->setMinimumWidth(380);
+    pane->setMaximumWidth(560);
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     QLabel* heading =
-        ledgerLabel(QStringLiteral("outstandingRegistryHeading"), QStringLiteral("Party Statements"));
+        plainTextLabel(QStringLiteral("outstandingRegistryHeading"), QStringLiteral("Party Statements"));
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
     m_searchController = new QLineEdit;
     m_searchController->setObjectName(QStringLiteral("outstandingSearch"));
@@ -95,35 +96,40 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     const auto isSupplierRow = [](const sqlite::RowView& row) {
         return row.value(QStringLiteral("account_type")).toString() == kSupplier;
     };
-    m_registryModel = new RowSetModel(
-        {RowSetColumn(QStringLiteral("Party"), QStringLiteral("name"))
-             .withText([](const QVariant& cell, const sqlite::RowView&) {
-                 return textOr(cell, QStringLiteral("N/A"));
-             })
-             .withColour([isSupplierRow](const QVariant&, const sqlite::RowView& row) {
-                 return isSupplierRow(row) ? theme::kSupplierOrange : theme::kAccentBlue;
-             }),
-         RowSetColumn(QStringLiteral("Code"), QStringLiteral("code"))
-             .withText([](const QVariant& cell, const sqlite::RowView&) {
-                 return QStringLiteral("Code: ") + cell.toString();
-             }),
-         RowSetColumn(QStringLiteral("Balance"), QStringLiteral("current_balance"),
-                      Qt::AlignRight | Qt::AlignVCenter)
-             .withText([this](const QVariant& cell, const sqlite::RowView&) {
-                 return m_currencySymbol +
-                        numtext::fixed(std::abs(outstanding::forceToDouble(cell)), m_decimalPlaces);
-             })
-             .withColour([](const QVariant& cell, const sqlite::RowView&) {
-                 return outstanding::forceToDouble(cell) < 0.0 ? theme::kError : QColor();
-             })},
-        this);
+    // A balance shows its size at the company's decimals; red when what shows is below zero.
+    const auto balanceText = [this](const QVariant& cell, const sqlite::RowView&) {
+        return money::magnitude(outstanding::forceToDouble(cell), {m_currencySymbol, m_decimalPlaces});
+    };
+    const auto balanceColour = [this](const QVariant& cell, const sqlite::RowView&) {
+        return money::toMinor(outstanding::forceToDouble(cell), m_decimalPlaces) < 0 ? theme::kError
+                                                                                     : QColor();
+    };
+    m_registryModel =
+        new RowSetModel({RowSetColumn(QStringLiteral("Party"), QStringLiteral("name"))
+                             .withText([](const QVariant& cell, const sqlite::RowView&) {
+                                 return textOr(cell, QStringLiteral("N/A"));
+                             })
+                             .withColour([isSupplierRow](const QVariant&, const sqlite::RowView& row) {
+                                 return isSupplierRow(row) ? theme::kSupplierOrange : theme::kAccentBlue;
+                             }),
+                         RowSetColumn(QStringLiteral("Code"), QStringLiteral("code"))
+                             .withText([](const QVariant& cell, const sqlite::RowView&) {
+                                 return QStringLiteral("Code: ") + cell.toString();
+                             }),
+                         RowSetColumn(QStringLiteral("Balance"), QStringLiteral("current_balance"),
+                                      Qt::AlignRight | Qt::AlignVCenter)
+                             .withText(balanceText)
+                             .withColour(balanceColour)},
+                        this);
     m_visibleParties = new RowSetFilterProxy(this);
     m_visibleParties->setSourceModel(m_registryModel);
     m_visibleParties->setFilterKeys(
         {QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("account_type")});
 
-    auto* list = new StatementTable(QStringLiteral("outstandingPartyList"), {3.6, 2.6, 2.4});
+    // The code and the balance stay whole; the name takes the rest, cut with its tooltip.
+    auto* list = new StatementTable(QStringLiteral("outstandingPartyList"), {});
     list->setModel(m_visibleParties);
+    new ColumnFit(list, 0);
     list->horizontalHeader()->hide();
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -148,8 +154,8 @@ QWidget* OutstandingStatementScreen::buildAgingDashboardGridBox(const QString& l
                        " }")
             .arg(theme::kWhite.name(), theme::kCardEdge.name(), colour.name()));
     auto* column = new QVBoxLayout(box);
-    column->addWidget(ledgerLabel(QString(), label));
-    amount = ledgerLabel(QString(), QString());
+    column->addWidget(plainTextLabel(QString(), label));
+    amount = plainTextLabel(QString(), QString());
     column->addWidget(amount);
     return box;
 }
@@ -168,14 +174,14 @@ QWidget* OutstandingStatementScreen::buildStatementPane() {
     card->setObjectName(QStringLiteral("outstandingPartyCard"));
     auto* cardRow = new QHBoxLayout(card);
     auto* who = new QVBoxLayout;
-    m_partyName = ledgerLabel(QStringLiteral("outstandingPartyName"), QString());
+    m_partyName = plainTextLabel(QStringLiteral("outstandingPartyName"), QString());
     m_partyName->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
-    m_partyCaption = ledgerLabel(QStringLiteral("outstandingPartyCaption"), QString());
+    m_partyCaption = plainTextLabel(QStringLiteral("outstandingPartyCaption"), QString());
     who->addWidget(m_partyName);
     who->addWidget(m_partyCaption);
     auto* net = new QVBoxLayout;
-    net->addWidget(ledgerLabel(QString(), QStringLiteral("NET STATEMENT POSITION")), 0, Qt::AlignRight);
-    m_position = ledgerLabel(QStringLiteral("outstandingPosition"), QString());
+    net->addWidget(plainTextLabel(QString(), QStringLiteral("NET STATEMENT POSITION")), 0, Qt::AlignRight);
+    m_position = plainTextLabel(QStringLiteral("outstandingPosition"), QString());
     net->addWidget(m_position, 0, Qt::AlignRight);
     auto* exportButton = new QPushButton(QStringLiteral("Export Statement"));
     exportButton->setObjectName(QStringLiteral("outstandingExportButton"));
@@ -302,7 +308,7 @@ void OutstandingStatementScreen::rebuildLedgerStatementRows(
 void OutstandingStatementScreen::showStatement() {
     m_statementModel->setStatement(m_statementRows, m_currencySymbol, m_decimalPlaces, isSupplier());
     m_tableBody->setCurrentIndex(m_statementRows.isEmpty() ? 1 : 2);
-    const bool below = numtext::round(m_closingBalance, m_decimalPlaces) < 0.0;
+    const bool below = money::toMinor(m_closingBalance, m_decimalPlaces) < 0;
     m_position->setText(
         outstanding::closingText(m_currencySymbol, m_closingBalance, m_decimalPlaces, isSupplier()));
     m_position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt; color: %1;")
@@ -310,7 +316,7 @@ void OutstandingStatementScreen::showStatement() {
     const double amounts[] = {m_agingBucket.days0To30, m_agingBucket.days31To60, m_agingBucket.days61To90,
                               m_agingBucket.daysOver90};
     for (int i = 0; i < 4; ++i) {
-        const bool above = numtext::round(amounts[i], m_decimalPlaces) > 0.0;
+        const bool above = money::toMinor(amounts[i], m_decimalPlaces) > 0;
         m_bands[i]->setText(outstanding::bandText(m_currencySymbol, amounts[i], m_decimalPlaces));
         m_bands[i]->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: %1;")
                                       .arg((above ? theme::kOnSurface : theme::kMutedText).name()));

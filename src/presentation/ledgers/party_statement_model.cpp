@@ -2,7 +2,7 @@
 // without a symbol ("-" only for zero, so a negative amount keeps its sign) and the balance text.
 #include "presentation/ledgers/party_statement_model.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "presentation/widgets/theme.h"
 
 namespace {
@@ -65,7 +65,7 @@ QVariant PartyStatementModel::data(const QModelIndex& index, int role) const {
                                                     : int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
         if (index.column() == kBalanceColumn)
-            return numtext::round(row.balance, m_decimals) < 0.0 ? theme::kError : theme::kSuccess;
+            return money::toMinor(row.balance, m_decimals) < 0 ? theme::kError : theme::kSuccess;
         return {};
     default:
         return {};

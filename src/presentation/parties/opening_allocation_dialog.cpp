@@ -5,6 +5,7 @@
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "platform/platform.h"
+#include "presentation/parties/parties_style.h"
 #include "presentation/widgets/confirm_dialog.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/dense_field.h"
@@ -61,7 +62,7 @@ OpeningAllocationDialog::OpeningAllocationDialog(QWidget* screen, double target,
                   QString()),
       m_screen(screen), m_allocation(target, confirmedBills, places),
       m_billDate(platform::clock().now().date()) {
-    setStyleSheet(ledgerStyleSheet());
+    setStyleSheet(partiesStyleSheet());
     setMinimumWidth(440);
     body()->addWidget(buildSummary());
     body()->addWidget(buildEntry());
@@ -86,8 +87,8 @@ QWidget* OpeningAllocationDialog::buildSummary() {
     box->setObjectName(QStringLiteral("allocationSummary"));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(14, 10, 14, 10);
-    m_allocated = ledgerLabel(QStringLiteral("allocationAllocated"), QString());
-    m_remaining = ledgerLabel(QStringLiteral("allocationRemaining"), QString());
+    m_allocated = plainTextLabel(QStringLiteral("allocationAllocated"), QString());
+    m_remaining = plainTextLabel(QStringLiteral("allocationRemaining"), QString());
     row->addWidget(m_allocated);
     row->addStretch(1);
     row->addWidget(m_remaining);
@@ -113,7 +114,7 @@ QWidget* OpeningAllocationDialog::buildEntry() {
                               });
     m_amount->useMonospace();
     m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    m_add = new QPushButton(ledgerIcon(LedgerGlyph::Add, theme::kWhite, 20), QString());
+    m_add = new QPushButton(pageGlyphIcon(PageGlyph::Add, theme::kWhite, 20), QString());
     m_add->setObjectName(QStringLiteral("allocationAddButton"));
     m_add->setToolTip(QStringLiteral("Add bill"));
     m_add->setDefault(true);
@@ -131,7 +132,7 @@ QWidget* OpeningAllocationDialog::buildEntry() {
     column->addLayout(fields);
 
     auto* dateRow = new QHBoxLayout;
-    m_dateLabel = ledgerLabel(QStringLiteral("allocationBillDate"), QString());
+    m_dateLabel = plainTextLabel(QStringLiteral("allocationBillDate"), QString());
     auto* change = new QPushButton(QStringLiteral("Change Date"));
     change->setObjectName(QStringLiteral("allocationChangeDate"));
     change->setAutoDefault(false);
@@ -225,7 +226,7 @@ void OpeningAllocationDialog::redrawList() {
     const QList<parties::OpeningBill>& bills = m_allocation.bills();
     if (bills.isEmpty()) {
         auto* none =
-            ledgerLabel(QStringLiteral("allocationEmpty"), QStringLiteral("No allocations added yet."));
+            noteLabel(QStringLiteral("allocationEmpty"), QStringLiteral("No allocations added yet."));
         none->setAlignment(Qt::AlignCenter);
         m_rows->addWidget(none, 1);
         return;
@@ -238,13 +239,13 @@ void OpeningAllocationDialog::redrawList() {
         row->setContentsMargins(4, 6, 0, 6);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(ledgerLabel(QStringLiteral("allocationRowBill"),
-                                     bill.billNo + QStringLiteral(" ➔ ") + amountText(bill.amount)));
+        texts->addWidget(plainTextLabel(QStringLiteral("allocationRowBill"),
+                                        bill.billNo + QStringLiteral(" ➔ ") + amountText(bill.amount)));
         texts->addWidget(
-            ledgerLabel(QStringLiteral("allocationRowDate"), QStringLiteral("Date: ") + bill.billDate));
+            plainTextLabel(QStringLiteral("allocationRowDate"), QStringLiteral("Date: ") + bill.billDate));
         auto* remove = new QToolButton;
         remove->setObjectName(QStringLiteral("allocationDelete"));
-        remove->setIcon(ledgerIcon(LedgerGlyph::Delete, theme::kDanger, 20));
+        remove->setIcon(pageGlyphIcon(PageGlyph::Delete, theme::kDanger, 20));
         remove->setToolTip(QStringLiteral("Remove bill"));
         connect(remove, &QToolButton::clicked, this, [this, i, billNo = bill.billNo] {
             // Removing is asked for, never done by a click that meant something else.

@@ -9,6 +9,7 @@
 #include "domain/number_readers.h"
 #include "platform/platform.h"
 #include "presentation/parties/opening_allocation_dialog.h"
+#include "presentation/parties/parties_style.h"
 #include "presentation/parties/party_form_panel.h"
 #include "presentation/parties/party_inspection_panel.h"
 #include "presentation/parties/party_list_model.h"
@@ -19,7 +20,6 @@
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -42,9 +42,9 @@ qint64 codeOf(const QVariantMap& party) {
 PartiesScreen::PartiesScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("partiesScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ledgerStyleSheet());
+    setStyleSheet(partiesStyleSheet());
 
-    m_header = ledgerPageHeader(QStringLiteral("CUSTOMER / SUPPLIER MASTER"));
+    m_header = dashboardPageHeader(QStringLiteral("CUSTOMER / SUPPLIER MASTER"));
     QPushButton* refresh =
         m_header->addAction(QStringLiteral("partiesRefreshButton"),
                             glyphIcon(Glyph::Refresh, theme::kWhite, 18), QStringLiteral("REFRESH"));
@@ -60,20 +60,15 @@ PartiesScreen::PartiesScreen(QWidget* parent) : QWidget(parent) {
     m_rightPaneTabController->tabBar()->setExpanding(true);
     m_rightPaneTabController->setDocumentMode(true);
 
-    m_contentPage = new QWidget;
-    m_contentPage->setObjectName(QStringLiteral("partiesContent"));
-    auto* panes = new QHBoxLayout(m_contentPage);
-    panes->setContentsMargins(16, 14, 16, 14);
-    panes->setSpacing(14);
     auto* formPane = new QFrame;
     formPane->setObjectName(QStringLiteral("partiesFormPane"));
+    showAsPane(formPane);
     auto* formColumn = new QVBoxLayout(formPane);
     formColumn->setContentsMargins(0, 0, 0, 0);
     formColumn->addWidget(m_rightPaneTabController);
-    panes->addWidget(m_list, 4);
-    panes->addWidget(formPane, 5);
+    m_contentPage = sideBySidePanes(QStringLiteral("partiesContent"), m_list, 4, formPane, 5);
 
-    m_body = layOutLedgerPage(this, m_header, m_contentPage, QStringLiteral("parties"));
+    m_body = layOutPage(this, m_header, m_contentPage, QStringLiteral("parties"));
 
     connect(m_list, &PartyListPanel::searchEdited, this, &PartiesScreen::applySearchQueryFilterFiltering);
     connect(m_list, &PartyListPanel::partyPicked, this, &PartiesScreen::pickParty);

@@ -72,7 +72,7 @@ PartyFormPanel::PartyFormPanel(QWidget* parent) : QScrollArea(parent) {
     showAllocation(false, 0);
 }
 
-PartyTypeCard* PartyFormPanel::partyTypeCard(const QString& type, const QString& caption, LedgerGlyph icon) {
+PartyTypeCard* PartyFormPanel::partyTypeCard(const QString& type, const QString& caption, PageGlyph icon) {
     auto* card = new PartyTypeCard(type, caption, icon);
     card->setObjectName(QStringLiteral("partyType_") + type);
     connect(card, &ClickableCard::clicked, this, [this, type] { Q_EMIT partyTypeChosen(type); });
@@ -99,10 +99,10 @@ QWidget* PartyFormPanel::buildTypeSection() {
 
     m_typeCards = new QWidget;
     m_typeCards->setObjectName(QStringLiteral("partyTypeCards"));
-    m_customerCard = partyTypeCard(parties::customerKind().type, QStringLiteral("Sales / Receivable"),
-                                   LedgerGlyph::Person);
+    m_customerCard =
+        partyTypeCard(parties::customerKind().type, QStringLiteral("Sales / Receivable"), PageGlyph::Person);
     m_supplierCard = partyTypeCard(parties::supplierKind().type, QStringLiteral("Purchase / Payable"),
-                                   LedgerGlyph::Business);
+                                   PageGlyph::Business);
     auto* cards = pair(m_customerCard, m_supplierCard);
     cards->setContentsMargins(0, 0, 0, 0);
     m_typeCards->setLayout(cards);
@@ -265,7 +265,7 @@ void PartyFormPanel::showAllocation(bool shown, int bills) {
             ? QString::number(bills) + QStringLiteral(" historical invoices successfully breakdown mapped.")
             : QStringLiteral("The assigned opening balance requires detailed itemized distribution across "
                              "custom past bills mapping."));
-    m_bannerIcon->setPixmap(mapped ? ledgerPixmap(LedgerGlyph::CheckCircle, theme::kLedgerGreen, 20)
+    m_bannerIcon->setPixmap(mapped ? pageGlyphPixmap(PageGlyph::CheckCircle, theme::kLedgerGreen, 20)
                                    : glyphPixmap(Glyph::Warning, theme::kWarningStrong, 20));
     m_banner->setProperty("mapped", mapped);
     repolish(m_banner);

@@ -52,7 +52,7 @@ private:
     QWidget* buildFiscalSection();
     QWidget* buildAllocationBanner();
     QWidget* buildButtons();
-    PartyTypeCard* partyTypeCard(const QString& type, const QString& caption, LedgerGlyph icon);
+    PartyTypeCard* partyTypeCard(const QString& type, const QString& caption, PageGlyph icon);
     QList<DenseField*> fields() const;
 
     QLabel* m_heading = nullptr;

@@ -83,11 +83,11 @@ QWidget* PartyInspectionPanel::buildPlaceholder() {
     auto* column = new QVBoxLayout(page);
     column->addStretch(1);
     auto* icon = new QLabel;
-    icon->setPixmap(ledgerPixmap(LedgerGlyph::SearchOff, theme::kChevron, 48));
+    icon->setPixmap(pageGlyphPixmap(PageGlyph::SearchOff, theme::kChevron, 48));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* text =
-        ledgerLabel(QStringLiteral("partyInspectionPrompt"),
-                    QStringLiteral("Select an account from the left register to inspect ledger parameters."));
+        noteLabel(QStringLiteral("partyInspectionPrompt"),
+                  QStringLiteral("Select an account from the left register to inspect ledger parameters."));
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     column->addWidget(text);
@@ -107,8 +107,9 @@ QWidget* PartyInspectionPanel::buildHeaderCard(const QVariantMap& party) {
     row->addWidget(new TintedGlyph(Glyph::Wallet, tint, 44, TintedGlyph::Shape::Circle));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    texts->addWidget(ledgerLabel(QStringLiteral("inspectionName"), parties::inspectionName(party)));
-    texts->addWidget(ledgerLabel(QStringLiteral("inspectionReference"), parties::inspectionReference(party)));
+    texts->addWidget(plainTextLabel(QStringLiteral("inspectionName"), parties::inspectionName(party)));
+    texts->addWidget(
+        plainTextLabel(QStringLiteral("inspectionReference"), parties::inspectionReference(party)));
     row->addLayout(texts, 1);
     return card;
 }
@@ -120,9 +121,9 @@ QWidget* PartyInspectionPanel::buildInspectionDataRow(const QString& name, const
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(12);
-    auto* caption = ledgerLabel(QStringLiteral("inspectionLabel"), label);
+    auto* caption = plainTextLabel(QStringLiteral("inspectionLabel"), label);
     caption->setWordWrap(true);
-    auto* shown = ledgerLabel(name, value);
+    auto* shown = plainTextLabel(name, value);
     shown->setWordWrap(true);
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     shown->setProperty("highlighted", highlighted);
@@ -141,13 +142,13 @@ QWidget* PartyInspectionPanel::buildInspectionMetricsCard(const QString& name, c
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(4);
-    column->addWidget(ledgerLabel(QStringLiteral("inspectionMetricTitle"), title));
-    auto* figure = ledgerLabel(name, value);
+    column->addWidget(plainTextLabel(QStringLiteral("inspectionMetricTitle"), title));
+    auto* figure = plainTextLabel(name, value);
     figure->setProperty("metricValue", true);
     figure->setFont(monospace(figure->font()));
     // The one colour of the card that depends on the figure shown.
     figure->setStyleSheet(QStringLiteral("color: %1;").arg(valueColour.name()));
     column->addWidget(figure);
-    column->addWidget(ledgerLabel(QStringLiteral("inspectionMetricCaption"), caption));
+    column->addWidget(plainTextLabel(QStringLiteral("inspectionMetricCaption"), caption));
     return card;
 }

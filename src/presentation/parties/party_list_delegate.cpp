@@ -101,7 +101,7 @@ void PartyListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setPen(Qt::NoPen);
     painter->setBrush(theme::kSlateFill);
     painter->drawEllipse(button);
-    const QPixmap pencil = ledgerPixmap(LedgerGlyph::Edit, theme::kBlueGrey, 18);
+    const QPixmap pencil = pageGlyphPixmap(PageGlyph::Edit, theme::kBlueGrey, 18);
     painter->drawPixmap(button.center() - QPoint(9, 9), pencil);
 
     painter->setPen(QPen(theme::kDivider, 1));

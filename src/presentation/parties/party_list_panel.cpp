@@ -3,6 +3,7 @@
 
 #include "presentation/parties/party_list_delegate.h"
 #include "presentation/parties/party_list_model.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 
 #include <QHBoxLayout>
@@ -17,11 +18,13 @@ PartyListPanel::PartyListPanel(QWidget* parent)
       m_body(new QStackedWidget), m_list(new QListView),
       m_none(new QLabel(QStringLiteral("No accounts found matching your query."))) {
     setObjectName(QStringLiteral("partiesListPane"));
+    showAsPane(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 12);
     column->setSpacing(10);
 
     m_search->setObjectName(QStringLiteral("partiesSearch"));
+    showAsFilledEntry(m_search);
     m_search->setPlaceholderText(QStringLiteral("Search by Name, Code, Phone, or GSTIN..."));
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, &PartyListPanel::searchEdited);

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-PartyTypeCard::PartyTypeCard(const QString& type, const QString& caption, LedgerGlyph icon, QWidget* parent)
+PartyTypeCard::PartyTypeCard(const QString& type, const QString& caption, PageGlyph icon, QWidget* parent)
     : ClickableCard(parent), m_type(type), m_glyph(icon), m_icon(new QLabel) {
     setProperty("partyTypeCard", true);
     auto* row = new QHBoxLayout(this);
@@ -33,7 +33,7 @@ void PartyTypeCard::setSelected(bool selected) {
         return;
     m_selected = selected;
     setProperty("selected", selected);
-    m_icon->setPixmap(ledgerPixmap(m_glyph, selected ? theme::kWhite : theme::kBlueGrey, 26));
+    m_icon->setPixmap(pageGlyphPixmap(m_glyph, selected ? theme::kWhite : theme::kBlueGrey, 26));
     // The texts take their colour from the card's state: polish them again with it.
     for (QWidget* w : QList<QWidget*>{this} + findChildren<QWidget*>()) {
         w->style()->unpolish(w);

@@ -10,7 +10,7 @@ class QLabel;
 class PartyTypeCard : public ClickableCard {
     Q_OBJECT
 public:
-    PartyTypeCard(const QString& type, const QString& caption, LedgerGlyph icon, QWidget* parent = nullptr);
+    PartyTypeCard(const QString& type, const QString& caption, PageGlyph icon, QWidget* parent = nullptr);
 
     QString type() const { return m_type; }
     bool isSelected() const { return m_selected; }
@@ -18,7 +18,7 @@ public:
 
 private:
     QString m_type;
-    LedgerGlyph m_glyph;
+    PageGlyph m_glyph;
     QLabel* m_icon;
     bool m_selected = false;
 };

@@ -1,8 +1,8 @@
 // The edit control of the product list.
 #include "presentation/products/product_edit_delegate.h"
 
-#include "presentation/products/product_glyphs.h"
 #include "presentation/products/product_list_model.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QMouseEvent>
@@ -33,8 +33,8 @@ void ProductEditDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->setBrush(edited ? theme::kWarningEdge : theme::kPrimaryContainer);
         painter->drawRoundedRect(control, 8, 8);
     }
-    const QPixmap glyph = products::productGlyphPixmap(
-        products::ProductGlyph::Edit, edited ? theme::kAccentOrange : theme::kPrimary, kGlyphSize);
+    const QPixmap glyph =
+        pageGlyphPixmap(PageGlyph::Edit, edited ? theme::kAccentOrange : theme::kPrimary, kGlyphSize);
     painter->drawPixmap(control.center().x() - kGlyphSize / 2 + 1, control.center().y() - kGlyphSize / 2 + 1,
                         glyph);
     painter->restore();

@@ -15,22 +15,6 @@ namespace {
 void drawGlyph(QPainter& p, ProductGlyph glyph, const QColor& color) {
     const QPen stroke(color, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     switch (glyph) {
-    case ProductGlyph::Edit: {
-        // A pencil lying from the lower left to the upper right, with a line to write on.
-        QPainterPath body;
-        body.moveTo(4, 20);
-        body.lineTo(5, 15.5);
-        body.lineTo(15.5, 5);
-        body.lineTo(19, 8.5);
-        body.lineTo(8.5, 19);
-        body.closeSubpath();
-        p.setPen(stroke);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(body);
-        p.drawLine(QPointF(13, 7.5), QPointF(16.5, 11));
-        p.drawLine(QPointF(12, 21), QPointF(20, 21));
-        break;
-    }
     case ProductGlyph::Link: {
         // Two rounded links of a chain, crossing at the middle.
         p.setPen(stroke);

@@ -1,6 +1,6 @@
-// The product master's own pictograms (the pencil of a row's edit control, the chain of the link
-// button, the error mark of its fault dialog), drawn as vector shapes like the shared glyphs; and
-// the place beside a dialog's title where a dialog shows its pictogram.
+// The product master's own pictograms (the chain of the link button, the error mark of its fault
+// dialog), drawn as vector shapes like the shared glyphs; and the place beside a dialog's title
+// where a dialog shows its pictogram.
 #pragma once
 
 #include <QColor>
@@ -10,7 +10,7 @@ class QDialog;
 
 namespace products {
 
-enum class ProductGlyph { Edit, Link, Error };
+enum class ProductGlyph { Link, Error };
 
 // The glyph in `color`, square, `size` logical pixels (drawn at twice that for sharp screens).
 QPixmap productGlyphPixmap(ProductGlyph glyph, const QColor& color, int size = 24);

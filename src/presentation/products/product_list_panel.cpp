@@ -5,6 +5,7 @@
 #include "presentation/products/product_list_model.h"
 #include "presentation/products/read_only_grid.h"
 #include "presentation/widgets/style_roles.h"
+#include "presentation/widgets/wrapped_heads.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +61,9 @@ void ProductListPanel::buildTable() {
     connect(editControl, &ProductEditDelegate::editRequested, this,
             [this](const QModelIndex& index) { Q_EMIT editRequested(m_model->productAt(index.row())); });
     // The rows are read and edited through their edit controls, which stay out of the tab order.
-    setUpReadOnlyGrid(m_table, 42, {110, 220, 105, 115, 72, 80, 52}, ProductListModel::DescriptionColumn);
+    // Heads of two words take two lines, so that on a small window the figures keep their room.
+    wrapColumnHeads(m_table);
+    setUpReadOnlyGrid(m_table, 42, {84, 220, 100, 100, 56, 60, 52}, ProductListModel::DescriptionColumn);
     m_table->setMouseTracking(true);
 }
 

@@ -58,7 +58,9 @@ void setUpReadOnlyGrid(QTableView* grid, int rowHeight, const QList<int>& widths
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
+    // A column is never narrower than its head; the stretching one gives way down to its head on
+    // a narrow window rather than push the others out of sight.
     for (int c = 0; c < widths.size(); ++c)
-        header->resizeSection(c, widths.at(c));
-    (new StretchKeeper(grid, stretch, widths.value(stretch)))->fit();
+        header->resizeSection(c, qMax(widths.at(c), header->sectionSizeHint(c)));
+    (new StretchKeeper(grid, stretch, header->sectionSizeHint(stretch)))->fit();
 }

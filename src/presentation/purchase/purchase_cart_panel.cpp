@@ -5,7 +5,6 @@
 #include "presentation/purchase/purchase_cart_model.h"
 #include "presentation/purchase/purchase_style.h"
 #include "presentation/widgets/cards.h"
-#include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/style_roles.h"
@@ -21,15 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPixmap magnifier(const QColor& colour) {
-    return glyphCanvas(20, [&colour](QPainter& p) {
-        p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(10, 10), 6, 6);
-        p.drawLine(QPointF(14.5, 14.5), QPointF(20, 20));
-    });
-}
 
 void restyle(QWidget* w, const char* property, const QVariant& value) {
     if (w->property(property) == value)
@@ -54,13 +44,13 @@ QPushButton* button(const QString& name, const QString& text) {
 
 PurchaseCartPanel::PurchaseCartPanel(QWidget* parent)
     : QFrame(parent), m_model(new PurchaseCartModel(this)),
-      m_voucherNumber(ledgerLabel("purchaseVoucherNumber", "")),
+      m_voucherNumber(plainTextLabel("purchaseVoucherNumber", "")),
       m_voucherDate(button("purchaseVoucherDate", QString())), m_billNo(new QLineEdit),
       m_billDate(button("purchaseBillDate", QString())), m_card(new ClickableCard),
-      m_cardText(ledgerLabel("purchaseSupplierCardText", "")), m_cardIcon(new QLabel),
+      m_cardText(plainTextLabel("purchaseSupplierCardText", "")), m_cardIcon(new QLabel),
       m_listBody(new QStackedWidget), m_list(new QListView),
-      m_empty(ledgerLabel("purchaseCartEmpty", "Inward cart list empty.")),
-      m_grandValue(ledgerLabel("purchaseGrandTotal", "")),
+      m_empty(noteLabel("purchaseCartEmpty", "Inward cart list empty.")),
+      m_grandValue(plainTextLabel("purchaseGrandTotal", "")),
       m_save(button("purchaseSaveButton", "SAVE PURCHASE BILL")), m_new(button("purchaseNewButton", "NEW")),
       m_print(button("purchasePrintButton", "PRINT")) {
     setObjectName(QStringLiteral("purchaseCartPanel"));
@@ -82,7 +72,7 @@ QWidget* PurchaseCartPanel::buildHeadRows() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);
     auto* first = new QHBoxLayout;
-    first->addWidget(ledgerLabel(QStringLiteral("purchaseVoucherCaption"), QStringLiteral("Voucher NO:")));
+    first->addWidget(plainTextLabel(QStringLiteral("purchaseVoucherCaption"), QStringLiteral("Voucher NO:")));
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setBold(true);
     m_voucherNumber->setFont(mono);
@@ -173,8 +163,8 @@ QWidget* PurchaseCartPanel::buildTotals() {
         line->setObjectName(name + QStringLiteral("Row"));
         auto* layout = new QHBoxLayout(line);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(ledgerLabel(name + QStringLiteral("Label"), label), 1);
-        QLabel* value = ledgerLabel(name + QStringLiteral("Value"), QString());
+        layout->addWidget(plainTextLabel(name + QStringLiteral("Label"), label), 1);
+        QLabel* value = plainTextLabel(name + QStringLiteral("Value"), QString());
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layout->addWidget(value);
         column->addWidget(line);
@@ -183,7 +173,8 @@ QWidget* PurchaseCartPanel::buildTotals() {
     }
     auto* grand = new QHBoxLayout;
     grand->addWidget(
-        ledgerLabel(QStringLiteral("purchaseGrandTotalLabel"), QStringLiteral("GRAND TOTAL BILL VALUE:")), 1);
+        plainTextLabel(QStringLiteral("purchaseGrandTotalLabel"), QStringLiteral("GRAND TOTAL BILL VALUE:")),
+        1);
     m_grandValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grand->addWidget(m_grandValue);
     column->addLayout(grand);
@@ -229,8 +220,8 @@ void PurchaseCartPanel::present(const CartPanelView& v) {
     restyle(m_card, "accent", grey ? QStringLiteral("grey") : QStringLiteral("purple"));
     const bool bank = v.mode == QStringLiteral("UPI");
     m_cardIcon->setProperty("symbol", bank ? QStringLiteral("bank") : QStringLiteral("magnifier"));
-    m_cardIcon->setPixmap(bank ? ledgerPixmap(LedgerGlyph::Bank, theme::kAccentPurple, 22)
-                               : magnifier(theme::kChevron));
+    m_cardIcon->setPixmap(bank ? pageGlyphPixmap(PageGlyph::Bank, theme::kAccentPurple, 22)
+                               : pageGlyphPixmap(PageGlyph::Search, theme::kChevron, 20));
 
     const purchase::InwardTaxMetrics& t = v.totals;
     const bool gst = v.regime == QStringLiteral("INDIAN_GST");

@@ -16,8 +16,9 @@
 
 PurchaseCatalogPane::PurchaseCatalogPane(QWidget* parent)
     : QFrame(parent), m_model(new PurchaseCatalogModel(this)),
-      m_count(ledgerLabel("purchaseCatalogCount", "0")), m_search(new QLineEdit), m_body(new QStackedWidget),
-      m_list(new QListView), m_empty(ledgerLabel("purchaseCatalogEmpty", "No products found.")) {
+      m_count(plainTextLabel("purchaseCatalogCount", "0")), m_search(new QLineEdit),
+      m_body(new QStackedWidget), m_list(new QListView),
+      m_empty(noteLabel("purchaseCatalogEmpty", "No products found.")) {
     setObjectName(QStringLiteral("purchaseCatalogPane"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 12);
@@ -25,7 +26,7 @@ PurchaseCatalogPane::PurchaseCatalogPane(QWidget* parent)
 
     auto* heading = new QHBoxLayout;
     heading->addWidget(
-        ledgerLabel(QStringLiteral("purchaseCatalogHeading"), QStringLiteral("PRODUCT CATALOG")));
+        plainTextLabel(QStringLiteral("purchaseCatalogHeading"), QStringLiteral("PRODUCT CATALOG")));
     m_count->setAlignment(Qt::AlignCenter);
     heading->addWidget(m_count);
     heading->addStretch(1);

@@ -3,6 +3,7 @@
 #include "presentation/purchase/purchase_screen.h"
 
 #include "base/errors.h"
+#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/purchase/purchase_cart_model.h"
 #include "presentation/purchase/purchase_cart_panel.h"
@@ -52,8 +53,8 @@ PurchaseScreen::PurchaseScreen(QWidget* parent)
     row->addWidget(m_catalog, 2);
     row->addWidget(divider);
     row->addWidget(m_cart, 3);
-    m_body = layOutLedgerPage(this, ledgerPageHeader(QStringLiteral("PURCHASE ENTRY")), content,
-                              QStringLiteral("purchase"));
+    m_body = layOutPage(this, dashboardPageHeader(QStringLiteral("PURCHASE ENTRY")), content,
+                        QStringLiteral("purchase"));
     m_body->insertWidget(kFailurePage, buildFailurePage());
 
     connect(m_catalog->searchBox(), &QLineEdit::textChanged, this,
@@ -81,11 +82,11 @@ QWidget* PurchaseScreen::buildFailurePage() {
     page->setObjectName(QStringLiteral("purchaseFailurePage"));
     auto* column = new QVBoxLayout(page);
     column->addStretch(1);
-    QLabel* heading = ledgerLabel(QStringLiteral("purchaseFailureHeading"),
-                                  QStringLiteral("The purchase entry could not be loaded."));
+    QLabel* heading = plainTextLabel(QStringLiteral("purchaseFailureHeading"),
+                                     QStringLiteral("The purchase entry could not be loaded."));
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
-    m_failureText = ledgerLabel(QStringLiteral("purchaseFailureText"), QString());
+    m_failureText = plainTextLabel(QStringLiteral("purchaseFailureText"), QString());
     m_failureText->setAlignment(Qt::AlignCenter);
     m_failureText->setWordWrap(true);
     column->addWidget(m_failureText);
@@ -129,7 +130,7 @@ void PurchaseScreen::loadPurchaseScreenDependencies() {
         m_isTaxEnabled = profile->value(QStringLiteral("tax_enabled")).toDouble() == 1.0;
         m_currencySymbol = textOr(*profile, QStringLiteral("currency_symbol"), QStringLiteral("₹"));
         const QVariant decimals = profile->value(QStringLiteral("decimal_places"));
-        m_decimalPlaces = decimals.isNull() ? 2 : decimals.toInt();
+        m_decimalPlaces = money::placesOf(decimals);
         m_taxRegime = textOr(*profile, QStringLiteral("tax_regime"), QStringLiteral("INDIAN_GST"));
         m_companyStateRegion = textOr(*profile, QStringLiteral("state_region"), QStringLiteral("TAMIL NADU"))
                                    .toUpper()

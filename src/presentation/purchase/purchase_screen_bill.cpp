@@ -4,7 +4,7 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "domain/purchase_print_service.h"
 #include "platform/platform.h"
 #include "presentation/purchase/purchase_cart_model.h"
@@ -43,7 +43,8 @@ void PurchaseScreen::submitWholesalePurchase() {
         return;
     }
     const purchase::InwardTaxMetrics metrics = calculateInwardTaxBreakdownMetrics();
-    platform::log(QStringLiteral("absoult total purchase value : ") + numtext::real(metrics.subtotal));
+    platform::log(QStringLiteral("absoult total purchase value : ") +
+                  money::real(metrics.subtotal, m_decimalPlaces));
     // What PRINT will print is taken now, as it is posted.
     PurchaseInvoice bill = billOnScreen();
     m_isPosting = true;

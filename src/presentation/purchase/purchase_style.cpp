@@ -2,7 +2,6 @@
 #include "presentation/purchase/purchase_style.h"
 
 #include "presentation/widgets/page_chrome.h"
-#include "presentation/widgets/theme.h"
 
 #include <QLabel>
 
@@ -21,7 +20,6 @@ QLabel#purchaseCatalogCount {
 QFrame#purchaseCatalogHeads, QFrame#purchaseCartHeads { background: @slateFill; border-radius: 6px; }
 QLabel#purchaseColumnHead { color: @blueGrey; font-size: 8pt; font-weight: 700; }
 QListView#purchaseCatalogList, QListView#purchaseCartList { background: transparent; border: none; }
-QLabel#purchaseCatalogEmpty, QLabel#purchaseCartEmpty { color: @mutedText; font-style: italic; }
 QLabel#purchaseVoucherCaption { color: @blueGrey; font-weight: 700; }
 QLabel#purchaseVoucherNumber { color: @navy; }
 QPushButton[dateBox="voucher"], QPushButton[dateBox="bill"] {
@@ -66,12 +64,12 @@ QPushButton#purchaseRetryButton:hover { background: @slateHover; }
 } // namespace
 
 QString purchaseStyleSheet() {
-    static const QString sheet = ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheetWith(QString::fromUtf8(kStyleSheet));
     return sheet;
 }
 
 QLabel* purchaseColumnHead(const QString& text, int width, Qt::Alignment alignment) {
-    QLabel* label = ledgerLabel(QStringLiteral("purchaseColumnHead"), text);
+    QLabel* label = plainTextLabel(QStringLiteral("purchaseColumnHead"), text);
     if (width > 0)
         label->setFixedWidth(width);
     label->setAlignment(alignment | Qt::AlignVCenter);

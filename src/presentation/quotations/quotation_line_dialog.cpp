@@ -1,7 +1,6 @@
 // The line dialog.
 #include "presentation/quotations/quotation_line_dialog.h"
 
-#include "domain/number_text.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/style_roles.h"
 
@@ -31,12 +30,14 @@ QLabel* caption(const QString& text, QWidget* buddy) {
 
 } // namespace
 
-QuotationLineDialog::QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults)
+QuotationLineDialog::QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults,
+                                         int places)
     : DialogFrame(screen, QStringLiteral("quotationLineDialog"),
                   QStringLiteral("Configure Item: ") + defaults.name, QString()),
       m_screen(screen), m_defaults(defaults),
       m_quantity(field(QStringLiteral("lineQuantity"), QStringLiteral("1"))),
-      m_rate(field(QStringLiteral("lineRate"), numtext::real(defaults.rate))), m_total(new QLabel) {
+      m_rate(field(QStringLiteral("lineRate"), quotations::rateText(defaults.rate, places))),
+      m_total(new QLabel) {
     // Whole units only.
     m_quantity->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_quantity));

@@ -12,7 +12,8 @@ class QLineEdit;
 class QuotationLineDialog : public DialogFrame {
     Q_OBJECT
 public:
-    QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults);
+    // The rate field starts at the default rate at `places`, the company's decimal places.
+    QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults, int places);
 
     const quotations::LineDefaults& defaults() const { return m_defaults; }
     // "ADD TO CART TRAY" closes the dialog only for an entry that reads.

@@ -78,7 +78,7 @@ void QuotationScreen::filterProducts() {
 }
 
 void QuotationScreen::showItemCaptureDialog(const QVariantMap& product) {
-    auto* dialog = new QuotationLineDialog(this, quotations::lineDefaultsOf(product));
+    auto* dialog = new QuotationLineDialog(this, quotations::lineDefaultsOf(product), m_places);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QuotationLineDialog::entryAccepted, this, &QuotationScreen::addLine);
     dialog->open();

@@ -26,14 +26,8 @@ const char* const kStyleSheet = R"(
 QWidget#quotationScreen { background: @pageBackground; }
 QWidget#quotationContent, QWidget#quotationBody, QWidget#quotationRightColumn { background: transparent; }
 QScrollArea#quotationWorkspace, QWidget#quotationWorkspaceInner { background: transparent; border: none; }
-QFrame[quoteCard="true"] { background: @white; border: 1px solid @slateEdge; border-radius: 12px; }
 QLabel[quoteHeading="true"] { color: @slate; font-size: 11pt; font-weight: 700; }
-QLabel[quoteCaption="true"] { color: @blueGrey; font-size: 8.5pt; font-weight: 700; }
 QLabel[quoteEmpty="true"] { color: @mutedText; font-style: italic; padding: 18px; }
-QLineEdit#catalogueSearch, QLineEdit#quoteNotes {
-    background: @slateFill; border: 1px solid transparent; border-radius: 8px; padding: 8px 12px;
-}
-QLineEdit#catalogueSearch:focus, QLineEdit#quoteNotes:focus { border: 1px solid @slate; }
 QTableView#catalogueList, QTableView#savedQuotationsList, QTableView#cartList {
     background: @white; border: none; gridline-color: @divider; selection-background-color: @hoverFill;
     selection-color: @onSurface;
@@ -88,13 +82,6 @@ void setUpList(QTableView* view, const QString& name, int rowHeight) {
     view->setIconSize({20, 20});
 }
 
-QFrame* card(const QString& name) {
-    auto* frame = new QFrame;
-    frame->setObjectName(name);
-    frame->setProperty("quoteCard", true);
-    return frame;
-}
-
 QLabel* tagged(const QString& text, const char* property, const QString& name = {}) {
     auto* label = new QLabel(text);
     label->setObjectName(name);
@@ -115,9 +102,9 @@ QPushButton* tile(const QString& name) {
 void QuotationScreen::build() {
     setObjectName(QStringLiteral("quotationScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet)));
+    setStyleSheet(pageStyleSheetWith(QString::fromUtf8(kStyleSheet)));
 
-    m_header = ledgerPageHeader(QStringLiteral("QUOTATION DESK"));
+    m_header = dashboardPageHeader(QStringLiteral("QUOTATION DESK"));
     m_cancelEdit =
         m_header->addAction(QStringLiteral("cancelEditChip"), glyphIcon(Glyph::ArrowBack, theme::kWhite, 16),
                             QStringLiteral("Cancel Edit"));
@@ -127,14 +114,14 @@ void QuotationScreen::build() {
                                     .arg(theme::kAccentRed.name()));
     connect(m_cancelEdit, &QPushButton::clicked, this, &QuotationScreen::resetWorkspaceForm);
 
-    auto* catalogue = card(QStringLiteral("catalogueCard"));
+    auto* catalogue = pagePane(QStringLiteral("catalogueCard"));
     auto* catalogueColumn = new QVBoxLayout(catalogue);
     catalogueColumn->setContentsMargins(14, 12, 14, 8);
     catalogueColumn->addWidget(tagged(QStringLiteral("Item Catalogue"), "quoteHeading"));
     catalogueColumn->addWidget(buildLeftSearchBar());
     catalogueColumn->addWidget(buildLeftProductGridShelf(), 1);
 
-    auto* saved = card(QStringLiteral("savedCard"));
+    auto* saved = pagePane(QStringLiteral("savedCard"));
     auto* savedColumn = new QVBoxLayout(saved);
     savedColumn->setContentsMargins(14, 12, 14, 8);
     savedColumn->addWidget(tagged(QStringLiteral("Saved Quotations"), "quoteHeading"));
@@ -174,12 +161,13 @@ void QuotationScreen::build() {
     columns->setSpacing(14);
     columns->addLayout(left, 5);
     columns->addWidget(right, 7);
-    m_body = layOutLedgerPage(this, m_header, content, QStringLiteral("quotation"));
+    m_body = layOutPage(this, m_header, content, QStringLiteral("quotation"));
 }
 
 QWidget* QuotationScreen::buildLeftSearchBar() {
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("catalogueSearch"));
+    showAsFilledEntry(m_search);
     m_search->setPlaceholderText(QStringLiteral("Filter products dynamically..."));
     m_search->setClearButtonEnabled(true);
     return m_search;
@@ -231,7 +219,7 @@ QWidget* QuotationScreen::buildLowerHistoricalInspectorGrid() {
 }
 
 QWidget* QuotationScreen::buildHeaderParametersCard() {
-    auto* frame = card(QStringLiteral("headerCard"));
+    auto* frame = pagePane(QStringLiteral("headerCard"));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(16, 14, 16, 16);
     grid->setHorizontalSpacing(12);
@@ -246,8 +234,8 @@ QWidget* QuotationScreen::buildHeaderParametersCard() {
 
     m_quoteDateTile = tile(QStringLiteral("quoteDateTile"));
     m_validUntilTile = tile(QStringLiteral("validUntilTile"));
-    QLabel* quoteCaption = tagged(QStringLiteral("Quote Date (Tap to change)"), "quoteCaption");
-    QLabel* validCaption = tagged(QStringLiteral("Valid Until (Tap to change)"), "quoteCaption");
+    QLabel* quoteCaption = captionLabel(QString(), QStringLiteral("Quote Date (Tap to change)"));
+    QLabel* validCaption = captionLabel(QString(), QStringLiteral("Valid Until (Tap to change)"));
     quoteCaption->setBuddy(m_quoteDateTile);
     validCaption->setBuddy(m_validUntilTile);
     grid->addWidget(quoteCaption, 2, 0);
@@ -259,9 +247,10 @@ QWidget* QuotationScreen::buildHeaderParametersCard() {
 
     m_notes = new QLineEdit;
     m_notes->setObjectName(QStringLiteral("quoteNotes"));
+    showAsFilledEntry(m_notes);
     // A caption with a buddy reads "&" as a shortcut mark: "&&" shows it.
     QLabel* notesCaption =
-        tagged(QStringLiteral("Document Reference Notes / Terms && Conditions"), "quoteCaption");
+        captionLabel(QString(), QStringLiteral("Document Reference Notes / Terms && Conditions"));
     notesCaption->setBuddy(m_notes);
     grid->addWidget(notesCaption, 4, 0, 1, 2);
     grid->addWidget(m_notes, 5, 0, 1, 2);
@@ -269,7 +258,7 @@ QWidget* QuotationScreen::buildHeaderParametersCard() {
 }
 
 QWidget* QuotationScreen::buildRightActiveCartItemsCard() {
-    auto* frame = card(QStringLiteral("cartCard"));
+    auto* frame = pagePane(QStringLiteral("cartCard"));
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(12, 12, 12, 12);
     m_cartModel = new QuotationCartModel(this);

@@ -61,7 +61,7 @@ void QuotationScreen::processSaveOrUpdateQuotation() {
 }
 
 void QuotationScreen::showSuccessPrintModal(const SavedQuotation& quotation) {
-    auto* dialog = new QuotationSuccessDialog(this, quotation);
+    auto* dialog = new QuotationSuccessDialog(this, quotation, m_places);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QuotationSuccessDialog::printRequested, this, [this](const SavedQuotation& q) {
         // The print starts once the dialog has gone; nothing waits for it.

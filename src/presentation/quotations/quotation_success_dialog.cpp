@@ -1,8 +1,8 @@
 // The success dialog.
 #include "presentation/quotations/quotation_success_dialog.h"
 
-#include "domain/number_text.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
@@ -16,21 +16,14 @@
 
 namespace {
 
-QLabel* plain(const QString& name, const QString& text) {
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 // A caption at the left and its value at the right.
 QWidget* pair(const QString& caption, const QString& valueName, const QString& value) {
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(plain(QString(), caption));
+    line->addWidget(plainTextLabel(QString(), caption));
     line->addStretch(1);
-    QLabel* shown = plain(valueName, value);
+    QLabel* shown = plainTextLabel(valueName, value);
     shown->setStyleSheet(QStringLiteral("font-weight: 700;"));
     line->addWidget(shown);
     return row;
@@ -38,8 +31,8 @@ QWidget* pair(const QString& caption, const QString& valueName, const QString& v
 
 } // namespace
 
-QuotationSuccessDialog::QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation)
-    : QDialog(screen ? screen->window() : nullptr), m_quotation(quotation) {
+QuotationSuccessDialog::QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation, int places)
+    : QDialog(screen ? screen->window() : nullptr), m_quotation(quotation), m_places(places) {
     setObjectName(QStringLiteral("quotationSuccessDialog"));
     setWindowTitle(QStringLiteral("Quotation Registered Successfully"));
     setWindowModality(Qt::WindowModal);
@@ -91,7 +84,7 @@ QWidget* QuotationSuccessDialog::buildBand() {
     }));
     row->addWidget(mark);
     QLabel* title =
-        plain(QStringLiteral("successTitle"), QStringLiteral("Quotation Registered Successfully"));
+        plainTextLabel(QStringLiteral("successTitle"), QStringLiteral("Quotation Registered Successfully"));
     title->setStyleSheet(QStringLiteral("color: white; font-size: 13pt; font-weight: 700;"));
     row->addWidget(title, 1);
     return band;
@@ -107,7 +100,7 @@ QWidget* QuotationSuccessDialog::buildBody() {
     column->addWidget(
         pair(QStringLiteral("Customer Link:"), QStringLiteral("successCustomer"), q.partyLabel));
 
-    QLabel* snapshot = plain(QString(), QStringLiteral("LINE ITEMS SNAPSHOT"));
+    QLabel* snapshot = plainTextLabel(QString(), QStringLiteral("LINE ITEMS SNAPSHOT"));
     setStyleRole(snapshot, StyleRole::FieldCaption);
     column->addWidget(snapshot);
     auto* rows = new QWidget;
@@ -120,11 +113,11 @@ QWidget* QuotationSuccessDialog::buildBody() {
         entry->setObjectName(QStringLiteral("successLine"));
         auto* h = new QHBoxLayout(entry);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(plain(QStringLiteral("successLineName"), line.name), 1);
+        h->addWidget(plainTextLabel(QStringLiteral("successLineName"), line.name), 1);
         const QString unit = line.unit.isEmpty() ? quotations::kDefaultUnit : line.unit;
-        h->addWidget(plain(QStringLiteral("successLineFigures"),
-                           quotations::quantityText(line.quantity) + QLatin1Char(' ') + unit +
-                               QStringLiteral(" x ₹") + numtext::real(line.rate)));
+        h->addWidget(plainTextLabel(QStringLiteral("successLineFigures"),
+                                    quotations::quantityText(line.quantity) + QLatin1Char(' ') + unit +
+                                        QStringLiteral(" x ₹") + quotations::rateText(line.rate, m_places)));
         rowColumn->addWidget(entry);
     }
     rowColumn->addStretch(1);
@@ -147,9 +140,9 @@ QWidget* QuotationSuccessDialog::buildBody() {
                             .arg(theme::kNavy.name()));
     auto* grand = new QHBoxLayout(dark);
     grand->setContentsMargins(12, 10, 12, 10);
-    grand->addWidget(plain(QString(), QStringLiteral("Final Aggregate Total:")));
+    grand->addWidget(plainTextLabel(QString(), QStringLiteral("Final Aggregate Total:")));
     grand->addStretch(1);
-    grand->addWidget(plain(QStringLiteral("successGrandTotal"), quotations::rupees(q.grandTotal)));
+    grand->addWidget(plainTextLabel(QStringLiteral("successGrandTotal"), quotations::rupees(q.grandTotal)));
     column->addWidget(dark);
     return body;
 }

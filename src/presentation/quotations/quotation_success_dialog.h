@@ -9,7 +9,8 @@
 class QuotationSuccessDialog : public QDialog {
     Q_OBJECT
 public:
-    QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation);
+    // The lines' rates show at `places`, the company's decimal places; the totals at two.
+    QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation, int places);
 
     const SavedQuotation& quotation() const { return m_quotation; }
 
@@ -26,5 +27,6 @@ private:
     QWidget* buildBody();
 
     SavedQuotation m_quotation;
+    int m_places;
     bool m_closing = false;
 };

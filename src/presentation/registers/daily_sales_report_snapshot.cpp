@@ -19,8 +19,8 @@ enum Page { PromptPage, CardPage };
 QLabel* addSnapshotItemRow(QGridLayout* grid, const QString& label, const QString& name,
                            bool useMonospace = false) {
     const int row = grid->rowCount();
-    QLabel* caption = ledgerLabel(QStringLiteral("dailySnapshotCaption"), label);
-    QLabel* value = ledgerLabel(name, QString());
+    QLabel* caption = plainTextLabel(QStringLiteral("dailySnapshotCaption"), label);
+    QLabel* value = plainTextLabel(name, QString());
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setWordWrap(true);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -37,8 +37,8 @@ QLabel* addSnapshotItemRow(QGridLayout* grid, const QString& label, const QStrin
 DailySalesSnapshotPane::DailySalesSnapshotPane(QWidget* parent) : QStackedWidget(parent) {
     setObjectName(QStringLiteral("dailySnapshotPane"));
 
-    auto* prompt = ledgerLabel(QStringLiteral("dailySnapshotPrompt"),
-                               QStringLiteral("Select an invoice entry to verify metadata tracks."));
+    auto* prompt = plainTextLabel(QStringLiteral("dailySnapshotPrompt"),
+                                  QStringLiteral("Select an invoice entry to verify metadata tracks."));
     prompt->setAlignment(Qt::AlignCenter);
     prompt->setWordWrap(true);
 
@@ -47,8 +47,8 @@ DailySalesSnapshotPane::DailySalesSnapshotPane(QWidget* parent) : QStackedWidget
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(18, 16, 18, 16);
     column->setSpacing(10);
-    QLabel* caption =
-        ledgerLabel(QStringLiteral("dailySnapshotTitle"), QStringLiteral("INVENTORY SALES INVOICE SNAPSHOT"));
+    QLabel* caption = plainTextLabel(QStringLiteral("dailySnapshotTitle"),
+                                     QStringLiteral("INVENTORY SALES INVOICE SNAPSHOT"));
     auto* divider = new QFrame;
     divider->setObjectName(QStringLiteral("dailySnapshotDivider"));
     divider->setFixedHeight(1);
@@ -72,9 +72,9 @@ DailySalesSnapshotPane::DailySalesSnapshotPane(QWidget* parent) : QStackedWidget
     auto* footRow = new QHBoxLayout(foot);
     footRow->setContentsMargins(14, 12, 14, 12);
     footRow->addWidget(
-        ledgerLabel(QStringLiteral("dailySnapshotNetCaption"), QStringLiteral("INVOICE AMOUNT NET")));
+        plainTextLabel(QStringLiteral("dailySnapshotNetCaption"), QStringLiteral("INVOICE AMOUNT NET")));
     footRow->addStretch(1);
-    m_amount = ledgerLabel(QStringLiteral("dailySnapshotAmount"), QString());
+    m_amount = plainTextLabel(QStringLiteral("dailySnapshotAmount"), QString());
     m_amount->setFont(monospaceFont(m_amount->font().pointSizeF() * 1.3, true));
     footRow->addWidget(m_amount);
 

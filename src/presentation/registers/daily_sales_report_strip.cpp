@@ -2,11 +2,11 @@
 #include "presentation/registers/daily_sales_report_strip.h"
 
 #include "domain/daily_sales_report_rules.h"
-#include "presentation/journal/voucher_glyphs.h"
 #include "presentation/registers/daily_sales_report_list.h"
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/monospace_font.h"
 #include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -48,11 +48,11 @@ ClickableCard* DailySalesHeaderStrip::buildDateBox(const QString& name, const QS
     row->setSpacing(10);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addWidget(ledgerLabel(QStringLiteral("dailyDateCaption"), caption));
-    *date = ledgerLabel(name + QStringLiteral("Text"), QString());
+    column->addWidget(plainTextLabel(QStringLiteral("dailyDateCaption"), caption));
+    *date = plainTextLabel(name + QStringLiteral("Text"), QString());
     column->addWidget(*date);
     auto* icon = new QLabel;
-    icon->setPixmap(voucherIcon(VoucherGlyph::Calendar, theme::kNavy, 20).pixmap(20, 20));
+    icon->setPixmap(pageGlyphIcon(PageGlyph::Calendar, theme::kNavy, 20).pixmap(20, 20));
     row->addLayout(column);
     row->addWidget(icon);
     return box;
@@ -66,8 +66,8 @@ QFrame* DailySalesHeaderStrip::buildMetricBlock(const QString& name, const QStri
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(14, 8, 14, 8);
     column->setSpacing(2);
-    column->addWidget(ledgerLabel(QStringLiteral("dailyMetricLabel"), label));
-    *amount = ledgerLabel(name, QString());
+    column->addWidget(plainTextLabel(QStringLiteral("dailyMetricLabel"), label));
+    *amount = plainTextLabel(name, QString());
     (*amount)->setFont(monospaceFont((*amount)->font().pointSizeF() * 1.15, true));
     if (!isGrand)
         (*amount)->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));

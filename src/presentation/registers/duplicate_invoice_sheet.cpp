@@ -1,9 +1,9 @@
 // The duplicate-invoice sheet.
 #include "presentation/registers/duplicate_invoice_sheet.h"
 
-#include "presentation/registers/register_glyphs.h"
 #include "presentation/registers/register_view_parts.h"
 #include "presentation/widgets/monospace_font.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
 #include <QGridLayout>
@@ -170,7 +170,7 @@ DuplicateInvoiceSheet::DuplicateInvoiceSheet(QWidget* parent, const registers::D
     footer->addLayout(thanks, 1);
     footer->addWidget(box);
 
-    auto* printButton = new QPushButton(registerIcon(RegisterGlyph::Print, theme::kWhite, 18),
+    auto* printButton = new QPushButton(pageGlyphIcon(PageGlyph::Print, theme::kWhite, 18),
                                         QStringLiteral("DISPATCH DUPLICATE INVOICE TO PRINTER"));
     printButton->setObjectName(QStringLiteral("duplicateInvoicePrint"));
     printButton->setCursor(Qt::PointingHandCursor);

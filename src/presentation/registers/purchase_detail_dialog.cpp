@@ -1,9 +1,9 @@
 // The purchase detail dialog and the reprint's indicator.
 #include "presentation/registers/purchase_detail_dialog.h"
 
-#include "presentation/registers/register_glyphs.h"
 #include "presentation/registers/register_view_parts.h"
 #include "presentation/widgets/monospace_font.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
 
@@ -54,7 +54,7 @@ PurchaseDetailDialog::PurchaseDetailDialog(QWidget* parent, const registers::Pur
     column->setSpacing(8);
     auto* client = new QHBoxLayout;
     auto* person = new QLabel;
-    person->setPixmap(registerPixmap(RegisterGlyph::Person, theme::kPrimary, 20));
+    person->setPixmap(pageGlyphPixmap(PageGlyph::Person, theme::kPrimary, 20));
     client->addWidget(person);
     client->addWidget(registerLabel(QStringLiteral("purchaseDetailClient"), detail.client,
                                     QStringLiteral("font-weight: bold;")),
@@ -106,7 +106,7 @@ PurchaseDetailDialog::PurchaseDetailDialog(QWidget* parent, const registers::Pur
 
     auto* reprint = addButton(QStringLiteral("purchaseDetailReprint"),
                               QStringLiteral("REPRINT PURCHASE COPY"), StyleRole::TonalButton, Accepted);
-    reprint->setIcon(registerIcon(RegisterGlyph::Print, theme::kWhite, 18));
+    reprint->setIcon(pageGlyphIcon(PageGlyph::Print, theme::kWhite, 18));
     reprint->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; "
                                           "border: none; border-radius: 18px; padding: 8px 18px; }")
                                .arg(theme::kSuccess.name()));

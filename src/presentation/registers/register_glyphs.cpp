@@ -1,24 +1,10 @@
 // The registers' pictograms.
 #include "presentation/registers/register_glyphs.h"
 
+#include "presentation/widgets/glyph_painter.h"
 #include "presentation/widgets/glyphs.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
-#include <functional>
-
 namespace {
-
-// Clears what `draw` paints from what is drawn so far (the painter's brush shape), so that the
-// details show the background whatever it is.
-void cutOut(QPainter& p, const std::function<void(QPainter&)>& draw) {
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    draw(p);
-    p.restore();
-}
 
 void drawReceipt(QPainter& p) {
     QPainterPath path;
@@ -37,21 +23,6 @@ void drawReceipt(QPainter& p) {
     });
 }
 
-void drawCalendar(QPainter& p, bool days) {
-    p.drawRoundedRect(QRectF(3, 4, 18, 17), 2, 2);
-    p.drawRect(QRectF(7, 2, 2, 4));
-    p.drawRect(QRectF(15, 2, 2, 4));
-    cutOut(p, [days](QPainter& q) {
-        q.drawRect(QRectF(5, 9, 14, 10));
-        q.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (days)
-            for (int x : {7, 11, 15})
-                q.drawRect(QRectF(x, 12, 2.5, 2.5));
-        else
-            q.drawRect(QRectF(13, 14, 4, 4));
-    });
-}
-
 void drawFilter(QPainter& p) {
     QPainterPath path;
     path.moveTo(3, 4);
@@ -64,22 +35,6 @@ void drawFilter(QPainter& p) {
     p.drawPath(path);
 }
 
-void drawPrinter(QPainter& p) {
-    p.drawRoundedRect(QRectF(2, 8, 20, 10), 2, 2);
-    p.drawRect(QRectF(6, 2, 12, 5));
-    cutOut(p, [](QPainter& q) { q.drawRect(QRectF(5, 13, 14, 9)); });
-    p.drawRect(QRectF(7, 15, 10, 7));
-}
-
-void drawPerson(QPainter& p) {
-    p.drawEllipse(QPointF(12, 8), 4.5, 4.5);
-    QPainterPath body;
-    body.moveTo(3, 21);
-    body.cubicTo(3, 14, 21, 14, 21, 21);
-    body.closeSubpath();
-    p.drawPath(body);
-}
-
 } // namespace
 
 QPixmap registerPixmap(RegisterGlyph glyph, const QColor& color, int size) {
@@ -90,20 +45,8 @@ QPixmap registerPixmap(RegisterGlyph glyph, const QColor& color, int size) {
         case RegisterGlyph::Receipt:
             drawReceipt(p);
             break;
-        case RegisterGlyph::DateRange:
-            drawCalendar(p, true);
-            break;
-        case RegisterGlyph::Calendar:
-            drawCalendar(p, false);
-            break;
         case RegisterGlyph::Filter:
             drawFilter(p);
-            break;
-        case RegisterGlyph::Print:
-            drawPrinter(p);
-            break;
-        case RegisterGlyph::Person:
-            drawPerson(p);
             break;
         }
     });

@@ -1,4 +1,5 @@
-// The registers' own pictograms, drawn in the 24-unit square the shared glyphs use.
+// The registers' own pictograms (the page kit draws the dates, the printer and the party), in the
+// 24-unit square the shared glyphs use.
 #pragma once
 
 #include <QColor>
@@ -6,12 +7,8 @@
 #include <QPixmap>
 
 enum class RegisterGlyph {
-    Receipt,   // a torn-off receipt: a document of the list
-    DateRange, // a calendar page with a row of days: the period
-    Calendar,  // a calendar page: a date button
-    Filter,    // a funnel: run the filter
-    Print,     // a printer
-    Person,    // the party
+    Receipt, // a torn-off receipt: a document of the list
+    Filter,  // a funnel: run the filter
 };
 
 QPixmap registerPixmap(RegisterGlyph glyph, const QColor& color, int size = 24);

@@ -15,6 +15,7 @@
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
@@ -138,14 +139,14 @@ QWidget* RegisterScreen::buildContent() {
     auto* filter = new QHBoxLayout(card);
     filter->setContentsMargins(16, 12, 16, 12);
     auto* icon = new QLabel;
-    icon->setPixmap(registerPixmap(RegisterGlyph::DateRange, theme::kPrimary, 22));
+    icon->setPixmap(pageGlyphPixmap(PageGlyph::DateRange, theme::kPrimary, 22));
     filter->addWidget(icon);
     auto* caption = registerLabel(QString(), QStringLiteral("Period Filter:"));
     caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
     filter->addWidget(caption);
     filter->addSpacing(8);
     auto boundButton = [this](const QString& name, bool fromBound) {
-        auto* b = new QPushButton(registerIcon(RegisterGlyph::Calendar, theme::kPrimary, 18), QString());
+        auto* b = new QPushButton(pageGlyphIcon(PageGlyph::Event, theme::kPrimary, 18), QString());
         b->setObjectName(m_look.objectName + name);
         setStyleRole(b, StyleRole::OutlinedButton);
         b->setCursor(Qt::PointingHandCursor);

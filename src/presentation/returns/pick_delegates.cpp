@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kMargin = 10;
+// What a card asks of the list's width: the list gives it all it has, and a narrow column cuts
+// the texts on the card short rather than scroll sideways.
+constexpr int kLeastWidth = 120;
 
 QVariantMap rowOf(const QModelIndex& index) {
     return index.data(PickListModel::RowRole).toMap();
@@ -96,7 +99,7 @@ void AccountEntryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
 QSize AccountEntryDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     const int h =
         QFontMetrics(option.font).height() + QFontMetrics(scaledFont(option.font, 0.82, false)).height();
-    return {200, h + 22};
+    return {kLeastWidth, h + 22};
 }
 
 QString DocumentCardDelegate::numberText(const QVariantMap& document) const {
@@ -156,5 +159,5 @@ void DocumentCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
 QSize DocumentCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     const int h =
         QFontMetrics(option.font).height() + QFontMetrics(scaledFont(option.font, 0.8, false)).height();
-    return {200, h + 26};
+    return {kLeastWidth, h + 26};
 }

@@ -22,13 +22,6 @@
 
 namespace {
 
-QFrame* column(const QString& name) {
-    auto* frame = new QFrame;
-    frame->setObjectName(name);
-    frame->setProperty("returnColumn", true);
-    return frame;
-}
-
 QLabel* flagged(QLabel* label, const char* property) {
     label->setProperty(property, true);
     return label;
@@ -48,7 +41,7 @@ QListView* pickView(const QString& name, QAbstractItemModel* model, QAbstractIte
 }
 
 QLabel* prompt(const QString& name, const QString& text) {
-    QLabel* label = flagged(ledgerLabel(name, text), "returnPrompt");
+    QLabel* label = noteLabel(name, text);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     return label;
@@ -88,7 +81,7 @@ void ReturnNoteScreen::buildPage() {
     setProperty("returnScreen", true);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(returnNoteStyleSheet(m_kind.kind));
-    m_header = ledgerPageHeader(m_kind.title);
+    m_header = dashboardPageHeader(m_kind.title);
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("returnContent"));
@@ -98,22 +91,22 @@ void ReturnNoteScreen::buildPage() {
     columns->addWidget(buildAccountColumn(), 3);
     columns->addWidget(buildDocumentColumn(), 3);
     columns->addWidget(buildLinesColumn(), 6);
-    m_body = layOutLedgerPage(this, m_header, content, QStringLiteral("return"));
+    m_body = layOutPage(this, m_header, content, QStringLiteral("return"));
     setFocusProxy(m_searchController);
 }
 
 QWidget* ReturnNoteScreen::buildAccountColumn() {
-    QFrame* frame = column(QStringLiteral("returnAccountColumn"));
+    QFrame* frame = pagePane(QStringLiteral("returnAccountColumn"));
     auto* col = new QVBoxLayout(frame);
     col->setContentsMargins(12, 14, 12, 10);
     col->setSpacing(10);
     col->addWidget(flagged(
-        ledgerLabel(QStringLiteral("returnAccountCaption"), QStringLiteral("1. SELECT ACCOUNT ENTITY")),
+        plainTextLabel(QStringLiteral("returnAccountCaption"), QStringLiteral("1. SELECT ACCOUNT ENTITY")),
         "returnCaption"));
     m_searchController = new QLineEdit;
     m_searchController->setObjectName(QStringLiteral("returnSearch"));
     m_searchController->setPlaceholderText(QStringLiteral("Search ledger, cash or bank names..."));
-    m_searchController->addAction(returnIcon(ReturnGlyph::Search, theme::kBlueGrey, 18),
+    m_searchController->addAction(pageGlyphIcon(PageGlyph::Search, theme::kBlueGrey, 18),
                                   QLineEdit::LeadingPosition);
     col->addWidget(m_searchController);
     m_accountsModel = new PickListModel(QStringLiteral("code"), this);
@@ -130,13 +123,13 @@ QWidget* ReturnNoteScreen::buildAccountColumn() {
 }
 
 QWidget* ReturnNoteScreen::buildDocumentColumn() {
-    QFrame* frame = column(QStringLiteral("returnDocumentColumn"));
+    QFrame* frame = pagePane(QStringLiteral("returnDocumentColumn"));
     auto* col = new QVBoxLayout(frame);
     col->setContentsMargins(12, 14, 12, 10);
     col->setSpacing(10);
-    col->addWidget(
-        flagged(ledgerLabel(QStringLiteral("returnDocumentCaption"), QStringLiteral("2. SELECT REF INVOICE")),
-                "returnCaption"));
+    col->addWidget(flagged(
+        plainTextLabel(QStringLiteral("returnDocumentCaption"), QStringLiteral("2. SELECT REF INVOICE")),
+        "returnCaption"));
     m_documentsModel = new PickListModel(QStringLiteral("id"), this);
     m_documentsView =
         pickView(QStringLiteral("returnDocuments"), m_documentsModel, new DocumentCardDelegate(m_kind, this));
@@ -163,13 +156,13 @@ QWidget* ReturnNoteScreen::buildLinesColumn() {
     strip->setObjectName(QStringLiteral("returnEntityStrip"));
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(12, 8, 12, 8);
-    m_entity = ledgerLabel(QStringLiteral("returnEntity"), QString());
-    m_mode = ledgerLabel(QStringLiteral("returnMode"), QString());
+    m_entity = plainTextLabel(QStringLiteral("returnEntity"), QString());
+    m_mode = plainTextLabel(QStringLiteral("returnMode"), QString());
     stripRow->addWidget(m_entity, 1);
     stripRow->addWidget(m_mode);
     col->addWidget(strip);
 
-    QFrame* table = column(QStringLiteral("returnLinesColumn"));
+    QFrame* table = pagePane(QStringLiteral("returnLinesColumn"));
     auto* tableCol = new QVBoxLayout(table);
     tableCol->setContentsMargins(8, 8, 8, 8);
     tableCol->setSpacing(4);
@@ -179,9 +172,9 @@ QWidget* ReturnNoteScreen::buildLinesColumn() {
     headRow->setContentsMargins(ReturnLineDelegate::kSidePadding, 8, ReturnLineDelegate::kSidePadding, 8);
     headRow->setSpacing(0);
     for (int i = 0; i < 4; ++i) {
-        QLabel* title =
-            flagged(ledgerLabel(QStringLiteral("returnHead") + QString::number(i), m_kind.tableHeaders.at(i)),
-                    "returnHead");
+        QLabel* title = flagged(
+            plainTextLabel(QStringLiteral("returnHead") + QString::number(i), m_kind.tableHeaders.at(i)),
+            "returnHead");
         if (i == 3)
             title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (i == 2)
@@ -218,35 +211,35 @@ QWidget* ReturnNoteScreen::buildTotalsBar() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(14, 12, 12, 12);
     row->setSpacing(10);
-    m_subtotal = ledgerLabel(QStringLiteral("returnSubtotal"), QString());
+    m_subtotal = plainTextLabel(QStringLiteral("returnSubtotal"), QString());
     row->addWidget(figure(
         QStringLiteral("returnSubtotalFigure"),
-        ledgerLabel(QStringLiteral("returnSubtotalCaption"), QStringLiteral("NET SUBTOTAL")), m_subtotal));
+        plainTextLabel(QStringLiteral("returnSubtotalCaption"), QStringLiteral("NET SUBTOTAL")), m_subtotal));
     m_taxPool = new QWidget;
     m_taxPool->setObjectName(QStringLiteral("returnTaxPoolArea"));
     auto* poolRow = new QHBoxLayout(m_taxPool);
     poolRow->setContentsMargins(0, 0, 0, 0);
     poolRow->setSpacing(10);
     poolRow->addWidget(divider());
-    m_taxPoolValue = ledgerLabel(QStringLiteral("returnTaxPool"), QString());
+    m_taxPoolValue = plainTextLabel(QStringLiteral("returnTaxPool"), QString());
     poolRow->addWidget(
         figure(QStringLiteral("returnTaxPoolFigure"),
-               ledgerLabel(QStringLiteral("returnTaxPoolCaption"), QStringLiteral("EST. TAX POOL")),
+               plainTextLabel(QStringLiteral("returnTaxPoolCaption"), QStringLiteral("EST. TAX POOL")),
                m_taxPoolValue));
     row->addWidget(m_taxPool);
     row->addWidget(divider());
-    m_grandLabel = ledgerLabel(QStringLiteral("returnGrandLabel"), QString());
-    m_grandTotal = ledgerLabel(QStringLiteral("returnGrandTotal"), QString());
+    m_grandLabel = plainTextLabel(QStringLiteral("returnGrandLabel"), QString());
+    m_grandTotal = plainTextLabel(QStringLiteral("returnGrandTotal"), QString());
     row->addWidget(figure(QStringLiteral("returnGrandFigure"), m_grandLabel, m_grandTotal));
     row->addStretch(1);
 
     m_postButton = actionButton(QStringLiteral("returnPostButton"), m_kind.postButton,
-                                ledgerIcon(LedgerGlyph::Gavel, theme::kWhite, 18));
+                                pageGlyphIcon(PageGlyph::Gavel, theme::kWhite, 18));
     m_printButton = actionButton(QStringLiteral("returnPrintButton"), QStringLiteral("PRINT"),
-                                 returnIcon(ReturnGlyph::Print, theme::kWhite, 18));
+                                 pageGlyphIcon(PageGlyph::Print, theme::kWhite, 18));
     m_totalsBar = bar;
     m_newButton = actionButton(QStringLiteral("returnNewButton"), QStringLiteral("NEW RETURN"),
-                               ledgerIcon(LedgerGlyph::Add, theme::kWhite, 18));
+                               pageGlyphIcon(PageGlyph::Add, theme::kWhite, 18));
     connect(m_postButton, &QPushButton::clicked, this, &ReturnNoteScreen::commitReturnToLedger);
     connect(m_printButton, &QPushButton::clicked, this, &ReturnNoteScreen::printPostedNote);
     connect(m_newButton, &QPushButton::clicked, this, &ReturnNoteScreen::resetReturnScreen);

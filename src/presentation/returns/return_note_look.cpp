@@ -1,5 +1,5 @@
-// The return screens' look. The pictograms are drawn on the shared glyph canvas, in its 24-unit
-// square, like the shared set.
+// The return screens' look. The briefcase, their own pictogram, is drawn on the shared glyph
+// canvas, in its 24-unit square, like the page kit's.
 #include "presentation/returns/return_note_look.h"
 
 #include "presentation/widgets/glyphs.h"
@@ -7,14 +7,12 @@
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
 
-#include <QPainterPath>
-
 namespace {
 
-void drawGlyph(QPainter& p, ReturnGlyph glyph, const QColor& color) {
-    p.setRenderHint(QPainter::Antialiasing);
-    switch (glyph) {
-    case ReturnGlyph::Briefcase: {
+// A supplier's briefcase.
+QPixmap briefcasePixmap(const QColor& color, int size) {
+    return glyphCanvas(size, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(color, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(8.5, 3.5, 7, 4), 1, 1);
@@ -23,27 +21,7 @@ void drawGlyph(QPainter& p, ReturnGlyph glyph, const QColor& color) {
         p.drawRoundedRect(QRectF(2, 7, 20, 14), 2, 2);
         p.setBrush(Qt::white);
         p.drawRect(QRectF(2, 12.5, 20, 1.2));
-        break;
-    }
-    case ReturnGlyph::Search:
-        p.setPen(QPen(color, 2.2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(10, 10), 6, 6);
-        p.setPen(QPen(color, 2.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(14.5, 14.5), QPointF(20.5, 20.5));
-        break;
-    case ReturnGlyph::Print:
-        p.setPen(Qt::NoPen);
-        p.setBrush(color);
-        p.drawRect(QRectF(6, 3, 12, 5));
-        p.drawRoundedRect(QRectF(2, 9, 20, 9), 2, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(7, 14, 10, 7));
-        p.setBrush(color);
-        p.drawRect(QRectF(8, 15.5, 8, 1.3));
-        p.drawRect(QRectF(8, 18, 8, 1.3));
-        break;
-    }
+    });
 }
 
 } // namespace
@@ -56,22 +34,14 @@ const ReturnNoteLook& lookOf(returns::NoteKind kind) {
     return kind == returns::NoteKind::Debit ? debit : credit;
 }
 
-QPixmap returnPixmap(ReturnGlyph glyph, const QColor& color, int size) {
-    return glyphCanvas(size, [&](QPainter& p) { drawGlyph(p, glyph, color); });
-}
-
-QIcon returnIcon(ReturnGlyph glyph, const QColor& color, int size) {
-    return QIcon(returnPixmap(glyph, color, size));
-}
-
 QPixmap accountPixmap(returns::NoteKind kind, const QString& accountType, const QColor& color, int size) {
     const QString type = accountType.toUpper().trimmed();
     if (type.contains(QStringLiteral("BANK")))
-        return ledgerPixmap(LedgerGlyph::Bank, color, size);
+        return pageGlyphPixmap(PageGlyph::Bank, color, size);
     if (type.contains(QStringLiteral("CASH")))
-        return ledgerPixmap(LedgerGlyph::Payments, color, size);
-    return lookOf(kind).partyIsPerson ? ledgerPixmap(LedgerGlyph::Person, color, size)
-                                      : returnPixmap(ReturnGlyph::Briefcase, color, size);
+        return pageGlyphPixmap(PageGlyph::Payments, color, size);
+    return lookOf(kind).partyIsPerson ? pageGlyphPixmap(PageGlyph::Person, color, size)
+                                      : briefcasePixmap(color, size);
 }
 
 QColor accountBadgeColour(returns::NoteKind kind, const QString& accountType) {
@@ -88,7 +58,6 @@ namespace {
 const char* const kStyleSheet = R"(
 QWidget[returnScreen="true"] { background: @pageBackground; }
 QWidget#returnContent { background: transparent; }
-QFrame[returnColumn="true"] { background: @white; border: 1px solid @slateEdge; border-radius: 12px; }
 QLabel[returnCaption="true"] { color: @blueGrey; font-size: 9pt; font-weight: 700; }
 QLineEdit#returnSearch {
     background: @slateFill; border: 1px solid transparent; border-radius: 8px; padding: 8px 10px;
@@ -97,7 +66,6 @@ QLineEdit#returnNotes { background: @white; border: 1px solid @slateEdge; border
 QLineEdit#returnSearch:focus, QLineEdit#returnNotes:focus { border: 1px solid @accent; }
 QLineEdit#returnSearch:disabled, QLineEdit#returnNotes:disabled { color: @blueGrey; background: @disabledFill; }
 QListView[returnList="true"] { background: transparent; border: none; }
-QLabel[returnPrompt="true"] { color: @mutedText; font-style: italic; }
 QFrame#returnEntityStrip { background: @slateFill; border: 1px solid @slateEdge; border-radius: 8px; }
 QLabel#returnEntity, QLabel#returnMode { color: @slateText; font-weight: 700; }
 QFrame#returnTableHead { background: @headerFill; border: none; border-radius: 6px; }
@@ -126,5 +94,5 @@ QFont scaledFont(const QFont& base, qreal factor, bool bold) {
 QString returnNoteStyleSheet(returns::NoteKind kind) {
     QString sheet = QString::fromUtf8(kStyleSheet);
     sheet.replace(QStringLiteral("@accent;"), lookOf(kind).accentName + QStringLiteral(";"));
-    return ledgerStyleSheet() + theme::expandColours(sheet);
+    return pageStyleSheetWith(sheet);
 }

@@ -18,10 +18,6 @@ struct ReturnNoteLook {
 };
 const ReturnNoteLook& lookOf(returns::NoteKind kind);
 
-enum class ReturnGlyph { Briefcase, Search, Print };
-QPixmap returnPixmap(ReturnGlyph glyph, const QColor& color, int size = 24);
-QIcon returnIcon(ReturnGlyph glyph, const QColor& color, int size = 24);
-
 // The icon of an account entry, by its type: bank, cash, else the kind's party icon.
 QPixmap accountPixmap(returns::NoteKind kind, const QString& accountType, const QColor& color, int size);
 // The badge colour of an account entry, by its type: blue for a bank, amber for cash, else the

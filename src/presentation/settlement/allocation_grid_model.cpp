@@ -1,7 +1,7 @@
 // The allocation grid's model.
 #include "presentation/settlement/allocation_grid_model.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 
 using settlement::Kind;
 
@@ -116,7 +116,7 @@ int AllocationGridModel::columnCount(const QModelIndex& parent) const {
 
 QString AllocationGridModel::billText(const AllocationGridRow& row) const {
     return (row.accountSign == +1 ? QStringLiteral("Dr") : QStringLiteral("Cr")) + QStringLiteral(" : ") +
-           m_symbol + numtext::fixed(row.outstanding, 2);
+           money::text(row.outstanding, {m_symbol, 2}); // two decimals whatever the company keeps
 }
 
 QVariant AllocationGridModel::data(const QModelIndex& index, int role) const {

@@ -2,8 +2,9 @@
 // over the balance (red below 0).
 #include "presentation/settlement/party_picker_dialog.h"
 
+#include "domain/money.h"
 #include "domain/number_readers.h"
-#include "domain/number_text.h"
+
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
 #include "presentation/widgets/glyphs.h"
@@ -53,7 +54,7 @@ public:
                                    : balanceCell.toDouble();
         QFont bold = option.font;
         bold.setBold(true);
-        const QString amount = m_symbol + numtext::fixed(balance, m_decimals);
+        const QString amount = money::text(balance, {m_symbol, m_decimals});
         const int right = qMax(QFontMetrics(bold).horizontalAdvance(amount), 70) + 8;
         const QRect text(avatar.right() + 12, area.top(), area.width() - avatar.width() - 12 - right,
                          area.height());
@@ -110,7 +111,7 @@ PartyPickerDialog::PartyPickerDialog(QWidget* parent, const SettlementScreenKind
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 16);
     column->setSpacing(10);
-    column->addWidget(ledgerLabel(QStringLiteral("settlementPickerTitle"), kind.pickerTitle));
+    column->addWidget(plainTextLabel(QStringLiteral("settlementPickerTitle"), kind.pickerTitle));
 
     m_search->setObjectName(QStringLiteral("settlementPartySearch"));
     m_search->setPlaceholderText(QStringLiteral("Search by account name..."));
@@ -124,7 +125,7 @@ PartyPickerDialog::PartyPickerDialog(QWidget* parent, const SettlementScreenKind
     m_list->setItemDelegate(new PickerDelegate(m_proxy, kind, currencySymbol, decimals, m_list));
     m_list->setMouseTracking(true);
     m_list->setUniformItemSizes(true);
-    auto* none = ledgerLabel(QStringLiteral("settlementPartyNone"), QStringLiteral("No results found."));
+    auto* none = noteLabel(QStringLiteral("settlementPartyNone"), QStringLiteral("No results found."));
     none->setAlignment(Qt::AlignCenter);
     m_body->addWidget(m_list);
     m_body->addWidget(none);

@@ -39,7 +39,7 @@ QWidget* captioned(const QString& caption, QWidget* control) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
-    column->addWidget(ledgerLabel(QStringLiteral("settlementCaption"), caption));
+    column->addWidget(plainTextLabel(QStringLiteral("settlementCaption"), caption));
     column->addWidget(control);
     return box;
 }
@@ -59,14 +59,15 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
       m_addRow(button(QStringLiteral("settlementAddRow"), QStringLiteral("+ ADD ROW"))),
       m_gridBody(new QStackedWidget), m_gridView(new QTableView),
       m_delegate(new AllocationGridDelegate(kind.kind, this)),
-      m_allocated(ledgerLabel(QStringLiteral("settlementTotalAllocated"), QString())),
-      m_remaining(ledgerLabel(QStringLiteral("settlementRemaining"), QString())),
+      m_allocated(plainTextLabel(QStringLiteral("settlementTotalAllocated"), QString())),
+      m_remaining(plainTextLabel(QStringLiteral("settlementRemaining"), QString())),
       m_save(button(QStringLiteral("settlementSave"), kind.saveCaption)) {
     setObjectName(QStringLiteral("settlementEntryPane"));
+    showAsPane(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 14, 18, 14);
     column->setSpacing(10);
-    column->addWidget(ledgerLabel(QStringLiteral("settlementSectionHeading"), kind.sectionHeading));
+    column->addWidget(plainTextLabel(QStringLiteral("settlementSectionHeading"), kind.sectionHeading));
 
     // The party button holds its caption as a label of its own, so a long name is cut, not the button.
     m_partyName->setObjectName(QStringLiteral("settlementPartyName"));
@@ -105,8 +106,8 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     m_addRow->setMinimumHeight(44);
     column->addLayout(entry);
 
-    column->addWidget(ledgerLabel(QStringLiteral("settlementGridHeading"),
-                                  QStringLiteral("2. OUTSTANDING DISTRIBUTION MATRIX")));
+    column->addWidget(plainTextLabel(QStringLiteral("settlementGridHeading"),
+                                     QStringLiteral("2. OUTSTANDING DISTRIBUTION MATRIX")));
     m_gridView->setObjectName(QStringLiteral("settlementGrid"));
     m_gridView->setModel(grid);
     m_gridView->setItemDelegate(m_delegate);
@@ -127,10 +128,10 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     m_gridView->setMouseTracking(true);
     m_gridView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     auto* prompt =
-        ledgerLabel(QStringLiteral("settlementGridPrompt"),
-                    QStringLiteral("Click \"FETCH BILLS\" or \"+ ADD ROW\" to prepare the outstanding "
-                                   "grid mapping."));
-    auto* noRows = ledgerLabel(QStringLiteral("settlementGridEmpty"), QStringLiteral("No rows added yet."));
+        noteLabel(QStringLiteral("settlementGridPrompt"),
+                  QStringLiteral("Click \"FETCH BILLS\" or \"+ ADD ROW\" to prepare the outstanding "
+                                 "grid mapping."));
+    auto* noRows = noteLabel(QStringLiteral("settlementGridEmpty"), QStringLiteral("No rows added yet."));
     for (QLabel* line : {prompt, noRows}) {
         line->setAlignment(Qt::AlignCenter);
         line->setWordWrap(true);
@@ -141,10 +142,10 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
 
     auto* totals = new QGridLayout;
     totals->addWidget(
-        ledgerLabel(QStringLiteral("settlementCaption"), QStringLiteral("TOTAL SPLIT ALLOCATED")), 0, 0);
+        plainTextLabel(QStringLiteral("settlementCaption"), QStringLiteral("TOTAL SPLIT ALLOCATED")), 0, 0);
     totals->addWidget(m_allocated, 1, 0);
     totals->addWidget(
-        ledgerLabel(QStringLiteral("settlementCaption"), QStringLiteral("REMAINING UNALLOCATED")), 0, 1,
+        plainTextLabel(QStringLiteral("settlementCaption"), QStringLiteral("REMAINING UNALLOCATED")), 0, 1,
         Qt::AlignRight);
     totals->addWidget(m_remaining, 1, 1, Qt::AlignRight);
     auto* totalsBox = new QFrame;

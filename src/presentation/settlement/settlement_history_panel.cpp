@@ -2,7 +2,7 @@
 // the amount in green at the right.
 #include "presentation/settlement/settlement_history_panel.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
 #include "presentation/widgets/page_chrome.h"
@@ -34,8 +34,9 @@ public:
         const QRect area = option.rect.adjusted(12, 8, -12, -8);
         QFont bold = option.font;
         bold.setBold(true);
+        // The list keeps two decimals whatever the company's places.
         const QString amount =
-            m_symbol + numtext::fixed(row.value(QStringLiteral("total_received")).toDouble(), 2);
+            money::text(row.value(QStringLiteral("total_received")).toDouble(), {m_symbol, 2});
         const int amountWidth = QFontMetrics(bold).horizontalAdvance(amount) + 8;
         const QRect left(area.left(), area.top(), area.width() - amountWidth, area.height());
         p->setFont(bold);
@@ -66,15 +67,16 @@ private:
 SettlementHistoryPanel::SettlementHistoryPanel(const SettlementScreenKind& kind, QWidget* parent)
     : QFrame(parent), m_model(new RowSetModel(
                           {RowSetColumn(QStringLiteral("VOUCHER"), QStringLiteral("voucher_number"))}, this)),
-      m_count(ledgerLabel(QStringLiteral("settlementHistoryCount"), QStringLiteral("0"))),
+      m_count(plainTextLabel(QStringLiteral("settlementHistoryCount"), QStringLiteral("0"))),
       m_body(new QStackedWidget), m_list(new QListView) {
     setObjectName(QStringLiteral("settlementHistoryPane"));
+    showAsPane(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 12, 0, 0);
     column->setSpacing(8);
     auto* heading = new QHBoxLayout;
     heading->setContentsMargins(14, 0, 14, 0);
-    heading->addWidget(ledgerLabel(QStringLiteral("settlementHistoryHeading"), kind.historyHeading));
+    heading->addWidget(plainTextLabel(QStringLiteral("settlementHistoryHeading"), kind.historyHeading));
     heading->addStretch();
     heading->addWidget(m_count);
     column->addLayout(heading);
@@ -86,7 +88,7 @@ SettlementHistoryPanel::SettlementHistoryPanel(const SettlementScreenKind& kind,
     m_list->setMouseTracking(true);
     m_list->setUniformItemSizes(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    auto* empty = ledgerLabel(QStringLiteral("settlementHistoryEmpty"), kind.historyEmpty);
+    auto* empty = noteLabel(QStringLiteral("settlementHistoryEmpty"), kind.historyEmpty);
     empty->setAlignment(Qt::AlignCenter);
     m_body->addWidget(empty);
     m_body->addWidget(m_list);

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "data/database_helper.h"
 #include "data/stores/settlement_store.h"
+#include "domain/money.h"
 #include "domain/number_readers.h"
 #include "platform/platform.h"
 #include "presentation/settlement/allocation_grid_delegate.h"
@@ -21,7 +22,6 @@
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -45,17 +45,11 @@ SettlementScreen::SettlementScreen(const SettlementScreenKind& kind, QWidget* pa
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(settlementStyleSheet());
 
-    m_header = ledgerPageHeader(kind.trail);
+    m_header = dashboardPageHeader(kind.trail);
     m_history = new SettlementHistoryPanel(kind);
     m_entry = new SettlementEntryPanel(kind, m_grid);
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("settlementContent"));
-    auto* panes = new QHBoxLayout(content);
-    panes->setContentsMargins(16, 14, 16, 14);
-    panes->setSpacing(14);
-    panes->addWidget(m_history, 3);
-    panes->addWidget(m_entry, 7);
-    m_body = layOutLedgerPage(this, m_header, content, QStringLiteral("settlement"));
+    QWidget* content = sideBySidePanes(QStringLiteral("settlementContent"), m_history, 3, m_entry, 7);
+    m_body = layOutPage(this, m_header, content, QStringLiteral("settlement"));
 
     connect(m_entry->partyButton(), &QPushButton::clicked, this,
             &SettlementScreen::openSearchablePartyDialog);
@@ -128,7 +122,7 @@ void SettlementScreen::loadCoreDependencies() {
         const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
         const QVariant places = profile->value(QStringLiteral("decimal_places"));
         m_currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
-        m_decimalPlaces = places.isNull() ? 2 : int(places.toLongLong());
+        m_decimalPlaces = money::placesOf(places);
     }
     DropDown* mode = m_entry->paymentMode();
     mode->clear();

@@ -1,7 +1,7 @@
 // The detail slip.
 #include "presentation/settlement/settlement_slip_dialog.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
 #include "presentation/widgets/glyphs.h"
@@ -26,11 +26,11 @@ QWidget* buildPopupDetailRow(const QString& name, const QString& caption, const 
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(0);
-    QLabel* label = ledgerLabel(QStringLiteral("slipCaption"), caption);
+    QLabel* label = plainTextLabel(QStringLiteral("slipCaption"), caption);
     label->setFixedWidth(140);
     row->addWidget(label);
-    row->addWidget(ledgerLabel(QStringLiteral("slipColon"), QStringLiteral(": ")));
-    QLabel* shown = ledgerLabel(name, value);
+    row->addWidget(plainTextLabel(QStringLiteral("slipColon"), QStringLiteral(": ")));
+    QLabel* shown = plainTextLabel(name, value);
     QFont bold = shown->font();
     bold.setBold(true);
     shown->setFont(bold);
@@ -54,7 +54,7 @@ SettlementSlipDialog::SettlementSlipDialog(QWidget* parent, const SettlementScre
     column->setSpacing(8);
 
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(ledgerLabel(QStringLiteral("slipTitle"), kind.slipTitle), 1);
+    titleRow->addWidget(plainTextLabel(QStringLiteral("slipTitle"), kind.slipTitle), 1);
     auto* close = new QToolButton;
     close->setObjectName(QStringLiteral("slipClose"));
     close->setText(QStringLiteral("✕"));
@@ -79,16 +79,15 @@ SettlementSlipDialog::SettlementSlipDialog(QWidget* parent, const SettlementScre
     total->setObjectName(QStringLiteral("slipTotalBox"));
     auto* totalRow = new QHBoxLayout(total);
     totalRow->setContentsMargins(14, 10, 14, 10);
-    totalRow->addWidget(ledgerLabel(QStringLiteral("slipTotalCaption"), kind.slipTotalCaption));
+    totalRow->addWidget(plainTextLabel(QStringLiteral("slipTotalCaption"), kind.slipTotalCaption));
     totalRow->addStretch();
-    totalRow->addWidget(ledgerLabel(
+    totalRow->addWidget(plainTextLabel(
         QStringLiteral("slipTotal"),
-        currencySymbol +
-            numtext::fixed(voucher.value(QStringLiteral("total_received")).toDouble(), decimals)));
+        money::text(voucher.value(QStringLiteral("total_received")).toDouble(), {currencySymbol, decimals})));
     column->addWidget(total);
 
-    column->addWidget(ledgerLabel(QStringLiteral("slipBreakdownHeading"),
-                                  QStringLiteral("ITEMIZED BILL BREAKDOWN SETTLEMENT:")));
+    column->addWidget(plainTextLabel(QStringLiteral("slipBreakdownHeading"),
+                                     QStringLiteral("ITEMIZED BILL BREAKDOWN SETTLEMENT:")));
     const auto isDebit = [](const sqlite::RowView& row) {
         return row.value(QStringLiteral("account_sign")).toLongLong() == 1;
     };
@@ -103,7 +102,8 @@ SettlementSlipDialog::SettlementSlipDialog(QWidget* parent, const SettlementScre
              }),
          RowSetColumn(QStringLiteral("Amount"), QStringLiteral("amount"), Qt::AlignRight | Qt::AlignVCenter)
              .withText([currencySymbol](const QVariant& cell, const sqlite::RowView&) {
-                 return currencySymbol + numtext::fixed(cell.toDouble(), 2);
+                 // The breakdown keeps two decimals; only the total above is at the company's.
+                 return money::text(cell.toDouble(), {currencySymbol, 2});
              })},
         this);
     model->setRows(std::move(knockOffs));

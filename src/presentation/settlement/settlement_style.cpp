@@ -14,18 +14,12 @@ QWidget#receiptScreen, QWidget#paymentScreen, QDialog#settlementPartyPicker, QDi
     background: @pageBackground;
 }
 QWidget#settlementContent { background: transparent; }
-QFrame#settlementHistoryPane, QFrame#settlementEntryPane {
-    background: @white; border: 1px solid @slateEdge; border-radius: 12px;
-}
 QLabel#settlementHistoryHeading, QLabel#settlementSectionHeading, QLabel#settlementGridHeading,
 QLabel#settlementPickerTitle, QLabel#slipTitle, QLabel#slipBreakdownHeading {
     color: @slateText; font-size: 10.5pt; font-weight: 700;
 }
 QLabel#settlementHistoryCount {
     background: @slate; color: @white; border-radius: 9px; padding: 1px 8px; font-size: 8.5pt; font-weight: 700;
-}
-QLabel#settlementHistoryEmpty, QLabel#settlementGridPrompt, QLabel#settlementGridEmpty, QLabel#settlementPartyNone {
-    color: @mutedText; font-style: italic;
 }
 QListView#settlementHistoryList, QListView#settlementPartyList { background: transparent; border: none; }
 QLabel#settlementCaption { color: @blueGrey; font-size: 8pt; font-weight: 600; }
@@ -68,7 +62,7 @@ QPushButton#slipDone { background: @slate; border-radius: 8px; padding: 8px 22px
 } // namespace
 
 QString settlementStyleSheet() {
-    static const QString sheet = ledgerStyleSheet() + theme::expandColours(QString::fromUtf8(kStyleSheet));
+    static const QString sheet = pageStyleSheetWith(QString::fromUtf8(kStyleSheet));
     return sheet;
 }
 

@@ -40,9 +40,9 @@ StatementTable* statementTable(const QString& name, StatementLinesModel* model) 
 FinancialCockpitScreen::FinancialCockpitScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("financialCockpitScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ledgerStyleSheet());
+    setStyleSheet(pageStyleSheet());
 
-    PageHeader* header = ledgerPageHeader(QStringLiteral("FINANCIAL REPORTS"));
+    PageHeader* header = dashboardPageHeader(QStringLiteral("FINANCIAL REPORTS"));
     m_print = header->addAction(QStringLiteral("financialPrintButton"),
                                 glyphIcon(Glyph::LongReceipt, theme::kWhite, 18), QStringLiteral("PRINT"));
     QPushButton* refresh =
@@ -77,7 +77,7 @@ FinancialCockpitScreen::FinancialCockpitScreen(QWidget* parent) : QWidget(parent
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 12, 16, 16);
     column->addWidget(m_tabController);
-    m_body = layOutLedgerPage(this, header, content, QStringLiteral("financial"));
+    m_body = layOutPage(this, header, content, QStringLiteral("financial"));
 
     loadVectorFinancialStatements();
 }

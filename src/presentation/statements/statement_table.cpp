@@ -35,6 +35,9 @@ public:
                           opt.fontMetrics.elidedText(text, Qt::ElideRight, area.width()));
         painter->restore();
     }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * kTextInset, 0);
+    }
 };
 
 } // namespace

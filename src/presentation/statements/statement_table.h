@@ -1,5 +1,6 @@
 // A read-only table of a statement: no selection, no grid, rows of one height, and columns that
-// keep their relative widths as the view is resized. Over a StatementLinesModel it also lets each
+// keep their relative widths as the view is resized (given no shares, the widths are left to
+// whoever sets them). Over a StatementLinesModel it also lets each
 // heading and total cover the columns its line asks for.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "data/stores/stock_audit_store.h"
 #include "domain/stock_views.h"
 #include "presentation/stock/stock_view_parts.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -30,7 +31,7 @@ enum DetailPage { DetailPrompt, DetailError, DetailShown };
 enum LinesPage { LinesTable, LinesEmpty };
 
 QString money(double amount) {
-    return QStringLiteral("₹") + QString::number(amount, 'f', 2);
+    return stock_views::rupeesText(amount);
 }
 
 double realOrZero(const QVariant& v) {
@@ -119,8 +120,8 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
     bandRow->addWidget(m_band, 1);
     bandRow->addWidget(m_badge);
     m_headerView = stockTable(QStringLiteral("inventoryAuditDocuments"), m_listed);
-    m_headerView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_headerView->horizontalHeader()->setStretchLastSection(true);
+    // Numbers, directions and dates stay whole; the party, then the kind, give way.
+    new ColumnFit(m_headerView, 2, {3});
     connect(m_headerView, &QTableView::clicked, this,
             [this](const QModelIndex& index) { onHeaderSelected(index.row()); });
     m_listBody = new QStackedWidget;
@@ -155,8 +156,7 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
     cardColumn->addLayout(cardHead);
     cardColumn->addWidget(m_narration);
     auto* linesView = stockTable(QStringLiteral("inventoryAuditLines"), m_lines);
-    linesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    linesView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    new ColumnFit(linesView, 0);
     m_linesBody = new QStackedWidget;
     m_linesBody->addWidget(linesView);
     m_linesBody->addWidget(centredPage(
@@ -177,11 +177,12 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
     icon->setPixmap(glyphPixmap(Glyph::FactCheck, theme::kMutedText, 48));
     promptColumn->addStretch(1);
     promptColumn->addWidget(icon, 0, Qt::AlignHCenter);
-    promptColumn->addWidget(
-        stockLabel(QStringLiteral("inventoryAuditPrompt"),
-                   QStringLiteral("Select an operational warehouse receipt ledger to view "
-                                  "quantities and nested taxes.")),
-        0, Qt::AlignHCenter);
+    // The prompt spans the pane and centres its lines, so it gets the height its lines need.
+    auto* promptText = stockLabel(QStringLiteral("inventoryAuditPrompt"),
+                                  QStringLiteral("Select an operational warehouse receipt ledger to view "
+                                                 "quantities and nested taxes."));
+    promptText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    promptColumn->addWidget(promptText);
     promptColumn->addStretch(1);
     m_detailPane = new QStackedWidget;
     m_detailPane->addWidget(prompt);
@@ -189,8 +190,10 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
     m_detailPane->addWidget(shown);
 
     auto* panes = new QHBoxLayout;
+    // The list keeps room for its five columns on a small window.
+    m_listPane->setMinimumWidth(440);
     panes->addWidget(m_listPane, 2);
-    panes->addWidget(m_detailPane, 5);
+    panes->addWidget(m_detailPane, 3);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(bar);

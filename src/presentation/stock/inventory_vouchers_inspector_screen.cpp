@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "data/database_helper.h"
 #include "data/stores/stock_audit_store.h"
+#include "domain/money.h"
 #include "domain/number_text.h"
 #include "domain/stock_views.h"
 #include "presentation/stock/stock_view_parts.h"
@@ -23,6 +24,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using stock_views::forceToDouble;
 
@@ -66,7 +69,7 @@ InventoryVouchersInspectorScreen::InventoryVouchersInspectorScreen(QWidget* pare
                          RowSetColumn(QStringLiteral("TOTAL"), QStringLiteral("total_amount"),
                                       Qt::AlignRight | Qt::AlignVCenter)
                              .withText([this](const QVariant& cell, const sqlite::RowView&) {
-                                 return m_money.amount(forceToDouble(cell));
+                                 return money::text(forceToDouble(cell), m_money);
                              })},
                         this);
 
@@ -114,8 +117,7 @@ void InventoryVouchersInspectorScreen::fetchUnifiedInventoryMasterLedger() {
     try {
         if (const std::optional<QVariantMap> profile = DatabaseHelper::instance().getCompanyProfile()) {
             m_money.symbol = textOr(profile->value("currency_symbol"), QStringLiteral("₹"));
-            const QVariant decimals = profile->value("decimal_places");
-            m_money.decimals = decimals.isNull() ? 2 : int(decimals.toLongLong());
+            m_money.places = money::placesOf(profile);
         }
         m_vouchers->setRows(StockAuditStore(DatabaseHelper::instance().database()).inspectorDocuments());
     } catch (const std::exception& e) {
@@ -132,7 +134,7 @@ void InventoryVouchersInspectorScreen::showItemInspectorPopup(int row) {
 }
 
 InventoryInspectorDialog::InventoryInspectorDialog(QWidget* parent, const QVariantMap& listed,
-                                                   const InspectorMoney& money)
+                                                   const money::Format& format)
     : QDialog(parent ? parent->window() : nullptr) {
     setObjectName(QStringLiteral("inventoryInspectorDialog"));
     setWindowModality(Qt::WindowModal);
@@ -176,7 +178,7 @@ InventoryInspectorDialog::InventoryInspectorDialog(QWidget* parent, const QVaria
                                                                     QStringLiteral("Walk-In Quenlo"))));
     head->addLayout(titles, 1);
     head->addWidget(stockLabel(QStringLiteral("inventoryInspectorTotal"),
-                               money.amount(forceToDouble(voucher.value("total_amount")))));
+                               money::text(forceToDouble(voucher.value("total_amount")), format)));
     column->addLayout(head);
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
@@ -197,11 +199,11 @@ InventoryInspectorDialog::InventoryInspectorDialog(QWidget* parent, const QVaria
                                     textOr(line.value("item_name"), QStringLiteral("Unknown SKU Product"))));
         texts->addWidget(stockLabel(QStringLiteral("inventoryInspectorLineDetail"),
                                     QStringLiteral("Qty: ") + numtext::real(qty) + QStringLiteral(" @ ") +
-                                        money.amount(rate) + QStringLiteral(" (Tax: ") + money.amount(tax) +
-                                        QStringLiteral(")")));
+                                        money::text(rate, format) + QStringLiteral(" (Tax: ") +
+                                        money::text(tax, format) + QStringLiteral(")")));
         entry->addLayout(texts, 1);
         entry->addWidget(
-            stockLabel(QStringLiteral("inventoryInspectorLineAmount"), money.amount(qty * rate)));
+            stockLabel(QStringLiteral("inventoryInspectorLineAmount"), money::text(qty * rate, format)));
         entryColumn->addLayout(entry);
     }
     entryColumn->addStretch(1);
@@ -212,14 +214,17 @@ InventoryInspectorDialog::InventoryInspectorDialog(QWidget* parent, const QVaria
     column->addWidget(scroll, 1);
 
     column->addWidget(stockLabel(QString(), QStringLiteral("TAX SUMMARY")));
-    column->addWidget(stockLabel(
-        QStringLiteral("inventoryInspectorTaxLine1"),
-        QStringLiteral("CGST: ") + money.amount(forceToDouble(voucher.value("cgst_total")), 0) +
-            QStringLiteral(" | SGST: ") + money.amount(forceToDouble(voucher.value("sgst_total")), 0)));
-    column->addWidget(stockLabel(
-        QStringLiteral("inventoryInspectorTaxLine2"),
-        QStringLiteral("IGST: ") + money.amount(forceToDouble(voucher.value("igst_total")), 0) +
-            QStringLiteral(" | VAT: ") + money.amount(forceToDouble(voucher.value("vat_total")), 0)));
+    // The tax summary is read in whole units, whatever the company's decimals.
+    const money::Format whole{format.symbol, 0};
+    const auto taxText = [&](const char* key) {
+        return QString::fromLatin1(key).section(QLatin1Char('_'), 0, 0).toUpper() + QStringLiteral(": ") +
+               money::text(forceToDouble(voucher.value(key)), whole);
+    };
+    for (const auto& [name, first, second] :
+         {std::tuple("inventoryInspectorTaxLine1", "cgst_total", "sgst_total"),
+          std::tuple("inventoryInspectorTaxLine2", "igst_total", "vat_total")})
+        column->addWidget(
+            stockLabel(QString::fromLatin1(name), taxText(first) + QStringLiteral(" | ") + taxText(second)));
     auto* close = new QPushButton(QStringLiteral("Close Inspector"));
     close->setObjectName(QStringLiteral("inventoryInspectorClose"));
     setStyleRole(close, StyleRole::TonalButton);

@@ -2,6 +2,8 @@
 // a document opens in a dialog with its stored lines and its tax summary.
 #pragma once
 
+#include "domain/money.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -10,20 +12,13 @@ class QStackedWidget;
 class QTableView;
 class RowSetModel;
 
-struct InspectorMoney {
-    QString symbol = QStringLiteral("₹");
-    int decimals = 2;
-    QString amount(double value, int places) const { return symbol + QString::number(value, 'f', places); }
-    QString amount(double value) const { return amount(value, decimals); }
-};
-
 class InventoryVouchersInspectorScreen : public QWidget {
     Q_OBJECT
 public:
     explicit InventoryVouchersInspectorScreen(QWidget* parent = nullptr);
 
     bool isLoading() const { return m_isLoading; }
-    const InspectorMoney& money() const { return m_money; }
+    const money::Format& moneyFormat() const { return m_money; }
     int voucherCount() const;
     // Opens the line dialog of the listed row `row`.
     void showItemInspectorPopup(int row);
@@ -33,7 +28,7 @@ private:
     void showSnack(const QString& message);
 
     RowSetModel* m_vouchers = nullptr;
-    InspectorMoney m_money;
+    money::Format m_money{QStringLiteral("₹")};
     bool m_isLoading = true;
     QStackedWidget* m_body = nullptr;
     QTableView* m_view = nullptr;
@@ -44,5 +39,5 @@ class InventoryInspectorDialog : public QDialog {
     Q_OBJECT
 public:
     // `listed` is the document's row of the list; the dialog reads the rest of it.
-    InventoryInspectorDialog(QWidget* parent, const QVariantMap& listed, const InspectorMoney& money);
+    InventoryInspectorDialog(QWidget* parent, const QVariantMap& listed, const money::Format& format);
 };

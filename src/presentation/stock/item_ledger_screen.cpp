@@ -7,10 +7,12 @@
 #include "domain/stock_views.h"
 #include "presentation/stock/item_movement_model.h"
 #include "presentation/stock/stock_view_parts.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/wrapped_heads.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -73,10 +75,10 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     connect(m_search, &QLineEdit::textChanged, this, &ItemLedgerScreen::performSearchFiltering);
     m_shelfView = stockTable(QStringLiteral("itemLedgerShelf"), m_visibleShelf);
     m_shelfView->horizontalHeader()->hide();
-    m_shelfView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_shelfView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    m_shelfView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // The name first: the codes give way before it is cut, and the stock is always whole. A
+    // screenful of rows is measured, not the whole shelf.
     m_shelfView->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
+    new ColumnFit(m_shelfView, 1, {0});
     connect(m_shelfView, &QTableView::clicked, this, [this](const QModelIndex& index) {
         loadHistoricalMovementLedgerForProduct(m_visibleShelf->rowAt(index.row()).toMap());
     });
@@ -108,10 +110,11 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     headColumn->addLayout(metrics);
 
     m_movementView = stockTable(QStringLiteral("itemLedgerMovements"), m_movements);
-    // Every heading stays readable; the particulars take what is left.
-    m_movementView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_movementView->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // Every heading stays readable, on up to three lines where it has several words; the
+    // particulars take what is left.
     m_movementView->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
+    wrapColumnHeads(m_movementView, 3);
+    new ColumnFit(m_movementView, 3);
     m_table = new QStackedWidget;
     m_table->addWidget(centredPage(new Spinner(theme::kPrimary)));
     m_table->addWidget(centredPage(
@@ -134,8 +137,9 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
 
     auto* content = new QWidget;
     auto* panes = new QHBoxLayout(content);
-    panes->addWidget(left, 2);
-    panes->addWidget(m_detail, 5);
+    // The movements need the room more than the shelf does.
+    panes->addWidget(left, 1);
+    panes->addWidget(m_detail, 3);
 
     m_body = new QStackedWidget;
     m_body->setObjectName(QStringLiteral("itemLedgerBody"));
@@ -243,8 +247,7 @@ void ItemLedgerScreen::showSelected() {
     const QVariantMap& p = *m_selectedProduct;
     m_detail->setCurrentIndex(Selected);
     m_productName->setText(p.value(QStringLiteral("name")).toString());
-    m_cost->setText(QStringLiteral("₹") +
-                    QString::number(p.value(QStringLiteral("purchase_price")).toDouble(), 'f', 2));
+    m_cost->setText(stock_views::rupeesText(p.value(QStringLiteral("purchase_price")).toDouble()));
     m_stock->setText(numtext::real(p.value(QStringLiteral("stock_quantity")).toDouble()) +
                      QStringLiteral(" Units"));
     // The selected row is highlighted where the filter shows it.

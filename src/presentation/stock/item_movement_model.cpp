@@ -40,6 +40,8 @@ QVariant ItemMovementModel::data(const QModelIndex& index, int role) const {
         return {};
     const ItemMovementDisplayRow& r = m_rows.at(index.row());
     switch (role) {
+    case Qt::ToolTipRole: // a long narration is cut to its column
+        return data(index, Qt::DisplayRole);
     case Qt::DisplayRole:
         switch (index.column()) {
         case Date:

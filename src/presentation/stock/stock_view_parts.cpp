@@ -1,8 +1,8 @@
 // The stock views' shared parts.
 #include "presentation/stock/stock_view_parts.h"
 
-#include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -16,28 +16,18 @@ QFrame* stockTopBar(QWidget* page, const QString& crumb, QHBoxLayout** actions) 
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("stockTopBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral(
-        "#stockTopBar { background: #0D1B3E; }"
-        "#stockTopBar QLabel { color: #C3D0E8; font-weight: bold; }"
-        "#stockBackButton { background: #FF9800; color: white; border: none; border-radius: 6px;"
-        " padding: 6px 14px; font-weight: bold; }"
-        "#stockTopBar QPushButton[outlined=\"true\"], #stockTopBar QToolButton { color: white; background: "
-        "transparent; border: 1px solid rgba(255,255,255,140); border-radius: 6px; padding: 5px 12px; }"));
+    bar->setStyleSheet(topBarStyleSheet(QStringLiteral("stock")) +
+                       QStringLiteral("#stockTopBar QPushButton[outlined=\"true\"], #stockTopBar QToolButton "
+                                      "{ color: white; background: "
+                                      "transparent; border: 1px solid rgba(255,255,255,140); border-radius: "
+                                      "6px; padding: 5px 12px; }"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 10, 16, 10);
-    auto* back = new QPushButton(glyphIcon(Glyph::ArrowBack, theme::kWhite, 18), QStringLiteral("Dashboard"));
-    back->setObjectName(QStringLiteral("stockBackButton"));
-    back->setCursor(Qt::PointingHandCursor);
+    QPushButton* back = addWayBack(row, QStringLiteral("stock"), crumb);
     QObject::connect(back, &QPushButton::clicked, page, [page] {
         if (Navigator* nav = Navigator::of(page); nav && nav->top() == page)
             nav->pop();
     });
-    auto* trail = new QLabel(QStringLiteral("Dashboard  ›  ") + crumb);
-    trail->setObjectName(QStringLiteral("stockTrail"));
-    row->addWidget(back);
-    row->addSpacing(14);
-    row->addWidget(trail);
-    row->addStretch(1);
     if (actions)
         *actions = row;
     return bar;
@@ -65,7 +55,13 @@ QTableView* stockTable(const QString& objectName, QAbstractItemModel* model) {
 QWidget* centredPage(QWidget* w) {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    column->addWidget(w, 0, Qt::AlignCenter);
+    // A wrapped text takes the page's width and centres its lines there: given only its own
+    // width by an alignment, it would not get the height its lines need.
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setAlignment(Qt::AlignCenter);
+    column->addStretch(1);
+    column->addWidget(w);
+    column->addStretch(1);
     return page;
 }
 

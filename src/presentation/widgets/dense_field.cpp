@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -24,12 +25,37 @@ public:
     }
 };
 
+class ActivationFilter final : public QObject {
+public:
+    ActivationFilter(QObject* parent, std::function<void()> open)
+        : QObject(parent), m_open(std::move(open)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            m_open();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_open();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
 } // namespace
 
 DenseField::DenseField(const QString& name, const QString& label, const QString& prefix, Check check,
                        QWidget* parent)
     : QWidget(parent), m_box(new QFrame), m_edit(new QLineEdit),
-      m_error(ledgerLabel(name + QStringLiteral("Error"), QString())), m_check(std::move(check)) {
+      m_error(plainTextLabel(name + QStringLiteral("Error"), QString())), m_check(std::move(check)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
@@ -38,11 +64,11 @@ DenseField::DenseField(const QString& name, const QString& label, const QString&
     auto* inside = new QVBoxLayout(m_box);
     inside->setContentsMargins(12, 6, 12, 6);
     inside->setSpacing(0);
-    inside->addWidget(ledgerLabel(QStringLiteral("denseFieldLabel"), label));
+    inside->addWidget(plainTextLabel(QStringLiteral("denseFieldLabel"), label));
     auto* valueRow = new QHBoxLayout;
     valueRow->setSpacing(2);
     if (!prefix.isEmpty())
-        valueRow->addWidget(ledgerLabel(QStringLiteral("denseFieldPrefix"), prefix));
+        valueRow->addWidget(plainTextLabel(QStringLiteral("denseFieldPrefix"), prefix));
     m_edit->setObjectName(name);
     m_edit->setFrame(false);
     valueRow->addWidget(m_edit, 1);
@@ -116,4 +142,11 @@ void DenseField::restyleBox() {
     m_box->setProperty("focused", focused);
     m_box->style()->unpolish(m_box);
     m_box->style()->polish(m_box);
+}
+
+void openOnActivation(DenseField* field, std::function<void()> open) {
+    QLineEdit* edit = field->lineEdit();
+    edit->setReadOnly(true);
+    edit->setCursor(Qt::PointingHandCursor);
+    edit->installEventFilter(new ActivationFilter(edit, std::move(open)));
 }

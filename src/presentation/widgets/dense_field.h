@@ -49,3 +49,6 @@ private:
     QLabel* m_error;
     Check m_check;
 };
+
+// Makes `field` read-only, its click, Enter or Space running `open` (a picker).
+void openOnActivation(DenseField* field, std::function<void()> open);

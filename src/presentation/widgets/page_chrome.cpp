@@ -2,11 +2,16 @@
 // program's own stylesheet is, and applies only to the pages that set it and their dialogs.
 #include "presentation/widgets/page_chrome.h"
 
+#include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,49 +19,21 @@
 namespace {
 
 const char* const kStyleSheet = R"(
-QWidget#partiesScreen, QWidget#accountsScreen { background: @pageBackground; }
-QWidget#partiesContent, QWidget#partiesBody, QWidget#accountsBody { background: transparent; }
-
 QToolButton#pageHeaderBack {
     background: @supplierOrange; color: @white; border: 2px solid transparent; border-radius: 8px;
     padding: 4px 12px 4px 6px; font-weight: 700;
 }
 QToolButton#pageHeaderBack:hover { background: @warningStrong; }
 QToolButton#pageHeaderBack:focus { border: 2px solid @white; }
-QLabel#ledgerCrumb { color: @brandMuted; font-size: 10pt; }
+QLabel#pageCrumb { color: @brandMuted; font-size: 10pt; }
 
-QFrame#partiesListPane, QFrame#partiesFormPane {
-    background: @white; border: 1px solid @slateEdge; border-radius: 12px;
-}
-QLineEdit#partiesSearch {
+QFrame[pagePane="true"] { background: @white; border: 1px solid @slateEdge; border-radius: 12px; }
+QLabel[pageNote="true"] { color: @mutedText; font-style: italic; }
+QLabel[pageCaption="true"] { color: @blueGrey; font-size: 8.5pt; font-weight: 700; }
+QLineEdit[filledEntry="true"] {
     background: @slateFill; border: 1px solid transparent; border-radius: 8px; padding: 8px 12px;
 }
-QLineEdit#partiesSearch:focus { border: 1px solid @slate; }
-QLabel#partiesMatchCount { color: @blueGrey; font-size: 9pt; font-weight: 700; }
-QListView#partiesList { background: transparent; border: none; }
-QLabel#partiesNoMatch { color: @blueGrey; font-style: italic; }
-
-QTabWidget#partiesTabs::pane { border: none; }
-QTabWidget#partiesTabs QTabBar { background: @slate; qproperty-drawBase: 0; }
-QTabWidget#partiesTabs QTabBar::tab {
-    background: @slate; color: @brandText; border: none; padding: 11px 18px; font-weight: 700;
-}
-QTabWidget#partiesTabs QTabBar::tab:selected { background: @supplierOrange; color: @white; }
-QTabWidget#partiesTabs QTabBar::tab:hover:!selected { background: @slateHover; }
-QScrollArea#partyFormScroll, QScrollArea#partyInspection { background: @white; border: none; }
-QWidget#partyForm, QWidget#partyInspectionView, QWidget#partyInspectionEmpty { background: @white; }
-
-QFrame[partyTypeCard="true"] { background: @white; border: 1px solid @slateEdge; border-radius: 10px; }
-QFrame[partyTypeCard="true"][selected="true"] { background: @slate; border: 2px solid @slateText; }
-QFrame[partyTypeCard="true"]:focus { border: 2px solid @primary; }
-QLabel#partyTypeTitle { color: @slateText; font-size: 11pt; font-weight: 700; }
-QLabel#partyTypeCaption { color: @blueGrey; font-size: 8.5pt; }
-QFrame[selected="true"] QLabel#partyTypeTitle, QFrame[selected="true"] QLabel#partyTypeCaption { color: @white; }
-QLabel#partyModeTag {
-    background: @mappedFill; color: @ledgerGreen; border: 1px solid @mappedEdge; border-radius: 6px;
-    padding: 3px 8px; font-size: 8pt; font-weight: 700;
-}
-QPushButton#partyNewButton { background: @customerGreen; border-radius: 8px; padding: 5px 12px; font-size: 8.5pt; }
+QLineEdit[filledEntry="true"]:focus { border: 1px solid @slate; }
 
 QFrame#denseFieldBox { background: @slateFill; border: 1px solid transparent; border-radius: 8px; }
 QFrame#denseFieldBox[focused="true"] { border: 1px solid @slate; }
@@ -65,86 +42,54 @@ QLabel#denseFieldLabel { color: @blueGrey; font-size: 8pt; font-weight: 600; }
 QLabel#denseFieldPrefix { color: @slateText; font-weight: 700; }
 QFrame#denseFieldBox QLineEdit { background: transparent; border: none; padding: 2px 0px; color: @slateText; }
 QFrame#denseFieldBox QLineEdit:disabled { color: @blueGrey; }
-
-QFrame#partyAllocationBanner { background: @warningFill; border: 1px solid @warningEdge; border-radius: 10px; }
-QFrame#partyAllocationBanner[mapped="true"] { background: @mappedFill; border: 1px solid @mappedEdge; }
-QLabel#partyAllocationText { color: @warningInk; font-size: 9pt; }
-QFrame[mapped="true"] QLabel#partyAllocationText { color: @ledgerGreen; font-weight: 600; }
-QPushButton#partyMapBillsButton { background: @slate; border-radius: 8px; padding: 6px 14px; }
-QPushButton#partyMapBillsButton:hover { background: @slateHover; }
-
-QPushButton#partySaveButton { background: @slate; border-radius: 10px; padding: 10px 20px; }
-QPushButton#partySaveButton:hover { background: @slateHover; }
-QPushButton#partySaveButton[editing="true"] { background: @supplierOrange; }
-QPushButton#partySaveButton:disabled { background: @disabledFill; color: @disabledText; }
-QPushButton#partyClearButton { border-radius: 10px; padding: 10px 20px; color: @slate; }
-
-QLabel#partyInspectionPrompt { color: @mutedText; font-style: italic; }
-QLabel#inspectionName { color: @slateText; font-size: 13pt; font-weight: 700; }
-QLabel#inspectionReference { color: @blueGrey; font-size: 9pt; }
-QFrame#inspectionMetric { background: @slateFill; border: 1px solid @slateEdge; border-radius: 10px; }
-QLabel#inspectionMetricTitle { color: @mutedText; font-size: 7.5pt; font-weight: 700; }
-QLabel[metricValue="true"] { font-size: 12pt; font-weight: 700; }
-QLabel#inspectionMetricCaption { color: @mutedText; font-size: 8pt; font-style: italic; }
-QFrame#inspectionDivider { background: @slateEdge; border: none; }
-QLabel#inspectionLabel { color: @blueGrey; font-size: 9pt; }
-QLabel[highlighted="false"] { color: @slateText; font-weight: 700; }
-QLabel[highlighted="true"] { color: @ledgerGreen; font-weight: 700; }
-
-QFrame#allocationSummary { background: @slateFill; border: 1px solid @slateEdge; border-radius: 10px; }
-QLabel#allocationAllocated { color: @slateText; font-weight: 700; }
-QLabel#allocationRemaining { color: @noticeError; font-weight: 700; }
-QLabel#allocationRemaining[settled="true"] { color: @ledgerGreen; }
-QPushButton#allocationAddButton {
-    background: @slate; border: 2px solid transparent; border-radius: 20px; padding: 0px;
-    min-width: 36px; max-width: 36px; min-height: 36px; max-height: 36px;
-}
-QPushButton#allocationAddButton:hover { background: @slateHover; }
-QPushButton#allocationAddButton:disabled { background: @disabledFill; }
-QLabel#allocationBillDate { color: @blueGrey; }
-QPushButton#allocationConfirm:disabled { background: @disabledFill; color: @disabledText; }
-QFrame#allocationDivider { background: @slateEdge; border: none; }
-QScrollArea#allocationList { background: @white; border: 1px solid @slateEdge; border-radius: 8px; }
-QWidget#allocationRows { background: @white; }
-QLabel#allocationEmpty { color: @mutedText; font-style: italic; }
-QLabel#allocationRowBill { color: @slateText; font-weight: 700; }
-QLabel#allocationRowDate { color: @blueGrey; font-size: 8.5pt; }
-QFrame#allocationRow { border: none; border-bottom: 1px solid @divider; }
-QToolButton#allocationDelete { background: transparent; border: none; border-radius: 14px; padding: 4px; }
-QToolButton#allocationDelete:hover { background: @dangerFill; }
-
-QListView#accountGroups { background: transparent; border: none; }
-QLabel#accountsEmpty { color: @mutedText; font-style: italic; }
-QPushButton#accountsAddButton {
-    background: @slate; border: 2px solid transparent; border-radius: 28px; padding: 0px;
-    min-width: 52px; max-width: 52px; min-height: 52px; max-height: 52px;
-}
-QPushButton#accountsAddButton:hover { background: @slateHover; }
-QPushButton#accountsAddButton:focus { border: 2px solid @primaryContainer; }
-QPushButton#addHeadSave { background: @slate; color: @white; }
-QPushButton#addHeadSave:hover { background: @slateHover; }
 )";
 
 } // namespace
 
-QString ledgerStyleSheet() {
+QString pageStyleSheet() {
     static const QString sheet = theme::expandColours(QString::fromUtf8(kStyleSheet));
     return sheet;
 }
 
-PageHeader* ledgerPageHeader(const QString& title) {
+QString topBarStyleSheet(const QString& name) {
+    return QStringLiteral(
+               "#%1TopBar { background: #0D1B3E; }"
+               "#%1TopBar QLabel { color: #C3D0E8; font-weight: bold; }"
+               "#%1BackButton { background: #FF9800; color: white; border: none; border-radius: 6px;"
+               " padding: 6px 14px; font-weight: bold; }")
+        .arg(name);
+}
+
+QPushButton* addWayBack(QHBoxLayout* row, const QString& name, const QString& crumb) {
+    auto* back = new QPushButton(glyphIcon(Glyph::ArrowBack, theme::kWhite, 18), QStringLiteral("Dashboard"));
+    back->setObjectName(name + QStringLiteral("BackButton"));
+    back->setCursor(Qt::PointingHandCursor);
+    auto* trail = new QLabel(QStringLiteral("Dashboard  ›  ") + crumb);
+    trail->setObjectName(name + QStringLiteral("Trail"));
+    row->addWidget(back);
+    row->addSpacing(14);
+    row->addWidget(trail);
+    row->addStretch(1);
+    return back;
+}
+
+QString pageStyleSheetWith(const QString& rules) {
+    return pageStyleSheet() + theme::expandColours(rules);
+}
+
+PageHeader* dashboardPageHeader(const QString& title) {
     auto* header = new PageHeader(title);
     QToolButton* back = header->backButton();
     back->setText(QStringLiteral("Dashboard"));
     back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     back->setIconSize({18, 18});
     auto* crumb = new QLabel(QStringLiteral("Dashboard  ›"));
-    crumb->setObjectName(QStringLiteral("ledgerCrumb"));
+    crumb->setObjectName(QStringLiteral("pageCrumb"));
     header->addLeading(crumb);
     return header;
 }
 
-QStackedWidget* layOutLedgerPage(QWidget* screen, PageHeader* header, QWidget* content, const QString& name) {
+QStackedWidget* layOutPage(QWidget* screen, PageHeader* header, QWidget* content, const QString& name) {
     auto* spinnerPage = new QWidget;
     spinnerPage->setObjectName(name + QStringLiteral("SpinnerPage"));
     auto* spinnerColumn = new QVBoxLayout(spinnerPage);
@@ -165,9 +110,47 @@ QStackedWidget* layOutLedgerPage(QWidget* screen, PageHeader* header, QWidget* c
     return body;
 }
 
-QLabel* ledgerLabel(const QString& name, const QString& text) {
+QWidget* sideBySidePanes(const QString& name, QWidget* left, int leftShare, QWidget* right, int rightShare) {
+    auto* content = new QWidget;
+    content->setObjectName(name);
+    auto* panes = new QHBoxLayout(content);
+    panes->setContentsMargins(16, 14, 16, 14);
+    panes->setSpacing(14);
+    panes->addWidget(left, leftShare);
+    panes->addWidget(right, rightShare);
+    return content;
+}
+
+QLabel* plainTextLabel(const QString& name, const QString& text) {
     auto* label = new QLabel(text);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QLabel* noteLabel(const QString& name, const QString& text) {
+    QLabel* label = plainTextLabel(name, text);
+    label->setProperty("pageNote", true);
+    return label;
+}
+
+QLabel* captionLabel(const QString& name, const QString& text) {
+    QLabel* label = plainTextLabel(name, text);
+    label->setProperty("pageCaption", true);
+    return label;
+}
+
+void showAsFilledEntry(QLineEdit* edit) {
+    edit->setProperty("filledEntry", true);
+}
+
+QFrame* pagePane(const QString& name) {
+    auto* pane = new QFrame;
+    pane->setObjectName(name);
+    showAsPane(pane);
+    return pane;
+}
+
+void showAsPane(QFrame* frame) {
+    frame->setProperty("pagePane", true);
 }

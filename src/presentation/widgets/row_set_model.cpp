@@ -39,6 +39,11 @@ QVariant RowSetModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return column.text ? column.text(cell, m_rows.at(index.row())) : ownText(cell);
+    case Qt::ToolTipRole: {
+        // A view may cut a long name or figure short to fit its column; the pointer reads it whole.
+        const QString text = data(index, Qt::DisplayRole).toString();
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
     case Qt::TextAlignmentRole:
         return column.alignment.toInt();
     case Qt::ForegroundRole: {

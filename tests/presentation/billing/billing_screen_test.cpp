@@ -3,6 +3,7 @@
 // the customer lookup with the payment chips, and the date lock with NEW.
 #include "presentation/billing/billing_fixture.h"
 #include "presentation/widgets/theme.h"
+#include "support/small_book.h"
 
 using namespace testing_support;
 
@@ -286,7 +287,7 @@ TEST_F(BillingScreenTest, TheCustomerLookupLinksACustomerAndTheChipsFollow) {
     EXPECT_EQ(list->model()->rowCount(), 2);
     in.type("customerSearch", "mEe");
     ASSERT_EQ(list->model()->rowCount(), 1);
-    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "MEENA STORES\nType: CUSTOMER | Balance: ₹0.0");
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "MEENA STORES\nType: CUSTOMER | Balance: ₹0.00");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
     QTest::qWait(0);
@@ -318,6 +319,52 @@ TEST_F(BillingScreenTest, TheCustomerLookupLinksACustomerAndTheChipsFollow) {
     ui::ScreenDriver(dialog<CustomerLookupDialog>()).click("customerCancel");
     QTest::qWait(0);
     EXPECT_EQ(screen.partyCode(), std::optional<qint64>(1001));
+}
+
+TEST_F(BillingScreenTest, ABalanceAndAPriceShowAtTheCompanysDecimalsWithoutTheirResidue) {
+    // Figures of a book written before amounts were kept in whole minor units.
+    SmallBook(db()).journal("JV/OLD/1", "2026-04-01T10:00:00.000", "JOURNAL", "Carried over",
+                            {{m_customer, 677.6999999999998, 1}, {1001, 677.6999999999998, -1}});
+    db().execute("UPDATE products SET selling_price = ? WHERE id = ?", {12.3 * 3, m_pen});
+    struct Case {
+        int places;
+        const char* balance;
+        const char* price; // the real-number form, as the catalogue and the add dialog write it
+        const char* lineTotal;
+    } const cases[] = {
+        {2, "Balance: ₹677.70", "36.9", "₹73.80"},
+        {0, "Balance: ₹678", "37.0", "₹74"},
+        {3, "Balance: ₹677.700", "36.9", "₹73.800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places);
+        db().execute("UPDATE company_profile SET decimal_places = ?", {c.places});
+        BillingScreen& screen = open();
+        EXPECT_EQ(screen.catalogueModel()->index(1).data(CatalogueModel::PriceTextRole).toString(),
+                  QString("₹") + c.price);
+
+        m_driver.click("customerButton");
+        auto* lookup = dialog<CustomerLookupDialog>();
+        ASSERT_NE(lookup, nullptr);
+        ui::ScreenDriver in(lookup);
+        in.type("customerSearch", "MEENA");
+        auto* list = in.named<QListView>("customerList");
+        ASSERT_EQ(list->model()->rowCount(), 1);
+        EXPECT_EQ(list->model()->index(0, 0).data().toString(),
+                  QString("MEENA STORES\nType: CUSTOMER | ") + QString::fromUtf8(c.balance));
+        in.click("customerCancel");
+        QTest::qWait(0);
+
+        AddToCartDialog* add = tapProduct("PEN");
+        ASSERT_NE(add, nullptr);
+        EXPECT_EQ(ui::ScreenDriver(add).textOf("addPrice"), c.price);
+        ui::ScreenDriver(add).type("addQuantity", "2");
+        ui::ScreenDriver(add).click("addConfirm");
+        QTest::qWait(0);
+        const QAbstractItemModel* cart = m_driver.named<QTableView>("cartTable")->model();
+        ASSERT_EQ(cart->rowCount(), 1);
+        EXPECT_EQ(cart->index(0, CartModel::TotalColumn).data().toString(), QString::fromUtf8(c.lineTotal));
+    }
 }
 
 TEST_F(BillingScreenTest, TheDateIsLockedWhileTheCartHasLinesAndNewResetsIt) {

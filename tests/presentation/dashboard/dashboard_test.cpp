@@ -115,6 +115,23 @@ TEST_F(DashboardTest, FourFiguresForAKnownBook) {
     EXPECT_TRUE(consoleLines().isEmpty());
 }
 
+TEST_F(DashboardTest, TheCardsKeepTwoDecimalsAtACompanyOfNoneOrThree) {
+    insertProfile();
+    addStockDocument("OUTWARD", "2026-12-15T09:10:00.000", 1250.505);
+    setSeededCashBalance(7500.254);
+    addAccount("KUMAR STORES", "CUSTOMER", 300.0049);
+    addAccount("VISHNU DISTRIBUTORS", "SUPPLIER", -700.125);
+    for (const int places : {0, 3}) {
+        SCOPED_TRACE(places);
+        db().execute("UPDATE company_profile SET decimal_places = ?", {places});
+        DashboardScreen dash;
+        EXPECT_EQ(valueText(dash, "todaySales"), kRupee + "1250.51");
+        EXPECT_EQ(valueText(dash, "cashAndBank"), kRupee + "7500.25");
+        EXPECT_EQ(valueText(dash, "receivables"), kRupee + "300.00");
+        EXPECT_EQ(valueText(dash, "payables"), kRupee + "700.13");
+    }
+}
+
 TEST_F(DashboardTest, SignsOnTheCards) {
     struct Case {
         const char* name;
@@ -533,7 +550,7 @@ TEST_F(DashboardTest, MoneyTextHasTwoDecimalsAndNoGrouping) {
     const Case cases[] = {{1250.5, "1250.50"},         {-300, "-300.00"}, {0, "0.00"},      {-0.004, "0.00"},
                           {1234567.891, "1234567.89"}, {0.125, "0.13"},   {-0.125, "-0.13"}};
     for (const Case& c : cases)
-        EXPECT_EQ(DashboardScreen::moneyText("Rs.", c.amount), QString("Rs.") + c.text) << c.amount;
+        EXPECT_EQ(money::text(c.amount, {"Rs.", 2}), QString("Rs.") + c.text) << c.amount;
 }
 
 // --- As a keyboard and a small window see it

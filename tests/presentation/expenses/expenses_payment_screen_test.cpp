@@ -206,6 +206,24 @@ TEST_F(ExpensesScreenTest, ViewModeShowsASavedVoucherReadOnlyAndNewReturnsToCrea
     EXPECT_FALSE(screen.historyModel()->index(0).data(VoucherTileModel::HighlightRole).toBool());
 }
 
+TEST_F(ExpensesScreenTest, AtThreeDecimalsTheFieldKeepsThreeAndTheListsShowTwo) {
+    db().execute("UPDATE company_profile SET decimal_places = 3");
+    const qint64 rent = expenseHead("Shop Rent");
+    ExpensesPaymentScreen& screen = open();
+    m_driver.choose("expenseCategory", "Shop Rent (" + QString::number(rent) + ") | Bal: INR0.00");
+    m_driver.choose("expensePayment", "Cash-in-Hand (1001) | Bal: INR0.00");
+    m_driver.type("expenseAmount", "12.345");
+    m_driver.click("expensePostButton");
+    deliverQueued();
+    EXPECT_EQ(rows("SELECT amount FROM voucher_lines ORDER BY id"), QStringList({"12.345", "12.345"}));
+    EXPECT_TRUE(
+        entries("expenseCategory").contains("Shop Rent (" + QString::number(rent) + ") | Bal: INR12.35"));
+    EXPECT_EQ(tiles(screen.historyModel()).first().section('|', 2, 2), "INR12.35");
+
+    openHistoryRow(0);
+    EXPECT_EQ(m_driver.textOf("expenseAmount"), "12.345");
+}
+
 TEST_F(ExpensesScreenTest, NoExpenseHeadOrNoPayingAccountPostsNothing) {
     struct Case {
         const char* label;

@@ -316,10 +316,31 @@ TEST_F(JournalScreenTest, SchemaDefaultCurrencyShowsRs) {
     EXPECT_EQ(tiles(screen.recentModel()), QStringList{"Tea|JRN/26-27/0001|Rs.12.50|"});
 }
 
+TEST_F(JournalScreenTest, AtThreeDecimalsTheFieldTakesThreeAndTheTilesAndSlipShowTwo) {
+    db().execute("UPDATE company_profile SET decimal_places = 3");
+    JournalVoucherScreen& screen = open();
+    choose(true, m_rent);
+    choose(false, 1001);
+    m_driver.type("journalAmount", "12.345");
+    m_driver.type("journalNarration", "Tea");
+    m_driver.click("journalSaveButton");
+    EXPECT_EQ(rows("SELECT amount FROM voucher_lines ORDER BY id"), QStringList({"12.345", "12.345"}));
+    EXPECT_EQ(tiles(screen.recentModel()), QStringList{"Tea|JRN/26-27/0001|INR12.35|"});
+
+    auto* list = m_driver.named<QListView>("journalRecentList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(screen.recentModel()->index(0)).center());
+    const QList<AuditSlip>& shown = JournalAuditSlipDialog::testHook().asked();
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_EQ(shown.last().lines.size(), 2);
+    EXPECT_EQ(shown.last().lines[0].amount, "INR12.35");
+    EXPECT_EQ(shown.last().lines[1].amount, "INR12.35");
+}
+
 TEST_F(JournalScreenTest, PickerSearchesByGroupNameOrType) {
     expenseHead("Electricity");
     const sqlite::RowSet accounts = DatabaseHelper::instance().getAllChartOfAccounts();
-    AccountPickerDialog picker(nullptr, true, accounts, "INR");
+    AccountPickerDialog picker(nullptr, true, accounts, {"INR", 2});
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
     ScreenDriver in(&picker);

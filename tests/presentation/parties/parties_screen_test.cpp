@@ -776,7 +776,7 @@ TEST_F(PartiesScreenTest, TheDashboardOpensItAndItsOrangeButtonLeadsBack) {
     // It opens ready for a search.
     EXPECT_EQ(driver.focused(), driver.named("partiesSearch"));
     EXPECT_EQ(driver.textOf("pageHeaderTitle"), "CUSTOMER / SUPPLIER MASTER");
-    EXPECT_EQ(driver.textOf("ledgerCrumb"), "Dashboard  ›");
+    EXPECT_EQ(driver.textOf("pageCrumb"), "Dashboard  ›");
     EXPECT_EQ(driver.textOf("pageHeaderBack"), "Dashboard");
     driver.click("pageHeaderBack");
     EXPECT_EQ(nav.depth(), 1);

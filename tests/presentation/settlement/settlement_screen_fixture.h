@@ -7,6 +7,7 @@
 #include "presentation/settlement/allocation_grid_model.h"
 #include "presentation/settlement/party_picker_dialog.h"
 #include "presentation/settlement/settlement_screen.h"
+#include "presentation/settlement/settlement_slip_dialog.h"
 #include "support/settlement_scenarios.h"
 #include "support/ui/screen_driver.h"
 
@@ -119,6 +120,16 @@ protected:
         gridView()->scrollTo(index);
         QTest::mouseClick(gridView()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           gridView()->visualRect(index).center());
+    }
+    // A click on the history's one voucher; the slip it opened, nullptr when there is none.
+    SettlementSlipDialog* openTheOneSlip() {
+        auto* list = m_driver.named<QListView>("settlementHistoryList");
+        EXPECT_EQ(list->model()->rowCount(), 1);
+        if (list->model()->rowCount() != 1)
+            return nullptr;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(0, 0)).center());
+        return m_screen->findChild<SettlementSlipDialog*>();
     }
     QString allocationOf(int row) const {
         return cell(row, AllocationGridModel::AllocateColumn).data().toString();

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,18 +44,48 @@ const QScrollArea* scrollAreaOf(const QWidget* w) {
     return nullptr;
 }
 
-QString textFault(const QWidget* w) {
-    if (qobject_cast<const ElidedLabel*>(w) || qobject_cast<const FitLabel*>(w))
+// A text cut on purpose must be whole where the pointer finds it: in the tooltip of the widget or
+// of the card or row that holds it.
+bool tooltipHolds(const QWidget* w, const QString& text) {
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (p->toolTip().contains(text))
+            return true;
+    return false;
+}
+
+QString elidedFault(const QLabel* label) {
+    if (auto* fit = qobject_cast<const FitLabel*>(label))
+        return fit->isElided() && !tooltipHolds(label, label->text())
+                   ? QStringLiteral("text cut without its tooltip")
+                   : QString();
+    auto* elided = qobject_cast<const ElidedLabel*>(label);
+    if (!elided->isElided())
         return QString();
+    if (!tooltipHolds(label, label->text()))
+        return QStringLiteral("text cut without its tooltip");
+    // Words that do not fit one line take a second before any is cut.
+    const int lines = (label->contentsRect().height() + label->fontMetrics().leading()) /
+                      label->fontMetrics().lineSpacing();
+    if (lines < 2 && label->text().simplified().contains(QLatin1Char(' ')))
+        return QStringLiteral("text cut on its first line");
+    return QString();
+}
+
+QString textFault(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         if (label->text().isEmpty())
             return QString();
+        if (qobject_cast<const ElidedLabel*>(w) || qobject_cast<const FitLabel*>(w))
+            return elidedFault(label);
         if (label->wordWrap())
             return label->height() + 1 < label->heightForWidth(label->width())
                        ? QStringLiteral("text cut below")
                        : QString();
-        return label->width() + 1 < label->sizeHint().width() ? QStringLiteral("text cut at the side")
-                                                              : QString();
+        if (label->width() + 1 < label->sizeHint().width())
+            return QStringLiteral("text cut at the side");
+        if (label->height() + 1 < label->fontMetrics().height())
+            return QStringLiteral("text cut below");
+        return QString();
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->text().isEmpty())
@@ -64,6 +95,84 @@ QString textFault(const QWidget* w) {
             return QStringLiteral("button squeezed");
     }
     return QString();
+}
+
+// Reaches the header's own measure of a section, the one it sizes to contents with.
+struct HeaderMeasure : QHeaderView {
+    using QHeaderView::sectionSizeFromContents;
+};
+
+// Column heads are read to know what a column holds: a cut head is a fault, tooltip or not.
+QStringList headerFaults(const QHeaderView* header) {
+    QStringList faults;
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return faults;
+    const auto measure = &HeaderMeasure::sectionSizeFromContents;
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+            continue;
+        const QString text = header->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const int need = (header->*measure)(section).width();
+        if (header->sectionSize(section) + 1 < need)
+            faults << QStringLiteral("column head \"%1\": cut (%2 of %3 px)")
+                          .arg(text.left(40), QString::number(header->sectionSize(section)),
+                               QString::number(need));
+    }
+    return faults;
+}
+
+// Reaches the view's own options for painting an item, as its delegate is given them.
+struct ViewOptions : QAbstractItemView {
+    using QAbstractItemView::initViewItemOption;
+};
+
+// A cell whose text its delegate would need more room for is cut; it is excused only when its
+// tooltip holds the whole text. Rows past the viewport are not seen, so not looked at.
+QStringList cellFaults(const QAbstractItemView* view) {
+    QStringList faults;
+    const QAbstractItemModel* model = view->model();
+    if (!model || qobject_cast<const QHeaderView*>(view))
+        return faults;
+    const auto init = &ViewOptions::initViewItemOption;
+    const QRect seen = view->viewport()->rect();
+    // With no sideways bar, what lies past the right edge cannot be reached at all.
+    if (view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+        view->horizontalScrollBar()->maximum() > 0)
+        faults << QStringLiteral("%1: wider than it shows, with no way to scroll").arg(view->objectName());
+    for (int row = 0; row < model->rowCount(view->rootIndex()) && faults.size() < 8; ++row) {
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            const QRect cell = view->visualRect(index);
+            if (cell.isEmpty() || !seen.intersects(cell))
+                continue;
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            QStyleOptionViewItem option;
+            (view->*init)(&option);
+            option.rect = cell;
+            const int need = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            if (need <= cell.width() + 1 || index.data(Qt::ToolTipRole).toString().contains(text))
+                continue;
+            const QString name = view->objectName().isEmpty()
+                                     ? QString::fromLatin1(view->metaObject()->className())
+                                     : view->objectName();
+            faults << QStringLiteral("%1 cell \"%2\": cut without its tooltip (%3 of %4 px)")
+                          .arg(name, text.left(40), QString::number(cell.width()), QString::number(need));
+        }
+    }
+    return faults;
+}
+
+// A page, a list, a table or a text scrolls down, never sideways: the scroll area whose sideways
+// bar is shown, or nullptr.
+const QWidget* scrollsSideways(const QWidget* w) {
+    auto* bar = qobject_cast<const QScrollBar*>(w);
+    if (!bar || bar->orientation() != Qt::Horizontal || bar->maximum() <= 0 || !bar->parentWidget())
+        return nullptr;
+    return qobject_cast<const QAbstractScrollArea*>(bar->parentWidget()->parentWidget());
 }
 
 } // namespace
@@ -76,7 +185,15 @@ QStringList layoutFaults(QWidget* root) {
     QStringList faults;
     const QWidget* window = root->window();
     for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisible() || drawnByAView(w, root))
+        if (!w->isVisible())
+            continue;
+        if (auto* header = qobject_cast<const QHeaderView*>(w))
+            faults << headerFaults(header);
+        else if (auto* view = qobject_cast<const QAbstractItemView*>(w))
+            faults << cellFaults(view);
+        if (const QWidget* area = scrollsSideways(w))
+            faults << describe(area) + QStringLiteral(": scrolls sideways");
+        if (drawnByAView(w, root))
             continue;
         if (const QString fault = textFault(w); !fault.isEmpty())
             faults << describe(w) + QStringLiteral(": ") + fault;

@@ -1,0 +1,100 @@
+// The column fit.
+#include "presentation/widgets/column_fit.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLeastCell = 80;
+
+} // namespace
+
+ColumnFit::ColumnFit(QTableView* view, int giving, QList<int> squeezable)
+    : QObject(view), m_view(view), m_giving(giving), m_squeezable(std::move(squeezable)) {
+    QHeaderView* header = view->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setStretchLastSection(false);
+    m_viewport = view->viewport();
+    m_viewport->installEventFilter(this);
+    watchModel();
+    refit();
+}
+
+void ColumnFit::setShares(QList<double> shares) {
+    m_shares = std::move(shares);
+    refit();
+}
+
+void ColumnFit::watchModel() {
+    QAbstractItemModel* model = m_view->model();
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::refit, Qt::QueuedConnection);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFit::refit, Qt::QueuedConnection);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::refit, Qt::QueuedConnection);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnFit::refit, Qt::QueuedConnection);
+    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::refit, Qt::QueuedConnection);
+}
+
+bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
+    // The viewport is compared as kept: while the view is being destroyed it can no longer be asked.
+    if (watched == m_viewport && event->type() == QEvent::Resize)
+        refit();
+    return QObject::eventFilter(watched, event);
+}
+
+void ColumnFit::refit() {
+    QHeaderView* header = m_view->horizontalHeader();
+    const int count = header->count();
+    if (m_fitting || count == 0)
+        return;
+    m_fitting = true;
+    // The view measures its cells through its base, where the measure is public.
+    const QAbstractItemView* cells = m_view;
+    QList<int> head(count), want(count);
+    int total = 0;
+    for (int c = 0; c < count; ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        want[c] = std::max(header->isHidden() ? 0 : header->sectionSizeHint(c), cells->sizeHintForColumn(c));
+        // Without a head to keep whole, a column keeps room enough to show that it is cut.
+        head[c] = header->isHidden() ? std::min(want[c], kLeastCell) : header->sectionSizeHint(c);
+        total += want[c];
+    }
+    QList<int> width = want;
+    const int room = m_view->viewport()->width();
+    double shares = 0.0;
+    for (const double share : m_shares)
+        shares += share;
+    if (m_shares.size() == count && shares > 0.0) {
+        // The proportions first, every column raised to what it must have.
+        total = 0;
+        for (int c = 0; c < count; ++c) {
+            const bool gives = c == m_giving || m_squeezable.contains(c);
+            width[c] = std::max(int(room * m_shares[c] / shares), gives ? head[c] : want[c]);
+            total += width[c];
+        }
+    }
+    int over = total - room;
+    // The giving column first, then the squeezable ones, each down to its head.
+    QList<int> order{m_giving};
+    order << m_squeezable;
+    for (const int c : order) {
+        if (c < 0 || c >= count || over <= 0)
+            continue;
+        const int give = std::min(over, width[c] - head[c]);
+        width[c] -= give;
+        over -= give;
+    }
+    // Room to spare goes to the giving column.
+    if (over < 0 && m_giving >= 0 && m_giving < count)
+        width[m_giving] -= over;
+    for (int c = 0; c < count; ++c)
+        if (!header->isSectionHidden(c))
+            header->resizeSection(c, width[c]);
+    m_fitting = false;
+}
