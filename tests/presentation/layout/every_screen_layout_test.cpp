@@ -266,7 +266,10 @@ QList<Dialog> everyDialog() {
         {"wipe_confirm", [](QWidget* w) { return new WipeConfirmDialog(w); }},
         {"reset_completed", [](QWidget* w) { return new ResetCompletedDialog(w); }},
         {"reset_exception", [](QWidget* w) { return new ResetExceptionDialog(w, kLongText); }},
-        {"account_picker", [](QWidget* w) { return new AccountPickerDialog(w, true, accounts(), "₹"); }},
+        {"account_picker",
+         [](QWidget* w) {
+             return new AccountPickerDialog(w, true, accounts(), money::Format{QStringLiteral("₹"), 2});
+         }},
         {"journal_audit_slip",
          [](QWidget* w) {
              return new JournalAuditSlipDialog(
@@ -283,7 +286,10 @@ QList<Dialog> everyDialog() {
                         "SELECT * FROM chart_of_accounts WHERE account_type = 'CUSTOMER' ORDER BY name"));
          }},
         {"customer_lookup",
-         [](QWidget* w) { return new CustomerLookupDialog(w, accountsOfType("CUSTOMER"), "₹"); }},
+         [](QWidget* w) {
+             return new CustomerLookupDialog(w, accountsOfType("CUSTOMER"),
+                                             money::Format{QStringLiteral("₹"), 2});
+         }},
         {"supplier_picker",
          [](QWidget* w) { return new SupplierPickerDialog(w, accountsOfType("SUPPLIER"), "TAMIL NADU"); }},
         {"alternate_item_lookup",
