@@ -199,6 +199,53 @@ TEST_F(LedgerQueryTest, ABusyAccountGivesTheSameStatementAsTheLinesSay) {
     }
 }
 
+// The statement of a busy account remembers the headers' dates between reads; whatever is written
+// in between, by this connection, inside a transaction or by another connection, shows in the next
+// read as the lines say.
+TEST_F(LedgerQueryTest, ABusyAccountsOpeningFollowsEveryWriteBetweenReads) {
+    SmallBook book(db());
+    const qint64 stock = 1003;
+    {
+        sqlite::Transaction tx(db());
+        for (int i = 0; i < 2100; ++i) {
+            const QDate day = QDate(2026, 1, 1).addDays(i % 360);
+            book.journal(QStringLiteral("JV/%1").arg(i), day.toString("yyyy-MM-dd") + "T10:00:00.000",
+                         "JOURNAL", "", {{stock, 10.0, 1}, {4001, 10.0, -1}});
+        }
+        tx.commit();
+    }
+    const auto opening = [&] {
+        return helper()
+            .generateGeneralLedgerReport(stock, at(2026, 6, 1, 12), at(2026, 6, 30, 12))
+            .openingBalance;
+    };
+    const auto marchVoucher = [](SmallBook& b, const QString& number, double amount) {
+        b.journal(number, "2026-03-05T09:00:00.000", "JOURNAL", "", {{stock, amount, 1}, {4001, amount, -1}});
+    };
+    const double first = opening();
+
+    marchVoucher(book, "LATE/1", 7.0); // written last, dated before the range
+    EXPECT_NEAR(opening(), first + 7.0, 1e-9) << "a voucher this connection wrote";
+
+    {
+        sqlite::Transaction tx(db());
+        marchVoucher(book, "LATE/2", 5.0);
+        EXPECT_NEAR(opening(), first + 12.0, 1e-9) << "inside the transaction that wrote it";
+    } // rolled back
+    EXPECT_NEAR(opening(), first + 7.0, 1e-9) << "after its transaction was undone";
+
+    {
+        const auto other = sqlite::Database::openPlain(dbPath());
+        SmallBook otherBook(*other);
+        marchVoucher(otherBook, "LATE/3", 3.0);
+    }
+    EXPECT_NEAR(opening(), first + 10.0, 1e-9) << "a voucher another connection wrote";
+
+    // A voucher dated inside the range but written before most of it leaves the opening alone.
+    book.journal("EARLY/1", "2026-06-10T09:00:00.000", "JOURNAL", "", {{stock, 100.0, 1}, {4001, 100.0, -1}});
+    EXPECT_NEAR(opening(), first + 10.0, 1e-9);
+}
+
 TEST_F(LedgerQueryTest, AVoucherEnteredLaterForAnEarlierDayListsInItsOwnMonthInDateOrder) {
     // Vouchers written day by day through a quarter, the stock account in each (enough lines for
     // its busy reading) and a customer in four; then a correction dated 14 February entered after

@@ -129,6 +129,13 @@ const QString kMovementFromHeaderBeforeByIds =
                    "FROM voucher_headers h CROSS JOIN voucher_lines l "
                    "ON l.header_id = +h.id AND l.account_code = ? "
                    "WHERE h.id >= ? AND +h.voucher_date < ?");
+// Every header's date in id order, with whether it is held as text.
+const QString kHeaderDates = QStringLiteral(
+    "SELECT id, voucher_date, typeof(voucher_date) = 'text' AS is_text FROM voucher_headers ORDER BY id");
+// An account's signed total under each header it has lines in, in header order, from its index.
+const QString kAccountMovementByHeader =
+    QStringLiteral("SELECT header_id, TOTAL(amount * account_sign) AS movement FROM voucher_lines "
+                   "WHERE account_code = ? GROUP BY header_id ORDER BY header_id");
 const QString kLedgerLines = QStringLiteral(
     "SELECT h.voucher_number, h.voucher_date, h.voucher_type, h.narration, l.amount, l.account_sign "
     "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "

@@ -43,6 +43,8 @@ extern const QString kMovementBelowHeaderFrom;       // account code, from, pivo
 extern const QString kMovementFromHeaderBefore;      // account code, from, pivot
 extern const QString kMovementBelowHeaderFromByIds;  // account code, pivot, from
 extern const QString kMovementFromHeaderBeforeByIds; // account code, pivot, from
+extern const QString kHeaderDates;
+extern const QString kAccountMovementByHeader; // account code
 extern const QString kLedgerLines; // account code, first and last header id of the range, from, until
 extern const QString kLedgerLinesOfHeaders; // account code, from, until
 

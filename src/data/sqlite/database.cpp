@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
 #include <map>
 
@@ -61,8 +62,12 @@ bool isIdentifier(const QString& name) {
     return re.match(name).hasMatch();
 }
 
+namespace {
+std::atomic<quint64> g_nextSerial{1};
+} // namespace
+
 Database::Database(sqlite3* db, QString path)
-    : m_db(db), m_path(std::move(path)), m_cache(std::make_unique<Cache>()) {}
+    : m_db(db), m_path(std::move(path)), m_serial(g_nextSerial++), m_cache(std::make_unique<Cache>()) {}
 
 Database::~Database() {
     m_cache.reset(); // finalize every statement before the connection closes

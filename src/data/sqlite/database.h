@@ -61,6 +61,9 @@ public:
 
     QString path() const { return m_path; }
     sqlite3* handle() const { return m_db; }
+    // Tells this connection apart from every other one the process opens, even one opened later
+    // at the same address: what is kept for a connection is kept by this number.
+    quint64 serial() const { return m_serial; }
 
     // Runs one statement with its arguments, or a script of several that take none, and
     // discards any result. A placeholder left without an argument is an error, never a NULL.
@@ -100,6 +103,7 @@ private:
 
     sqlite3* m_db;
     QString m_path;
+    quint64 m_serial;
     int m_depth = 0;
     // Prepared statements by SQL text; owned by the connection so they die with it.
     std::unique_ptr<Cache> m_cache;
