@@ -30,11 +30,6 @@ enum BodyPage { SpinnerPage, ContentPage };
 enum DetailPage { NothingSelected, Selected };
 enum TablePage { TableSpinner, TableEmpty, TableRows };
 
-// The columns sized to their contents measure about a screenful of rows: measuring every one of
-// ten thousand products (again at each restyle while the page is built) costs more than the
-// whole shelf's read, and the rows of one column are of one width anyway.
-constexpr int kMeasuredRows = 40;
-
 } // namespace
 
 ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
@@ -75,9 +70,7 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     connect(m_search, &QLineEdit::textChanged, this, &ItemLedgerScreen::performSearchFiltering);
     m_shelfView = stockTable(QStringLiteral("itemLedgerShelf"), m_visibleShelf);
     m_shelfView->horizontalHeader()->hide();
-    // The name first: the codes give way before it is cut, and the stock is always whole. A
-    // screenful of rows is measured, not the whole shelf.
-    m_shelfView->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
+    // The name first: the codes give way before it is cut, and the stock is always whole.
     new ColumnFit(m_shelfView, 1, {0});
     connect(m_shelfView, &QTableView::clicked, this, [this](const QModelIndex& index) {
         loadHistoricalMovementLedgerForProduct(m_visibleShelf->rowAt(index.row()).toMap());
@@ -112,7 +105,6 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     m_movementView = stockTable(QStringLiteral("itemLedgerMovements"), m_movements);
     // Every heading stays readable, on up to three lines where it has several words; the
     // particulars take what is left.
-    m_movementView->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     wrapColumnHeads(m_movementView, 3);
     new ColumnFit(m_movementView, 3);
     m_table = new QStackedWidget;

@@ -10,6 +10,10 @@
 namespace {
 
 constexpr int kLeastCell = 80;
+// A column's cells are measured over about a screenful of rows: measuring every row of a long
+// list (ten thousand products, a year of stock documents) at each refit costs more than reading
+// the list, and a cell past the screenful that is wider reads whole in its tooltip.
+constexpr int kMeasuredRows = 40;
 
 } // namespace
 
@@ -18,6 +22,7 @@ ColumnFit::ColumnFit(QTableView* view, int giving, QList<int> squeezable)
     QHeaderView* header = view->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setStretchLastSection(false);
+    header->setResizeContentsPrecision(kMeasuredRows);
     m_viewport = view->viewport();
     m_viewport->installEventFilter(this);
     watchModel();
