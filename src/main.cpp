@@ -37,6 +37,14 @@ int main(int argc, char** argv) {
         MessageDialog::inform(nullptr,
                               {QStringLiteral("Velquor"), platform::BookGuard::notAnsweringText(dataFolder)});
         return 1;
+    case platform::BookGuard::Start::Refused: {
+        // Without the lock a second program could open the book beside this one.
+        const QString text = platform::BookGuard::cannotLockText(dataFolder, guard.refusalReason());
+        platform::log(text);
+        VelquorApp::configureLook(app);
+        MessageDialog::inform(nullptr, {QStringLiteral("Velquor"), text});
+        return 1;
+    }
     }
 
     // Make the SQLite library ready before any file is opened.

@@ -119,6 +119,28 @@ QString lineProblem(qsizetype index, const QStringList& problems) {
     return QStringLiteral("Line %1: %2").arg(QString::number(index + 1), problems.join(QLatin1Char(' ')));
 }
 
+// The texts of a line the books would not keep: a name or code beyond its length, or a control
+// character in any cell. The cells themselves are never quoted back: one may run to megabytes.
+QStringList textProblems(const QStringList& fields, const ProductEntry& row) {
+    QStringList problems;
+    const std::pair<TextField, QString> texts[] = {
+        {TextField::Name, row.name},
+        {TextField::ItemCode, row.itemCode},
+        // An empty barcode cell takes the item code, which is checked already.
+        {TextField::Barcode, row.barcode == row.itemCode ? QString() : row.barcode},
+        {TextField::AlternateCode, row.alternateCode.value_or(QString())}};
+    for (const auto& [field, text] : texts)
+        if (QString why = textRefusal(field, text); !why.isEmpty())
+            problems << why;
+    for (qsizetype i = 4; i < fields.size(); ++i) {
+        if (holdsControlCharacter(fields.at(i))) {
+            problems << QStringLiteral("A cell holds a control character.");
+            break;
+        }
+    }
+    return problems;
+}
+
 bool isHeader(const QString& line) {
     const QString lower = line.toLower();
     return lower.contains(QLatin1String("name")) || lower.contains(QLatin1String("sku")) ||
@@ -158,6 +180,10 @@ CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, doubl
             const QString alternate = unquoted(trimmed(fields.at(3)));
             if (!alternate.isEmpty())
                 row.alternateCode = alternate;
+        }
+        if (const QStringList texts = textProblems(fields, row); !texts.isEmpty()) {
+            result.problems << lineProblem(n, texts);
+            continue;
         }
         const LineNumbers numbers = readNumbers(fields, places, row.itemCode);
         row.sellingPrice = numbers.sellingPrice;

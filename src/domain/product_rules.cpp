@@ -6,6 +6,7 @@
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace products {
@@ -60,7 +61,61 @@ QString quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// Counts no further than `limit` + 1 characters, so that a text of megabytes costs no more than a
+// short one; a pair of surrogates is one character.
+bool longerThan(const QString& text, int limit) {
+    if (text.size() <= limit)
+        return false;
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
+            continue;
+        if (++characters > limit)
+            return true;
+    }
+    return false;
+}
+
+struct TextBound {
+    const char* label;
+    int limit;
+};
+
+TextBound boundOf(TextField field) {
+    switch (field) {
+    case TextField::Name:
+        return {"name", kLongestName};
+    case TextField::ItemCode:
+        return {"item code", kLongestCode};
+    case TextField::Barcode:
+        return {"barcode", kLongestCode};
+    case TextField::AlternateCode:
+        break;
+    }
+    return {"alternate code", kLongestCode};
+}
+
 } // namespace
+
+bool holdsControlCharacter(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+QString textRefusal(TextField field, const QString& stored) {
+    const TextBound bound = boundOf(field);
+    if (longerThan(stored, bound.limit))
+        return QStringLiteral("The %1 is longer than %2 characters.")
+            .arg(QLatin1String(bound.label), QString::number(bound.limit));
+    if (holdsControlCharacter(stored))
+        return QStringLiteral("The %1 holds a control character.").arg(QLatin1String(bound.label));
+    return QString();
+}
+
+QString checkEntryText(TextField field, const QString& typed) {
+    const QString stored = typed.trimmed();
+    return textRefusal(field, field == TextField::Name ? stored.toUpper() : stored);
+}
 
 const QStringList& units() {
     static const QStringList list = {"PCS", "NOS", "BOX", "KGS", "LTR", "MTR", "SET", "PKT"};
@@ -104,6 +159,14 @@ ProductEntry captureEntry(const EntryText& text, double defaultTax) {
 }
 
 std::optional<QString> refusalOf(const ProductEntry& entry) {
+    const std::pair<TextField, QString> texts[] = {
+        {TextField::Name, entry.name},
+        {TextField::ItemCode, entry.itemCode},
+        {TextField::Barcode, entry.barcode},
+        {TextField::AlternateCode, entry.alternateCode.value_or(QString())}};
+    for (const auto& [field, text] : texts)
+        if (QString why = textRefusal(field, text); !why.isEmpty())
+            return why;
     const struct {
         double value;
         const char* label;

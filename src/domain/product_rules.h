@@ -42,6 +42,20 @@ struct EntryText {
     QString unit;
 };
 
+// The longest texts the books keep of a product, in characters: a longer name or code comes only
+// from a slip in a sheet or a paste, and every list that shows it would have to measure it.
+inline constexpr int kLongestName = 200;
+inline constexpr int kLongestCode = 64; // item code, barcode and alternate code alike
+
+enum class TextField { Name, ItemCode, Barcode, AlternateCode };
+// What the books will not keep of one of a product's texts, in the form it is stored (the name
+// upper-cased, every text trimmed): longer than its bound ("The name is longer than 200
+// characters.") or holding a control character ("The item code holds a control character.");
+// empty when it may be stored.
+QString textRefusal(TextField field, const QString& stored);
+// True when the text holds a control character (NUL, tab, escape, DEL and the like).
+bool holdsControlCharacter(const QString& text);
+
 // A product as it is stored.
 struct ProductEntry {
     QString name;
@@ -61,9 +75,9 @@ struct ProductEntry {
 ProductEntry captureEntry(const EntryText& text, double defaultTax);
 
 // What the books will not keep of a product, in the operator's words; nothing when it may be
-// written. A price, cost or tax below zero or not finite ("INVALID VALUE: Selling Price must be a
-// finite number of zero or more."); a price, cost, tax, stock or opening value (cost x stock) of
-// 10^13 or more ("Amount is too large."); a stock below zero ("Opening stock cannot be negative.").
+// written. A text textRefusal refuses; a price, cost or tax below zero or not finite ("INVALID VALUE: Selling
+// Price must be a finite number of zero or more."); a price, cost, tax, stock or opening value (cost x stock)
+// of 10^13 or more ("Amount is too large."); a stock below zero ("Opening stock cannot be negative.").
 std::optional<QString> refusalOf(const ProductEntry& entry);
 
 // The entry form's checks of its numbers, shown under each field before anything is saved: an
@@ -81,6 +95,8 @@ struct EntryChecks {
     }
 };
 EntryChecks checkEntryNumbers(const EntryText& text, int places, bool creating);
+// The entry form's check of one text field as typed, read as captureEntry stores it: textRefusal's.
+QString checkEntryText(TextField field, const QString& typed);
 
 // The clash messages of a new product and of an update, naming the first clashing row.
 QString creationClashMessage(const QVariantMap& clash, const QString& itemCode, const QString& barcode);

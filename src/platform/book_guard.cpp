@@ -8,9 +8,21 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -20,6 +32,11 @@ const QByteArray kRaise = QByteArrayLiteral("raise\n");
 const QByteArray kRaised = QByteArrayLiteral("raised\n");
 // Nothing a later start sends is longer; anything longer is not one of ours.
 constexpr qint64 kLongestRequest = 64;
+// A socket's path must fit the address of a local socket (108 bytes), and the server binds it
+// first under a longer temporary name beside it.
+constexpr qsizetype kLongestSocketPath = 90;
+// Between two tries of a later start whose holder does not listen yet.
+constexpr int kRetryMs = 25;
 
 QString folderKey(const QString& folder) {
     const QFileInfo info(folder);
@@ -27,20 +44,118 @@ QString folderKey(const QString& folder) {
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
+// A folder this user owns and no one else may write to: nobody else can put a socket in it.
+bool isPrivateFolder(const QString& folder) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Why no file can be written in `folder`: what the system says when one is tried (a read-only
+// disk, a full one, no permission), or empty when a file can be written after all.
+QString writeFault(const QString& folder) {
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return systemError(errno);
+    const QByteArray probe =
+        QFile::encodeName(QDir(folder).filePath(QStringLiteral(".lock-probe-%1").arg(::getpid())));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return systemError(errno);
+    // As much as a lock file holds: a full disk refuses the bytes, not the name.
+    const QByteArray bytes(256, 'x');
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    const int error = errno;
+    const bool synced = written && ::fsync(fd) == 0;
+    const int syncError = errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    if (!written)
+        return systemError(error);
+    if (!synced)
+        return systemError(syncError);
+    return QString();
+}
+
 } // namespace
 
+// Answers later starts on the guard's own thread; asks the guard, on the guard's thread, to raise
+// the window.
+class BookGuardListener : public QObject {
+public:
+    explicit BookGuardListener(BookGuard* guard) : m_guard(guard) {}
+
+    // Runs on the listener's thread. Yields why later starts cannot reach this program, or empty.
+    QString listen(const QString& path) {
+        // The lock is ours and nobody answered: a socket left under this name belongs to a holder
+        // that crashed.
+        QLocalServer::removeServer(path);
+        m_server = new QLocalServer(this);
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(m_server, &QLocalServer::newConnection, this, &BookGuardListener::answer);
+        if (!m_server->listen(path))
+            return m_server->errorString();
+        return QString();
+    }
+
+private:
+    void answer() {
+        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (!socket->canReadLine()) {
+                    if (socket->bytesAvailable() > kLongestRequest)
+                        socket->disconnectFromServer();
+                    return;
+                }
+                const bool raise = socket->readLine(kLongestRequest) == kRaise;
+                if (raise)
+                    socket->write(kRaised);
+                // Written data still goes out before the connection closes.
+                socket->disconnectFromServer();
+                if (raise)
+                    QMetaObject::invokeMethod(
+                        m_guard, [guard = m_guard] { Q_EMIT guard->activationRequested(); },
+                        Qt::QueuedConnection);
+            });
+        }
+    }
+
+    BookGuard* m_guard;
+    QLocalServer* m_server = nullptr;
+};
+
 BookGuard::BookGuard(const QString& bookPath, QObject* parent)
-    : QObject(parent), m_folder(QFileInfo(bookPath).absolutePath()),
-      m_lock(bookPath + QStringLiteral(".lock")) {
+    : QObject(parent), m_bookPath(QFileInfo(bookPath).absoluteFilePath()),
+      m_folder(QFileInfo(bookPath).absolutePath()), m_lock(bookPath + QStringLiteral(".lock")) {
     m_lock.setStaleLockTime(0);
 }
 
-BookGuard::~BookGuard() = default;
+BookGuard::~BookGuard() {
+    if (!m_thread)
+        return;
+    // The server closes (and removes its socket) on the thread it listens on, as that thread ends.
+    m_listener->deleteLater();
+    m_thread->quit();
+    m_thread->wait();
+}
 
-QString BookGuard::serverName(const QString& dataFolder) {
+QString BookGuard::socketPath(const QString& bookPath) {
+    const QFileInfo book(bookPath);
+    const QString beside = book.absoluteFilePath() + QStringLiteral(".sock");
+    if (QFile::encodeName(beside).size() <= kLongestSocketPath && isPrivateFolder(book.absolutePath()))
+        return beside;
+    // Qt makes sure the runtime folder is this user's alone (mode 0700), or gives none.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return QString();
     const QByteArray hash =
-        QCryptographicHash::hash(folderKey(dataFolder).toUtf8(), QCryptographicHash::Sha256).toHex();
-    return QStringLiteral("velquor-") + QString::fromLatin1(hash.left(32));
+        QCryptographicHash::hash(folderKey(book.absolutePath()).toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QDir(runtime).filePath(QStringLiteral("velquor-") + QString::fromLatin1(hash.left(32)));
 }
 
 QString BookGuard::alreadyOpenLine(const QString& dataFolder) {
@@ -54,65 +169,115 @@ QString BookGuard::notAnsweringText(const QString& dataFolder) {
         .arg(QDir::toNativeSeparators(dataFolder));
 }
 
-BookGuard::Start BookGuard::claim(int answerMs) {
-    QDir().mkpath(m_folder);
-    if (m_lock.tryLock(0)) {
-        listen();
-        return Start::First;
-    }
-    if (m_lock.error() != QLockFile::LockFailedError) {
-        // No lock file can be written here at all: the book's own file will say why when it is
-        // opened; refusing to start over the lock alone would help no one.
-        log(QStringLiteral("The lock beside the book cannot be taken: %1").arg(m_lock.fileName()));
-        return Start::First;
-    }
+QString BookGuard::cannotLockText(const QString& dataFolder, const QString& reason) {
+    return QStringLiteral("Velquor cannot open the book in %1: the lock beside it cannot be written (%2). "
+                          "Make the folder writable, or free space on its disk, and start it again.")
+        .arg(QDir::toNativeSeparators(dataFolder), reason);
+}
 
+BookGuard::Start BookGuard::claim(int deadlineMs) {
+    QElapsedTimer clock;
+    clock.start();
+    if (!QFileInfo(m_folder).isDir()) {
+        // mkpath says no more than that it failed; its last step, tried again, says why.
+        if (!QDir().mkpath(m_folder) && ::mkdir(QFile::encodeName(m_folder).constData(), 0700) != 0 &&
+            !QFileInfo(m_folder).isDir()) {
+            m_refusal = systemError(errno);
+            return Start::Refused;
+        }
+        // A new data folder holds the books of one user: nobody else reads or writes in it.
+        QFile::setPermissions(m_folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    m_socketPath = socketPath(m_bookPath);
+
+    for (;;) {
+        if (m_lock.tryLock(0)) {
+            // A program can still run on this book without its lock, when the lock file was
+            // deleted under it: one that answers keeps the book, and its socket stays as it is.
+            const Answer answer = ask(deadlineMs, clock);
+            if (answer != Answer::NoOne) {
+                m_lock.unlock();
+                return answer == Answer::Raised ? Start::Answered : Start::NotAnswered;
+            }
+            listen();
+            return Start::First;
+        }
+        if (m_lock.error() != QLockFile::LockFailedError) {
+            const QString fault = writeFault(m_folder);
+            m_refusal = fault.isEmpty() ? QStringLiteral("the lock file cannot be created") : fault;
+            return Start::Refused;
+        }
+        // A lock whose holder has ended is taken over unless the folder keeps it from being
+        // removed (made read-only since): no program will ever answer for it.
+        const bool ended = holderHasEnded();
+        if (ended) {
+            if (const QString fault = writeFault(m_folder); !fault.isEmpty()) {
+                m_refusal = fault;
+                return Start::Refused;
+            }
+        } else if (const Answer answer = ask(deadlineMs, clock); answer != Answer::NoOne) {
+            return answer == Answer::Raised ? Start::Answered : Start::NotAnswered;
+        }
+        // The holder has taken the lock but does not listen yet, or has just ended: try again.
+        if (clock.elapsed() + kRetryMs > deadlineMs) {
+            if (ended) {
+                m_refusal = QStringLiteral("the lock of a program that has ended cannot be removed");
+                return Start::Refused;
+            }
+            return Start::NotAnswered;
+        }
+        QThread::msleep(kRetryMs);
+    }
+}
+
+BookGuard::Answer BookGuard::ask(qint64 deadlineMs, const QElapsedTimer& clock) const {
+    if (m_socketPath.isEmpty())
+        return Answer::NoOne;
     QLocalSocket socket;
-    socket.connectToServer(serverName(m_folder));
-    if (!socket.waitForConnected(answerMs))
-        return Start::NotAnswered;
-    QElapsedTimer elapsed;
-    elapsed.start();
+    socket.connectToServer(m_socketPath);
+    // A local connection is made or refused at once; only a server too busy to take it waits.
+    if (!socket.waitForConnected(int(std::max<qint64>(1, deadlineMs - clock.elapsed()))))
+        return Answer::NoOne;
     socket.write(kRaise);
     QByteArray reply;
     while (!reply.contains('\n') && reply.size() < kLongestRequest) {
-        const qint64 left = answerMs - elapsed.elapsed();
+        const qint64 left = deadlineMs - clock.elapsed();
         if (left <= 0 || !socket.waitForReadyRead(int(left)))
-            return Start::NotAnswered;
+            return Answer::Silent;
         reply += socket.readAll();
     }
-    return reply == kRaised ? Start::Answered : Start::NotAnswered;
+    return reply == kRaised ? Answer::Raised : Answer::Silent;
+}
+
+bool BookGuard::holderHasEnded() {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!m_lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+        return false;
+    // A holder on another machine (a shared folder) cannot be asked after.
+    if (host != QSysInfo::machineHostName())
+        return false;
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 void BookGuard::listen() {
-    const QString name = serverName(m_folder);
-    // The lock is ours: a socket left under this name belongs to a holder that crashed.
-    QLocalServer::removeServer(name);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &BookGuard::answer);
-    if (!m_server->listen(name))
-        log(QStringLiteral("Later starts cannot reach this program: %1").arg(m_server->errorString()));
-}
-
-void BookGuard::answer() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kLongestRequest)
-                    socket->disconnectFromServer();
-                return;
-            }
-            const bool raise = socket->readLine(kLongestRequest) == kRaise;
-            if (raise)
-                socket->write(kRaised);
-            // Written data still goes out before the connection closes.
-            socket->disconnectFromServer();
-            if (raise)
-                Q_EMIT activationRequested();
-        });
+    if (m_socketPath.isEmpty()) {
+        log(QStringLiteral("Later starts cannot reach this program: no folder of this user's own holds its "
+                           "socket."));
+        return;
     }
+    m_thread = new QThread(this);
+    m_thread->setObjectName(QStringLiteral("book guard"));
+    m_listener = new BookGuardListener(this);
+    m_listener->moveToThread(m_thread);
+    m_thread->start();
+    QString fault;
+    QMetaObject::invokeMethod(
+        m_listener, [&] { fault = m_listener->listen(m_socketPath); }, Qt::BlockingQueuedConnection);
+    if (!fault.isEmpty())
+        log(QStringLiteral("Later starts cannot reach this program: %1").arg(fault));
 }
 
 } // namespace platform

@@ -39,6 +39,10 @@ public:
     QString changeFault() const;
 
 private:
+    // The tests stand the file's times still, as a coarse file clock does within one tick, to see
+    // that the bytes alone still tell a change.
+    friend class PackageFileClock;
+
     PackageFile(QString path, int fd) : m_path(std::move(path)), m_fd(fd) {}
     QString take();
     QByteArray digest(QString* fault) const;

@@ -334,6 +334,12 @@ TEST_F(BillingStoreTest, RefusedSalesWriteNothing) {
         EXPECT_REFUSED_AND_NOTHING_WRITTEN(commit(request({ink(1), gone})), "No product has the id 9999");
     }
     {
+        // Each figure is below the bound; the invoice's total is not.
+        SCOPED_TRACE("a total of 10^13 or more");
+        EXPECT_REFUSED_AND_NOTHING_WRITTEN(commit(request({ink(1000, 9999999999999.99, 18.0)})),
+                                           "Amount is too large.");
+    }
+    {
         SCOPED_TRACE("a customer account that is gone");
         SaleRequest r = toCustomer(request({ink(1)}), meena, "CREDIT");
         r.partyCode = 100999;

@@ -34,6 +34,11 @@ TEST_F(BooksCheckTest, EachKindOfDamageIsNamed) {
         {"balance without a line",
          "UPDATE chart_of_accounts SET current_balance = current_balance + 0.01 WHERE code = 1002",
          "account 1002", "B2"},
+        // Within half a minor unit of its lines, yet between two minor units (the drift of a
+        // balance kept as a running sum of doubles).
+        {"balance off its minor unit",
+         "UPDATE chart_of_accounts SET current_balance = current_balance + 0.004 WHERE code = 1002",
+         "account 1002", "B7"},
         {"line to a missing account",
          "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign) VALUES (1, 7777, 0.0, 1)",
          "missing account 7777", "B2"},

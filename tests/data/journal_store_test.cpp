@@ -4,6 +4,8 @@
 #include "data/posting_test_fixture.h"
 #include "data/stores/journal_store.h"
 
+#include <cmath>
+
 using namespace testing_support;
 
 namespace {
@@ -119,6 +121,33 @@ TEST_F(JournalStoreTest, PartyAndSystemAccountsOnEitherSide) {
             (QStringList{QString::number(c.debit) + "|1|NULL", QString::number(c.credit) + "|-1|NULL"}));
     }
     EXPECT_EQ(countRows(db(), "party_outstanding_ledger"), 0);
+}
+
+// The screen refuses these under the field; the store refuses them too, before a number is drawn,
+// for any caller: an amount that comes to nothing at the company's places would store a voucher of
+// 0.00 (or one the other way round) and use up a number.
+TEST_F(JournalStoreTest, AnAmountOfNothingOrBelowOrTooLargeIsRefusedWritingNothing) {
+    struct Case {
+        double amount;
+        QString message;
+    };
+    const Case cases[] = {
+        {0.0, "The amount must be above 0; nothing was posted."},
+        {0.0049, "The amount must be above 0; nothing was posted."},
+        {-0.005, "The amount must be above 0; nothing was posted."},
+        {-250.0, "The amount must be above 0; nothing was posted."},
+        {std::nan(""), "The amount must be above 0; nothing was posted."},
+        {1e13, "Amount is too large."},
+        {-1e13, "Amount is too large."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_REFUSED_AND_NOTHING_WRITTEN(post(m_rent, 1001, c.amount), c.message);
+    }
+    EXPECT_EQ(counter("JOURNAL_ENTRY"), 0);
+    // Half a minor unit is a whole one.
+    EXPECT_EQ(post(m_rent, 1001, 0.005), "JRN/26-27/0001");
+    EXPECT_EQ(voucher("JRN/26-27/0001").filter("|0.01|").size(), 2);
 }
 
 TEST_F(JournalStoreTest, RecentJournalsListOnlyJournalEntriesNewestFirst) {

@@ -157,6 +157,13 @@ TEST_F(PartyStoreTest, HeadsTakeTheNextCodeOfTheirCategoryWithoutAJournal) {
         "'EXPENSES', 'GENERAL_EXPENSE')");
     EXPECT_REFUSED_AND_NOTHING_WRITTEN(heads.addHead("EXPENSES", "GENERAL_EXPENSE", "Overflow", 0.0),
                                        "No free G/L code left under EXPENSES (5001 to 5999).");
+
+    // The opening is a balance of the books: whole minor units, and within what they keep.
+    EXPECT_EQ(heads.addHead("ASSETS", "CASH", "Till", 100.555), 1005);
+    EXPECT_EQ(rows("SELECT opening_balance, current_balance FROM chart_of_accounts WHERE code = 1005"),
+              QStringList({"100.56|100.56"}));
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(heads.addHead("ASSETS", "CASH", "Vault", 1e13),
+                                       "Amount is too large.");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The expense posting: the voucher and its two lines, its date and narration, consecutive numbers,
-// and a voucher refused whole when either account is missing.
+// and a voucher refused whole when either account is missing or its amount is nothing or too large.
 #include "data/posting_test_fixture.h"
 
 using namespace testing_support;
@@ -90,6 +90,15 @@ TEST_F(ExpensePostingTest, MissingAccountRefusesTheVoucher) {
                                            c.code);
     }
     EXPECT_EQ(helper().executeExpensePayment(m_rent, "after", 1001, 1.0), "EXP/26-27/0002");
+}
+
+TEST_F(ExpensePostingTest, AnAmountOfNothingOrBelowOrTooLargeIsRefusedWritingNothing) {
+    for (const double amount : {0.0, 0.004, -0.01, -75.0})
+        EXPECT_REFUSED_AND_NOTHING_WRITTEN(helper().executeExpensePayment(m_rent, "x", 1001, amount),
+                                           "The amount must be above 0; nothing was posted.");
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(helper().executeExpensePayment(m_rent, "x", 1001, 1e13),
+                                       "Amount is too large.");
+    EXPECT_EQ(counter("EXPENSES"), 0);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "data/stores/settlement_store.h"
 
+#include <sqlite3.h>
+
 using namespace testing_support;
 using settlement::Kind;
 using settlement::PostingInput;
@@ -42,15 +44,19 @@ protected:
 
     SettlementStore store() { return SettlementStore(db()); }
 
+    PostingInput receiptOf(double amount, const QList<PostingRow>& rows, const QString& narration = "Counter",
+                           qint64 account = 1001) const {
+        return {.kind = Kind::Receipt,
+                .partyCode = m_customer,
+                .cashOrBankCode = account,
+                .amount = amount,
+                .narration = narration,
+                .voucherDate = kNow,
+                .rows = rows};
+    }
     QString receipt(double amount, const QList<PostingRow>& rows, const QString& narration = "Counter",
                     qint64 account = 1001) {
-        return store().postSettlement({.kind = Kind::Receipt,
-                                       .partyCode = m_customer,
-                                       .cashOrBankCode = account,
-                                       .amount = amount,
-                                       .narration = narration,
-                                       .voucherDate = kNow,
-                                       .rows = rows});
+        return store().postSettlement(receiptOf(amount, rows, narration, account));
     }
     QString payment(double amount, const QList<PostingRow>& rows, qint64 account = 1002) {
         return store().postSettlement({.kind = Kind::Payment,
@@ -183,6 +189,9 @@ TEST_F(SettlementStoreTest, RefusalsWriteNothing) {
         {"negative allocation",
          input(100, {fetchedRow(bill, kNow, "500", -1), manualRow("", "", "-400", -1)}), "below 0"},
         {"amount zero", input(0, {}), "above 0"},
+        // Less than half a paisa is no amount: it would post a receipt of 0.00.
+        {"amount below half a minor unit", input(0.004, {manualRow("A", "", "0.004", -1)}), "above 0"},
+        {"amount of 10^13", input(1e13, {manualRow("A", "", "1e13", -1)}), "Amount is too large."},
         {"amount below zero", input(-100, {manualRow("A", "", "100", +1)}), "above 0"},
         {"amount not a number", input(std::nan(""), {}), "above 0"},
         {"amount infinite", input(INFINITY, {manualRow("A", "", "100", -1)}), "above 0"},
@@ -355,16 +364,83 @@ TEST_F(SettlementStoreTest, AStaleGridOnASecondConnectionIsRefused) {
     SettlementStore secondStore(*second);
     ASSERT_EQ(secondStore.openBills(m_customer, 2).size(), 1);
     ASSERT_EQ(store().openBills(m_customer, 2).size(), 1);
-    const PostingInput input{.kind = Kind::Receipt,
-                             .partyCode = m_customer,
-                             .cashOrBankCode = 1001,
-                             .amount = 500.0,
-                             .narration = "",
-                             .voucherDate = kNow,
-                             .rows = {fetchedRow(bill, kNow, "500", -1)}};
+    const PostingInput input = receiptOf(500.0, {fetchedRow(bill, kNow, "500", -1)}, "");
     EXPECT_EQ(secondStore.postSettlement(input), "REC/26-27/0001");
     EXPECT_REFUSED_AND_NOTHING_WRITTEN(store().postSettlement(input), "Bill " + bill + " is already settled");
     EXPECT_EQ(store().openBills(m_customer, 2).size(), 0);
+    EXPECT_DOUBLE_EQ(balance(m_customer), 0.0);
+}
+
+// A row typed by hand under the number of an open bill of the party settles that bill: it is held
+// to what the bill still owes, as a fetched row is. A number the party has no bill under stays an
+// advance of its own.
+TEST_F(SettlementStoreTest, ManualRowsNamingAnOpenBillCannotSettleItPastZero) {
+    const QString bill = creditSaleBill(db(), m_customer, 500.0);
+    const QString other = creditSaleBill(db(), m_customer, 300.0);
+    receipt(500.0, {manualRow(bill, "", "500", -1)});
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(receipt(500.0, {manualRow(" " + bill + " ", "", "500", -1)}),
+                                       "Bill " + bill + " is already settled. Fetch the bills again");
+
+    receipt(100.0, {manualRow(other, "2026-12-15", "100", -1)});
+    const QString beyond =
+        "Bill " + other + " has only 200.00 outstanding, less than the 250.00 allocated to it.";
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(receipt(250.0, {manualRow(other, "", "250", -1)}), beyond);
+    // Fetched and typed rows of one bill count together.
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(
+        receipt(250.0, {fetchedRow(other, kNow, "150", -1), manualRow(other, "", "100", -1)}), beyond);
+    receipt(200.0, {fetchedRow(other, kNow, "120", -1), manualRow(other, "", "80", -1)});
+    EXPECT_EQ(openBillsOf(m_customer), QStringList());
+
+    // A new reference is free; a row that adds to a settled bill (the "Dr" side of a receipt)
+    // cannot take it past zero and is not held either.
+    receipt(100.0, {manualRow("NEW-REF", "2026-12-15", "100", -1)});
+    receipt(100.0, {manualRow(bill, "", "50", +1), manualRow("NEW-REF-2", "", "150", -1)});
+    EXPECT_EQ(openBillsOf(m_customer).size(), 3);
+
+    // A payment's typed row against the supplier's bill, twice.
+    creditPurchaseBill(db(), m_supplier, 800.0, "SUP-9");
+    payment(800.0, {manualRow("SUP-9", "", "800", -1)});
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(payment(800.0, {manualRow("SUP-9", "", "800", -1)}),
+                                       "Bill SUP-9 is already settled");
+    EXPECT_EQ(openBillsOf(m_supplier), QStringList());
+    EXPECT_DOUBLE_EQ(balance(m_supplier), 0.0);
+}
+
+// The posting reads each bill again once it holds the file for writing, never before: a receipt
+// of the same bill that another copy of the program commits while this one waits for the file is
+// seen, and this one is refused.
+TEST_F(SettlementStoreTest, TheBillsAreReadAgainOnlyOnceThePostingHoldsTheFile) {
+    const QString bill = creditSaleBill(db(), m_customer, 500.0);
+    const std::shared_ptr<sqlite::Database> other = sqlite::Database::openPlain(dbPath());
+    const PostingInput input = receiptOf(500.0, {manualRow(bill, "", "500", -1)});
+    other->execute("BEGIN IMMEDIATE");
+    EXPECT_EQ(SettlementStore(*other).postSettlement(input), "REC/26-27/0001");
+    struct Waiting {
+        sqlite::Database* other;
+        int calls = 0;
+    } waiting{other.get()};
+    // The other copy commits once this one has started to wait for it.
+    sqlite3_busy_handler(
+        db().handle(),
+        [](void* data, int) {
+            auto* w = static_cast<Waiting*>(data);
+            if (w->calls++ == 0)
+                sqlite3_exec(w->other->handle(), "COMMIT", nullptr, nullptr, nullptr);
+            return w->calls < 1000 ? 1 : 0;
+        },
+        &waiting);
+    try {
+        store().postSettlement(input);
+        ADD_FAILURE() << "the second receipt of the bill was accepted";
+    } catch (const Refusal& e) {
+        EXPECT_TRUE(e.message().contains("Bill " + bill + " is already settled"))
+            << e.message().toStdString();
+    }
+    sqlite3_busy_timeout(db().handle(), 5000);
+    EXPECT_GE(waiting.calls, 1);
+    EXPECT_EQ(rows("SELECT voucher_number FROM voucher_headers WHERE voucher_type = 'RECEIPT'"),
+              QStringList{"REC/26-27/0001"});
+    EXPECT_EQ(openBillsOf(m_customer), QStringList());
     EXPECT_DOUBLE_EQ(balance(m_customer), 0.0);
 }
 

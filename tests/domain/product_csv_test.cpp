@@ -143,6 +143,64 @@ TEST(ProductCsv, LinesTheBooksCannotKeepAreListedByTheirLineNumber) {
     }
 }
 
+// A name or a code the books will not keep is listed by its line, never quoted back: a cell can run
+// to megabytes. Such a line is not looked up in the books either.
+TEST(ProductCsv, TextsTheBooksCannotKeepAreListedByTheirLineNumber) {
+    const QByteArray name200(200, 'n');
+    const QByteArray code64(64, 'c');
+    // 200 characters outside the basic plane: 400 UTF-16 units.
+    const QByteArray wide = QString(QString::fromUcs4(U"\U0001F600")).repeated(200).toUtf8();
+    struct Case {
+        const char* label;
+        QByteArray line;
+        QString problem; // empty: the line is read
+    };
+    const Case cases[] = {
+        {"a name of 200 characters", name200 + ",N1,N1\n", ""},
+        {"a name of 201", name200 + "n,N1,N1\n", "The name is longer than 200 characters."},
+        {"200 characters of two units each", wide + ",N1,N1\n", ""},
+        {"an item code of 64", "Pen," + code64 + ",B1\n", ""},
+        {"an item code of 65", "Pen," + code64 + "c,B1\n", "The item code is longer than 64 characters."},
+        {"an item code of 65 that the empty barcode takes", "Pen," + code64 + "c,\n",
+         "The item code is longer than 64 characters."},
+        {"a barcode of 65", "Pen,P1," + code64 + "c\n", "The barcode is longer than 64 characters."},
+        {"an alternate code of 65", "Pen,P1,B1," + code64 + "c\n",
+         "The alternate code is longer than 64 characters."},
+        {"a NUL in the name", QByteArray("Pe") + '\0' + "n,P1,B1\n", "The name holds a control character."},
+        {"a NUL in the item code", QByteArray("Pen,P") + '\0' + "1,B1\n",
+         "The item code holds a control character."},
+        {"a tab inside the barcode", "Pen,P1,B\t1\n", "The barcode holds a control character."},
+        {"an escape in a price", "Pen,P1,B1,,1\x1b,2,3\n", "A cell holds a control character."},
+        {"a DEL in a cell past the seventh", "Pen,P1,B1,,1,2,3,note\x7f\n",
+         "A cell holds a control character."},
+        {"two faults on one line", QByteArray("Pe") + '\0' + "n," + code64 + "cc,B1\n",
+         "The name holds a control character. The item code is longer than 64 characters."},
+        {"tabs and blanks around a cell are trimmed", "\tPen\t, P1 ,B1\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QStringList lookedUp;
+        const CsvImport r = read("Ink,I1,I1\n" + c.line, [&](const QString& code, const QString&) {
+            lookedUp << code;
+            return std::optional<QString>();
+        });
+        if (c.problem.isEmpty()) {
+            EXPECT_EQ(r.problems, QStringList());
+            EXPECT_EQ(r.rows.size(), 2);
+            EXPECT_EQ(lookedUp.size(), 2);
+        } else {
+            EXPECT_EQ(r.problems, QStringList{"Line 2: " + c.problem});
+            EXPECT_FALSE(r.postable());
+            EXPECT_EQ(describe(r), QStringList{"INK|I1|I1|NULL|0|0|0|18"});
+            EXPECT_EQ(lookedUp, QStringList{"I1"});
+        }
+    }
+
+    // A name of megabytes costs no more to refuse than one of 201 characters.
+    const CsvImport huge = read(QByteArray(8 * 1024 * 1024, 'x') + ",H1,H1\n");
+    EXPECT_EQ(huge.problems, QStringList{"Line 1: The name is longer than 200 characters."});
+}
+
 TEST(ProductCsv, TheFirstOffendingLineDecidesTheRefusal) {
     const BookClash inBooks = [](const QString& code, const QString& barcode) {
         return code == "OLD" || barcode == "OLDBC" ? std::optional<QString>("OLD ITEM") : std::nullopt;

@@ -120,6 +120,55 @@ TEST(ProductRules, WhatTheBooksCannotKeepIsRefusedByCaptureAndByTheStoredEntry) 
     EXPECT_EQ(refusalOf(e), "Opening stock cannot be negative.");
 }
 
+// The same bounds as the import's, under each field of the form, on the text as it would be stored.
+TEST(ProductRules, TheFormChecksEachTextUnderItsField) {
+    struct Case {
+        const char* label;
+        TextField field;
+        QString typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a name of 200 between blanks", TextField::Name, "  " + QString(200, 'a') + "  ", ""},
+        {"a name of 201", TextField::Name, QString(201, 'a'), "The name is longer than 200 characters."},
+        // Stored upper-cased: each "ß" becomes "SS".
+        {"a name that upper-casing makes longer", TextField::Name, QString(150, QChar(0xDF)),
+         "The name is longer than 200 characters."},
+        {"an item code of 64", TextField::ItemCode, QString(64, '7'), ""},
+        {"an item code of 65", TextField::ItemCode, QString(65, '7'),
+         "The item code is longer than 64 characters."},
+        {"a barcode of 65", TextField::Barcode, QString(65, '8'),
+         "The barcode is longer than 64 characters."},
+        {"an alternate code of 65", TextField::AlternateCode, QString(65, 'z'),
+         "The alternate code is longer than 64 characters."},
+        {"a NUL in the name", TextField::Name, QStringLiteral("PE") + QChar(0) + "N",
+         "The name holds a control character."},
+        {"a tab inside the item code", TextField::ItemCode, "P\t1",
+         "The item code holds a control character."},
+        {"an escape in the barcode", TextField::Barcode,
+         "B\x1b"
+         "1",
+         "The barcode holds a control character."},
+        {"a C1 control in the alternate code", TextField::AlternateCode,
+         QStringLiteral("A") + QChar(0x9B) + "B", "The alternate code holds a control character."},
+        {"letters of every script pass", TextField::Name, "பேனா ペン قلم", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(checkEntryText(c.field, c.typed), c.message);
+    }
+    // The store refuses what the form does, whoever hands it the product.
+    const ProductEntry pen{.name = "PEN", .itemCode = "P1", .barcode = "P1"};
+    EXPECT_EQ(refusalOf(pen), std::nullopt);
+    ProductEntry e = pen;
+    e.name = QString(201, 'N');
+    EXPECT_EQ(refusalOf(e), "The name is longer than 200 characters.");
+    e = pen;
+    e.alternateCode = QStringLiteral("A") + QChar(0);
+    EXPECT_EQ(refusalOf(e), "The alternate code holds a control character.");
+    EXPECT_THROW(captureEntry({.name = "Pen", .itemCode = QString(65, '1')}, 18.0), Refusal);
+}
+
 TEST(ProductRules, TheFormChecksEachNumberUnderItsField) {
     struct Case {
         const char* label;

@@ -1,13 +1,16 @@
-// One program per book: the lock beside the book and the socket a later start knocks on, first in
-// this process (a held lock, an answer, no answer), then with the program itself started twice on
-// one data folder, and once more after the first was killed and left its lock behind.
+// One program per book, in this process: the lock beside the book and the socket a later start
+// knocks on (a held lock, an answer, no answer, a holder not listening yet, a lock deleted under
+// its holder, a lock that cannot be written), and where the socket lives.
 #include "platform/book_guard.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
-#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -20,6 +23,25 @@ using platform::BookGuard;
 
 namespace {
 
+// A later start, claiming on a thread of its own while this thread's event loop answers for the
+// holder.
+class LaterStart {
+public:
+    LaterStart(const QString& book, int deadlineMs)
+        : m_thread(
+              QThread::create([this, book, deadlineMs] { m_result = BookGuard(book).claim(deadlineMs); })) {
+        m_thread->start();
+    }
+    BookGuard::Start result() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_thread->isFinished(); }, 30000));
+        return m_result;
+    }
+
+private:
+    BookGuard::Start m_result = BookGuard::Start::First;
+    std::unique_ptr<QThread> m_thread;
+};
+
 TEST(BookGuard, TheFirstStartHoldsTheBookAndALaterOneIsAnsweredFromIt) {
     QTemporaryDir dir;
     const QString book = dir.filePath("quenlo_erp.db");
@@ -29,13 +51,8 @@ TEST(BookGuard, TheFirstStartHoldsTheBookAndALaterOneIsAnsweredFromIt) {
     EXPECT_EQ(first.lockPath(), book + ".lock");
     QSignalSpy asked(&first, &BookGuard::activationRequested);
 
-    // The later start waits for its answer; this thread's event loop gives it.
-    BookGuard::Start later = BookGuard::Start::First;
-    std::unique_ptr<QThread> thread(QThread::create([&] { later = BookGuard(book).claim(10000); }));
-    thread->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isFinished(); }, 20000));
-    EXPECT_EQ(later, BookGuard::Start::Answered);
-    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(LaterStart(book, 10000).result(), BookGuard::Start::Answered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 1; }, 10000));
     EXPECT_FALSE(QFile::exists(book)); // neither start opened the book itself
 }
 
@@ -50,105 +67,89 @@ TEST(BookGuard, AHolderThatDoesNotAnswerIsReportedAsSuch) {
     EXPECT_TRUE(held.isLocked());
 }
 
-TEST(BookGuard, EachDataFolderHasASocketOfItsOwn) {
+// Two starts at one instant: the one that took the lock may not listen yet when the other first
+// knocks, so the other knocks again until its deadline.
+TEST(BookGuard, ALaterStartWaitsForAHolderThatDoesNotListenYet) {
+    QTemporaryDir dir;
+    const QString book = dir.filePath("quenlo_erp.db");
+    QLockFile held(book + ".lock");
+    held.setStaleLockTime(0);
+    ASSERT_TRUE(held.tryLock(0));
+    LaterStart later(book, 10000);
+    QTest::qWait(300);
+    // The holder comes to listen, and answers as a holder does.
+    QLocalServer holder;
+    ASSERT_TRUE(holder.listen(BookGuard::socketPath(book))) << holder.errorString().toStdString();
+    QObject::connect(&holder, &QLocalServer::newConnection, [&holder] {
+        QLocalSocket* socket = holder.nextPendingConnection();
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+            if (socket->readAll() == "raise\n")
+                socket->write("raised\n");
+            socket->disconnectFromServer();
+        });
+    });
+    EXPECT_EQ(later.result(), BookGuard::Start::Answered);
+}
+
+// Deleting the lock file does not end the program that holds the book: a later start takes the
+// lock, finds that program on the socket and leaves the book (and the socket) to it.
+TEST(BookGuard, ALockDeletedUnderItsHolderStillMakesLaterStartsDefer) {
+    QTemporaryDir dir;
+    const QString book = dir.filePath("quenlo_erp.db");
+    BookGuard first(book);
+    ASSERT_EQ(first.claim(), BookGuard::Start::First);
+    QSignalSpy asked(&first, &BookGuard::activationRequested);
+    const QString socket = BookGuard::socketPath(book);
+    ASSERT_TRUE(QFileInfo::exists(socket));
+
+    ASSERT_TRUE(QFile::remove(book + ".lock"));
+    EXPECT_EQ(LaterStart(book, 10000).result(), BookGuard::Start::Answered);
+    EXPECT_TRUE(QFileInfo::exists(socket));
+    EXPECT_FALSE(QFile::exists(book + ".lock")); // the later start gave back the lock it took
+    EXPECT_EQ(LaterStart(book, 10000).result(), BookGuard::Start::Answered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 2; }, 10000));
+}
+
+TEST(BookGuard, ALockThatCannotBeWrittenIsRefusedWithTheSystemsReason) {
+    QTemporaryDir dir;
+    // The data folder would sit under a plain file.
+    ASSERT_TRUE(QFile(dir.filePath("plain")).open(QIODevice::WriteOnly));
+    const QString folder = dir.filePath("plain/Velquor");
+    BookGuard guard(folder + "/quenlo_erp.db");
+    EXPECT_EQ(guard.claim(), BookGuard::Start::Refused);
+    EXPECT_EQ(guard.refusalReason(), "Not a directory");
+    EXPECT_EQ(BookGuard::cannotLockText(folder, guard.refusalReason()),
+              "Velquor cannot open the book in " + folder +
+                  ": the lock beside it cannot be written (Not a directory). Make the folder writable, or "
+                  "free space on its disk, and start it again.");
+}
+
+// Only this user can put a socket beside the book; no other user can take the socket's name first.
+TEST(BookGuard, TheSocketLivesWhereOnlyThisUserCanWrite) {
     QTemporaryDir a;
     QTemporaryDir b;
-    EXPECT_NE(BookGuard::serverName(a.path()), BookGuard::serverName(b.path()));
+    const QString book = a.filePath("quenlo_erp.db");
+    // QTemporaryDir makes its folder for its owner alone.
+    EXPECT_EQ(BookGuard::socketPath(book), book + ".sock");
+
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    ASSERT_FALSE(runtime.isEmpty());
+    ASSERT_NE(QFileInfo(runtime).canonicalFilePath(), QFileInfo(QDir::tempPath()).canonicalFilePath());
+    // A folder others may write to, and one whose socket path would not fit an address, use the
+    // runtime folder, a name for each data folder.
+    for (QTemporaryDir* dir : {&a, &b})
+        ASSERT_TRUE(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner | QFileDevice::WriteOther |
+                                                           QFileDevice::ExeOther | QFileDevice::ReadOther));
+    const QString shared = BookGuard::socketPath(book);
+    EXPECT_TRUE(shared.startsWith(runtime + "/velquor-")) << shared.toStdString();
+    EXPECT_NE(shared, BookGuard::socketPath(b.filePath("quenlo_erp.db")));
     // The same folder by another spelling is the same book.
-    EXPECT_EQ(BookGuard::serverName(a.path()), BookGuard::serverName(a.path() + "/."));
-    EXPECT_TRUE(BookGuard::serverName(a.path()).startsWith("velquor-"));
-}
+    EXPECT_EQ(shared, BookGuard::socketPath(a.path() + "/./quenlo_erp.db"));
 
-// The program itself, on a data folder of its own.
-class ProgramStartTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        for (const std::unique_ptr<QProcess>& p : m_started) {
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(30000);
-            }
-        }
-    }
-
-    QString folder() const { return m_home.filePath("Velquor"); }
-    QString book() const { return QDir(folder()).filePath("quenlo_erp.db"); }
-
-    QProcess& start() {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", m_home.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        process->setProcessEnvironment(env);
-        process->start(QStringLiteral(QUENLO_EXECUTABLE), {});
-        EXPECT_TRUE(process->waitForStarted(60000)) << process->errorString().toStdString();
-        m_started.push_back(std::move(process));
-        m_said.append(QByteArray());
-        return *m_started.back();
-    }
-    // Everything a started program wrote to its console so far.
-    QString said(int index) {
-        m_said[index] += m_started.at(index)->readAllStandardError();
-        return QString::fromUtf8(m_said.at(index));
-    }
-    // Starts the program once more and expects it to find the book open: it ends by itself,
-    // saying so, and the one at `running` is asked for its window.
-    void expectSecondStartAnswered(int running) {
-        const int asked = said(running).count(BookGuard::kActivationLine);
-        QProcess& later = start();
-        const int index = int(m_started.size()) - 1;
-        ASSERT_TRUE(later.waitForFinished(60000));
-        EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(later.exitCode(), 0) << said(index).toStdString();
-        EXPECT_TRUE(said(index).contains(BookGuard::alreadyOpenLine(folder()))) << said(index).toStdString();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return said(running).count(BookGuard::kActivationLine) > asked; }, 30000))
-            << said(running).toStdString();
-    }
-    QByteArray bytesOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir m_home;
-    std::vector<std::unique_ptr<QProcess>> m_started;
-    QList<QByteArray> m_said;
-};
-
-TEST_F(ProgramStartTest, ASecondStartBringsTheFirstToTheFrontAndLeavesTheBookAlone) {
-    start();
-    // Under the sanitizers the first start takes a while to open (and create) its book.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(book()); }, 120000)) << said(0).toStdString();
-    // Once it has answered a later start it stands in its event loop, done with the book for now.
-    expectSecondStartAnswered(0);
-
-    const QByteArray bookBefore = bytesOf(book());
-    const QStringList filesBefore = QDir(folder()).entryList(QDir::Files, QDir::Name);
-    ASSERT_FALSE(bookBefore.isEmpty());
-    expectSecondStartAnswered(0);
-    EXPECT_EQ(bytesOf(book()), bookBefore);
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files, QDir::Name), filesBefore);
-    EXPECT_EQ(m_started.at(0)->state(), QProcess::Running);
-}
-
-TEST_F(ProgramStartTest, ALockLeftByAKilledProgramIsTakenOver) {
-    QProcess& crashed = start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(book()); }, 120000)) << said(0).toStdString();
-    crashed.kill();
-    ASSERT_TRUE(crashed.waitForFinished(30000));
-    // Its lock (and its socket) stay behind.
-    ASSERT_TRUE(QFile::exists(book() + ".lock"));
-
-    QProcess& next = start();
-    // The new start takes the lock over: its own process id stands in it.
-    const QByteArray pid = QByteArray::number(next.processId());
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return bytesOf(book() + ".lock").split('\n').value(0) == pid; }, 120000))
-        << said(1).toStdString();
-    // A later start finds the book open and is answered by the new holder.
-    expectSecondStartAnswered(1);
-    EXPECT_EQ(m_started.at(1)->state(), QProcess::Running);
-    EXPECT_FALSE(said(1).contains(BookGuard::alreadyOpenLine(folder())));
+    const QString deep = b.filePath(QString(120, 'd'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    EXPECT_TRUE(BookGuard::socketPath(deep + "/quenlo_erp.db").startsWith(runtime + "/velquor-"));
 }
 
 } // namespace

@@ -11,8 +11,25 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace testing_support;
 using platform::PackageFile;
+
+namespace platform {
+
+class PackageFileClock {
+public:
+    // Takes the file's times as they are now for those it had when it was taken.
+    static void standStill(PackageFile& file) {
+        struct stat now {};
+        ASSERT_EQ(::fstat(file.m_fd, &now), 0);
+        file.m_modifiedNs = qint64(now.st_mtim.tv_sec) * 1000000000 + now.st_mtim.tv_nsec;
+        file.m_changedNs = qint64(now.st_ctim.tv_sec) * 1000000000 + now.st_ctim.tv_nsec;
+    }
+};
+
+} // namespace platform
 
 namespace {
 
@@ -103,6 +120,28 @@ TEST(PackageFileTest, EveryChangeAfterItWasTakenIsSeen) {
         c.change(path, dir.path());
         EXPECT_EQ(package->changeFault(), c.seen ? PackageFile::kChangedAfterCheck : QString());
     }
+}
+
+// Within one tick of a coarse file clock an overwrite of as many bytes leaves size and times as
+// they were; the digest of the bytes still tells.
+TEST(PackageFileTest, AnOverwriteWhileTheTimesStandStillIsSeenByTheBytes) {
+    const QByteArray original = buildZip({{.name = "quenlo", .data = "signed program"}});
+    QByteArray sameSize = original;
+    sameSize[sameSize.size() / 2] = char(sameSize[sameSize.size() / 2] ^ 0x01);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("package.zip");
+    ASSERT_TRUE(writeBytes(path, original));
+    const auto package = openPackage(path);
+    ASSERT_TRUE(package);
+    platform::PackageFileClock::standStill(*package);
+    EXPECT_EQ(package->changeFault(), QString());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(sameSize), sameSize.size());
+    file.close();
+    platform::PackageFileClock::standStill(*package);
+    EXPECT_EQ(package->changeFault(), PackageFile::kChangedAfterCheck);
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 // so they can be checked after a crash too. Every problem names the statement it breaks.
 #include "support/books_check.h"
 
+#include "domain/money.h"
 #include "domain/number_text.h"
 
 #include <gtest/gtest.h>
+
+#include <QHash>
 
 #include <cmath>
 
@@ -55,24 +58,35 @@ void danglingRows(sqlite::Database& db, QStringList& problems) {
                         .arg(r.value("id").toString(), r.value("voucher_id").toString());
 }
 
-// B2: each balance moved with its lines. A party keeps its opening in opening_balance and also
-// books it as a voucher, so only other accounts start from their opening_balance.
+// B2 and B7: each balance moved with its lines, exactly in minor units, and stands on a whole
+// minor unit. A party keeps its opening in opening_balance and also books it as a voucher, so only
+// other accounts start from their opening_balance.
 void driftingBalances(sqlite::Database& db, QStringList& problems) {
-    const sqlite::RowSet rows = db.rawQuery(
-        QStringLiteral("SELECT a.code, a.account_type, COALESCE(a.opening_balance, 0.0) AS opening, "
-                       "COALESCE(a.current_balance, 0.0) AS current, "
-                       "(SELECT TOTAL(l.amount * l.account_sign) FROM voucher_lines l WHERE l.account_code = "
-                       "a.code) AS lines "
-                       "FROM chart_of_accounts a ORDER BY a.code"));
+    const int places = money::placesOf(
+        db.rawQueryFirst(QStringLiteral("SELECT decimal_places FROM company_profile ORDER BY id LIMIT 1"))
+            .value(QStringLiteral("decimal_places")));
+    QHash<qint64, qint64> lines;
+    for (const sqlite::Row& r :
+         db.rawQuery(QStringLiteral("SELECT account_code, amount, account_sign FROM voucher_lines")))
+        lines[r.value("account_code").toLongLong()] +=
+            money::toMinor(r.value("amount").toDouble(), places) * r.value("account_sign").toLongLong();
+    const sqlite::RowSet rows = db.rawQuery(QStringLiteral(
+        "SELECT a.code, a.account_type, COALESCE(a.opening_balance, 0.0) AS opening, "
+        "COALESCE(a.current_balance, 0.0) AS current FROM chart_of_accounts a ORDER BY a.code"));
     for (const sqlite::Row& r : rows) {
         const QString type = r.value("account_type").toString();
         const bool party = type == QLatin1String("CUSTOMER") || type == QLatin1String("SUPPLIER");
-        const double base = party ? 0.0 : r.value("opening").toDouble();
-        const double expected = base + r.value("lines").toDouble();
-        if (!agrees(r.value("current").toDouble(), expected, kMoneyTolerance))
+        const qint64 base = party ? 0 : money::toMinor(r.value("opening").toDouble(), places);
+        const qint64 expected = base + lines.value(r.value("code").toLongLong());
+        const double current = r.value("current").toDouble();
+        if (money::toMinor(current, places) != expected)
             problems << QStringLiteral("B2: account %1: balance %2, but base and lines give %3")
                             .arg(r.value("code").toString(), num(r.value("current")),
-                                 numtext::real(expected));
+                                 numtext::real(money::fromMinor(expected, places)));
+        else if (money::fromMinor(expected, places) != current)
+            problems << QStringLiteral("B7: account %1: balance %2 is not a whole minor unit (%3)")
+                            .arg(r.value("code").toString(), QString::number(current, 'g', 17),
+                                 numtext::real(money::fromMinor(expected, places)));
     }
 }
 

@@ -16,12 +16,14 @@
 //     voucher that raises or settles them, in its transaction.
 // B6. A posting is one transaction: its vouchers, lines, balances, stock, open bills and counter
 //     land together or not at all.
-// B7. Every money amount the writer stores (journal line amounts and the balance moves they make,
+// B7. Every money amount the writer stores (journal line amounts, the running balances they move,
 //     open bills and what is cleared of them, knock-offs, a stock document's total and tax heads)
 //     is a whole number of minor units at the company's decimal places (money_places.h; 2 without
-//     a profile), rounded half away from zero. A voucher posted now therefore balances exactly in
-//     minor units; B1's tolerance is for books written before this held. Quantities, rates, a
-//     line's own tax and cost rates keep their precision.
+//     a profile), rounded half away from zero. A balance is moved in minor units, so it equals the
+//     sum of its lines exactly however many moves it takes. A voucher posted now therefore
+//     balances exactly in minor units; B1's tolerance is for books written before this held. Any
+//     such amount of 10^13 or more is refused ("Amount is too large.") before it is written.
+//     Quantities, rates, a line's own tax and cost rates keep their precision.
 #pragma once
 
 #include "data/books/codes.h"

@@ -6,6 +6,7 @@
 #include "data/books/codes.h"
 #include "data/books/money_places.h"
 #include "domain/money.h"
+#include "domain/number_readers.h"
 #include "domain/number_text.h"
 
 #include <QSet>
@@ -28,8 +29,9 @@ const QString kInsertHeaderSql =
 const QString kInsertLineSql = QStringLiteral(
     "INSERT INTO voucher_lines (header_id, account_code, amount, account_sign, quantity, party_link_code) "
     "VALUES (?, ?, ?, ?, ?, ?)");
-const QString kMoveBalanceSql =
-    QStringLiteral("UPDATE chart_of_accounts SET current_balance = current_balance + ? WHERE code = ?");
+const QString kBalanceSql = QStringLiteral("SELECT current_balance FROM chart_of_accounts WHERE code = ?");
+const QString kSetBalanceSql =
+    QStringLiteral("UPDATE chart_of_accounts SET current_balance = ? WHERE code = ?");
 const QString kAccountExistsSql = QStringLiteral("SELECT 1 AS found FROM chart_of_accounts WHERE code = ?");
 
 Refusal missingAccount(qint64 code) {
@@ -45,6 +47,8 @@ void requireLinesSound(Database& db, const QString& number, const QList<JournalL
             throw Refusal(QStringLiteral("Voucher %1 has a line on account %2 whose amount is not a number; "
                                          "nothing was posted.")
                               .arg(number, QString::number(line.account)));
+        if (!(std::fabs(line.amount) < numread::kLargestMagnitude))
+            throw Refusal(numread::kTooLargeText);
         if (line.sign != 1 && line.sign != -1)
             throw Refusal(
                 QStringLiteral("Voucher %1 has a line on account %2 with the sign %3 (only +1 or -1); "
@@ -65,12 +69,19 @@ QList<JournalLine> inMinorUnits(QList<JournalLine> lines, int places) {
     return lines;
 }
 
-void writeLine(Database& db, qint64 headerId, const JournalLine& line) {
+// B7: the balance is moved in minor units, so that it stays whole however many lines move it; a
+// running sum of doubles drifts off the minor unit on a busy account. A balance left between
+// minor units by books written before this is brought onto one by its next move.
+void writeLine(Database& db, qint64 headerId, const JournalLine& line, int places) {
     db.execute(kInsertLineSql, {headerId, line.account, line.amount, line.sign, line.quantity,
                                 line.partyLink ? QVariant(*line.partyLink) : QVariant()});
+    const sqlite::Row account = db.rawQueryFirst(kBalanceSql, {line.account});
     // Checked above; a row that still went missing must not leave a line without its balance.
-    if (db.rawUpdate(kMoveBalanceSql, {line.amount * line.sign, line.account}) == 0)
+    if (account.isEmpty())
         throw missingAccount(line.account);
+    const qint64 before = money::toMinor(account.value(QStringLiteral("current_balance")).toDouble(), places);
+    const qint64 moved = money::toMinor(line.amount, places) * line.sign;
+    db.rawUpdate(kSetBalanceSql, {money::fromMinor(before + moved, places), line.account});
 }
 
 } // namespace
@@ -126,17 +137,27 @@ qint64 Voucher::post(Database& db) const {
     db.execute(kInsertHeaderSql, {m_number, m_date, m_type, m_narration});
     const qint64 headerId = db.lastInsertRowId();
     for (const JournalLine& line : lines)
-        writeLine(db, headerId, line);
+        writeLine(db, headerId, line, places);
     tx.commit();
     return headerId;
 }
 
+double voucherAmount(Database& db, double typed) {
+    if (!std::isfinite(typed))
+        throw Refusal(kAmountNotAboveZeroText);
+    const double kept = keptAmount(typed, moneyPlaces(db));
+    if (!(kept > 0.0))
+        throw Refusal(kAmountNotAboveZeroText);
+    return kept;
+}
+
 void appendLines(Database& db, qint64 headerId, const QList<JournalLine>& lines) {
     requireLinesSound(db, QStringLiteral("#") + QString::number(headerId), lines);
-    const QList<JournalLine> rounded = inMinorUnits(lines, moneyPlaces(db));
+    const int places = moneyPlaces(db);
+    const QList<JournalLine> rounded = inMinorUnits(lines, places);
     sqlite::Transaction tx(db);
     for (const JournalLine& line : rounded)
-        writeLine(db, headerId, line);
+        writeLine(db, headerId, line, places);
     tx.commit();
 }
 

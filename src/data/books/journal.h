@@ -42,8 +42,9 @@ public:
 
     // Writes the header and the lines in the order given, moving each account's balance, on the
     // caller's transaction (as a savepoint) or in one of its own. Refuses, before writing
-    // anything, a voucher that does not balance, a line whose amount is not a finite number or
-    // whose sign is not +1 or -1, and a line whose account does not exist. Yields the header id.
+    // anything, a line whose amount is not a finite number, is 10^13 or more ("Amount is too
+    // large.") or whose sign is not +1 or -1, a line whose account does not exist, and then a
+    // voucher that does not balance. Yields the header id.
     qint64 post(sqlite::Database& db) const;
 
 private:
@@ -53,6 +54,15 @@ private:
     QString m_narration;
     QList<JournalLine> m_lines;
 };
+
+// The refusal of a voucher amount that comes to nothing at the company's places.
+inline const QString kAmountNotAboveZeroText =
+    QStringLiteral("The amount must be above 0; nothing was posted.");
+
+// The amount the operator typed for a whole voucher (a journal entry, an expense) as the books
+// keep it, checked before a number is drawn: refuses one that is not a number, one of 10^13 or
+// more ("Amount is too large.") and one that comes to zero or less at the company's places.
+double voucherAmount(sqlite::Database& db, double typed);
 
 // Writes `lines` under a header that is already written, each moving its account (B2), together
 // or not at all. The voucher's balance (B1) is the caller's: the rest of it is written around them.

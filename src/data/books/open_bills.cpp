@@ -11,8 +11,8 @@ namespace {
 
 // B7: what a bill stands at and what is cleared of it, in whole minor units.
 OpenBill inMinorUnits(OpenBill bill, int places) {
-    bill.amount = money::round(bill.amount, places);
-    bill.clearedAmount = money::round(bill.clearedAmount, places);
+    bill.amount = keptAmount(bill.amount, places);
+    bill.clearedAmount = keptAmount(bill.clearedAmount, places);
     return bill;
 }
 
@@ -39,13 +39,18 @@ qint64 fileKnockOff(sqlite::Database& db, const OpenBill& given, qint64 clearing
 }
 
 void knockOff(sqlite::Database& db, qint64 billId, double amount) {
-    const int changed = db.rawUpdate(
-        QStringLiteral(
-            "UPDATE party_outstanding_ledger SET cleared_amount = cleared_amount + ? WHERE id = ?"),
-        {money::round(amount, moneyPlaces(db)), billId});
-    if (changed == 0)
+    const int places = moneyPlaces(db);
+    const double added = keptAmount(amount, places);
+    const sqlite::Row bill = db.rawQueryFirst(
+        QStringLiteral("SELECT cleared_amount FROM party_outstanding_ledger WHERE id = ?"), {billId});
+    if (bill.isEmpty())
         throw Refusal(
             QStringLiteral("No open bill has the id %1; nothing was posted.").arg(QString::number(billId)));
+    // In minor units, as a balance moves (B7): what is cleared stays whole however often it grows.
+    const qint64 cleared = money::toMinor(bill.value(QStringLiteral("cleared_amount")).toDouble(), places) +
+                           money::toMinor(added, places);
+    db.execute(QStringLiteral("UPDATE party_outstanding_ledger SET cleared_amount = ? WHERE id = ?"),
+               {money::fromMinor(cleared, places), billId});
 }
 
 } // namespace books

@@ -4,7 +4,6 @@
 
 #include "base/errors.h"
 #include "data/books/money_places.h"
-#include "domain/money.h"
 
 using sqlite::Database;
 
@@ -40,9 +39,9 @@ qint64 insertStockDocument(Database& db, const StockDocument& given) {
     // B7: the document's total and tax heads are money of the books; its lines keep their rates.
     const int places = moneyPlaces(db);
     StockDocument d = given;
-    d.total = money::round(d.total, places);
+    d.total = keptAmount(d.total, places);
     for (double* head : {&d.taxes.cgst, &d.taxes.sgst, &d.taxes.igst, &d.taxes.vat})
-        *head = money::round(*head, places);
+        *head = keptAmount(*head, places);
     db.execute(
         QStringLiteral("INSERT INTO inventory_vouchers (parent_voucher_id, voucher_number, party_code, "
                        "bill_no, bill_date, voucher_date, total_amount, payment_mode, voucher_direction, "

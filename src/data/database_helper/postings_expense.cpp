@@ -10,6 +10,7 @@ QString DatabaseHelper::executeExpensePayment(qint64 expenseAccountCode, const Q
                                               qint64 paymentAccountCode, double amount,
                                               const std::optional<QString>& voucherDate) {
     Database& db = database();
+    const double kept = books::voucherAmount(db, amount);
     return sqlite::inTransaction(db, [&] {
         const QString number = books::drawNumber(db, books::sequences::kExpenses);
         // A blank date is no date: the voucher would drop out of every dated report.
@@ -18,8 +19,8 @@ QString DatabaseHelper::executeExpensePayment(qint64 expenseAccountCode, const Q
         const QString text = narration.trimmed();
         books::Voucher(number, date, books::voucher_types::kExpenses,
                        text.isEmpty() ? QStringLiteral("General Overhead Expense Payment") : text)
-            .debit(expenseAccountCode, amount)
-            .credit(paymentAccountCode, amount)
+            .debit(expenseAccountCode, kept)
+            .credit(paymentAccountCode, kept)
             .post(db);
         return number;
     });

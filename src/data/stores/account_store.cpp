@@ -2,6 +2,7 @@
 #include "data/stores/account_store.h"
 
 #include "base/errors.h"
+#include "data/books/money_places.h"
 #include "domain/account_rules.h"
 
 qint64 AccountStore::blockBase(const QString& category) {
@@ -24,8 +25,10 @@ qint64 AccountStore::addHead(const QString& category, const QString& accountType
     if (code >= base + 1000)
         throw Refusal(QStringLiteral("No free G/L code left under %1 (%2 to %3).")
                           .arg(category, QString::number(base + 1), QString::number(base + 999)));
+    // A balance of the books like any other (B7): whole minor units at the company's places.
+    const double kept = books::keptAmount(opening, books::moneyPlaces(m_db));
     m_db.execute(QStringLiteral("INSERT INTO chart_of_accounts (code, name, parent_header, account_type, "
                                 "opening_balance, current_balance) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {code, name, category, accountType, opening, opening});
+                 {code, name, category, accountType, kept, kept});
     return code;
 }

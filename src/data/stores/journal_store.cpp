@@ -18,13 +18,14 @@ QString JournalStore::previewNumber() {
 }
 
 QString JournalStore::post(const JournalEntry& entry) {
+    const double amount = books::voucherAmount(m_db, entry.amount);
     return sqlite::inTransaction(m_db, [&] {
         // Read inside the transaction: no other posting can move the counter before it is stepped.
         const std::optional<QString> next = books::peekNumber(m_db, books::sequences::kJournalEntry);
         const QString number = next.value_or(fallbackNumber());
         books::Voucher(number, entry.voucherDate, books::voucher_types::kJournalEntry, entry.narration)
-            .debit(entry.debitCode, entry.amount)
-            .credit(entry.creditCode, entry.amount)
+            .debit(entry.debitCode, amount)
+            .credit(entry.creditCode, amount)
             .post(m_db);
         if (next) {
             const QString drawn = books::drawNumber(m_db, books::sequences::kJournalEntry);

@@ -47,7 +47,8 @@ books::Voucher openingVoucher(const QString& number, const QString& now, const Q
 
 void requireKeepable(const ProductEntry& entry) {
     if (const std::optional<QString> why = products::refusalOf(entry))
-        throw Refusal(QStringLiteral("%1: %2 Nothing was written.").arg(entry.itemCode, *why));
+        throw Refusal(QStringLiteral("%1: %2 Nothing was written.")
+                          .arg(entry.itemCode.left(products::kLongestCode), *why));
 }
 
 void requirePostable(const products::CsvImport& import) {

@@ -73,8 +73,11 @@ QList<double> requireSound(const PostingInput& in, int decimals) {
         throw refused(QStringLiteral("No party account is chosen"));
     if (!in.cashOrBankCode)
         throw refused(QStringLiteral("No cash or bank account is chosen"));
-    if (!std::isfinite(in.amount) || !(in.amount > 0.0))
-        throw refused(QStringLiteral("The amount must be above 0"));
+    // Compared in minor units: an amount that rounds to nothing would post a voucher of 0.
+    if (!std::isfinite(in.amount) || settlement::toMinor(in.amount, decimals) <= 0)
+        throw Refusal(books::kAmountNotAboveZeroText);
+    if (!(std::fabs(in.amount) < numread::kLargestMagnitude))
+        throw Refusal(numread::kTooLargeText);
     QList<double> allocations;
     QList<settlement::Allocation> split;
     for (int i = 0; i < in.rows.size(); ++i) {
@@ -89,33 +92,56 @@ QList<double> requireSound(const PostingInput& in, int decimals) {
     return allocations;
 }
 
+// What the rows of one posting allocate to one bill number: fetched rows in full, rows typed by
+// hand with the knock-off side of each.
+struct NamedBill {
+    qint64 fetched = 0;
+    QList<std::pair<qint64, int>> manual;
+};
+
 // The open bills the screen fetched may have been settled since, by another receipt from the same
-// grid or by another copy of the program: each fetched bill's outstanding is read again inside the
-// posting's transaction, and an allocation beyond it (or to a bill no longer open) is refused.
-// Manual rows and fetched rows without a bill number become bills of their own and are not read.
+// grid, by another copy of the program, or by a row typed by hand under the bill's number: each
+// bill a row names is read again inside the posting's transaction, and an allocation beyond its
+// outstanding (or to a bill no longer open) is refused. A row typed by hand counts against the
+// bill when its knock-off clears it (the side opposite the bill's own); one whose number the party
+// has no bill under is a bill of its own and is not read, nor is a fetched row without a number.
 // Runs after requireSound, so every allocation text reads as a number of zero or more.
 void requireBillsStillOpen(sqlite::Database& db, const PostingInput& in, int decimals) {
-    QMap<QString, qint64> allocatedByBill; // in order of bill number, for a stable first refusal
+    QMap<QString, NamedBill> named; // in order of bill number, for a stable first refusal
     for (const PostingRow& row : in.rows) {
         const qint64 allocation = settlement::typedMinor(row.allocationText, decimals);
-        if (row.manual || row.billNo.isEmpty() || allocation <= 0)
+        const QString billNo = row.manual ? row.billNo.trimmed() : row.billNo;
+        if (billNo.isEmpty() || allocation <= 0)
             continue;
-        allocatedByBill[row.billNo] += allocation;
+        if (row.manual)
+            named[billNo].manual << std::pair{allocation, settlement::knockOffSign(in.kind, row.side)};
+        else
+            named[billNo].fetched += allocation;
     }
-    for (auto it = allocatedByBill.cbegin(); it != allocatedByBill.cend(); ++it) {
-        const QVariant balance =
-            db.rawQueryFirst(QStringLiteral("SELECT SUM(amount * account_sign) AS balance FROM "
-                                            "party_outstanding_ledger WHERE party_code = ? AND bill_no = ?"),
-                             {*in.partyCode, it.key()})
-                .value(QStringLiteral("balance"));
-        const qint64 outstanding = std::abs(settlement::toMinor(balance.toDouble(), decimals));
+    for (auto it = named.cbegin(); it != named.cend(); ++it) {
+        const sqlite::Row filed = db.rawQueryFirst(
+            QStringLiteral("SELECT COUNT(*) AS filed, SUM(amount * account_sign) AS balance, "
+                           "(SELECT account_sign FROM party_outstanding_ledger WHERE party_code = ?1 AND "
+                           "bill_no = ?2 ORDER BY id LIMIT 1) AS side "
+                           "FROM party_outstanding_ledger WHERE party_code = ?1 AND bill_no = ?2"),
+            {*in.partyCode, it.key()});
+        const bool exists = filed.value(QStringLiteral("filed")).toLongLong() > 0;
+        const int billSide = filed.value(QStringLiteral("side")).toInt();
+        qint64 allocated = it->fetched;
+        for (const auto& [allocation, sign] : it->manual)
+            if (exists && sign == -billSide)
+                allocated += allocation;
+        if (allocated == 0)
+            continue;
+        const qint64 outstanding =
+            std::abs(settlement::toMinor(filed.value(QStringLiteral("balance")).toDouble(), decimals));
         if (outstanding == 0)
             throw refused(QStringLiteral("Bill %1 is already settled. Fetch the bills again").arg(it.key()));
-        if (it.value() > outstanding)
+        if (allocated > outstanding)
             throw refused(QStringLiteral("Bill %1 has only %2 outstanding, less than the %3 allocated to it. "
                                          "Fetch the bills again")
                               .arg(it.key(), settlement::minorText(outstanding, decimals),
-                                   settlement::minorText(it.value(), decimals)));
+                                   settlement::minorText(allocated, decimals)));
     }
 }
 

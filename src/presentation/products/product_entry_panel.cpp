@@ -24,6 +24,18 @@ QString required(const QString& text) {
     return text.isEmpty() ? QStringLiteral("Required") : QString();
 }
 
+// "Required" first, then what the books will not keep of the text (too long, a control character).
+FormField::Check requiredText(products::TextField field) {
+    return [field](const QString& text) {
+        const QString missing = required(text);
+        return missing.isEmpty() ? products::checkEntryText(field, text) : missing;
+    };
+}
+
+FormField::Check keptText(products::TextField field) {
+    return [field](const QString& text) { return products::checkEntryText(field, text); };
+}
+
 // Cost and stock are set once, by the opening posting; in edit mode they are shown, greyed.
 void setGreyedReadOnly(FormField* field, bool readOnly) {
     field->lineEdit()->setReadOnly(readOnly);
@@ -56,14 +68,16 @@ FormField* ProductEntryPanel::buildWorkspaceInputCell(const QString& name, const
 ProductEntryPanel::ProductEntryPanel(QWidget* parent)
     : QFrame(parent), m_heading(new QLabel), m_cancelEdit(new QPushButton(QStringLiteral("CANCEL EDIT"))),
       m_name(buildWorkspaceInputCell(QStringLiteral("inventoryName"), QStringLiteral("Product Name "), {},
-                                     false, required)),
+                                     false, requiredText(products::TextField::Name))),
       m_itemCode(buildWorkspaceInputCell(QStringLiteral("inventoryItemCode"), QStringLiteral("Item Code"), {},
-                                         false, required)),
+                                         false, requiredText(products::TextField::ItemCode))),
       m_barcode(buildWorkspaceInputCell(QStringLiteral("inventoryBarcode"), QStringLiteral("Barcode"),
-                                        QStringLiteral("Defaults to Item Code if left empty"))),
+                                        QStringLiteral("Defaults to Item Code if left empty"), false,
+                                        keptText(products::TextField::Barcode))),
       m_alternateCode(buildWorkspaceInputCell(QStringLiteral("inventoryAlternateCode"),
                                               QStringLiteral("Alternate Code"),
-                                              QStringLiteral("Click icon to select reference link"))),
+                                              QStringLiteral("Click icon to select reference link"), false,
+                                              keptText(products::TextField::AlternateCode))),
       m_unit(new DropDown),
       m_sellingPrice(buildWorkspaceInputCell(QStringLiteral("inventorySellingPrice"),
                                              QStringLiteral("Selling Price"), {}, true,
@@ -178,8 +192,13 @@ void ProductEntryPanel::setText(const products::EntryText& text) {
     m_stock->setText(text.stock);
     m_taxPercent->setText(text.taxPercent);
     m_unit->setCurrentIndex(qMax(0, m_unit->findText(text.unit)));
-    for (FormField* field : {m_name, m_itemCode, m_sellingPrice, m_costRate, m_stock, m_taxPercent})
+    for (FormField* field : checkedFields())
         field->clearError();
+}
+
+QList<FormField*> ProductEntryPanel::checkedFields() const {
+    return {m_name,         m_itemCode, m_barcode, m_alternateCode,
+            m_sellingPrice, m_costRate, m_stock,   m_taxPercent};
 }
 
 void ProductEntryPanel::setTaxText(const QString& text) {
@@ -193,7 +212,7 @@ void ProductEntryPanel::setAlternateCode(const QString& code) {
 bool ProductEntryPanel::validate() {
     // Every check runs, so every mark shows at once.
     bool passed = true;
-    for (FormField* field : {m_name, m_itemCode, m_sellingPrice, m_costRate, m_stock, m_taxPercent})
+    for (FormField* field : checkedFields())
         passed = field->validate() && passed;
     return passed;
 }

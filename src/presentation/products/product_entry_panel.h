@@ -24,9 +24,10 @@ public:
     void setText(const products::EntryText& text);
     void setTaxText(const QString& text);
     void setAlternateCode(const QString& code);
-    // The "Required" checks of the name and the item code, and the checks of the numbers (an
-    // amount too large, more decimals than the company keeps, a negative opening stock); every
-    // message shows at once; true when all pass.
+    // The "Required" checks of the name and the item code, the checks of the texts (a name over
+    // 200 characters, a code over 64, a control character) and of the numbers (an amount too
+    // large, more decimals than the company keeps, a negative opening stock); every message shows
+    // at once; true when all pass.
     bool validate();
     // The company's decimal places, which the price and cost may carry.
     void setPlaces(int places) { m_places = places; }
@@ -48,6 +49,8 @@ private:
                                               FormField::Check validator = {});
     // The check of one number field, as the form's numbers read together.
     FormField::Check numberCheck(QString products::EntryChecks::*field) const;
+    // Every field with a check, in the order of the form.
+    QList<FormField*> checkedFields() const;
     QWidget* buildHeading();
     QWidget* buildLinkedAlternateField();
     void refreshSaveButton();

@@ -2,13 +2,14 @@
 #include "presentation/products/product_texts.h"
 
 #include "domain/number_text.h"
+#include "presentation/widgets/cell_text.h"
 
 namespace products {
 
 namespace {
 
 QString orDash(const QString& text) {
-    return text.isEmpty() ? QStringLiteral("-") : text;
+    return text.isEmpty() ? QStringLiteral("-") : cells::shown(text);
 }
 
 QString storedReal(const QVariant& value) {

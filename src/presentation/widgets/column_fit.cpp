@@ -1,8 +1,10 @@
 // The column fit.
 #include "presentation/widgets/column_fit.h"
 
+#include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QHeaderView>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include <algorithm>
@@ -14,11 +16,36 @@ constexpr int kLeastCell = 80;
 // list (ten thousand products, a year of stock documents) at each refit costs more than reading
 // the list, and a cell past the screenful that is wider reads whole in its tooltip.
 constexpr int kMeasuredRows = 40;
+// The options the view paints its cells with; the view hands them out only to its own kind.
+struct OptionsOf : QTableView {
+    using QTableView::initViewItemOption;
+};
 
 } // namespace
 
+// A cell whose text is longer than the bound is measured as a copy of it in this one-cell model,
+// with its text cut to the bound and every other role as the view's model gives it.
+class ColumnFit::CutCell {
+public:
+    QModelIndex of(const QModelIndex& cell, const QString& text) {
+        QMap<int, QVariant> roles = cell.model()->itemData(cell);
+        roles.remove(Qt::EditRole);
+        roles.insert(Qt::DisplayRole, text.left(kMeasuredCharacters));
+        m_model.clear();
+        m_model.setRowCount(1);
+        m_model.setColumnCount(1);
+        const QModelIndex copy = m_model.index(0, 0);
+        m_model.setItemData(copy, roles);
+        return copy;
+    }
+
+private:
+    QStandardItemModel m_model;
+};
+
 ColumnFit::ColumnFit(QTableView* view, int giving, QList<int> squeezable)
-    : QObject(view), m_view(view), m_giving(giving), m_squeezable(std::move(squeezable)) {
+    : QObject(view), m_view(view), m_giving(giving), m_squeezable(std::move(squeezable)),
+      m_cutCell(std::make_unique<CutCell>()) {
     QHeaderView* header = view->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setStretchLastSection(false);
@@ -28,6 +55,8 @@ ColumnFit::ColumnFit(QTableView* view, int giving, QList<int> squeezable)
     watchModel();
     refit();
 }
+
+ColumnFit::~ColumnFit() = default;
 
 void ColumnFit::setShares(QList<double> shares) {
     m_shares = std::move(shares);
@@ -52,20 +81,62 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+QList<int> ColumnFit::measuredRows() const {
+    const QHeaderView* rows = m_view->verticalHeader();
+    const int count = m_view->model() ? m_view->model()->rowCount(m_view->rootIndex()) : 0;
+    // The rows in sight first, then those next to them, below and above in turn, as the view
+    // itself measures; every row while the view is not shown.
+    const int top = std::max(0, rows->visualIndexAt(0));
+    int bottom = rows->visualIndexAt(m_view->viewport()->height());
+    if (!m_view->isVisible() || bottom == -1)
+        bottom = count - 1;
+    QList<int> measured;
+    const auto take = [&](int visual) {
+        const int logical = rows->logicalIndex(visual);
+        if (!rows->isSectionHidden(logical))
+            measured << logical;
+        return measured.size() < kMeasuredRows;
+    };
+    for (int visual = top; visual <= bottom; ++visual)
+        if (!take(visual))
+            return measured;
+    for (int above = top - 1, below = bottom + 1; above >= 0 || below < count; --above, ++below) {
+        if (below < count && !take(below))
+            break;
+        if (above >= 0 && !take(above))
+            break;
+    }
+    return measured;
+}
+
+int ColumnFit::cellsWidth(int column) const {
+    QStyleOptionViewItem option;
+    (m_view->*(&OptionsOf::initViewItemOption))(&option);
+    const QAbstractItemModel* model = m_view->model();
+    int widest = 0;
+    for (const int row : measuredRows()) {
+        const QModelIndex cell = model->index(row, column, m_view->rootIndex());
+        const QVariant display = cell.data(Qt::DisplayRole);
+        QModelIndex measured = cell;
+        if (display.typeId() == QMetaType::QString && display.toString().size() > kMeasuredCharacters)
+            measured = m_cutCell->of(cell, display.toString());
+        widest = std::max(widest, m_view->itemDelegateForIndex(cell)->sizeHint(option, measured).width());
+    }
+    return m_view->showGrid() ? widest + 1 : widest;
+}
+
 void ColumnFit::refit() {
     QHeaderView* header = m_view->horizontalHeader();
     const int count = header->count();
     if (m_fitting || count == 0)
         return;
     m_fitting = true;
-    // The view measures its cells through its base, where the measure is public.
-    const QAbstractItemView* cells = m_view;
     QList<int> head(count), want(count);
     int total = 0;
     for (int c = 0; c < count; ++c) {
         if (header->isSectionHidden(c))
             continue;
-        want[c] = std::max(header->isHidden() ? 0 : header->sectionSizeHint(c), cells->sizeHintForColumn(c));
+        want[c] = std::max(header->isHidden() ? 0 : header->sectionSizeHint(c), cellsWidth(c));
         // Without a head to keep whole, a column keeps room enough to show that it is cut.
         head[c] = header->isHidden() ? std::min(want[c], kLeastCell) : header->sectionSizeHint(c);
         total += want[c];

@@ -1,18 +1,29 @@
 // Column widths for a table narrower than its texts: every column is as wide as its head and its
 // cells ask, and one column (a name or a narration) takes what the view has left, giving way down
 // to its head's width before any other column is cut. A head is never cut while the view has room.
+// Cells are measured over about a screenful of rows, and of each no more than a bounded prefix of
+// its text, so a list opens in the same time whatever the length of the texts it holds.
 #pragma once
 
+#include "presentation/widgets/cell_text.h"
+
 #include <QObject>
+
+#include <memory>
 
 class QTableView;
 
 class ColumnFit : public QObject {
     Q_OBJECT
 public:
+    // Of a cell's text no more than this many characters are measured: more is wider than any
+    // screen already, and a text of megabytes would cost seconds to lay out at every refit.
+    static constexpr qsizetype kMeasuredCharacters = cells::kShownCharacters;
+
     // `giving` is the column that takes the room left and gives it up first; `squeezable` may
     // then give way down to their heads as well, in order.
     ColumnFit(QTableView* view, int giving, QList<int> squeezable = {});
+    ~ColumnFit() override;
 
     // Shares the view's width among the columns in these proportions instead, as far as the
     // heads and the other columns' cells allow; what a column must have more is taken from the
@@ -26,7 +37,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class CutCell;
+
     void watchModel();
+    // The rows whose cells are measured, by logical index.
+    QList<int> measuredRows() const;
+    // What the widest measured cell of the column asks for.
+    int cellsWidth(int column) const;
 
     QTableView* m_view;
     QObject* m_viewport;
@@ -34,4 +51,5 @@ private:
     QList<int> m_squeezable;
     QList<double> m_shares;
     bool m_fitting = false;
+    std::unique_ptr<CutCell> m_cutCell;
 };

@@ -6,6 +6,7 @@
 #include "presentation/dashboard/dashboard_screen.h"
 #include "support/ui/screenshots.h"
 
+#include <QLineEdit>
 #include <QToolButton>
 
 using namespace testing_support;
@@ -490,6 +491,53 @@ TEST_F(InventoryScreenCreateTest, NumbersTheBooksCannotKeepAreRefusedUnderTheirF
     EXPECT_EQ(errorOf("inventorySellingPrice"), "Enter at most 2 decimal places.");
     EXPECT_EQ(errorOf("inventoryStock"), large);
     ui::saveScreenshot(m_navigator.get(), "product_form_refused");
+}
+
+// The import's bounds, under the field of the form: nothing runs until each text is one the books keep.
+TEST_F(InventoryScreenCreateTest, TextsTheBooksCannotKeepAreRefusedUnderTheirField) {
+    struct Case {
+        const char* field;
+        QString typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {"inventoryName", QString(201, 'p'), "The name is longer than 200 characters."},
+        {"inventoryName", QStringLiteral("Pe") + QChar(0) + "n", "The name holds a control character."},
+        {"inventoryItemCode", QString(65, '1'), "The item code is longer than 64 characters."},
+        {"inventoryBarcode", QString(65, '2'), "The barcode is longer than 64 characters."},
+        {"inventoryBarcode", "89\t01", "The barcode holds a control character."},
+        {"inventoryAlternateCode", QString(65, '3'), "The alternate code is longer than 64 characters."},
+    };
+    openScreen();
+    const QStringList before = everyTable(db());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        m_driver.type("inventoryName", "Pen");
+        m_driver.type("inventoryItemCode", "P1");
+        m_driver.type("inventoryBarcode", "");
+        m_driver.type("inventoryAlternateCode", "");
+        // Pasted rather than typed: no key types a control character.
+        auto* input = m_screen->findChild<QLineEdit*>(c.field);
+        ASSERT_NE(input, nullptr);
+        input->setText(c.typed);
+        clickSave();
+        EXPECT_EQ(errorOf(c.field), c.message);
+        EXPECT_EQ(everyTable(db()), before);
+        expectIdle();
+    }
+    EXPECT_TRUE(faults().isEmpty());
+
+    // At the bounds the product is saved.
+    m_driver.type("inventoryName", QString(200, 'p'));
+    m_driver.type("inventoryItemCode", QString(64, '1'));
+    m_driver.type("inventoryBarcode", "");
+    m_driver.type("inventoryAlternateCode", "");
+    clickSave();
+    expectSuccessMessage(kCreated);
+    EXPECT_EQ(
+        rows("SELECT length(name), length(item_code), length(barcode) FROM products WHERE item_code = ?",
+             {QString(64, '1')}),
+        QStringList{"200|64|64"});
 }
 
 TEST_F(InventoryScreenCreateTest, AnUpdateChecksThePriceAndTheTaxAndLeavesCostAndStockAlone) {

@@ -51,6 +51,22 @@ TEST(ProductTexts, ListCellsShowStoredValuesWithTheirMarks) {
     EXPECT_EQ(listCells(row, 0).mid(2, 2), QStringList({"₹1", "₹0"}));
 }
 
+// A name or code kept before the masters bounded their texts is shown by its first characters,
+// so that its cell is laid out as fast as any other.
+TEST(ProductTexts, AVeryLongStoredTextShowsItsFirstCharacters) {
+    const QString name = QString(5'000'000, 'N');
+    const QVariantMap row{{"item_code", QString(1000, 'C')}, {"name", name}, {"tax_percent", 5.0}};
+    const QStringList cells = listCells(row);
+    EXPECT_EQ(cells.at(0), QString(300, 'C') + QChar(0x2026));
+    EXPECT_EQ(cells.at(1), QString(300, 'N') + QChar(0x2026));
+    EXPECT_EQ(listCells({{"item_code", QString(300, 'C')}}).at(0), QString(300, 'C'));
+    EXPECT_EQ(reviewCells(ProductEntry{.name = name, .itemCode = "P1"}).at(1),
+              QString(300, 'N') + QChar(0x2026));
+    // A character outside the basic plane is never cut in two.
+    const QString smiles = "a" + QString(QString::fromUcs4(U"\U0001F600")).repeated(200);
+    EXPECT_EQ(listCells({{"name", smiles}}).at(1), smiles.left(299) + QChar(0x2026));
+}
+
 TEST(ProductTexts, TheLookupNamesBothCodes) {
     EXPECT_EQ(lookupDetail({{"item_code", "P1"}, {"barcode", "890"}}), "SKU: P1 | BC: 890");
     EXPECT_EQ(lookupDetail({{"item_code", QVariant()}, {"barcode", "890"}}), "SKU:  | BC: 890");
