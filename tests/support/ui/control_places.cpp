@@ -89,14 +89,19 @@ ControlPlaces controlPlaces(const QWidget* root) {
 
 QStringList movedControls(const ControlPlaces& before, const ControlPlaces& after) {
     QStringList faults;
-    for (const ControlPlace& was : before)
-        for (const ControlPlace& now : after)
-            if (was.control && was.control == now.control && was.rect != now.rect)
-                faults << QStringLiteral("%1 moved from (%2,%3 %4x%5) to (%6,%7 %8x%9)")
-                              .arg(now.name, QString::number(was.rect.x()), QString::number(was.rect.y()),
-                                   QString::number(was.rect.width()), QString::number(was.rect.height()),
-                                   QString::number(now.rect.x()), QString::number(now.rect.y()),
-                                   QString::number(now.rect.width()), QString::number(now.rect.height()));
+    for (const ControlPlace& was : before) {
+        // A control pushed out of its scroll area's view moved as much as one pushed within it.
+        ControlPlace now{was.control, was.name, was.control ? windowRect(was.control) : QRect()};
+        for (const ControlPlace& shown : after)
+            if (shown.control == was.control)
+                now = shown;
+        if (was.control && was.control->isVisible() && was.rect != now.rect)
+            faults << QStringLiteral("%1 moved from (%2,%3 %4x%5) to (%6,%7 %8x%9)")
+                          .arg(now.name, QString::number(was.rect.x()), QString::number(was.rect.y()),
+                               QString::number(was.rect.width()), QString::number(was.rect.height()),
+                               QString::number(now.rect.x()), QString::number(now.rect.y()),
+                               QString::number(now.rect.width()), QString::number(now.rect.height()));
+    }
     return faults;
 }
 

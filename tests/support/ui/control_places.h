@@ -24,7 +24,7 @@ using ControlPlaces = QList<ControlPlace>;
 // Every shown button, text field, drop-down and spin box under `root`, outside lists and tables.
 ControlPlaces controlPlaces(const QWidget* root);
 
-// One line per control shown both times whose place changed.
+// One line per control shown before, and still shown or scrolled out of view, whose place changed.
 QStringList movedControls(const ControlPlaces& before, const ControlPlaces& after);
 
 // One line per button shown before at whose middle another button now stands ready to take a
