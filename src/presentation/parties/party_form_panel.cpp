@@ -5,6 +5,7 @@
 #include "presentation/parties/party_type_card.h"
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/room_label.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
@@ -28,6 +29,13 @@ QString nameCheck(const QString& text) {
 QString amountCheck(const QString& text) {
     return numread::readDecimal(text).refusal == numread::Refusal::TooLarge ? numread::kTooLargeText
                                                                             : QString();
+}
+
+const QString kUnmappedText = QStringLiteral(
+    "The assigned opening balance requires detailed itemized distribution across custom past bills mapping.");
+
+QString mappedText(int bills) {
+    return QString::number(bills) + QStringLiteral(" historical invoices successfully breakdown mapped.");
 }
 
 QLabel* heading(const QString& text) {
@@ -167,10 +175,13 @@ QWidget* PartyFormPanel::buildAllocationBanner() {
     row->setContentsMargins(14, 10, 10, 10);
     row->setSpacing(10);
     m_bannerIcon = new QLabel;
-    m_bannerText = new QLabel;
+    m_bannerText = new RoomLabel({kUnmappedText, mappedText(999)});
     m_bannerText->setObjectName(QStringLiteral("partyAllocationText"));
-    m_bannerText->setTextFormat(Qt::PlainText);
-    m_bannerText->setWordWrap(true);
+    // The banner comes and goes as an opening balance is typed: its room stays, so the buttons
+    // below it never move.
+    QSizePolicy kept = banner->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    banner->setSizePolicy(kept);
     auto* map = new QPushButton(QStringLiteral("MAP BILLS"));
     map->setObjectName(QStringLiteral("partyMapBillsButton"));
     connect(map, &QPushButton::clicked, this, &PartyFormPanel::mapBillsRequested);
@@ -260,11 +271,7 @@ void PartyFormPanel::showPartyType(const QString& type) {
 void PartyFormPanel::showAllocation(bool shown, int bills) {
     m_banner->setVisible(shown);
     const bool mapped = bills > 0;
-    m_bannerText->setText(
-        mapped
-            ? QString::number(bills) + QStringLiteral(" historical invoices successfully breakdown mapped.")
-            : QStringLiteral("The assigned opening balance requires detailed itemized distribution across "
-                             "custom past bills mapping."));
+    m_bannerText->setText(mapped ? mappedText(bills) : kUnmappedText);
     m_bannerIcon->setPixmap(mapped ? pageGlyphPixmap(PageGlyph::CheckCircle, theme::kLedgerGreen, 20)
                                    : glyphPixmap(Glyph::Warning, theme::kWarningStrong, 20));
     m_banner->setProperty("mapped", mapped);

@@ -7,6 +7,7 @@
 #include "presentation/returns/return_line_delegate.h"
 #include "presentation/returns/return_lines_model.h"
 #include "presentation/returns/return_note_look.h"
+#include "presentation/widgets/click_hold.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/snack_bar.h"
@@ -243,9 +244,29 @@ QWidget* ReturnNoteScreen::buildTotalsBar() {
     connect(m_postButton, &QPushButton::clicked, this, &ReturnNoteScreen::commitReturnToLedger);
     connect(m_printButton, &QPushButton::clicked, this, &ReturnNoteScreen::printPostedNote);
     connect(m_newButton, &QPushButton::clicked, this, &ReturnNoteScreen::resetReturnScreen);
-    row->addWidget(m_postButton);
-    row->addWidget(m_printButton);
-    row->addWidget(m_newButton);
+    // NEW RETURN comes up where the posting button was: a double click on the posting button
+    // must not clear the note it just posted.
+    holdClicksWhenShown(m_newButton);
+    holdClicksWhenShown(m_printButton);
+    // Both states take the width of the wider one, so that posting moves nothing on the bar or in
+    // the columns above it.
+    m_actions = new QStackedWidget;
+    m_actions->setObjectName(QStringLiteral("returnActions"));
+    auto* unposted = new QWidget;
+    auto* unpostedRow = new QHBoxLayout(unposted);
+    unpostedRow->setContentsMargins(0, 0, 0, 0);
+    unpostedRow->addStretch(1);
+    unpostedRow->addWidget(m_postButton);
+    auto* posted = new QWidget;
+    auto* postedRow = new QHBoxLayout(posted);
+    postedRow->setContentsMargins(0, 0, 0, 0);
+    postedRow->setSpacing(10);
+    postedRow->addStretch(1);
+    postedRow->addWidget(m_printButton);
+    postedRow->addWidget(m_newButton);
+    m_actions->addWidget(unposted);
+    m_actions->addWidget(posted);
+    row->addWidget(m_actions);
     return bar;
 }
 
@@ -282,10 +303,8 @@ void ReturnNoteScreen::showState() {
                            static_cast<QWidget*>(m_documentsView), static_cast<QWidget*>(m_linesView),
                            static_cast<QWidget*>(m_notesController)})
         input->setEnabled(open);
-    m_postButton->setVisible(open);
+    m_actions->setCurrentIndex(open ? 0 : 1);
     m_postButton->setEnabled(open && m_selectedInvoice.has_value());
-    m_printButton->setVisible(!open);
-    m_newButton->setVisible(!open);
     showTotals();
 }
 

@@ -108,6 +108,7 @@ private:
     QPushButton* m_printButton = nullptr;
     QPushButton* m_newButton = nullptr;
     QWidget* m_totalsBar = nullptr;
+    QStackedWidget* m_actions = nullptr;
 };
 
 // The debit note: goods of a purchase go back to the supplier.

@@ -3,6 +3,7 @@
 #include "presentation/widgets/app_utils.h"
 
 #include "presentation/widgets/marked_label.h"
+#include "presentation/widgets/snack_bar.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -137,8 +138,15 @@ protected:
 private:
     // Margins against the window: left W - 360 (20 in a window of 400 or less), right 20,
     // top 24, bottom H - 100. The notice sits on the bottom margin, as high as its content.
+    // A window that keeps a room for its messages at its foot shows the notice there instead, at
+    // the right end of the room, so that it covers nothing of the page.
     void place() {
         const QWidget* window = parentWidget();
+        const QRect room = SnackBar::keptRoom(window);
+        if (!room.isEmpty()) {
+            placeInRoom(room);
+            return;
+        }
         const int w = window->width();
         const int left = w > 400 ? w - 360 : 20;
         const int width = qMax(0, w - left - 20);
@@ -147,6 +155,19 @@ private:
                                                          : layout()->totalSizeHint().height();
         const int top = qMax(24, floor - height);
         setGeometry(left, top, width, height);
+        raise();
+    }
+
+    // As wide as one line of the text needs (at least the usual 340), against the room's right end.
+    void placeInRoom(const QRect& room) {
+        const QMargins m = layout()->contentsMargins();
+        const auto* text = findChild<MarkedLabel*>(QStringLiteral("appToastText"));
+        const int line = text->singleLineWidth() + 16 + 10 + m.left() + m.right() + 4;
+        const int width = qMax(0, qMin(qMax(340, line), room.width() - 40));
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalSizeHint().height();
+        setGeometry(room.right() + 1 - 20 - width,
+                    room.bottom() + 1 - qMax(0, (room.height() - height) / 2) - height, width, height);
         raise();
     }
 

@@ -1,5 +1,6 @@
 // The dense field: a filled box holding the label and the input, and the message under it.
 #include "presentation/widgets/dense_field.h"
+#include "presentation/widgets/field_message.h"
 #include "presentation/widgets/page_chrome.h"
 
 #include "presentation/widgets/style_roles.h"
@@ -55,7 +56,7 @@ private:
 DenseField::DenseField(const QString& name, const QString& label, const QString& prefix, Check check,
                        QWidget* parent)
     : QWidget(parent), m_box(new QFrame), m_edit(new QLineEdit),
-      m_error(plainTextLabel(name + QStringLiteral("Error"), QString())), m_check(std::move(check)) {
+      m_error(new FieldMessage(name + QStringLiteral("Error"))), m_check(std::move(check)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
@@ -80,9 +81,6 @@ DenseField::DenseField(const QString& name, const QString& label, const QString&
     connect(m_edit, &QLineEdit::textEdited, this, &DenseField::edited);
     column->addWidget(m_box);
 
-    setStyleRole(m_error, StyleRole::FieldError);
-    m_error->setWordWrap(true);
-    m_error->hide();
     column->addWidget(m_error);
     column->addStretch();
 }
@@ -112,14 +110,12 @@ void DenseField::useMonospace() {
 
 bool DenseField::validate() {
     const QString message = m_check ? m_check(text()) : QString();
-    m_error->setText(message);
-    m_error->setVisible(!message.isEmpty());
+    m_error->showMessage(message);
     return message.isEmpty();
 }
 
 void DenseField::clearError() {
-    m_error->clear();
-    m_error->hide();
+    m_error->showMessage(QString());
 }
 
 bool DenseField::eventFilter(QObject* watched, QEvent* event) {

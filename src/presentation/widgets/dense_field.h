@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class FieldMessage;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -46,7 +47,7 @@ private:
 
     QFrame* m_box;
     QLineEdit* m_edit;
-    QLabel* m_error;
+    FieldMessage* m_error;
     Check m_check;
 };
 

@@ -1,5 +1,6 @@
 // The labelled form field.
 #include "presentation/widgets/form_field.h"
+#include "presentation/widgets/field_message.h"
 #include "presentation/widgets/style_roles.h"
 
 #include <QComboBox>
@@ -19,7 +20,8 @@ QLabel* fieldCaption(const QString& text, QWidget* parent) {
 
 FormField::FormField(const QString& name, const QString& label, const QString& hint, Check check, int lines,
                      QWidget* parent)
-    : QWidget(parent), m_caption(fieldCaption(label)), m_error(new QLabel), m_check(std::move(check)) {
+    : QWidget(parent), m_caption(fieldCaption(label)),
+      m_error(new FieldMessage(name + QStringLiteral("Error"))), m_check(std::move(check)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -45,11 +47,6 @@ FormField::FormField(const QString& name, const QString& label, const QString& h
     setStyleRole(input, StyleRole::FilledInput);
     layout->addWidget(input);
 
-    m_error->setObjectName(name + QStringLiteral("Error"));
-    setStyleRole(m_error, StyleRole::FieldError);
-    m_error->setTextFormat(Qt::PlainText);
-    m_error->setWordWrap(true);
-    m_error->hide();
     layout->addWidget(m_error);
     // Any height beyond what the field needs goes below it, never between caption and input.
     layout->addStretch();
@@ -79,14 +76,12 @@ void FormField::setText(const QString& text) {
 
 bool FormField::validate() {
     const QString message = m_check ? m_check(text()) : QString();
-    m_error->setText(message);
-    m_error->setVisible(!message.isEmpty());
+    m_error->showMessage(message);
     return message.isEmpty();
 }
 
 void FormField::clearError() {
-    m_error->clear();
-    m_error->hide();
+    m_error->showMessage(QString());
 }
 
 QWidget* labelledDropDown(const QString& label, QComboBox* combo, QWidget* parent) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class FieldMessage;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -41,7 +42,7 @@ private:
     QLabel* m_caption;
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multi = nullptr;
-    QLabel* m_error;
+    FieldMessage* m_error;
     Check m_check;
 };
 

@@ -2,9 +2,13 @@
 #include "presentation/widgets/navigator.h"
 
 #include "presentation/widgets/keyboard.h"
+#include "presentation/widgets/snack_bar.h"
 
 Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) {
     setObjectName(QStringLiteral("navigator"));
+    // The foot of the window stays free for the transient messages, so that one never covers a
+    // figure, a field or a button of the page.
+    setContentsMargins(0, 0, 0, SnackBar::roomHeight(this));
 }
 
 Navigator* Navigator::of(const QWidget* w) {

@@ -3,6 +3,7 @@
 #include "presentation/widgets/snack_bar.h"
 
 #include "presentation/widgets/marked_label.h"
+#include "presentation/widgets/navigator.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -16,8 +17,14 @@
 namespace {
 
 const QString kName = QStringLiteral("snackBar");
+// The message as it was given, whatever its label shows.
+const char* const kMessage = "message";
 constexpr int kMargin = 24;
 constexpr int kMaxWidth = 720;
+constexpr int kPaddingX = 18;
+constexpr int kPaddingY = 12;
+// Between a message in the kept room and the room's edges.
+constexpr int kRoomGap = 6;
 
 } // namespace
 
@@ -27,7 +34,7 @@ SnackBar::SnackBar(QWidget* window)
     // It reports; the controls under it stay usable.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(18, 12, 18, 12);
+    row->setContentsMargins(kPaddingX, kPaddingY, kPaddingX, kPaddingY);
     m_text->setObjectName(QStringLiteral("snackBarText"));
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
@@ -64,7 +71,12 @@ void SnackBar::keepClearOfFoot(QWidget* context, int height) {
 }
 
 void SnackBar::present(const QString& text, const QColor& colour, int durationMs) {
-    m_text->setText(text);
+    setProperty(kMessage, text);
+    // In the room kept at the foot a message of several lines reads across it, so that it stays
+    // within the room and covers nothing above it.
+    m_text->setText(keptRoom(parentWidget()).isEmpty()
+                        ? text
+                        : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral("   ")));
     m_colour = colour;
     QWidget::show();
     place();
@@ -73,7 +85,7 @@ void SnackBar::present(const QString& text, const QColor& colour, int durationMs
 }
 
 QString SnackBar::text() const {
-    return m_text->text();
+    return property(kMessage).toString();
 }
 
 int SnackBar::durationMs() const {
@@ -94,14 +106,32 @@ void SnackBar::paintEvent(QPaintEvent*) {
     p.fillPath(path, m_colour);
 }
 
+int SnackBar::roomHeight(const QWidget* window) {
+    return QFontMetrics(window->font()).height() + 2 * kPaddingY + 2 * kRoomGap;
+}
+
+QRect SnackBar::keptRoom(const QWidget* window) {
+    const Navigator* nav = qobject_cast<const Navigator*>(window);
+    if (!nav && window)
+        nav = window->findChild<const Navigator*>();
+    if (!nav || !nav->isVisible() || nav->contentsMargins().bottom() <= 0)
+        return {};
+    const int room = nav->contentsMargins().bottom();
+    return QRect(nav->mapTo(window, QPoint(0, nav->height() - room)), QSize(nav->width(), room));
+}
+
 // Centred at the foot of the window, as wide as the text needs up to a limit, never wider than
-// the window less its margins.
+// the window less its margins. In the room the window keeps for messages it may take the room's
+// whole width, so as to stay on one line there.
 void SnackBar::place() {
     const QWidget* window = parentWidget();
     const QMargins m = layout()->contentsMargins();
     const int textWidth = m_text->singleLineWidth() + m.left() + m.right() + 2;
-    const int width = qMax(0, std::min({qMax(320, textWidth), kMaxWidth, window->width() - 2 * kMargin}));
+    const QRect room = keptRoom(window);
+    const int limit = room.isEmpty() ? kMaxWidth : room.width() - 2 * kMargin;
+    const int width = qMax(0, std::min({qMax(320, textWidth), limit, window->width() - 2 * kMargin}));
     const int height = layout()->totalHeightForWidth(width);
-    setGeometry((window->width() - width) / 2, window->height() - kMargin - m_lift - height, width, height);
+    const int bottom = room.isEmpty() ? window->height() - kMargin - m_lift : room.bottom() + 1 - kRoomGap;
+    setGeometry((window->width() - width) / 2, bottom - height, width, height);
     raise();
 }

@@ -21,8 +21,13 @@ public:
     // The snack bar of the window of `context`, or nullptr while it never showed one.
     static SnackBar* of(const QWidget* context);
     // A screen with its own buttons at the foot lifts the messages of its window this far above
-    // the usual place, so that they never cover those buttons.
+    // the usual place, so that they never cover those buttons. A window that keeps a room for its
+    // messages (the navigator's foot) needs no lift: nothing of a screen stands in that room.
     static void keepClearOfFoot(QWidget* context, int height);
+    // The height a window keeps free at its foot so that a one-line message covers nothing.
+    static int roomHeight(const QWidget* window);
+    // The room kept for messages in `window`, in its coordinates; empty when it keeps none.
+    static QRect keptRoom(const QWidget* window);
 
     // The message as it was given; a pictograph the font lacks is painted as its mark.
     QString text() const;
