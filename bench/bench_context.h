@@ -38,5 +38,6 @@ void registerOutstandingBenchmarks(const BenchContext& ctx);
 void registerDailySalesBenchmarks(const BenchContext& ctx);
 void registerRegisterBenchmarks(const BenchContext& ctx);
 void registerScreenBenchmarks(const BenchContext& ctx);
+void registerStartBenchmarks(const BenchContext& ctx);
 
 } // namespace bench

@@ -12,7 +12,6 @@
 #include "results_table.h"
 
 #include "data/database_helper.h"
-#include "platform/memory.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,8 +22,6 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-    // As the program itself starts, so that lists are timed with the memory they will have.
-    platform::keepFreedMemoryForReuse();
     // The PDF benchmarks paint text, which needs the GUI side of Qt, though never a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -95,6 +92,7 @@ int main(int argc, char** argv) {
         bench::registerDailySalesBenchmarks(ctx);
         bench::registerRegisterBenchmarks(ctx);
         bench::registerScreenBenchmarks(ctx);
+        bench::registerStartBenchmarks(ctx);
 
         bench::ResultsTable table;
         benchmark::RunSpecifiedBenchmarks(&table);

@@ -1,10 +1,10 @@
 // The report queries on the large book, each for the busiest account, party or product, for one
 // day or one month, or over the whole book; the long whole-book lists beside the bare statement
 // of their SQL.
-#include "bare_statement.h"
 #include "bench_context.h"
 #include "bench_timing.h"
 #include "book_copies.h"
+#include "list_floor.h"
 #include "results_table.h"
 
 #include "data/database_helper.h"
@@ -39,47 +39,12 @@ QString dayEnd(const QDate& d) {
     return d.toString("yyyy-MM-dd") + "T23:59:59.000";
 }
 
-// A list and the bare statement of its SQL, run by turns so that whatever else the machine is
-// doing weighs on both alike; each is taken at its median. The statement and its arguments are
-// worked out when the run starts, from the book as it is then.
-struct BareRead {
-    QString sql;
-    sqlite::Args args;
-};
-
+// A whole-book list beside the bare statement of its SQL.
 void addBesideFloor(const std::string& name, std::function<std::size_t()> call,
                     std::function<BareRead()> read) {
-    describe({name, kWholeBookListMs,
-              "  floor: " + name.substr(0, name.find(' ')) + "'s SQL on a bare statement", kListTimesFloor});
-    benchmark::RegisterBenchmark(
-        name.c_str(),
-        [call, read](benchmark::State& state) {
-            const BareRead r = read();
-            BareStatement bare(book().handle(), r.sql);
-            std::vector<double> calls, floors;
-            std::size_t rows = 0, bareRows = 0;
-            for (auto _ : state) {
-                const auto t0 = std::chrono::steady_clock::now();
-                rows = call();
-                const auto t1 = std::chrono::steady_clock::now();
-                bareRows = bare.run(r.args);
-                const auto t2 = std::chrono::steady_clock::now();
-                const double callMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
-                calls.push_back(callMs);
-                floors.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-                state.SetIterationTime(callMs / 1000.0);
-            }
-            if (rows != bareRows)
-                state.SkipWithError(("the list and its bare statement differ in rows: " +
-                                     std::to_string(rows) + " " + std::to_string(bareRows))
-                                        .c_str());
-            state.counters["rows"] = double(rows);
-            state.counters["call_ms"] = median(calls);
-            state.counters["floor_ms"] = median(floors);
-        })
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(kListTurns);
+    addBesideBareReads(
+        name, kWholeBookListMs, "  floor: " + name.substr(0, name.find(' ')) + "'s SQL on a bare statement",
+        kListTimesFloor, kListTurns, std::move(call), [read] { return std::vector<BareRead>{read()}; });
 }
 
 // The statement the ledger reads the account's lines of the range with, and its arguments.

@@ -5,11 +5,16 @@
 //   quenlo_screen_probe --data=<folder> --now=<ISO date-time> --screen=<name>
 //                       [--account=<code> --year=<year>] [--shot=<picture file>]
 // Prints "painted_ms <ms> cpu_ms <ms>" (the wall time, and the processor time of its thread) and
-// exits 0, or says why not on stderr and exits 1.
+// exits 0, or says why not on stderr and exits 1. With --screen=dashboard it times the start
+// itself: "painted_at_ms <monotonic ms> rss_mib <MiB> cache_mib <MiB>" when the dashboard's first
+// paint has ended, with the memory resident then and the book's pages in the data store's cache.
 #include "screen_probe.h"
 #include "bench_platform.h"
+#include "probe_application.h"
 
-#include "platform/memory.h"
+#include "data/database_helper.h"
+#include "platform/book_guard.h"
+#include "platform/platform.h"
 #include "platform/update_settings.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/ledgers/general_ledger_screen.h"
@@ -20,6 +25,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
@@ -28,64 +34,18 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sqlite3.h>
+
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 
 namespace {
 
+using bench::ProbeApplication;
+
 constexpr int kWaitMs = 60000;
-
-// Notes when the outermost event that painted a watched widget has been handled: the paint of
-// one widget is part of one pass over the window, which ends with that event.
-class ProbeApplication final : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    void watch(std::function<bool(QWidget*)> painted) {
-        m_watched = std::move(painted);
-        m_paintedAt.reset();
-        m_cpuStart = cpuMs();
-        m_clock.start();
-    }
-    std::optional<double> paintedMs() const { return m_paintedAt; }
-    // The processor time this thread spent from the click to the paint: the wall time less the
-    // waits of a machine that is busy with other work.
-    double cpuSpentMs() const { return m_cpuAt - m_cpuStart; }
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        const bool watchedPaint = m_watched && !m_paintedAt && event->type() == QEvent::Paint &&
-                                  receiver->isWidgetType() && m_watched(static_cast<QWidget*>(receiver));
-        ++m_depth;
-        const bool result = QApplication::notify(receiver, event);
-        --m_depth;
-        m_pending = m_pending || watchedPaint;
-        if (m_pending && m_depth == 0) {
-            m_paintedAt = double(m_clock.nsecsElapsed()) / 1e6;
-            m_cpuAt = cpuMs();
-            m_pending = false;
-            m_watched = nullptr;
-        }
-        return result;
-    }
-
-private:
-    static double cpuMs() {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-    }
-
-    std::function<bool(QWidget*)> m_watched;
-    QElapsedTimer m_clock;
-    double m_cpuStart = 0.0;
-    double m_cpuAt = 0.0;
-    std::optional<double> m_paintedAt;
-    bool m_pending = false;
-    int m_depth = 0;
-};
 
 QString argument(int argc, char** argv, const char* name) {
     const QByteArray prefix = QByteArray("--") + name + '=';
@@ -197,7 +157,7 @@ double timeLedger(ProbeApplication& app, VelquorApp& window, qint64 account, int
     app.watch([table](QWidget* w) { return table && (w == table || table->isAncestorOf(w)); });
     click(list->viewport(), list->visualRect(index).center());
     waitFor([&] { return app.paintedMs().has_value(); }, "the statement's paint");
-    if (screen->postings().isEmpty())
+    if (screen->postingCount() == 0)
         throw std::runtime_error("the statement listed nothing");
     return *app.paintedMs();
 }
@@ -205,11 +165,19 @@ double timeLedger(ProbeApplication& app, VelquorApp& window, qint64 account, int
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::keepFreedMemoryForReuse();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setApplicationName(QStringLiteral("Velquor"));
     ProbeApplication app(argc, argv);
+    const QString screen = argument(argc, argv, "screen");
+    // From the process's start: the first paint of the dashboard with its figures.
+    if (screen == bench::kProbeDashboard)
+        app.watch([](QWidget* w) {
+            for (QWidget* p = w; p; p = p->parentWidget())
+                if (qobject_cast<DashboardScreen*>(p))
+                    return true;
+            return false;
+        });
     try {
         bench::silenceConsole();
         bench::useDataFolder(argument(argc, argv, "data"));
@@ -218,11 +186,30 @@ int main(int argc, char** argv) {
         dialog_hooks::setAnswering(true);
         platform::setUpdateSettings(
             platform::UpdateSettings{.manifestUrl = QString(), .stallTimeoutMs = 1000});
+        // The program's own start, step by step (main.cpp): the book claimed, the SQLite library
+        // made ready, the look, the window.
+        platform::BookGuard guard(
+            QDir(platform::paths().userDataFolder()).filePath(DatabaseHelper::kFileName));
+        if (guard.claim() != platform::BookGuard::Start::First)
+            throw std::runtime_error("another program holds the book");
+        sqlite3* ready = nullptr;
+        sqlite3_open(":memory:", &ready);
+        sqlite3_close(ready);
         VelquorApp::configure(app);
         VelquorApp window;
         window.resize(1920, 1080);
         window.show();
-        const QString screen = argument(argc, argv, "screen");
+        if (screen == bench::kProbeDashboard) {
+            waitFor([&] { return app.paintedMs().has_value(); }, "the dashboard's paint");
+            // The book's pages the data store holds in its own cache.
+            int cacheBytes = 0, highest = 0;
+            sqlite3_db_status(DatabaseHelper::instance().database().handle(), SQLITE_DBSTATUS_CACHE_USED,
+                              &cacheBytes, &highest, 0);
+            std::printf("painted_at_ms %.3f rss_mib %.3f cache_mib %.3f\n", app.paintedAtMonotonicMs(),
+                        app.residentAtPaintMiB(), double(cacheBytes) / (1024.0 * 1024.0));
+            std::fflush(stdout);
+            return 0;
+        }
         const std::optional<QString> label = bench::probeLauncher(screen);
         double ms = 0.0;
         if (screen == bench::kProbeLedger)

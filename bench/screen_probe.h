@@ -16,6 +16,8 @@ struct ProbeScreen {
 };
 
 inline const QString kProbeLedger = QStringLiteral("general-ledger");
+// The start itself, to the dashboard's first paint (not a launcher's screen).
+inline const QString kProbeDashboard = QStringLiteral("dashboard");
 
 inline const QList<ProbeScreen>& probeScreens() {
     static const QList<ProbeScreen> screens = {

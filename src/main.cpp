@@ -1,11 +1,10 @@
-// Program start: the allocator, the toolkit, one program per book, the SQLite library, then the
+// Program start: the toolkit, one program per book, the SQLite library, then the
 // root application. The database file itself is opened by DatabaseHelper on first use (the boot
 // router's profile read); a start that finds the book already open never gets that far.
 #include "data/database_helper.h"
 #include "data/pdf_invoice_helper.h"
 #include "domain/a4_print_adapter.h"
 #include "platform/book_guard.h"
-#include "platform/memory.h"
 #include "platform/platform.h"
 #include "platform/print_dialog.h"
 #include "presentation/shell/velquor_app.h"
@@ -18,7 +17,6 @@
 #include <sqlite3.h>
 
 int main(int argc, char** argv) {
-    platform::keepFreedMemoryForReuse();
     QApplication::setApplicationName(QStringLiteral("Velquor"));
     QApplication app(argc, argv);
 

@@ -6,6 +6,7 @@
 
 #include "data/database_helper/query_sql.h"
 #include "data/sqlite/statement.h"
+#include "data/stores/general_ledger_store.h"
 
 #include <QFile>
 
@@ -78,13 +79,16 @@ TEST_F(IndexQueryTest, AnIndexOverOtherColumnsIsMadeAnew) {
 TEST_F(IndexQueryTest, AFileWithoutSomeTablesGetsTheIndexesOfThoseItHas) {
     {
         auto raw = sqlite::Database::openPlain(dbPath());
-        raw->execute("CREATE TABLE inventory_vouchers (id INTEGER PRIMARY KEY, voucher_direction TEXT, "
-                     "voucher_date TEXT)");
+        raw->execute(
+            "CREATE TABLE inventory_vouchers (id INTEGER PRIMARY KEY, voucher_direction TEXT, "
+            "voucher_date TEXT, total_amount REAL, cgst_total REAL, sgst_total REAL, igst_total REAL, "
+            "voucher_number TEXT, party_code INTEGER, payment_mode TEXT)");
         raw->execute("PRAGMA user_version = 23");
     }
     sqlite::Database& d = db();
     // parent_voucher_id is missing from this table, so its index is left out too.
-    EXPECT_EQ(indexesOf(d), QStringList({"idx_inventory_vouchers_direction_date"}));
+    EXPECT_EQ(indexesOf(d),
+              QStringList({"idx_inventory_vouchers_direction_date", "idx_inventory_vouchers_register"}));
     EXPECT_EQ(testing_support::tablesOf(d), QStringList({"inventory_vouchers"}));
 }
 
@@ -103,7 +107,7 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
     };
     // The registers and returns read one direction over a run of dates, with or without the party.
     const char* kOneDirection =
-        "SEARCH v USING INDEX idx_inventory_vouchers_direction_date (voucher_direction=? "
+        "SEARCH v USING COVERING INDEX idx_inventory_vouchers_direction_date (voucher_direction=? "
         "AND voucher_date>? AND voucher_date<?)";
     const std::string kOneDirectionWithParty =
         std::string(kOneDirection) + " / SEARCH a USING INTEGER PRIMARY KEY (rowid=?) LEFT-JOIN";
@@ -227,6 +231,33 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          {1001, 1, 40, from, until},
          "SEARCH l USING COVERING INDEX idx_voucher_lines_account (account_code=? AND header_id>? AND "
          "header_id<?) / SEARCH h USING INTEGER PRIMARY KEY (rowid=?) / USE TEMP B-TREE FOR ORDER BY"},
+        {"range totals",
+         kRangeTotals,
+         {1001, 1, 40, from, until},
+         "SEARCH l USING COVERING INDEX idx_voucher_lines_account (account_code=? AND header_id>? AND "
+         "header_id<?) / SEARCH h USING INTEGER PRIMARY KEY (rowid=?)"},
+        {"run totals",
+         kRunTotals,
+         {1003, 1, 40},
+         "SEARCH voucher_lines USING COVERING INDEX idx_voucher_lines_account (account_code=? AND "
+         "header_id>? "
+         "AND header_id<?)"},
+        {"run totals dated before",
+         kRunTotalsDatedBefore,
+         {1003, from, 1, 40},
+         "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date<?) / SEARCH l USING COVERING "
+         "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
+        {"run totals dated from",
+         kRunTotalsDatedFrom,
+         {1003, until, 1, 40},
+         "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date>?) / SEARCH l USING COVERING "
+         "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
+        {"ledger page after a line",
+         LedgerPages::walkStatement(),
+         {1003, from, until, from, 5, 5, 7, 400},
+         // A page stops when it is full: nothing is sorted.
+         "SEARCH h USING INDEX idx_voucher_headers_date (voucher_date>? AND voucher_date<?) / SEARCH l USING "
+         "COVERING INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(testing_support::str(planOf(d, c.sql, c.args)), c.plan) << c.name;

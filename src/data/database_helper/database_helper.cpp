@@ -36,7 +36,7 @@ std::shared_ptr<sqlite::Database> DatabaseHelper::initDB() {
     // the SQLite build's default: every page of a map costs a fault of its own the first time the
     // process reads it, which on a virtual machine that maps memory in software takes some tens
     // of microseconds, and the first report of a process reads thousands of pages. The page cache
-    // lives in the heap that the process faults in once at start (platform/memory.h).
+    // grows in the heap only as far as the reads go, so a start that reads little holds little.
     db->execute(QStringLiteral("PRAGMA mmap_size = 0"));
     db->execute(QStringLiteral("PRAGMA cache_size = -") + QString::number(kCacheKiB));
     ensureIndexes(*db);

@@ -27,10 +27,13 @@ const QList<IndexSpec>& indexSpecs() {
         // (the ledger of a busy account walks the headers).
         {"idx_voucher_lines_header", "voucher_lines", {"header_id", "account_code"}},
         {"idx_voucher_headers_date", "voucher_headers", {"voucher_date"}},
-        // Registers, GST returns and the return pickers: one direction over a run of dates.
+        // Registers, GST returns and the return pickers: one direction over a run of dates. The
+        // GST returns' figures and what a register row shows ride along, so a month's returns and
+        // a period's register read the index alone, in date and id order.
         {"idx_inventory_vouchers_direction_date",
          "inventory_vouchers",
-         {"voucher_direction", "voucher_date"}},
+         {"voucher_direction", "voucher_date", "id", "total_amount", "cgst_total", "sgst_total", "igst_total",
+          "voucher_number", "party_code", "payment_mode"}},
         // A register's list: one direction's documents, highest id first, with what a row shows,
         // read from the index alone. A fresh process reads a third of the pages the table holds.
         {"idx_inventory_vouchers_register",

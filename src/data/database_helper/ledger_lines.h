@@ -1,5 +1,6 @@
-// How the ledger statement reads the lines of a range: which of its two statements, with which
-// arguments (queries_ledger.cpp explains the choice). The benchmarks time the same statement bare.
+// How the ledger statement reads an account over a range: which of its two statements reads the
+// lines, with which arguments (queries_ledger.cpp explains the choice), and the figures that need
+// no line read at all (ledger_figures.cpp). The benchmarks time the same statement bare.
 #pragma once
 
 #include "data/report_types.h"
@@ -12,5 +13,25 @@ struct Read {
 };
 
 Read readFor(sqlite::Database& db, qint64 account, const DayRange& days);
+
+// The account's name and type ("Unknown Account" and "GENERAL" when it has none) and its period
+// opening: the stored opening amount and every line dated before the range. Throws "Target ledger
+// chart profile not found." for a code no account has.
+struct Head {
+    QString accountName;
+    QString accountType;
+    double openingBalance = 0.0;
+};
+Head headOf(sqlite::Database& db, qint64 account, const DayRange& days);
+
+// The signed total of the account's lines dated before `from`.
+double earlierMovement(sqlite::Database& db, qint64 account, const QString& from);
+
+// The amounts of the account's lines dated within the range: those of sign 1, and all others.
+struct RangeTotals {
+    double debits = 0.0;
+    double credits = 0.0;
+};
+RangeTotals rangeTotals(sqlite::Database& db, qint64 account, const DayRange& days);
 
 } // namespace ledger_lines

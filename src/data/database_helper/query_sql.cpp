@@ -133,9 +133,33 @@ const QString kMovementFromHeaderBeforeByIds =
 const QString kHeaderDates = QStringLiteral(
     "SELECT id, voucher_date, typeof(voucher_date) = 'text' AS is_text FROM voucher_headers ORDER BY id");
 // An account's signed total under each header it has lines in, in header order, from its index.
+// A sign of 1 is a debit, any other a credit, as the statement's footer counts them.
 const QString kAccountMovementByHeader =
-    QStringLiteral("SELECT header_id, TOTAL(amount * account_sign) AS movement FROM voucher_lines "
+    QStringLiteral("SELECT header_id, TOTAL(amount * account_sign) AS movement, "
+                   "TOTAL(CASE WHEN account_sign = 1 THEN amount ELSE 0.0 END) AS debits, "
+                   "TOTAL(CASE WHEN account_sign = 1 THEN 0.0 ELSE amount END) AS credits FROM voucher_lines "
                    "WHERE account_code = ? GROUP BY header_id ORDER BY header_id");
+const QString kRunTotals =
+    QStringLiteral("SELECT TOTAL(CASE WHEN account_sign = 1 THEN amount ELSE 0.0 END) AS debits, "
+                   "TOTAL(CASE WHEN account_sign = 1 THEN 0.0 ELSE amount END) AS credits "
+                   "FROM voucher_lines WHERE account_code = ? AND header_id BETWEEN ? AND ?");
+// The account's lines under the headers of an id run dated before a range or from its end on
+// (voucher_date is NOT NULL), each from the headers' date index; the id bounds are written +h.id so that
+// SQLite keeps to the dates.
+const QString kRunTotalsHead = QStringLiteral(
+    "SELECT TOTAL(CASE WHEN l.account_sign = 1 THEN l.amount ELSE 0.0 END) AS debits, "
+    "TOTAL(CASE WHEN l.account_sign = 1 THEN 0.0 ELSE l.amount END) AS credits "
+    "FROM voucher_headers h CROSS JOIN voucher_lines l ON l.header_id = h.id AND l.account_code = ? WHERE ");
+const QString kRunTotalsDatedBefore =
+    kRunTotalsHead + QStringLiteral("h.voucher_date < ? AND +h.id BETWEEN ? AND ?");
+const QString kRunTotalsDatedFrom =
+    kRunTotalsHead + QStringLiteral("h.voucher_date >= ? AND +h.id BETWEEN ? AND ?");
+const QString kRangeTotals =
+    QStringLiteral("SELECT TOTAL(CASE WHEN l.account_sign = 1 THEN l.amount ELSE 0.0 END) AS debits, "
+                   "TOTAL(CASE WHEN l.account_sign = 1 THEN 0.0 ELSE l.amount END) AS credits "
+                   "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
+                   "WHERE l.account_code = ? AND l.header_id BETWEEN ? AND ? AND h.voucher_date >= ? AND "
+                   "h.voucher_date < ?");
 const QString kLedgerLines = QStringLiteral(
     "SELECT h.voucher_number, h.voucher_date, h.voucher_type, h.narration, l.amount, l.account_sign "
     "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "

@@ -45,6 +45,10 @@ extern const QString kMovementBelowHeaderFromByIds;  // account code, pivot, fro
 extern const QString kMovementFromHeaderBeforeByIds; // account code, pivot, from
 extern const QString kHeaderDates;
 extern const QString kAccountMovementByHeader; // account code
+extern const QString kRangeTotals; // account code, first and last header id of the range, from, until
+extern const QString kRunTotals;   // account code, first and last header id
+extern const QString kRunTotalsDatedBefore; // account code, from, first and last header id
+extern const QString kRunTotalsDatedFrom;   // account code, until, first and last header id
 extern const QString kLedgerLines; // account code, first and last header id of the range, from, until
 extern const QString kLedgerLinesOfHeaders; // account code, from, until
 

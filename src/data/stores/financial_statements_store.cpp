@@ -2,12 +2,18 @@
 // statements list their accounts by ascending code.
 #include "data/stores/financial_statements_store.h"
 
+const QString& FinancialStatementsStore::accountFluxSql() {
+    static const QString sql =
+        QStringLiteral("SELECT coa.code, coa.name, coa.parent_header, coa.account_type, "
+                       "COALESCE(SUM(vl.amount * vl.account_sign), 0.0) AS transaction_flux "
+                       "FROM chart_of_accounts coa "
+                       "LEFT JOIN voucher_lines vl ON coa.code = vl.account_code "
+                       "GROUP BY coa.code ORDER BY coa.code");
+    return sql;
+}
+
 sqlite::RowSet FinancialStatementsStore::accountFluxRows() {
-    return m_db.rawQuery(QStringLiteral("SELECT coa.code, coa.name, coa.parent_header, coa.account_type, "
-                                        "COALESCE(SUM(vl.amount * vl.account_sign), 0.0) AS transaction_flux "
-                                        "FROM chart_of_accounts coa "
-                                        "LEFT JOIN voucher_lines vl ON coa.code = vl.account_code "
-                                        "GROUP BY coa.code ORDER BY coa.code"));
+    return m_db.rawQuery(accountFluxSql());
 }
 
 QList<statements::AccountMovement> FinancialStatementsStore::accountMovements() {

@@ -9,6 +9,9 @@ class FinancialStatementsStore {
 public:
     explicit FinancialStatementsStore(sqlite::Database& db) : m_db(db) {}
 
+    // The statement accountFluxRows() runs (the benchmarks time it bare).
+    static const QString& accountFluxSql();
+
     // One row per chart_of_accounts row (code, name, parent_header, account_type,
     // transaction_flux), an account without lines at 0.0, ordered by code.
     sqlite::RowSet accountFluxRows();

@@ -9,6 +9,7 @@
 #include "presentation/gst/gst_chrome.h"
 #include "presentation/gst/gst_desk_pages.h"
 #include "presentation/gst/gst_report_preview_dialog.h"
+#include "presentation/gst/gstr1_rows.h"
 #include "presentation/gst/swipe_pager.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
@@ -47,8 +48,7 @@ void GstComplianceDeskScreen::loadGstComplianceMetrics() {
     const gst::Month month = gst::monthOf(m_periodReferenceDate.date());
     try {
         DatabaseHelper& helper = DatabaseHelper::instance();
-        QList<gst::Gstr1Row> rows =
-            gst::readGstr1Rows(helper.getGstr1Report(month.first, month.last).toMaps());
+        QList<gst::Gstr1Row> rows = gst::gstr1RowsOf(helper.getGstr1Report(month.first, month.last));
         Gstr3bSummary summary = helper.getGstr3bSummary(month.first, month.last);
         m_gstr1Rows = std::move(rows);
         m_gstr3bSummary = std::move(summary);

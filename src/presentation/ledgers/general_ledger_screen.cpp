@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "data/database_helper.h"
 #include "data/ledger_book_pdf.h"
+#include "data/stores/general_ledger_store.h"
 #include "platform/platform.h"
 #include "presentation/ledgers/ledger_postings_model.h"
 #include "presentation/statements/statement_table.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int kSpinner = 0, kPrompt = 1, kStatement = 2;  // the statement body's pages
 constexpr int kListSpinner = 0, kNoCharts = 1, kList = 2; // the account panel's pages
 const QList<double> kPostingShares = {2, 3, 5, 2, 2};
+// More than the tallest window shows at once.
+constexpr int kFirstPageRows = 200;
 
 QLabel* note(const QString& name, const QString& text) {
     QLabel* label = plainTextLabel(name, text);
@@ -166,6 +169,9 @@ QWidget* GeneralLedgerScreen::buildStatementPanel() {
     head->addWidget(m_opening);
 
     m_postingsModel = new LedgerPostingsModel(this);
+    connect(m_postingsModel, &LedgerPostingsModel::fetchFailed, this, [this](const QString& message) {
+        showToastAlert(QStringLiteral("Failed compiling dynamic data: ") + message, theme::kNoticeError);
+    });
     auto* table = new StatementTable(QStringLiteral("ledgerPostingsTable"), kPostingShares);
     table->setModel(m_postingsModel);
     m_postingsBody = new QStackedWidget;
@@ -238,8 +244,12 @@ void GeneralLedgerScreen::filterLeftPanelAccounts() {
     highlightSelection();
 }
 
-const sqlite::CompactRowSet& GeneralLedgerScreen::postings() const {
+sqlite::RowSet GeneralLedgerScreen::postings() const {
     return m_postingsModel->postings();
+}
+
+qsizetype GeneralLedgerScreen::postingCount() const {
+    return m_postingsModel->postingCount();
 }
 
 int GeneralLedgerScreen::filteredAccountCount() const {
@@ -257,22 +267,29 @@ void GeneralLedgerScreen::highlightSelection() {
             m_accountList->selectRow(r);
 }
 
+// The statement's figures come from sums and its first page of postings from the start of the
+// range; the rest is read as the table is scrolled to its end (or whole, for the ledger book).
 void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
     m_isFetchingStatement = true;
     m_selectedAccountCode = code;
     highlightSelection();
     m_statementBody->setCurrentIndex(kSpinner);
     try {
-        LedgerStatementReport report =
-            DatabaseHelper::instance().generateGeneralLedgerReport(code, m_fromDate, m_toDate);
-        m_selectedAccountName = report.accountName;
-        m_periodOpeningBalance = report.openingBalance;
-        m_postingsModel->setPostings(std::move(report.postingsList), m_currencySymbol);
+        sqlite::Database& db = DatabaseHelper::instance().database();
+        const DayRange days = DayRange::ofDays(m_fromDate.date(), m_toDate.date());
+        const LedgerFigures figures = GeneralLedgerStore(db).figures(code, days);
+        LedgerPages pages(code, days);
+        sqlite::CompactRowSet first = pages.next(db, kFirstPageRows);
+        m_selectedAccountName = figures.accountName;
+        m_periodOpeningBalance = figures.openingBalance;
+        m_totals = {figures.debits, figures.credits, figures.closing()};
+        m_postingsModel->setPostings(std::move(first), m_currencySymbol, std::move(pages));
     } catch (const std::exception& e) {
         // What was shown belongs to the account before: under the new code it would read (and
         // print) as this account's statement.
         m_selectedAccountName.clear();
         m_periodOpeningBalance = 0.0;
+        m_totals = {};
         m_postingsModel->setPostings(sqlite::CompactRowSet(), m_currencySymbol);
         showToastAlert(QStringLiteral("Failed compiling dynamic data: ") + errors::operatorText(e),
                        theme::kNoticeError);
@@ -282,18 +299,17 @@ void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
 }
 
 void GeneralLedgerScreen::showStatement() {
-    const ledger::Totals totals = m_postingsModel->totals(m_periodOpeningBalance);
     m_accountName->setText(m_selectedAccountName);
     m_accountCode->setText(QStringLiteral("ACCOUNT REFERENCE CODE: ") +
                            QString::number(m_selectedAccountCode.value_or(0)));
     m_opening->setText(QStringLiteral("PERIOD OPENING BALANCE: ") +
                        formatToAbsoluteAccountingBalance(m_periodOpeningBalance));
-    m_postingsBody->setCurrentIndex(postings().isEmpty() ? 1 : 0);
+    m_postingsBody->setCurrentIndex(postingCount() == 0 ? 1 : 0);
     m_totalDebits->setText(QStringLiteral("Total Debits (Dr): ") +
-                           ledger::amountText(m_currencySymbol, totals.debits));
+                           ledger::amountText(m_currencySymbol, m_totals.debits));
     m_totalCredits->setText(QStringLiteral("Total Credits (Cr): ") +
-                            ledger::amountText(m_currencySymbol, totals.credits));
-    m_closing->setText(formatToAbsoluteAccountingBalance(totals.closing));
+                            ledger::amountText(m_currencySymbol, m_totals.credits));
+    m_closing->setText(formatToAbsoluteAccountingBalance(m_totals.closing));
     m_statementBody->setCurrentIndex(kStatement);
 }
 
@@ -321,11 +337,13 @@ void GeneralLedgerScreen::selectFilterDateRangePicker(bool isFrom) {
 }
 
 void GeneralLedgerScreen::printLedgerStatementDocument() {
-    if (!m_selectedAccountCode || postings().isEmpty()) {
+    if (!m_selectedAccountCode || postingCount() == 0) {
         showToastAlert(QStringLiteral("No transaction records available to print."), theme::kNoticeWarning);
         return;
     }
     try {
+        // The book lists every posting, not only those the table has shown so far.
+        m_postingsModel->fetchAll();
         ledger_book::print(LedgerBookRequest{.accountName = m_selectedAccountName,
                                              .accountCode = *m_selectedAccountCode,
                                              .from = m_fromDate.date(),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/compact_row_set.h"
+#include "domain/ledger_statement.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -28,8 +29,12 @@ public:
     std::optional<qint64> selectedAccountCode() const { return m_selectedAccountCode; }
     QString selectedAccountName() const { return m_selectedAccountName; }
     double periodOpeningBalance() const { return m_periodOpeningBalance; }
-    // The lines of the statement shown: the table's own list, the one copy the screen keeps.
-    const sqlite::CompactRowSet& postings() const;
+    // The lines of the statement read so far, copied from the table's own list (the one copy the
+    // screen keeps). A long statement grows by pages as the table is scrolled to its end.
+    sqlite::RowSet postings() const;
+    qsizetype postingCount() const;
+    // The footer's figures: the debits, credits and closing of the whole range.
+    ledger::Totals totals() const { return m_totals; }
     QDateTime fromDate() const { return m_fromDate; }
     QDateTime toDate() const { return m_toDate; }
     // The accounts the left panel lists, in order.
@@ -56,6 +61,7 @@ private:
     std::optional<qint64> m_selectedAccountCode;
     QString m_selectedAccountName;
     double m_periodOpeningBalance = 0.0;
+    ledger::Totals m_totals; // of the whole range, whatever the table has read of it
     QDateTime m_fromDate;
     QDateTime m_toDate;
     QString m_currencySymbol = QStringLiteral("₹");

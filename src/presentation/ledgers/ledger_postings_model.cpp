@@ -1,9 +1,13 @@
 // The postings as the ledger screen lists them.
 #include "presentation/ledgers/ledger_postings_model.h"
 
+#include "base/errors.h"
+#include "data/database_helper.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFont>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,80 +16,141 @@ const QStringList kHeadings = {QStringLiteral("DATE"), QStringLiteral("VOUCHER N
                                QStringLiteral("CREDIT (Cr)")};
 constexpr int kDebitColumn = 3;
 constexpr int kCreditColumn = 4;
+// Several screenfuls of the tallest window: a page is read in well under a millisecond.
+constexpr int kPageRows = 400;
 
 } // namespace
 
 LedgerPostingsModel::LedgerPostingsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void LedgerPostingsModel::setPostings(sqlite::CompactRowSet postings, const QString& mark) {
+void LedgerPostingsModel::setPostings(sqlite::CompactRowSet postings, const QString& mark, LedgerPages more) {
     beginResetModel();
-    m_postings = std::move(postings);
+    m_pages.clear();
+    m_starts.clear();
+    m_count = 0;
+    m_more = std::move(more);
     m_mark = mark;
-    m_number = m_postings.columnIndex("voucher_number");
-    m_date = m_postings.columnIndex("voucher_date");
-    m_narration = m_postings.columnIndex("narration");
-    m_amount = m_postings.columnIndex("amount");
-    m_sign = m_postings.columnIndex("account_sign");
+    m_number = postings.columnIndex("voucher_number");
+    m_date = postings.columnIndex("voucher_date");
+    m_narration = postings.columnIndex("narration");
+    m_amount = postings.columnIndex("amount");
+    m_sign = postings.columnIndex("account_sign");
+    if (!postings.isEmpty()) {
+        m_count = postings.size();
+        m_starts.push_back(0);
+        m_pages.push_back(std::move(postings));
+    }
     endResetModel();
 }
 
-double LedgerPostingsModel::amountOf(qsizetype row) const {
-    return m_amount < 0 ? 0.0 : m_postings.real(row, m_amount);
+LedgerPostingsModel::At LedgerPostingsModel::at(qsizetype row) const {
+    const auto page = std::upper_bound(m_starts.begin(), m_starts.end(), row) - m_starts.begin() - 1;
+    return {&m_pages[size_t(page)], row - m_starts[size_t(page)]};
 }
 
-qint64 LedgerPostingsModel::signOf(qsizetype row) const {
-    return m_sign < 0 ? 0 : m_postings.integer(row, m_sign);
+QVariant LedgerPostingsModel::cell(At at, qsizetype column) const {
+    return column < 0 ? QVariant() : at.page->cell(at.row, column);
 }
 
-ledger::Totals LedgerPostingsModel::totals(double opening) const {
-    ledger::TotalsSum sum;
-    for (qsizetype row = 0; row < m_postings.size(); ++row)
-        sum.add(amountOf(row), signOf(row));
-    return sum.closedAt(opening);
+double LedgerPostingsModel::amountOf(At at) const {
+    return m_amount < 0 ? 0.0 : at.page->real(at.row, m_amount);
+}
+
+qint64 LedgerPostingsModel::signOf(At at) const {
+    return m_sign < 0 ? 0 : at.page->integer(at.row, m_sign);
+}
+
+bool LedgerPostingsModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !m_more.atEnd();
+}
+
+void LedgerPostingsModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
+        return;
+    try {
+        appendPage();
+    } catch (const std::exception& e) {
+        m_more = LedgerPages();
+        Q_EMIT fetchFailed(errors::operatorText(e));
+    }
+}
+
+void LedgerPostingsModel::fetchAll() {
+    while (!m_more.atEnd())
+        appendPage();
+}
+
+void LedgerPostingsModel::appendPage() {
+    sqlite::CompactRowSet page = m_more.next(DatabaseHelper::instance().database(), kPageRows);
+    if (page.isEmpty())
+        return;
+    const int first = int(m_count);
+    beginInsertRows({}, first, first + int(page.size()) - 1);
+    m_starts.push_back(m_count);
+    m_count += page.size();
+    m_pages.push_back(std::move(page));
+    endInsertRows();
+}
+
+sqlite::RowSet LedgerPostingsModel::postings() const {
+    if (m_pages.empty())
+        return {};
+    sqlite::RowSet rows(m_pages.front().columns());
+    rows.reserve(m_count);
+    QVariantList cells;
+    for (const sqlite::CompactRowSet& page : m_pages)
+        for (qsizetype r = 0; r < page.size(); ++r) {
+            cells.clear();
+            for (qsizetype c = 0; c < page.columnCount(); ++c)
+                cells.append(page.cell(r, c));
+            rows.appendRow(cells);
+        }
+    return rows;
 }
 
 QList<ledger::Posting> LedgerPostingsModel::bookPostings() const {
     QList<ledger::Posting> postings;
-    postings.reserve(m_postings.size());
-    for (qsizetype row = 0; row < m_postings.size(); ++row)
-        postings.append(ledger::Posting{.voucherNumber = m_postings.value(row, "voucher_number"),
-                                        .voucherDate = m_postings.value(row, "voucher_date").toString(),
-                                        .narration = m_postings.value(row, "narration"),
-                                        .amount = amountOf(row),
-                                        .accountSign = int(signOf(row))});
+    postings.reserve(m_count);
+    for (qsizetype row = 0; row < m_count; ++row) {
+        const At a = at(row);
+        postings.append(ledger::Posting{.voucherNumber = cell(a, m_number),
+                                        .voucherDate = cell(a, m_date).toString(),
+                                        .narration = cell(a, m_narration),
+                                        .amount = amountOf(a),
+                                        .accountSign = int(signOf(a))});
+    }
     return postings;
 }
 
 int LedgerPostingsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_postings.size());
+    return parent.isValid() ? 0 : int(m_count);
 }
 
 int LedgerPostingsModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(kHeadings.size());
 }
 
-bool LedgerPostingsModel::isAmountCell(qsizetype row, int column) const {
-    return column == (signOf(row) == 1 ? kDebitColumn : kCreditColumn);
+bool LedgerPostingsModel::isAmountCell(At at, int column) const {
+    return column == (signOf(at) == 1 ? kDebitColumn : kCreditColumn);
 }
 
-QString LedgerPostingsModel::cellText(qsizetype row, int column) const {
-    const auto cell = [this, row](qsizetype at) { return at < 0 ? QVariant() : m_postings.cell(row, at); };
+QString LedgerPostingsModel::cellText(At at, int column) const {
     switch (column) {
     case 0:
-        return ledger::postingDay(cell(m_date).toString());
+        return ledger::postingDay(cell(at, m_date).toString());
     case 1:
-        return ledger::voucherText(cell(m_number));
+        return ledger::voucherText(cell(at, m_number));
     case 2:
-        return ledger::narrationText(cell(m_narration));
+        return ledger::narrationText(cell(at, m_narration));
     default:
-        return isAmountCell(row, column) ? ledger::amountText(m_mark, amountOf(row)) : QStringLiteral("--");
+        return isAmountCell(at, column) ? ledger::amountText(m_mark, amountOf(at)) : QStringLiteral("--");
     }
 }
 
 QVariant LedgerPostingsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_postings.size())
+    if (!index.isValid() || index.row() >= m_count)
         return {};
-    const qsizetype row = index.row();
+    const At row = at(index.row());
     const bool amount = index.column() >= kDebitColumn && isAmountCell(row, index.column());
     switch (role) {
     case Qt::DisplayRole:

@@ -1,12 +1,15 @@
 // The general ledger driven as an operator would: the default range and its edges, the totals and
 // the closing side, the search, the range picker, the ledger book through the print dialog (its
 // job name, its currency mark, its pages), the failures, and the way in from the dashboard.
+#include "data/database_helper.h"
+#include "domain/ledger_statement.h"
 #include "presentation/ledgers/general_ledger_screen.h"
 #include "presentation/parties/ledger_screen_fixture.h"
 #include "presentation/widgets/navigator.h"
 #include "support/fake_print_dialog.h"
 #include "support/pdf_lines.h"
 #include "support/pdf_reading.h"
+#include "support/row_texts.h"
 #include "support/small_book.h"
 #include "support/ui/dashboard_launch.h"
 #include "support/ui/layout_faults.h"
@@ -263,6 +266,64 @@ TEST_F(GeneralLedgerScreenTest, AHundredAndFiftyPostingsRunToSeveralPagesWithThe
         EXPECT_EQ(lines.filter(QStringLiteral("JV/%1 ").arg(i)).size(), 1) << i;
     EXPECT_EQ(lines.filter("PARTICULARS / NARRATION").size(), 1);
     EXPECT_TRUE(lines.join('\n').contains("Total Dr: Rs.11325.00"));
+}
+
+// More lines than a screenful, of an account busy enough that its statement comes in pages: the
+// first page paints with the whole range's opening, totals and closing, and scrolling to the end
+// reads the rest, in the order of the whole read.
+TEST_F(GeneralLedgerScreenTest,
+       ALongStatementOpensOnItsFirstPageWithTheWholeRangesFiguresAndScrollsToItsEnd) {
+    post("2026-05-20T10:00:00.000", {{kRent, 75.5, 1}, {kCash, 75.5, -1}}); // before the range
+    {
+        sqlite::Transaction tx(db());
+        for (int i = 0; i < 2300; ++i) {
+            // Written out of date order: every third voucher goes back to an earlier day.
+            const int day = 1 + (i % 3 == 0 ? (i / 3) % 8 : 8 + i % 9);
+            const QString date = QStringLiteral("2026-06-%1T%2:00:00.000")
+                                     .arg(day, 2, 10, QLatin1Char('0'))
+                                     .arg(8 + i % 10, 2, 10, QLatin1Char('0'));
+            const double amount = 1.0 + i % 50 + 0.5 * (i % 2);
+            post(date, {{kRent, amount, i % 4 == 0 ? -1 : 1}, {kCash, amount, i % 4 == 0 ? 1 : -1}});
+        }
+        tx.commit();
+    }
+    const LedgerStatementReport whole = DatabaseHelper::instance().generateGeneralLedgerReport(
+        kRent, QDateTime(QDate(2026, 6, 1), QTime(0, 0)), QDateTime(QDate(2026, 6, 17), QTime(15, 30)));
+    ASSERT_EQ(whole.postingsList.size(), 2300);
+    const ledger::Totals totals = ledger::totalsOf(whole.openingBalance, [&] {
+        QList<ledger::Posting> all;
+        for (const sqlite::CompactRowView row : whole.postingsList)
+            all.append(
+                {.amount = row.value("amount").toDouble(), .accountSign = row.value("account_sign").toInt()});
+        return all;
+    }());
+
+    open();
+    select(kRent);
+    const QStringList keys = {"voucher_number", "voucher_date", "narration", "amount", "account_sign"};
+    const qsizetype first = m_screen->postings().size();
+    EXPECT_GT(first, 40);
+    EXPECT_LT(first, whole.postingsList.size());
+    const std::vector<std::string> wholeRows = table(whole.postingsList, keys);
+    const std::vector<std::string> firstRows = table(m_screen->postings(), keys);
+    EXPECT_TRUE(std::equal(firstRows.begin(), firstRows.end(), wholeRows.begin()));
+    EXPECT_EQ(m_driver.textOf("ledgerOpening"), "PERIOD OPENING BALANCE: ₹75.50 Dr.");
+    EXPECT_EQ(m_driver.textOf("ledgerTotalDebits"),
+              "Total Debits (Dr): " + ledger::amountText("₹", totals.debits));
+    EXPECT_EQ(m_driver.textOf("ledgerTotalCredits"),
+              "Total Credits (Cr): " + ledger::amountText("₹", totals.credits));
+    EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText("₹", totals.closing));
+
+    auto* table = m_driver.named<QTableView>("ledgerPostingsTable");
+    for (int turn = 0; turn < 100 && table->model()->canFetchMore({}); ++turn) {
+        table->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(table->model()->canFetchMore({}));
+    EXPECT_EQ(testing_support::table(m_screen->postings(), keys), wholeRows);
+    EXPECT_EQ(table->model()->rowCount(), 2300);
+    // The figures were those of the whole range from the start.
+    EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText("₹", totals.closing));
 }
 
 TEST_F(GeneralLedgerScreenTest, AFailedFetchClearsWhatWasShownAndAFailedPrintSaysSo) {

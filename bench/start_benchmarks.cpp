@@ -1,0 +1,181 @@
+// The start of the program in fresh processes, each run by turns with a bare Qt Widgets program
+// (one window, one label) so that whatever else the machine is doing weighs on both alike: start
+// to the dashboard's first paint, the memory resident at that paint, and the trial balance as one
+// whole process (start, open the book, compute) beside the statement's own time and the bare
+// start. A row takes the median of its processes.
+#include "bare_statement.h"
+#include "bench_context.h"
+#include "bench_timing.h"
+#include "book_copies.h"
+#include "probe_clock.h"
+#include "results_table.h"
+#include "screen_probe.h"
+
+#include "data/stores/financial_statements_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+constexpr int kProcesses = 9;
+constexpr int kProcessWaitMs = 180000;
+
+const std::string kStartRow = "start to painted dashboard (fresh process)";
+const std::string kMemoryRow = "resident memory at the painted dashboard, in MiB (fresh process)";
+const std::string kTrialRow = "trial balance as a whole process: start, open, compute (fresh process)";
+
+// What a process printed: its words after the first, read as name and value pairs.
+struct Printed {
+    QStringList words;
+    double number(const QString& name) const {
+        const qsizetype at = words.indexOf(name);
+        if (at < 0 || at + 1 >= words.size())
+            throw std::runtime_error("a probe printed no " + name.toStdString());
+        return words.at(at + 1).toDouble();
+    }
+};
+
+// Starts `program` (beside the bench) with `arguments` and yields what it printed and the moment,
+// on the monotonic clock, just before it was started.
+Printed runChild(const QString& program, const QStringList& arguments, double* startedAt) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    *startedAt = monotonicMs();
+    child.start(QDir(QCoreApplication::applicationDirPath()).filePath(program), arguments);
+    if (!child.waitForFinished(kProcessWaitMs)) {
+        child.kill();
+        child.waitForFinished();
+        throw std::runtime_error(program.toStdString() + " did not finish");
+    }
+    const QString out = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || out.isEmpty())
+        throw std::runtime_error(program.toStdString() + " failed: " +
+                                 QString::fromUtf8(child.readAllStandardError()).trimmed().toStdString());
+    return {out.split(QLatin1Char(' '), Qt::SkipEmptyParts)};
+}
+
+struct BareStart {
+    double ms = 0.0;
+    double residentMiB = 0.0;
+};
+
+BareStart runBareWindow() {
+    double started = 0.0;
+    const Printed p = runChild(QStringLiteral("quenlo_bare_window"), {}, &started);
+    return {p.number(QStringLiteral("painted_at_ms")) - started, p.number(QStringLiteral("rss_mib"))};
+}
+
+// The memory figures of the start row's processes, for the memory row that follows it.
+struct StartMemory {
+    std::vector<double> resident, bareResident, cache;
+};
+StartMemory& startMemory() {
+    static StartMemory kept;
+    return kept;
+}
+
+// Runs `turn` once per iteration on a fresh copy of the book, each turn yielding the row's time
+// and its floor's; the row takes the median of each. A failure skips the row with its message.
+struct Turn {
+    double ms;
+    double floorMs;
+};
+void timeTurns(benchmark::State& state, const QString& copy,
+               const std::function<Turn(const QString&)>& turn) {
+    const QString folder = freshCopy(copy);
+    std::vector<double> ms, floors;
+    for (auto _ : state) {
+        try {
+            const Turn t = turn(folder);
+            ms.push_back(t.ms);
+            floors.push_back(t.floorMs);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        state.SetIterationTime(ms.back() / 1000.0);
+    }
+    QDir(folder).removeRecursively();
+    state.counters["median_ms"] = median(ms);
+    state.counters["floor_ms"] = median(floors);
+}
+
+void timeStart(benchmark::State& state, const QString& now) {
+    StartMemory& memory = startMemory();
+    memory = {};
+    timeTurns(state, QStringLiteral("start"), [&memory, now](const QString& folder) {
+        const BareStart b = runBareWindow();
+        double started = 0.0;
+        const Printed p = runChild(QStringLiteral("quenlo_screen_probe"),
+                                   {QStringLiteral("--data=") + folder, QStringLiteral("--now=") + now,
+                                    QStringLiteral("--screen=") + kProbeDashboard},
+                                   &started);
+        memory.bareResident.push_back(b.residentMiB);
+        memory.resident.push_back(p.number(QStringLiteral("rss_mib")));
+        memory.cache.push_back(p.number(QStringLiteral("cache_mib")));
+        return Turn{p.number(QStringLiteral("painted_at_ms")) - started, b.ms};
+    });
+}
+
+void reportMemory(benchmark::State& state) {
+    const StartMemory& memory = startMemory();
+    for (auto _ : state)
+        state.SetIterationTime(0.001);
+    if (memory.resident.empty()) {
+        state.SkipWithError("the start row measured nothing");
+        return;
+    }
+    state.counters["median_ms"] = median(memory.resident);
+    state.counters["floor_ms"] = 2.0 * median(memory.bareResident) + median(memory.cache);
+}
+
+void timeTrialBalance(benchmark::State& state) {
+    BareStatement query(book().handle(), FinancialStatementsStore::accountFluxSql());
+    timeTurns(state, QStringLiteral("trial"), [&query](const QString& folder) {
+        const BareStart b = runBareWindow();
+        double started = 0.0;
+        const Printed p = runChild(QStringLiteral("quenlo_trial_balance_probe"),
+                                   {QStringLiteral("--data=") + folder}, &started);
+        const double t0 = monotonicMs();
+        query.run({});
+        const double queryMs = monotonicMs() - t0;
+        return Turn{p.number(QStringLiteral("done_at_ms")) - started, queryMs + b.ms};
+    });
+}
+
+} // namespace
+
+void registerStartBenchmarks(const BenchContext& ctx) {
+    const QString now = QDateTime(ctx.yearEnd, QTime(18, 0)).toString(Qt::ISODateWithMs);
+    describe({kStartRow, 0.0, "  floor: a bare Qt Widgets window with one label, start to painted", 2.0});
+    benchmark::RegisterBenchmark(kStartRow.c_str(), [now](benchmark::State& state) { timeStart(state, now); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kProcesses);
+    describe({kMemoryRow, 0.0,
+              "  floor: twice the bare window's resident memory plus the book's page cache (MiB)", 1.0});
+    benchmark::RegisterBenchmark(kMemoryRow.c_str(), reportMemory)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1);
+    describe({kTrialRow, 0.0, "  floor: the trial balance's statement run bare, plus the bare window's start",
+              2.0});
+    benchmark::RegisterBenchmark(kTrialRow.c_str(), timeTrialBalance)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kProcesses);
+}
+
+} // namespace bench

@@ -1,0 +1,69 @@
+// A statement's figures from the sums the opening already keeps, and its lines in pages that walk
+// the range's headers in date order from where the last page ended.
+#include "data/stores/general_ledger_store.h"
+
+#include "data/database_helper/ledger_lines.h"
+#include "data/database_helper/query_sql.h"
+
+namespace {
+
+// Up to this many lines in the range's run of headers, the range is read whole at once: sorting
+// them costs less than a page walked header by header.
+constexpr qint64 kWholeUpTo = 2000;
+
+// The headers of the range in date and id order from their date index, each one's lines of the
+// account in id order from the account's index, from just after the line a page ended on: nothing
+// is sorted, and a page stops as soon as it is full. The ids are written +h.id so that SQLite
+// takes no range on them instead of the dates.
+const QString kLinesAfter = QStringLiteral(
+    "SELECT h.voucher_number, h.voucher_date, h.voucher_type, h.narration, l.amount, l.account_sign, "
+    "h.id AS header_id, l.id AS line_id "
+    "FROM voucher_headers h CROSS JOIN voucher_lines l ON l.header_id = h.id AND l.account_code = ? "
+    "WHERE h.voucher_date >= ? AND h.voucher_date < ? "
+    "AND (h.voucher_date > ? OR +h.id > ? OR (+h.id = ? AND l.id > ?)) "
+    "ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC LIMIT ?");
+
+qint64 integer(sqlite::Database& db, const QString& sql, const sqlite::Args& args) {
+    return db.rawQueryFirst(sql, args).value(QStringLiteral("n")).toLongLong();
+}
+
+} // namespace
+
+const QString& LedgerPages::walkStatement() {
+    return kLinesAfter;
+}
+
+sqlite::CompactRowSet LedgerPages::next(sqlite::Database& db, int rows) {
+    if (m_atEnd)
+        return {};
+    if (!m_after) {
+        const sqlite::Row range = db.rawQueryFirst(query_sql::kHeadersInRange, {m_days.from, m_days.until});
+        const qint64 lines = integer(db, query_sql::kAccountLinesInIdsUpTo,
+                                     {m_account, range.value(QStringLiteral("first_id")),
+                                      range.value(QStringLiteral("last_id")), kWholeUpTo});
+        if (lines < kWholeUpTo) {
+            const ledger_lines::Read whole = ledger_lines::readFor(db, m_account, m_days);
+            m_atEnd = true;
+            return db.compactQuery(whole.sql, whole.args);
+        }
+        m_after = Key{m_days.from, -1, -1};
+    }
+    const Key& k = *m_after;
+    sqlite::CompactRowSet page = db.compactQuery(
+        kLinesAfter, {m_account, k.date, m_days.until, k.date, k.header, k.header, k.line, rows});
+    if (page.size() < rows)
+        m_atEnd = true;
+    if (!page.isEmpty()) {
+        const qsizetype last = page.size() - 1;
+        m_after = Key{page.text(last, page.columnIndex("voucher_date")),
+                      page.integer(last, page.columnIndex("header_id")),
+                      page.integer(last, page.columnIndex("line_id"))};
+    }
+    return page;
+}
+
+LedgerFigures GeneralLedgerStore::figures(qint64 account, const DayRange& days) {
+    const ledger_lines::Head head = ledger_lines::headOf(m_db, account, days);
+    const ledger_lines::RangeTotals totals = ledger_lines::rangeTotals(m_db, account, days);
+    return {head.accountName, head.openingBalance, totals.debits, totals.credits};
+}

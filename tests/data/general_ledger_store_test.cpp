@@ -1,0 +1,156 @@
+// The ledger screen's reads: a statement's figures by aggregate against the lines summed one by
+// one, and its pages, which together give the whole read's rows in its order.
+#include "data/stores/general_ledger_store.h"
+
+#include "base/errors.h"
+#include "data/database_helper.h"
+#include "support/fresh_database.h"
+#include "support/row_texts.h"
+#include "support/small_book.h"
+
+using namespace testing_support;
+
+namespace {
+
+constexpr qint64 kStock = 1003, kRevenue = 4001, kRavi = 100001;
+
+const QStringList kPostingKeys = {"voucher_number", "voucher_date", "voucher_type",
+                                  "narration",      "amount",       "account_sign"};
+
+struct Posted {
+    qint64 account;
+    QString date;
+    double amount;
+    int sign;
+};
+
+class GeneralLedgerStoreTest : public FreshDatabaseTest {
+protected:
+    void SetUp() override {
+        FreshDatabaseTest::SetUp();
+        SmallBook book(db());
+        book.account(kRavi, "RAVI STORES", "ASSETS", "CUSTOMER", 250.0);
+        // The stock account in every voucher (enough lines that its pages walk the headers), the
+        // customer in one of twenty; a fifth of the vouchers back-dated and a run of late
+        // corrections dated in January, so that header ids and dates disagree often.
+        sqlite::Transaction tx(db());
+        for (int i = 0; i < 2600; ++i) {
+            QDate day = QDate(2026, 1, 1).addDays((i * 7) % 365);
+            if (i % 5 == 0)
+                day = day.addDays(-(i % 11));
+            if (i > 2500)
+                day = QDate(2026, 1, 1 + i % 28);
+            const QString date = day.toString("yyyy-MM-dd") +
+                                 QStringLiteral("T%1:00:00.000").arg(8 + i % 12, 2, 10, QLatin1Char('0'));
+            const double amount = 10.0 + i % 97 + 0.25 * (i % 4);
+            const int sign = i % 3 == 0 ? -1 : 1;
+            QList<BookLine> lines = {{kStock, amount, sign}, {kRevenue, amount, -sign}};
+            m_posted << Posted{kStock, date, amount, sign};
+            if (i % 20 == 0) {
+                // Two lines of one account under one header: a page may end between them.
+                lines << BookLine{kRavi, 3.0, 1} << BookLine{kRavi, 3.0, -1};
+                m_posted << Posted{kRavi, date, 3.0, 1} << Posted{kRavi, date, 3.0, -1};
+            }
+            book.journal(QStringLiteral("JV/%1").arg(i), date, "JOURNAL", QStringLiteral("n%1").arg(i),
+                         lines);
+        }
+        tx.commit();
+    }
+
+    // The figures the lines give, summed one by one.
+    LedgerFigures direct(qint64 account, double stored, const DayRange& days) const {
+        LedgerFigures f;
+        f.openingBalance = stored;
+        for (const Posted& p : m_posted) {
+            if (p.account != account)
+                continue;
+            if (p.date < days.from)
+                f.openingBalance += p.amount * p.sign;
+            else if (p.date < days.until)
+                (p.sign == 1 ? f.debits : f.credits) += p.amount;
+        }
+        return f;
+    }
+
+    // Every page of the statement, `rows` at a time, joined.
+    std::vector<std::string> allPages(qint64 account, const DayRange& days, int rows, int* pages) {
+        LedgerPages reader(account, days);
+        std::vector<std::string> joined;
+        *pages = 0;
+        while (!reader.atEnd()) {
+            const sqlite::CompactRowSet page = reader.next(db(), rows);
+            if (*pages > 0) { // only the first may bring a short statement whole
+                EXPECT_LE(page.size(), rows);
+            }
+            const std::vector<std::string> texts = table(page, kPostingKeys);
+            joined.insert(joined.end(), texts.begin(), texts.end());
+            ++*pages;
+        }
+        return joined;
+    }
+
+    QList<Posted> m_posted;
+};
+
+struct Range {
+    QDate first, last;
+};
+const Range kRanges[] = {
+    {QDate(2026, 1, 1), QDate(2026, 1, 31)},   // the late corrections' month
+    {QDate(2026, 6, 1), QDate(2026, 6, 30)},   // mid-year
+    {QDate(2026, 1, 1), QDate(2026, 12, 31)},  // the whole year
+    {QDate(2026, 12, 20), QDate(2027, 1, 10)}, // over the year's end
+    {QDate(2027, 2, 1), QDate(2027, 2, 28)},   // after everything
+};
+
+TEST_F(GeneralLedgerStoreTest, FiguresEqualTheLinesSummedOverFiveRangesInAndOutOfATransaction) {
+    for (const Range& r : kRanges) {
+        SCOPED_TRACE(r.first.toString(Qt::ISODate).toStdString());
+        const DayRange days = DayRange::ofDays(r.first, r.last);
+        for (const auto& [account, stored] : {std::pair{kStock, 0.0}, std::pair{kRavi, 250.0}}) {
+            SCOPED_TRACE(account);
+            const LedgerFigures want = direct(account, stored, days);
+            const auto check = [&](const LedgerFigures& got) {
+                EXPECT_NEAR(got.openingBalance, want.openingBalance, 1e-6);
+                EXPECT_NEAR(got.debits, want.debits, 1e-6);
+                EXPECT_NEAR(got.credits, want.credits, 1e-6);
+                EXPECT_NEAR(got.closing(), want.openingBalance + want.debits - want.credits, 1e-6);
+            };
+            check(GeneralLedgerStore(db()).figures(account, days));
+            // Inside a transaction nothing kept between reads is used.
+            sqlite::Transaction tx(db());
+            check(GeneralLedgerStore(db()).figures(account, days));
+        }
+    }
+}
+
+TEST_F(GeneralLedgerStoreTest, PagesJoinedAreTheWholeReadInItsOrder) {
+    for (const Range& r : kRanges) {
+        SCOPED_TRACE(r.first.toString(Qt::ISODate).toStdString());
+        const DayRange days = DayRange::ofDays(r.first, r.last);
+        for (const qint64 account : {kStock, kRavi}) {
+            SCOPED_TRACE(account);
+            const LedgerStatementReport whole = DatabaseHelper::instance().generateGeneralLedgerReport(
+                account, QDateTime(r.first, QTime(9, 0)), QDateTime(r.last, QTime(9, 0)));
+            int pages = 0;
+            EXPECT_EQ(allPages(account, days, 97, &pages), table(whole.postingsList, kPostingKeys));
+            // The customer's few lines come whole; the stock account's year, page by page.
+            if (account == kRavi) {
+                EXPECT_EQ(pages, 1);
+            } else if (r.last.dayOfYear() - r.first.dayOfYear() > 300) {
+                EXPECT_GT(pages, 20);
+            }
+        }
+    }
+}
+
+TEST_F(GeneralLedgerStoreTest, AnUnknownCodeFailsWithItsMessage) {
+    try {
+        GeneralLedgerStore(db()).figures(999999, DayRange::ofDays(QDate(2026, 1, 1), QDate(2026, 1, 31)));
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(errors::operatorText(e).contains("Target ledger chart profile not found.")) << e.what();
+    }
+}
+
+} // namespace
