@@ -28,8 +28,10 @@ using BookClash = std::function<std::optional<QString>(const QString& itemCode, 
 // Reads the whole file. Refuses (Refusal, first offending line in file order) an empty file, a
 // negative price, a code repeated in the file, a code already in the books and a file with no
 // product in it; a file that is not UTF-8 fails naming the file. Lists among the problems each line
-// with a price, cost, stock or opening value (cost x stock) of 10^13 or more, a price or cost with
-// more decimals than `places`, or a negative stock; and the valuation when it reaches 10^13.
+// with a price, cost or stock that is not blank and does not read ("Line 4: Selling Price does not
+// read as a number."; a blank one is 0), a price, cost, stock or opening value (cost x stock) of
+// 10^13 or more, a price or cost with more decimals than `places`, or a negative stock; and the
+// valuation when it reaches 10^13.
 CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, double defaultTax,
                          const BookClash& clashInBooks, int places = money::kDefaultPlaces);
 

@@ -115,6 +115,11 @@ ProductEntryPanel::ProductEntryPanel(QWidget* parent)
     connect(m_save, &QPushButton::clicked, this, &ProductEntryPanel::saveRequested);
     column->addWidget(m_save);
     setEditMode(false);
+    for (FormField* field : {m_name, m_itemCode, m_sellingPrice, m_costRate, m_stock, m_taxPercent})
+        connect(field, &FormField::edited, this, [this, field] {
+            if (m_marked.contains(field) && field->validate())
+                m_marked.remove(field);
+        });
 }
 
 FormField::Check ProductEntryPanel::numberCheck(QString products::EntryChecks::*field) const {
@@ -180,6 +185,7 @@ void ProductEntryPanel::setText(const products::EntryText& text) {
     m_unit->setCurrentIndex(qMax(0, m_unit->findText(text.unit)));
     for (FormField* field : {m_name, m_itemCode, m_sellingPrice, m_costRate, m_stock, m_taxPercent})
         field->clearError();
+    m_marked.clear();
 }
 
 void ProductEntryPanel::setTaxText(const QString& text) {
@@ -193,8 +199,12 @@ void ProductEntryPanel::setAlternateCode(const QString& code) {
 bool ProductEntryPanel::validate() {
     // Every check runs, so every mark shows at once.
     bool passed = true;
-    for (FormField* field : {m_name, m_itemCode, m_sellingPrice, m_costRate, m_stock, m_taxPercent})
-        passed = field->validate() && passed;
+    for (FormField* field : {m_name, m_itemCode, m_sellingPrice, m_costRate, m_stock, m_taxPercent}) {
+        const bool passes = field->validate();
+        if (!passes)
+            m_marked.insert(field);
+        passed = passes && passed;
+    }
     return passed;
 }
 
