@@ -111,6 +111,8 @@ Node statementTable(const statements::StatementPrint& s) {
     return table(std::move(spec));
 }
 
+constexpr double kTotalsGap = 12.0;
+
 Node totalsBox(const statements::StatementPrint& s) {
     const TextStyle totals = textStyle(11, kTotals, true);
     // The label wraps; a total keeps whole, drawn smaller rather than broken where its part is
@@ -118,7 +120,8 @@ Node totalsBox(const statements::StatementPrint& s) {
     const Node line = row({flex(text(s.totalsLabel, textStyle(10, kInk, true)), 5.0),
                            flex(whole(text(rupeesAsRs(s.firstTotal), totals, Align::right)), 2.0),
                            flex(whole(text(rupeesAsRs(s.secondTotal), totals, Align::right)), 2.0)},
-                          {Justify::start, CrossAlign::center, 0.0});
+                          // Each total in its own cell, a gap apart: two long ones never run together.
+                          {Justify::start, CrossAlign::center, kTotalsGap});
     return column(
         {rule(1.5, kBoxRule), box(line, BoxStyle{.padding = QMarginsF(8, 8, 8, 8)}), rule(1.5, kBoxRule)});
 }

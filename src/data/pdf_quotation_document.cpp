@@ -114,7 +114,8 @@ Node linesTable(const SavedQuotation& q, int places) {
         const QString unit = l.unit.isEmpty() ? quotations::kDefaultUnit : l.unit;
         spec.body << QList<TableCell>{
             cell(l.name, style(9.5), Align::left),
-            cell(quotations::quantityText(l.quantity) + QLatin1Char(' ') + unit, style(9.5), Align::center),
+            cell(quotations::printedQuantityText(l.quantity) + QLatin1Char(' ') + unit, style(9.5),
+                 Align::center),
             cell(rateText(l.rate), style(9.5), Align::right),
             cell(money::figure(l.amount(), places), style(9.5, true), Align::right)};
     }

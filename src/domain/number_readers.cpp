@@ -56,4 +56,16 @@ Reading<qint64> readWholeNumber(const QString& text) {
     return {value, Refusal::None};
 }
 
+bool isBlank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+QString decimalFieldError(const QString& text) {
+    return isBlank(text) ? QString() : readDecimal(text).message(kEnterNumberText);
+}
+
+QString wholeFieldError(const QString& text) {
+    return isBlank(text) ? QString() : readWholeNumber(text).message(kEnterWholeNumberText);
+}
+
 } // namespace numread

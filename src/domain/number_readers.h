@@ -48,4 +48,17 @@ Reading<double> readDecimal(const QString& text);
 // A signed whole number: optional sign and ASCII digits only, blanks around it ignored.
 Reading<qint64> readWholeNumber(const QString& text);
 
+// What a field shows under a text that is not blank and does not read: a field never takes its
+// fallback for a typo, only for what was left blank.
+inline const QString kEnterNumberText = QStringLiteral("Enter a number.");
+inline const QString kEnterWholeNumberText = QStringLiteral("Enter a whole number.");
+
+// True when nothing but blanks was typed.
+bool isBlank(const QString& text);
+// The message under an amount, rate or percent field: empty text when the field is blank or reads,
+// "Enter a number." when it does not read, "Amount is too large." past what the books keep.
+QString decimalFieldError(const QString& text);
+// The same for a quantity or a stock, with "Enter a whole number.".
+QString wholeFieldError(const QString& text);
+
 } // namespace numread

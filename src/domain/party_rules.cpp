@@ -16,12 +16,11 @@ std::optional<QString> orNull(const QString& text) {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
-// A number typed into an amount field: 0 when it is no number; too large is refused.
+// A number typed into an amount field: 0 when blank; a typo or one too large is refused.
 double readAmount(const QString& text) {
-    const numread::Reading<double> reading = numread::readDecimal(text.trimmed());
-    if (reading.refusal == numread::Refusal::TooLarge)
-        throw Refusal(numread::kTooLargeText);
-    return reading.value.value_or(0.0);
+    if (const QString why = numread::decimalFieldError(text); !why.isEmpty())
+        throw Refusal(why);
+    return numread::readDecimal(text.trimmed()).value.value_or(0.0);
 }
 
 const QString kRupee = QStringLiteral("₹");
@@ -79,8 +78,8 @@ double readOpening(const QString& text, int places) {
 
 QString openingCheck(const QString& text, int places) {
     const numread::Reading<double> reading = numread::readDecimal(text.trimmed());
-    if (reading.refusal == numread::Refusal::TooLarge)
-        return numread::kTooLargeText;
+    if (const QString why = numread::decimalFieldError(text); !why.isEmpty())
+        return why;
     // The opening is journalled: it may carry no digit below the company's minor unit.
     if (reading && !money::fitsPlaces(text, places))
         return money::tooManyPlacesText(places);

@@ -45,10 +45,12 @@ struct PartyValues {
     QString state;
 };
 
-// Names and GSTINs upper-cased, empty contacts NULL, an emptied state empty text, a credit limit
-// that does not read 0.0. Throws Refusal "Amount is too large." for a limit of 10^13 or more.
+// Names and GSTINs upper-cased, empty contacts NULL, an emptied state empty text, a blank credit
+// limit 0.0. Throws Refusal "Enter a number." for a limit that does not read, "Amount is too
+// large." for one of 10^13 or more.
 PartyValues captureParty(const PartyForm& form);
-// The opening amount: 0 when empty or not a number; Refusal "Amount is too large." beyond 10^13.
+// The opening amount: 0 when blank; Refusal "Enter a number." when it does not read, "Amount is
+// too large." beyond 10^13.
 double readOpening(const QString& text);
 // The same, also refusing (money::tooManyPlacesText) more decimals than the company keeps.
 double readOpening(const QString& text, int places);

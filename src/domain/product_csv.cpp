@@ -82,14 +82,19 @@ QString field(const QStringList& fields, int index) {
     return fields.size() > index ? trimmed(fields.at(index)) : QString();
 }
 
-double readPrice(const QString& text, int places, const QString& itemCode, LineNumbers& line) {
+double readPrice(const QString& text, const QString& label, int places, const QString& itemCode,
+                 LineNumbers& line) {
     const numread::Reading<double> reading = numread::readDecimal(text);
     if (reading.refusal == numread::Refusal::TooLarge) {
         line.note(numread::kTooLargeText);
         return 0.0;
     }
-    if (!reading)
+    // A blank cell is 0; a typo ("12,5") would post the product at 0 without a word.
+    if (!reading) {
+        if (!text.isEmpty())
+            line.note(unreadableText(label, false));
         return 0.0;
+    }
     if (*reading.value < 0)
         throw Refusal(
             QStringLiteral("CSV FILE ERROR: Negative or invalid price on the line of item code (%1). "
@@ -102,11 +107,14 @@ double readPrice(const QString& text, int places, const QString& itemCode, LineN
 
 LineNumbers readNumbers(const QStringList& fields, int places, const QString& itemCode) {
     LineNumbers line;
-    line.sellingPrice = readPrice(field(fields, 4), places, itemCode, line);
-    line.costRate = readPrice(field(fields, 5), places, itemCode, line);
-    const numread::Reading<qint64> stock = numread::readWholeNumber(field(fields, 6));
+    line.sellingPrice = readPrice(field(fields, 4), QStringLiteral("Selling Price"), places, itemCode, line);
+    line.costRate = readPrice(field(fields, 5), QStringLiteral("Cost Rate"), places, itemCode, line);
+    const QString stockText = field(fields, 6);
+    const numread::Reading<qint64> stock = numread::readWholeNumber(stockText);
     if (stock.refusal == numread::Refusal::TooLarge)
         line.note(numread::kTooLargeText);
+    else if (!stock && !stockText.isEmpty())
+        line.note(unreadableText(QStringLiteral("Stock"), true));
     line.stock = stock.value.value_or(0);
     if (line.stock < 0)
         line.note(kNegativeStockText);

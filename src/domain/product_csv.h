@@ -29,9 +29,10 @@ using BookClash = std::function<std::optional<QString>(const QString& itemCode, 
 // negative price, a code repeated in the file, a code already in the books and a file with no
 // product in it; a file that is not UTF-8 fails naming the file. Lists among the problems each line
 // with a name longer than 200 characters, a code longer than 64, a control character in any cell
-// (such a line is checked no further), a price, cost, stock or opening value (cost x stock) of 10^13 or more,
-// a price or cost with more decimals than `places`, or a negative stock; and the valuation when it reaches
-// 10^13.
+// (such a line is checked no further), a price, cost or stock that is not blank and does not read
+// ("Line 4: Selling Price does not read as a number."; a blank one is 0), a price, cost, stock or
+// opening value (cost x stock) of 10^13 or more, a price or cost with more decimals than `places`,
+// or a negative stock; and the valuation when it reaches 10^13.
 CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, double defaultTax,
                          const BookClash& clashInBooks, int places = money::kDefaultPlaces);
 

@@ -22,12 +22,14 @@ bool tooLarge(double value) {
     return !(std::fabs(value) < numread::kLargestMagnitude);
 }
 
-// A price, cost or tax as typed: its fallback when it does not read; one too large is refused
-// rather than taken for the fallback.
-double readAmountField(const QString& text, double fallback) {
+// A price, cost or tax as typed: its fallback only when left blank; a text that does not read, or
+// a number too large, is refused rather than taken for the fallback.
+double readAmountField(const QString& text, double fallback, const char* label) {
     const numread::Reading<double> reading = numread::readDecimal(text);
     if (reading.refusal == numread::Refusal::TooLarge)
         throw Refusal(numread::kTooLargeText);
+    if (!reading && !numread::isBlank(text))
+        throw Refusal(unreadableText(QLatin1String(label), false));
     return reading.value.value_or(fallback);
 }
 
@@ -35,15 +37,17 @@ qint64 readStockField(const QString& text) {
     const numread::Reading<qint64> reading = numread::readWholeNumber(text);
     if (reading.refusal == numread::Refusal::TooLarge)
         throw Refusal(numread::kTooLargeText);
+    if (!reading && !numread::isBlank(text))
+        throw Refusal(unreadableText(QStringLiteral("Stock"), true));
     return reading.value.value_or(0);
 }
 
-// The check of one amount field: too large, or (for money) more decimals than the company keeps.
+// The check of one amount field: no number, too large, or (for money) more decimals than the
+// company keeps.
 QString amountFieldCheck(const QString& text, int places, bool isMoney) {
-    const numread::Reading<double> reading = numread::readDecimal(text);
-    if (reading.refusal == numread::Refusal::TooLarge)
-        return numread::kTooLargeText;
-    if (isMoney && reading && !money::fitsPlaces(text, places))
+    if (const QString error = numread::decimalFieldError(text); !error.isEmpty())
+        return error;
+    if (isMoney && numread::readDecimal(text) && !money::fitsPlaces(text, places))
         return money::tooManyPlacesText(places);
     return QString();
 }
@@ -117,6 +121,11 @@ QString checkEntryText(TextField field, const QString& typed) {
     return textRefusal(field, field == TextField::Name ? stored.toUpper() : stored);
 }
 
+QString unreadableText(const QString& label, bool whole) {
+    return whole ? QStringLiteral("%1 does not read as a whole number.").arg(label)
+                 : QStringLiteral("%1 does not read as a number.").arg(label);
+}
+
 const QStringList& units() {
     static const QStringList list = {"PCS", "NOS", "BOX", "KGS", "LTR", "MTR", "SET", "PKT"};
     return list;
@@ -148,10 +157,10 @@ ProductEntry captureEntry(const EntryText& text, double defaultTax) {
     entry.barcode = barcode.isEmpty() ? entry.itemCode : barcode;
     const QString alternate = text.alternateCode.trimmed();
     entry.alternateCode = alternate.isEmpty() ? std::nullopt : std::optional<QString>(alternate);
-    entry.sellingPrice = readAmountField(text.sellingPrice, 0.0);
-    entry.costRate = readAmountField(text.costRate, 0.0);
+    entry.sellingPrice = readAmountField(text.sellingPrice, 0.0, "Selling Price");
+    entry.costRate = readAmountField(text.costRate, 0.0, "Cost Rate");
     entry.stock = readStockField(text.stock);
-    entry.taxPercent = readAmountField(text.taxPercent, defaultTax);
+    entry.taxPercent = readAmountField(text.taxPercent, defaultTax, "Tax(%)");
     entry.unit = text.unit;
     if (const std::optional<QString> why = refusalOf(entry))
         throw Refusal(*why);
@@ -194,8 +203,8 @@ EntryChecks checkEntryNumbers(const EntryText& text, int places, bool creating) 
         return checks;
     checks.costRate = amountFieldCheck(text.costRate, places, true);
     const numread::Reading<qint64> stock = numread::readWholeNumber(text.stock);
-    if (stock.refusal == numread::Refusal::TooLarge) {
-        checks.stock = numread::kTooLargeText;
+    if (const QString error = numread::wholeFieldError(text.stock); !error.isEmpty()) {
+        checks.stock = error;
     } else if (stock && *stock.value < 0) {
         checks.stock = kNegativeStockText;
     } else if (stock && checks.costRate.isEmpty()) {

@@ -69,9 +69,13 @@ struct ProductEntry {
     QString unit = QStringLiteral("PCS");
 };
 
+// "Selling Price does not read as a number." ("... as a whole number." for a count): a field
+// typed with something other than a number ("12,5", "nan", "abc").
+QString unreadableText(const QString& label, bool whole);
+
 // Applies the capture rules: names upper-cased, codes trimmed, an empty barcode takes the item
-// code, numbers that do not read (words, "nan", "inf", grouping commas) take their fallback. Refuses
-// (Refusal) what refusalOf refuses, with its text.
+// code, a blank number takes its fallback. Refuses (Refusal) a number that does not read (words,
+// "nan", "inf", grouping commas) with unreadableText, and what refusalOf refuses, with its text.
 ProductEntry captureEntry(const EntryText& text, double defaultTax);
 
 // What the books will not keep of a product, in the operator's words; nothing when it may be
@@ -83,8 +87,8 @@ std::optional<QString> refusalOf(const ProductEntry& entry);
 // The entry form's checks of its numbers, shown under each field before anything is saved: an
 // amount too large to keep, a price or cost with more decimals than the company keeps (`places`),
 // a negative opening stock, and an opening value too large (under the stock). Cost and stock are
-// checked only for a new product (`creating`); text that does not read passes (it takes its
-// fallback).
+// checked only for a new product (`creating`); a text that is not blank and does not read shows
+// "Enter a number." ("Enter a whole number." under the stock); a blank one takes its fallback.
 struct EntryChecks {
     QString sellingPrice;
     QString costRate;

@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace quotations {
 
 namespace {
@@ -55,6 +57,14 @@ QString quantityText(const QVariant& quantity) {
     if (quantity.typeId() == QMetaType::Double)
         return numtext::real(quantity.toDouble());
     return QString::number(quantity.toLongLong());
+}
+
+QString printedQuantityText(const QVariant& quantity) {
+    const double value = quantity.toDouble();
+    if (quantity.typeId() == QMetaType::Double && std::isfinite(value) && value == std::trunc(value) &&
+        std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    return quantityText(quantity);
 }
 
 QString rupees(double amount) {

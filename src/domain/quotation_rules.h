@@ -61,6 +61,10 @@ QString printJobName(const QString& number);
 
 // A quantity as the cart shows it: an integer as itself, a real in the real-number form.
 QString quantityText(const QVariant& quantity);
+// A quantity as the document and the success dialog print it: a whole value without decimals,
+// typed or loaded back (2, never 2.0), so that a reprint reads as the first print; any other in
+// the real-number form.
+QString printedQuantityText(const QVariant& quantity);
 // The desk shows its amounts with two decimals whatever the company keeps.
 inline constexpr int kShownPlaces = 2;
 // "₹" and two decimals.

@@ -55,6 +55,17 @@ qint64 remainingPool(qint64 amountMinor, const QList<Allocation>& allocations) {
     return pool;
 }
 
+QString splitShortfallText(qint64 poolMinor, int decimals, const QString& symbol) {
+    if (poolMinor == 0)
+        return QString();
+    const int places = usableDecimals(decimals);
+    const QString amount = money::magnitude(money::fromMinor(poolMinor, places), {symbol, places});
+    return poolMinor > 0
+               ? QStringLiteral("%1 remains to allocate before saving.").arg(amount)
+               : QStringLiteral("%1 is allocated beyond the amount; reduce the split before saving.")
+                     .arg(amount);
+}
+
 std::optional<qint64> fullAllocation(qint64 poolMinor, double outstanding, int decimals) {
     if (poolMinor <= 0)
         return std::nullopt;

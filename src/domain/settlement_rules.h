@@ -36,6 +36,11 @@ struct Allocation {
 };
 // The amount plus every allocation times its side: zero when the split accounts for the amount.
 qint64 remainingPool(qint64 amountMinor, const QList<Allocation>& allocations);
+// What a split that does not come to the amount still lacks, as the screen says it beside its
+// disabled SAVE: "₹100.00 remains to allocate before saving." for a pool above zero, "₹50.00 is
+// allocated beyond the amount; reduce the split before saving." below it, empty text at zero.
+QString splitShortfallText(qint64 poolMinor, int decimals, const QString& symbol);
+
 // The allocation that "Allocate Full Amount" writes: the smaller of the outstanding amount and the
 // pool, or nothing when the pool is zero or below.
 std::optional<qint64> fullAllocation(qint64 poolMinor, double outstanding, int decimals);

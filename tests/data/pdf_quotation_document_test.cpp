@@ -97,7 +97,8 @@ TEST(QuotationDocument, HeadPartyDatesAndTableReadBack) {
     for (const char* s : {"ITEM DESCRIPTION", "QTY", "RATE (Rs.)", "TOTAL (Rs.)"})
         EXPECT_EQ(pdf.find(s).size(), 1) << s;
     EXPECT_EQ(valueOf(pdf, "SOAP"), "3 PCS 120.00 360.00");
-    EXPECT_EQ(valueOf(pdf, "OIL"), "2.0 PCS 250.00 500.00");
+    // A quantity loaded back as a real prints as it was typed.
+    EXPECT_EQ(valueOf(pdf, "OIL"), "2 PCS 250.00 500.00");
     EXPECT_LT(pdf.only("ITEM DESCRIPTION").box.top(), pdf.only("SOAP").box.top());
     EXPECT_LT(pdf.only("SOAP").box.top(), pdf.only("OIL").box.top());
     // Rates and totals sit right in their cells, 6 points in from the last column's edge.

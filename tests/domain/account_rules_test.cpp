@@ -99,11 +99,15 @@ TEST(AccountRules, OnlyAnAssetIsOpenedWithTheAmountTyped) {
         const char* text;
         double asset;
     };
-    const Case cases[] = {{"2500", 2500.0}, {" -300.5 ", -300.5}, {"", 0.0},     {"abc", 0.0},
-                          {"nan", 0.0},     {"inf", 0.0},         {"1e999", 0.0}};
+    const Case cases[] = {{"2500", 2500.0}, {" -300.5 ", -300.5}, {"", 0.0}, {"  ", 0.0}};
     for (const Case& c : cases) {
         EXPECT_EQ(headOpening(assets, c.text), c.asset) << c.text;
         EXPECT_EQ(headOpening(expenses, c.text), 0.0) << c.text;
+    }
+    // A typo is refused rather than opened at 0; a hidden field is not read at all.
+    for (const char* typo : {"abc", "nan", "inf", "1e999"}) {
+        EXPECT_THROW(headOpening(assets, typo), Refusal) << typo;
+        EXPECT_EQ(headOpening(expenses, typo), 0.0) << typo;
     }
     EXPECT_THROW(headOpening(assets, "1e13"), Refusal);
     EXPECT_EQ(headOpening(expenses, "1e13"), 0.0); // a hidden field is not read

@@ -110,4 +110,26 @@ TEST(NumberReadersTest, TheRefusalIsWordedForTheOperator) {
     }
 }
 
+TEST(NumberReadersTest, AFieldRefusesATypoAndLetsABlankTakeItsFallback) {
+    struct Case {
+        const char* text;
+        QString decimal; // under an amount, rate or percent
+        QString whole;   // under a quantity or a stock
+    };
+    const QString number = QStringLiteral("Enter a number.");
+    const QString count = QStringLiteral("Enter a whole number.");
+    const QString large = QStringLiteral("Amount is too large.");
+    const Case cases[] = {
+        {"", QString(), QString()},     {"  ", QString(), QString()}, {"12", QString(), QString()},
+        {" -3 ", QString(), QString()}, {"12.5", QString(), count},   {"12,5", number, count},
+        {"nan", number, count},         {"inf", number, count},       {"abc", number, count},
+        {"1.2.3", number, count},       {"1e13", large, count},       {"10000000000000", large, large},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(numread::decimalFieldError(QString::fromLatin1(c.text)), c.decimal);
+        EXPECT_EQ(numread::wholeFieldError(QString::fromLatin1(c.text)), c.whole);
+    }
+}
+
 } // namespace

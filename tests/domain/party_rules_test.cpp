@@ -16,7 +16,7 @@ TEST(PartyRules, CaptureStoresTheFormAsTheBooksKeepIt) {
                                         .address = " 4 Car Street ",
                                         .email = "",
                                         .gstin = " 33abc ",
-                                        .creditLimit = "nan",
+                                        .creditLimit = " ",
                                         .state = "  "});
     EXPECT_EQ(v.name, "MEENA STORES");
     EXPECT_EQ(v.phone, std::nullopt);
@@ -27,27 +27,38 @@ TEST(PartyRules, CaptureStoresTheFormAsTheBooksKeepIt) {
     EXPECT_EQ(v.state, "");
 }
 
-TEST(PartyRules, OpeningsThatDoNotReadAreNothingAndTooLargeIsRefused) {
+TEST(PartyRules, ABlankOpeningIsNothingAndATypoOrTooLargeIsRefused) {
     EXPECT_EQ(readOpening("1000"), 1000.0);
     EXPECT_EQ(readOpening(" -250.5 "), -250.5);
-    for (const char* text : {"", "abc", "inf", "nan", "1e999"})
+    for (const char* text : {"", "  "})
         EXPECT_EQ(readOpening(text), 0.0) << text;
-    for (const char* text : {"10000000000000", "12345678901234567890"}) {
+    const struct {
+        const char* text;
+        const char* message;
+    } refused[] = {{"abc", "Enter a number."},
+                   {"inf", "Enter a number."},
+                   {"nan", "Enter a number."},
+                   {"1e999", "Enter a number."},
+                   {"10000000000000", "Amount is too large."},
+                   {"12345678901234567890", "Amount is too large."}};
+    for (const auto& c : refused) {
         try {
-            readOpening(text);
-            ADD_FAILURE() << text;
+            readOpening(c.text);
+            ADD_FAILURE() << c.text;
         } catch (const Refusal& e) {
-            EXPECT_EQ(e.message(), "Amount is too large.");
+            EXPECT_EQ(e.message(), c.message);
         }
     }
     EXPECT_THROW(captureParty({.creditLimit = "1e13"}), Refusal);
+    EXPECT_THROW(captureParty({.creditLimit = "nan"}), Refusal);
     // The party form's opening is journalled: it keeps to the company's places as well.
     EXPECT_EQ(readOpening("1000.25", 2), 1000.25);
-    EXPECT_EQ(readOpening("abc", 2), 0.0);
+    EXPECT_EQ(readOpening(" ", 2), 0.0);
     EXPECT_EQ(openingCheck("1000.255", 2), "Enter at most 2 decimal places.");
     EXPECT_EQ(openingCheck("1000.255", 3), "");
     EXPECT_EQ(openingCheck("1e13", 2), "Amount is too large.");
-    EXPECT_EQ(openingCheck("nan", 2), "");
+    EXPECT_EQ(openingCheck("nan", 2), "Enter a number.");
+    EXPECT_EQ(openingCheck("", 2), "");
     EXPECT_THROW(readOpening("0.001", 2), Refusal);
 }
 

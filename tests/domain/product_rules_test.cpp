@@ -23,22 +23,20 @@ TEST(ProductRules, TheSuffixDropsTheFirstSevenCharacters) {
     EXPECT_EQ(postingSuffix(12345678901234), "8901234");
 }
 
-TEST(ProductRules, CaptureReadsNumbersStrictlyAndTakesTheFallbackForWhatDoesNotRead) {
+TEST(ProductRules, CaptureReadsNumbersStrictlyAndTakesTheFallbackOnlyForABlankField) {
     struct Case {
         EntryText text;
         double price, cost;
         qint64 stock;
         double tax;
     };
-    // Prices, cost and tax read as decimals; words, "nan", "inf", grouping commas and numerals no
-    // double holds take the fallback (0, or the default tax); the stock reads as a whole number.
+    // Prices, cost and tax read as decimals, the stock as a whole number; a blank field takes its
+    // fallback (0, or the default tax).
     const Case cases[] = {
         {{.sellingPrice = "12.5", .costRate = " 7 ", .stock = "12", .taxPercent = "5"}, 12.5, 7, 12, 5},
         {{.sellingPrice = "1e3", .costRate = ".5", .stock = " +4 ", .taxPercent = "0"}, 1000, 0.5, 4, 0},
         {{.sellingPrice = "9999999999999", .stock = "0"}, 9999999999999.0, 0, 0, 18},
-        {{.sellingPrice = "nan", .costRate = "inf", .stock = "12.5", .taxPercent = "nan"}, 0, 0, 0, 18},
-        {{.sellingPrice = "-Infinity", .costRate = "12,5", .stock = "3.0", .taxPercent = "INF"}, 0, 0, 0, 18},
-        {{.sellingPrice = "1e999", .costRate = "\"10\"", .stock = "1,000", .taxPercent = "abc"}, 0, 0, 0, 18},
+        {{.sellingPrice = "  ", .costRate = "", .stock = " ", .taxPercent = "  "}, 0, 0, 0, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.sellingPrice.toStdString());
@@ -48,6 +46,30 @@ TEST(ProductRules, CaptureReadsNumbersStrictlyAndTakesTheFallbackForWhatDoesNotR
         EXPECT_EQ(e.stock, c.stock);
         EXPECT_EQ(e.taxPercent, c.tax);
     }
+    // Words, "nan", "inf", grouping commas and numerals no double holds are refused, naming the
+    // field, rather than stored as the fallback.
+    const struct {
+        EntryText text;
+        const char* message;
+    } refused[] = {
+        {{.sellingPrice = "nan"}, "Selling Price does not read as a number."},
+        {{.sellingPrice = "-Infinity"}, "Selling Price does not read as a number."},
+        {{.sellingPrice = "1e999"}, "Selling Price does not read as a number."},
+        {{.costRate = "12,5"}, "Cost Rate does not read as a number."},
+        {{.costRate = "\"10\""}, "Cost Rate does not read as a number."},
+        {{.stock = "12.5"}, "Stock does not read as a whole number."},
+        {{.stock = "1,000"}, "Stock does not read as a whole number."},
+        {{.taxPercent = "abc"}, "Tax(%) does not read as a number."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        try {
+            captureEntry(c.text, 18.0);
+            ADD_FAILURE() << "accepted";
+        } catch (const Refusal& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
 }
 
 TEST(ProductRules, CaptureTrimsUpperCasesAndFallsBack) {
@@ -55,9 +77,9 @@ TEST(ProductRules, CaptureTrimsUpperCasesAndFallsBack) {
                                          .itemCode = " P1 ",
                                          .barcode = "  ",
                                          .alternateCode = " ",
-                                         .sellingPrice = "abc",
+                                         .sellingPrice = " ",
                                          .costRate = "4.5",
-                                         .stock = "12.5",
+                                         .stock = "",
                                          .taxPercent = "",
                                          .unit = "BOX"},
                                         18.0);
@@ -185,11 +207,21 @@ TEST(ProductRules, TheFormChecksEachNumberUnderItsField) {
          2,
          true,
          {}},
-        {"what does not read passes (it takes its fallback)",
+        {"what does not read is refused under its field",
          {.sellingPrice = "nan", .costRate = "12,5", .stock = "abc", .taxPercent = "inf"},
          2,
          true,
+         {"Enter a number.", "Enter a number.", "Enter a whole number.", "Enter a number."}},
+        {"a blank field passes (it takes its fallback)",
+         {.sellingPrice = "", .costRate = "  ", .stock = " ", .taxPercent = ""},
+         2,
+         true,
          {}},
+        {"an update reads neither cost nor stock",
+         {.sellingPrice = "1.2.3", .costRate = "abc", .stock = "10.0", .taxPercent = "18.0"},
+         2,
+         false,
+         {.sellingPrice = "Enter a number."}},
         {"more decimals than the company keeps",
          {.sellingPrice = "12.345", .costRate = "0.005"},
          2,

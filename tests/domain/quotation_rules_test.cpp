@@ -40,6 +40,10 @@ TEST(QuotationRules, QuantitiesShowAsTheyCame) {
     EXPECT_EQ(quantityText(qint64(5)), "5");
     EXPECT_EQ(quantityText(2.0), "2.0");
     EXPECT_EQ(quantityText(2.5), "2.5");
+    // Printed, a whole value reads as typed however it was loaded back.
+    EXPECT_EQ(printedQuantityText(qint64(5)), "5");
+    EXPECT_EQ(printedQuantityText(2.0), "2");
+    EXPECT_EQ(printedQuantityText(2.5), "2.5");
     EXPECT_EQ(rupees(1234.5), "₹1234.50");
 }
 

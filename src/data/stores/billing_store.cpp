@@ -48,6 +48,7 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     PostedSale sale;
     sale.lines = r.cart;
     sale.partyCode = r.partyCode;
+    sale.partyLabel = r.partyLabel;
     sale.customer = r.customer;
     sale.paymentMode = r.paymentMode;
     sale.moment = r.moment;

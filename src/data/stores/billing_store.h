@@ -36,6 +36,7 @@ struct PostedSale {
     QVariantMap header;
     QList<BillingCartLine> lines;
     std::optional<qint64> partyCode;
+    QString partyLabel;
     std::optional<QVariantMap> customer;
     QString paymentMode;
     QDateTime moment;

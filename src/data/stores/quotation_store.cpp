@@ -16,8 +16,8 @@ const QString kHeadColumns = QStringLiteral(
     "narration = ?");
 
 // The values of the document_vouchers row, in the order of kHeadColumns.
-sqlite::Args headValues(const QuotationDraft& d, const QString& number, int places) {
-    const quotations::QuoteTotals totals = quotations::totalsOf(d.lines, d.taxRegime, places);
+sqlite::Args headValues(const QuotationDraft& d, const QString& number,
+                        const quotations::QuoteTotals& totals) {
     const TaxBreakdownResult& split = totals.heads;
     return {QVariant(),
             number,
@@ -61,6 +61,8 @@ sqlite::RowSet QuotationStore::quotationItems(qint64 voucherId) {
 SavedQuotationRef QuotationStore::save(const QuotationDraft& d) {
     return sqlite::inTransaction(m_db, [&] {
         SavedQuotationRef ref;
+        const quotations::QuoteTotals stored =
+            quotations::totalsOf(d.lines, d.taxRegime, books::moneyPlaces(m_db));
         if (d.editingId) {
             const sqlite::Row existing = m_db.rawQueryFirst(
                 QStringLiteral("SELECT voucher_number FROM document_vouchers WHERE id = ?"), {*d.editingId});
@@ -68,7 +70,7 @@ SavedQuotationRef QuotationStore::save(const QuotationDraft& d) {
                 throw Refusal(QStringLiteral("Quotation %1 no longer exists.").arg(*d.editingId));
             ref = {*d.editingId, existing.value(QStringLiteral("voucher_number")).toString()};
             m_db.execute(QStringLiteral("DELETE FROM document_voucher_items WHERE voucher_id = ?"), {ref.id});
-            sqlite::Args args = headValues(d, ref.number, books::moneyPlaces(m_db));
+            sqlite::Args args = headValues(d, ref.number, stored);
             // The number stays what it was, NULL included.
             args[1] = existing.value(QStringLiteral("voucher_number"));
             args << ref.id;
@@ -83,9 +85,12 @@ SavedQuotationRef QuotationStore::save(const QuotationDraft& d) {
                                "voucher_direction, bill_no, bill_date, tax_regime, cgst_total, "
                                "sgst_total, igst_total, vat_total, valid_until, document_status, "
                                "narration) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                headValues(d, ref.number, books::moneyPlaces(m_db)));
+                headValues(d, ref.number, stored));
             ref.id = m_db.lastInsertRowId();
         }
+        ref.subtotal = stored.subtotal;
+        ref.tax = stored.tax;
+        ref.grand = stored.grand;
         for (const QuotationCartLine& line : d.lines)
             m_db.execute(
                 QStringLiteral("INSERT INTO document_voucher_items (voucher_id, product_id, item_name, "

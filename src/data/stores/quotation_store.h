@@ -22,6 +22,11 @@ struct QuotationDraft {
 struct SavedQuotationRef {
     qint64 id = 0;
     QString number;
+    // The figures as stored (total_amount and its heads): what the success dialog and the
+    // document show of the saved quotation.
+    double subtotal = 0.0;
+    double tax = 0.0;
+    double grand = 0.0;
 };
 
 class QuotationStore {

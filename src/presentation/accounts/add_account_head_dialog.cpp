@@ -26,9 +26,9 @@ QString titleCheck(const QString& text) {
     return text.isEmpty() ? QStringLiteral("Please enter a name reference") : QString();
 }
 
+// Blank is an opening of 0; a typo is refused rather than taken for 0.
 QString openingCheck(const QString& text) {
-    return numread::readDecimal(text).refusal == numread::Refusal::TooLarge ? numread::kTooLargeText
-                                                                            : QString();
+    return numread::decimalFieldError(text);
 }
 
 // A drop-down whose entries, and the one it shows, are written in bold.

@@ -3,6 +3,7 @@
 
 #include "domain/billing_cart.h"
 #include "domain/money.h"
+#include "domain/number_readers.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,12 +18,14 @@ AddToCartDialog::AddToCartDialog(QWidget* parent, const QVariantMap& product, co
                                               QStringLiteral("Quantity to Add *"));
     m_quantity->setText(QStringLiteral("1"));
     m_quantity->setInputMethodHints(Qt::ImhDigitsOnly);
+    addCheck(m_quantity, numread::wholeFieldError);
     m_price = billing_ui::addLabelledInput(body(), QStringLiteral("addPrice"),
                                            QStringLiteral("Selling Unit Price (") + format.symbol +
                                                QStringLiteral(") *"));
     m_price->setText(
         money::real(billing::realOf(product.value(QStringLiteral("selling_price"))), format.places));
     m_price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    addCheck(m_price, numread::decimalFieldError);
     m_reference = billing_ui::addLabelledInput(body(), QStringLiteral("addReference"),
                                                QStringLiteral("Reference / Serial No. (Optional)"));
     m_reference->setMaxLength(100);

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace billing_ui {
 
@@ -31,6 +32,19 @@ QPushButton* CounterDialog::addActionButton(const QString& objectName, const QSt
     // The frame's own connection would close the dialog: the screen closes it once it agrees.
     disconnect(button, &QPushButton::clicked, this, nullptr);
     return button;
+}
+
+bool CounterDialog::runChecks() {
+    bool passes = true;
+    for (FieldCheck* check : std::as_const(m_checks))
+        passes = check->run() && passes;
+    return passes;
+}
+
+void CounterDialog::addCheck(QLineEdit* input, FieldCheck::Check check) {
+    auto* message = new FieldCheck(input, std::move(check));
+    body()->addWidget(message);
+    m_checks << message;
 }
 
 QFrame* whiteCard(const QString& name) {

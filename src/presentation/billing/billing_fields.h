@@ -3,6 +3,7 @@
 #pragma once
 
 #include "presentation/widgets/dialog_frame.h"
+#include "presentation/widgets/field_check.h"
 
 #include <QString>
 
@@ -24,9 +25,17 @@ class CounterDialog : public DialogFrame {
 public:
     using DialogFrame::DialogFrame;
 
+    // Runs every check added below, each showing its message under its field; true when all pass.
+    bool runChecks();
+
 protected:
+    // The check of `input`, its message laid out next in the dialog's body (right under it).
+    void addCheck(QLineEdit* input, FieldCheck::Check check);
     // A button of the dialog's row that only emits clicked().
     QPushButton* addActionButton(const QString& objectName, const QString& text, StyleRole role);
+
+private:
+    QList<FieldCheck*> m_checks;
 };
 
 // A white card with a rounded edge, named `name`.

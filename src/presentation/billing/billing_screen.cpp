@@ -7,6 +7,7 @@
 #include "domain/invoice_print_service.h"
 #include "domain/money.h"
 #include "domain/number_readers.h"
+#include "domain/posted_figures.h"
 #include "platform/platform.h"
 #include "presentation/billing/add_to_cart_dialog.h"
 #include "presentation/billing/billing_load.h"
@@ -105,9 +106,12 @@ void BillingScreen::loadBillingScreenData() {
     m_catalogue->setProducts(std::move(load.products));
     m_customers = std::move(load.customers);
     m_bankLabel = load.bankLabel;
-    m_partyCode = kCashAccount;
-    m_partyLabel = billing::kWalkInLabel;
-    m_paymentMode = QStringLiteral("CASH");
+    // The reload after a sale leaves the posted party and mode on the frozen screen until NEW.
+    if (!m_posted) {
+        m_partyCode = kCashAccount;
+        m_partyLabel = billing::kWalkInLabel;
+        m_paymentMode = QStringLiteral("CASH");
+    }
     if (const std::optional<QVariantMap>& profile = load.profile) {
         const QVariant tax = profile->value(QStringLiteral("tax_enabled"));
         m_taxEnabled = (tax.isNull() ? 0 : tax.toLongLong()) == 1;
@@ -164,18 +168,30 @@ void BillingScreen::refreshView() {
     m_cartModel->setCart(m_cart);
     m_cartStack->setCurrentIndex(m_cart.isEmpty() ? 1 : 0);
 
+    // A frozen sale keeps its party and mode: neither can be chosen again until NEW.
+    const bool frozen = m_posted.has_value();
     const bool linked = isLinkedCustomer(m_partyCode);
-    m_chipCash->setEnabled(!linked);
-    m_chipUpi->setEnabled(!linked);
-    m_chipCredit->setEnabled(linked);
+    m_chipCash->setEnabled(!linked && !frozen);
+    m_chipUpi->setEnabled(!linked && !frozen);
+    m_chipCredit->setEnabled(linked && !frozen);
+    m_customerButton->setEnabled(!frozen);
     m_chipCash->setChecked(m_paymentMode == QLatin1String("CASH"));
     m_chipCredit->setChecked(m_paymentMode == QLatin1String("CREDIT"));
     m_chipUpi->setChecked(m_paymentMode == QLatin1String("UPI"));
 
-    const billing::CartTotals totals = billing::totalsOf(m_cart, m_taxEnabled, taxTreatment());
+    // Frozen, the figures are the stored sale's, whatever the cart or a reload would total now.
+    billing::CartTotals totals;
+    if (frozen) {
+        const posted::Figures stored = posted::figuresOf(m_posted->header, m_decimals);
+        totals.subtotal = stored.subtotal;
+        totals.tax = stored.tax;
+        totals.grandTotal = stored.total;
+    } else {
+        totals = billing::totalsOf(m_cart, m_taxEnabled, taxTreatment());
+    }
     m_subtotal->setText(money(totals.subtotal));
     m_tax->setText(money(totals.tax));
-    m_taxRow->setVisible(m_taxEnabled);
+    m_taxRow->setVisible(frozen ? m_posted->taxEnabled : m_taxEnabled);
     m_grandTotal->setText(money(totals.grandTotal));
     m_save->setEnabled(!m_isSaved && !m_isSaving);
     m_print->setStyleSheet(
@@ -206,6 +222,9 @@ std::optional<double> BillingScreen::readPrice(const QString& text, double fallb
 }
 
 void BillingScreen::addFromDialog(AddToCartDialog* dialog) {
+    // A typo is shown under its field; only a blank field takes its fallback.
+    if (!dialog->runChecks())
+        return;
     const QVariantMap product = dialog->product();
     const qint64 quantity = numread::readWholeNumber(dialog->quantityText()).value.value_or(0);
     if (quantity <= 0) {
@@ -283,6 +302,8 @@ void BillingScreen::updateFromDialog(CartLineDialog* dialog) {
     const int index = dialog->lineIndex();
     if (index < 0 || index >= m_cart.size())
         return;
+    if (!dialog->runChecks())
+        return;
     const BillingCartLine line = m_cart.at(index);
     const qint64 quantity = numread::readWholeNumber(dialog->quantityText()).value.value_or(line.qty);
     const std::optional<double> price = readPrice(dialog->priceText(), line.price);
@@ -327,6 +348,8 @@ void BillingScreen::removeLine(int index) {
 }
 
 void BillingScreen::openSearchableCustomerLookupModal() {
+    if (m_posted)
+        return;
     auto* dialog = new CustomerLookupDialog(this, m_customers, moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CustomerLookupDialog::customerPicked, this, [this](const QVariantMap& customer) {
@@ -346,6 +369,8 @@ void BillingScreen::openSearchableCustomerLookupModal() {
 }
 
 void BillingScreen::choosePaymentMode(const QString& mode) {
+    if (m_posted)
+        return;
     // A chip acts only when it becomes selected; pressing the selected one changes nothing.
     if (mode != m_paymentMode) {
         m_paymentMode = mode;

@@ -73,8 +73,8 @@ private:
     // How the sale as it stands would be taxed (regime, the selected customer's state, places).
     TaxTreatment taxTreatment() const;
     SaleRequest saleRequest() const;
-    // A price typed in a dialog: `fallback` when it does not read; nothing (with the message shown)
-    // when it is negative.
+    // A price typed in a dialog (its field's check passed): `fallback` when blank; nothing (with
+    // the message shown) when it is negative.
     std::optional<double> readPrice(const QString& text, double fallback);
 
     // The widgets (billing_screen_layout.cpp).

@@ -2,6 +2,7 @@
 #include "presentation/billing/cart_line_dialog.h"
 
 #include "domain/money.h"
+#include "domain/number_readers.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,11 +17,13 @@ CartLineDialog::CartLineDialog(QWidget* parent, const BillingCartLine& line, int
                                               QStringLiteral("Quantity Selection *"));
     m_quantity->setText(QString::number(line.qty));
     m_quantity->setInputMethodHints(Qt::ImhDigitsOnly);
+    addCheck(m_quantity, numread::wholeFieldError);
     m_price = billing_ui::addLabelledInput(body(), QStringLiteral("linePrice"),
                                            QStringLiteral("Override Unit Price (") + format.symbol +
                                                QStringLiteral(") *"));
     m_price->setText(money::real(line.price, format.places));
     m_price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    addCheck(m_price, numread::decimalFieldError);
 
     QPushButton* remove =
         addActionButton(QStringLiteral("lineRemove"), QStringLiteral("REMOVE ITEM"), StyleRole::DangerButton);

@@ -176,7 +176,7 @@ void ConfigurationScreen::closePage() {
 }
 
 void ConfigurationScreen::saveModifiedConfigurations() {
-    if (m_isSaving || !m_loaded)
+    if (m_isSaving || !m_loaded || !m_markup->validate())
         return;
     setSaving(true);
     try {

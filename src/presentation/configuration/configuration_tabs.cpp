@@ -2,6 +2,8 @@
 // field's fade.
 #include "presentation/configuration/configuration_screen.h"
 
+#include "domain/number_readers.h"
+
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/glyphs.h"
@@ -122,8 +124,10 @@ QWidget* ConfigurationScreen::buildCompanyProfileTab() {
 
     auto* markupRow = new QHBoxLayout;
     markupRow->setSpacing(16);
+    // Blank keeps the default markup; a typo is refused rather than stored as the default.
     m_markup = new FormField(QStringLiteral("configMarkup"),
-                             QStringLiteral("Default Selling Price Markup Modifier Percent (%)"), {});
+                             QStringLiteral("Default Selling Price Markup Modifier Percent (%)"), {},
+                             numread::decimalFieldError);
     m_markup->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     useMonospace(m_markup);
     auto* percent = new QLabel(QStringLiteral("%"));

@@ -25,10 +25,9 @@ QString nameCheck(const QString& text) {
     return text.trimmed().isEmpty() ? QStringLiteral("Please enter party name") : QString();
 }
 
-// An amount that does not read is taken as 0; only one too large to keep is refused.
+// A blank amount is 0; a typo, or one too large to keep, is refused.
 QString amountCheck(const QString& text) {
-    return numread::readDecimal(text).refusal == numread::Refusal::TooLarge ? numread::kTooLargeText
-                                                                            : QString();
+    return numread::decimalFieldError(text);
 }
 
 const QString kUnmappedText = QStringLiteral(

@@ -129,6 +129,11 @@ ProductEntryPanel::ProductEntryPanel(QWidget* parent)
     connect(m_save, &QPushButton::clicked, this, &ProductEntryPanel::saveRequested);
     column->addWidget(m_save);
     setEditMode(false);
+    for (FormField* field : checkedFields())
+        connect(field, &FormField::edited, this, [this, field] {
+            if (m_marked.contains(field) && field->validate())
+                m_marked.remove(field);
+        });
 }
 
 FormField::Check ProductEntryPanel::numberCheck(QString products::EntryChecks::*field) const {
@@ -194,6 +199,7 @@ void ProductEntryPanel::setText(const products::EntryText& text) {
     m_unit->setCurrentIndex(qMax(0, m_unit->findText(text.unit)));
     for (FormField* field : checkedFields())
         field->clearError();
+    m_marked.clear();
 }
 
 QList<FormField*> ProductEntryPanel::checkedFields() const {
@@ -212,8 +218,12 @@ void ProductEntryPanel::setAlternateCode(const QString& code) {
 bool ProductEntryPanel::validate() {
     // Every check runs, so every mark shows at once.
     bool passed = true;
-    for (FormField* field : checkedFields())
-        passed = field->validate() && passed;
+    for (FormField* field : checkedFields()) {
+        const bool passes = field->validate();
+        if (!passes)
+            m_marked.insert(field);
+        passed = passes && passed;
+    }
     return passed;
 }
 

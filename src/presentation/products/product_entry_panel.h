@@ -6,6 +6,7 @@
 #include "presentation/widgets/form_field.h"
 
 #include <QFrame>
+#include <QSet>
 
 class DropDown;
 class QLabel;
@@ -66,6 +67,9 @@ private:
     FormField* m_costRate;
     FormField* m_stock;
     FormField* m_taxPercent;
+    // The fields whose mark shows: each is checked again at every edit, so its mark goes as soon as
+    // its value passes.
+    QSet<FormField*> m_marked;
     QPushButton* m_save;
     Spinner* m_spinner;
     bool m_editing = false;

@@ -1,7 +1,9 @@
 // The quantity and cost dialog.
 #include "presentation/purchase/purchase_quantity_dialog.h"
 
-#include "domain/number_text.h"
+#include "domain/money.h"
+#include "domain/number_readers.h"
+#include "presentation/widgets/field_check.h"
 #include "presentation/widgets/style_roles.h"
 
 #include <QLabel>
@@ -26,34 +28,56 @@ QLineEdit* addField(QVBoxLayout* body, const QString& name, const QString& capti
     return edit;
 }
 
-// A stored real reads as its real-number form (10.0, not 10); a missing price leaves the field empty.
-QString costText(const QVariant& cost) {
+// A stored cost in its real-number form at the company's places (10.0, not 10): a moving average
+// is kept unrounded, and its binary residue ("13.369999999999997") must not reach the field, nor
+// from there the next bill. A missing price leaves the field empty; a text that is no number is
+// shown as stored.
+QString costText(const QVariant& cost, int places) {
     if (!cost.isValid() || cost.isNull())
         return QString();
-    return cost.typeId() == QMetaType::Double ? numtext::real(cost.toDouble()) : cost.toString();
+    bool ok = false;
+    const double value = cost.toDouble(&ok);
+    return ok ? money::real(value, places) : cost.toString();
 }
 
 } // namespace
 
-RestockRequest PurchaseQuantityDialog::requestFor(const QVariantMap& product) {
+RestockRequest PurchaseQuantityDialog::requestFor(const QVariantMap& product, int places) {
     const QVariant name = product.value(QStringLiteral("name"));
     const QVariant cost = product.value(QStringLiteral("purchase_price"));
     return {.title = QStringLiteral("Inward Restock Batch: ") + (name.isNull() ? QString() : name.toString()),
             .quantityText = QStringLiteral("1"),
-            .costText = costText(cost)};
+            .costText = costText(cost, places)};
+}
+
+bool PurchaseQuantityDialog::reads(const RestockAnswer& answer) {
+    return numread::wholeFieldError(answer.quantityText).isEmpty() &&
+           numread::decimalFieldError(answer.costText).isEmpty();
 }
 
 PurchaseQuantityDialog::PurchaseQuantityDialog(QWidget* parent, const RestockRequest& request)
     : DialogFrame(parent, QStringLiteral("purchaseQuantityDialog"), request.title, QString()) {
     m_quantity = addField(body(), QStringLiteral("purchaseQuantityField"),
                           QStringLiteral("Incoming Quantity (Units) *"), request.quantityText);
+    m_quantityCheck = new FieldCheck(m_quantity, numread::wholeFieldError);
+    body()->insertWidget(body()->indexOf(m_quantity) + 1, m_quantityCheck);
     m_cost = addField(body(), QStringLiteral("purchaseCostField"),
                       QStringLiteral("Incoming Cost Rate Per Unit *"), request.costText);
+    m_costCheck = new FieldCheck(m_cost, numread::decimalFieldError);
+    body()->addWidget(m_costCheck);
     addButton(QStringLiteral("purchaseQuantityCancel"), QStringLiteral("CANCEL"), StyleRole::TextButton,
               Rejected);
-    addButton(QStringLiteral("purchaseQuantityConfirm"), QStringLiteral("CONFIRM ARRAYS BATCH"),
-              StyleRole::TonalButton, Accepted)
-        ->setDefault(true);
+    QPushButton* confirm =
+        addButton(QStringLiteral("purchaseQuantityConfirm"), QStringLiteral("CONFIRM ARRAYS BATCH"),
+                  StyleRole::TonalButton, Accepted);
+    confirm->setDefault(true);
+    // A typo stays in the dialog with its message under the field; only blank takes the fallback.
+    disconnect(confirm, &QPushButton::clicked, this, nullptr);
+    connect(confirm, &QPushButton::clicked, this, [this] {
+        const bool quantityReads = m_quantityCheck->run();
+        if (m_costCheck->run() && quantityReads)
+            accept();
+    });
     m_quantity->setFocus();
     m_quantity->selectAll();
 }
@@ -62,8 +86,9 @@ RestockAnswer PurchaseQuantityDialog::answer() const {
     return {m_quantity->text(), m_cost->text()};
 }
 
-std::optional<RestockAnswer> PurchaseQuantityDialog::ask(QWidget* parent, const QVariantMap& product) {
-    const RestockRequest request = requestFor(product);
+std::optional<RestockAnswer> PurchaseQuantityDialog::ask(QWidget* parent, const QVariantMap& product,
+                                                         int places) {
+    const RestockRequest request = requestFor(product, places);
     if (dialog_hooks::answering())
         return testHook().take(request, std::nullopt);
     PurchaseQuantityDialog dialog(parent, request);

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class FieldCheck;
 class QLineEdit;
 
 struct RestockRequest {
@@ -25,11 +26,14 @@ struct RestockAnswer {
 class PurchaseQuantityDialog : public DialogFrame {
     Q_OBJECT
 public:
-    // Asks over the window of `parent` for `product`; the texts confirmed, or nothing.
-    static std::optional<RestockAnswer> ask(QWidget* parent, const QVariantMap& product);
+    // Asks over the window of `parent` for `product`, its cost shown at the company's `places`;
+    // the texts confirmed, or nothing. The dialog confirms only texts that read or are blank.
+    static std::optional<RestockAnswer> ask(QWidget* parent, const QVariantMap& product, int places);
     // Tests answer with the texts to confirm, or nothing to cancel.
     static DialogHook<RestockRequest, std::optional<RestockAnswer>>& testHook();
-    static RestockRequest requestFor(const QVariantMap& product);
+    static RestockRequest requestFor(const QVariantMap& product, int places = 2);
+    // True when neither text is a typo: each reads, or is blank.
+    static bool reads(const RestockAnswer& answer);
 
     PurchaseQuantityDialog(QWidget* parent, const RestockRequest& request);
     RestockAnswer answer() const;
@@ -37,4 +41,6 @@ public:
 private:
     QLineEdit* m_quantity;
     QLineEdit* m_cost;
+    FieldCheck* m_quantityCheck;
+    FieldCheck* m_costCheck;
 };

@@ -150,8 +150,8 @@ void PurchaseScreen::onProductSearchFilterChanged() {
 }
 
 void PurchaseScreen::addItemToPurchaseCart(const QVariantMap& product) {
-    const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, product);
-    if (!answer)
+    const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, product, m_decimalPlaces);
+    if (!answer || !PurchaseQuantityDialog::reads(*answer))
         return;
     const double cost = purchase::readCost(answer->costText, product);
     const qint64 qty = purchase::readQuantity(answer->quantityText);
@@ -174,6 +174,11 @@ void PurchaseScreen::setCart(const QList<purchase::CartLine>& cart) {
 }
 
 void PurchaseScreen::chooseMode(const QString& mode) {
+    // The posted bill's mode stands until NEW.
+    if (m_isSaved) {
+        refresh();
+        return;
+    }
     // With a supplier linked only credit stands; without one, only cash or the bank.
     if (m_selectedPartyCode.has_value() != (mode == QStringLiteral("CREDIT"))) {
         refresh();
@@ -188,6 +193,8 @@ void PurchaseScreen::chooseMode(const QString& mode) {
 }
 
 void PurchaseScreen::tapSupplierCard() {
+    if (m_isSaved)
+        return;
     if (m_paymentMode == QStringLiteral("UPI")) {
         AppUtils::toastSuccess(this,
                                QStringLiteral("UPI Transactions are linked to the Default Bank Account"));
@@ -246,16 +253,19 @@ purchase::InwardTaxMetrics PurchaseScreen::calculateInwardTaxBreakdownMetrics() 
 }
 
 void PurchaseScreen::refresh() {
-    m_cart->present({.voucherNumber = m_voucherNumberPreview,
-                     .voucherDate = m_voucherDate,
-                     .billDate = m_billDate,
-                     .cardText = m_partyDisplayName,
-                     .mode = m_paymentMode,
-                     .supplierLinked = m_selectedPartyCode.has_value(),
-                     .saved = m_isSaved || m_isPosting,
-                     .taxEnabled = m_isTaxEnabled,
-                     .regime = m_taxRegime,
-                     .totals = calculateInwardTaxBreakdownMetrics(),
-                     .symbol = m_currencySymbol,
-                     .decimals = m_decimalPlaces});
+    // A saved bill shows its supplier, mode and figures as posted until NEW.
+    const PurchaseInvoice* frozen = m_isSaved && m_postedBill ? &*m_postedBill : nullptr;
+    m_cart->present(
+        {.voucherNumber = m_voucherNumberPreview,
+         .voucherDate = m_voucherDate,
+         .billDate = m_billDate,
+         .cardText = frozen ? frozen->partyName : m_partyDisplayName,
+         .mode = frozen ? frozen->paymentMode : m_paymentMode,
+         .supplierLinked = frozen ? frozen->partyCode.has_value() : m_selectedPartyCode.has_value(),
+         .saved = m_isSaved || m_isPosting,
+         .taxEnabled = m_isTaxEnabled,
+         .regime = m_taxRegime,
+         .totals = shownTotals(),
+         .symbol = m_currencySymbol,
+         .decimals = m_decimalPlaces});
 }

@@ -4,6 +4,7 @@
 // taken when it was posted.
 #pragma once
 
+#include "domain/posted_figures.h"
 #include "domain/purchase_entry_rules.h"
 #include "model/purchase_invoice_model.h"
 
@@ -62,6 +63,10 @@ private:
     std::optional<QVariantMap> selectedSupplierRow() const;
     bool interState() const;
     PurchaseInvoice billOnScreen() const;
+    // The stored bill's figures, or nothing when it cannot be read back (logged).
+    std::optional<posted::Figures> postedFiguresOf(const QString& number) const;
+    // The figures under the cart: the posted bill's once saved, else the cart's preview.
+    purchase::InwardTaxMetrics shownTotals() const;
     void refresh();
 
     QList<QVariantMap> m_supplierAccounts;
@@ -82,6 +87,8 @@ private:
     QDateTime m_billDate;
     // The bill as it was posted, which PRINT prints whatever was edited since.
     std::optional<PurchaseInvoice> m_postedBill;
+    // The bill's figures as stored: the frozen screen shows these until NEW.
+    std::optional<posted::Figures> m_postedFigures;
 
     PurchaseCatalogPane* m_catalog;
     PurchaseCartPanel* m_cart;

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
+#include "data/stores/posted_document_store.h"
 #include "domain/money.h"
 #include "domain/purchase_print_service.h"
 #include "platform/platform.h"
@@ -67,6 +68,7 @@ void PurchaseScreen::submitWholesalePurchase() {
     if (bill.voucherNumber.isEmpty())
         bill.voucherNumber = number;
     m_postedBill = bill;
+    m_postedFigures = postedFiguresOf(number);
     refresh();
     AppUtils::toastSuccess(this, kSaved);
     // The bill is posted whatever the reload does: a failed one shows its own page, never an error
@@ -81,6 +83,7 @@ void PurchaseScreen::handleManualClearAndNewPurchaseSession() {
     m_paymentMode = QStringLiteral("CASH");
     m_isSaved = false;
     m_postedBill.reset();
+    m_postedFigures.reset();
     m_voucherDate = platform::clock().now();
     refresh();
     AppUtils::toastSuccess(this, QStringLiteral("New purchase entry enabled.."));
@@ -93,6 +96,31 @@ void PurchaseScreen::printPurchaseBill() {
     }
     // The print service reports its own failure on the console.
     PurchasePrintService().printPurchaseInvoice(*m_postedBill);
+}
+
+std::optional<posted::Figures> PurchaseScreen::postedFiguresOf(const QString& number) const {
+    try {
+        if (const std::optional<QVariantMap> row =
+                PostedDocumentStore(DatabaseHelper::instance().database()).postedDocument(number))
+            return posted::figuresOf(*row, m_decimalPlaces);
+    } catch (const std::exception& e) {
+        // The bill is posted; the screen then shows the totals it posted from.
+        platform::log(QStringLiteral("Purchase Read-Back Exception: ") + errors::consoleText(e));
+    }
+    return std::nullopt;
+}
+
+purchase::InwardTaxMetrics PurchaseScreen::shownTotals() const {
+    if (!m_isSaved || !m_postedFigures)
+        return calculateInwardTaxBreakdownMetrics();
+    const posted::Figures& f = *m_postedFigures;
+    return {.subtotal = f.subtotal,
+            .total_tax = f.tax,
+            .cgst = f.cgst,
+            .sgst = f.sgst,
+            .igst = f.igst,
+            .vat = f.vat,
+            .grand_total = f.total};
 }
 
 PurchaseInvoice PurchaseScreen::billOnScreen() const {

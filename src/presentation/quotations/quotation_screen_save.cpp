@@ -44,9 +44,9 @@ void QuotationScreen::processSaveOrUpdateQuotation() {
         saved.partyLabel = m_partyLabel;
         saved.notes = draft.notes.trimmed();
         saved.number = ref.number;
-        saved.subtotal = m_subtotal;
-        saved.taxTotal = m_taxTotal;
-        saved.grandTotal = m_grandTotal;
+        saved.subtotal = ref.subtotal;
+        saved.taxTotal = ref.tax;
+        saved.grandTotal = ref.grand;
         saved.quoteDate = m_quoteDate;
         saved.validUntil = m_validUntil;
 

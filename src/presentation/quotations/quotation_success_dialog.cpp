@@ -116,7 +116,7 @@ QWidget* QuotationSuccessDialog::buildBody() {
         h->addWidget(plainTextLabel(QStringLiteral("successLineName"), line.name), 1);
         const QString unit = line.unit.isEmpty() ? quotations::kDefaultUnit : line.unit;
         h->addWidget(plainTextLabel(QStringLiteral("successLineFigures"),
-                                    quotations::quantityText(line.quantity) + QLatin1Char(' ') + unit +
+                                    quotations::printedQuantityText(line.quantity) + QLatin1Char(' ') + unit +
                                         QStringLiteral(" x ₹") + quotations::rateText(line.rate, m_places)));
         rowColumn->addWidget(entry);
     }

@@ -4,6 +4,8 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
+#include "data/stores/posted_document_store.h"
+#include "domain/posted_figures.h"
 #include "domain/purchase_return_print_service.h"
 #include "domain/sales_return_print_service.h"
 #include "platform/platform.h"
@@ -46,6 +48,7 @@ void ReturnNoteScreen::commitReturnToLedger() {
                                            .lines = lines,
                                            .taxEnabled = posting.taxEnabled,
                                            .interState = posting.interState};
+        m_postedTotals = postedTotalsOf(number, settings.places);
         notify(m_kind.successMessage, theme::kAccentTeal);
         m_isPosted = true;
         m_notesController->setText(returns::notesAfterPosting(number, reference));
@@ -74,6 +77,20 @@ QString ReturnNoteScreen::postNote(const returns::NotePosting& posting) {
                                                 partyCode, posting.split);
 }
 
+std::optional<returns::ReturnTotals> ReturnNoteScreen::postedTotalsOf(const QString& number, int places) {
+    try {
+        if (const std::optional<QVariantMap> row =
+                PostedDocumentStore(DatabaseHelper::instance().database()).postedDocument(number)) {
+            const posted::Figures f = posted::figuresOf(*row, places);
+            return returns::ReturnTotals{.subtotal = f.subtotal, .tax = f.tax, .grandTotal = f.total};
+        }
+    } catch (const std::exception& e) {
+        // The note is posted; the totals then stay those it was posted from.
+        platform::log(QStringLiteral("Return Read-Back Exception: ") + errors::consoleText(e));
+    }
+    return std::nullopt;
+}
+
 void ReturnNoteScreen::printPostedNote() {
     if (!m_selectedAccount || !m_selectedInvoice || !m_postedNote)
         return;
@@ -94,6 +111,7 @@ void ReturnNoteScreen::resetReturnScreen() {
     m_selectedAccount.reset();
     m_accountInvoices.clear();
     m_postedNote.reset();
+    m_postedTotals.reset();
     m_isPosted = false;
     m_notesController->clear();
     m_searchController->clear();

@@ -45,6 +45,8 @@ const QList<returns::ReturnLine>& ReturnNoteScreen::returnLines() const {
 }
 
 returns::ReturnTotals ReturnNoteScreen::totals() const {
+    if (m_isPosted && m_postedTotals)
+        return *m_postedTotals;
     return returns::totalsOf(returnLines(), m_isTaxEnabled,
                              returns::treatmentOf(m_taxSettings, m_selectedAccount.value_or(QVariantMap())));
 }

@@ -66,6 +66,8 @@ private:
     // The action area (return_note_posting.cpp).
     void commitReturnToLedger();
     QString postNote(const returns::NotePosting& posting);
+    // The posted note's stored figures, or nothing when they cannot be read back (logged).
+    static std::optional<returns::ReturnTotals> postedTotalsOf(const QString& number, int places);
     void printPostedNote();
     void resetReturnScreen();
 
@@ -83,6 +85,8 @@ private:
     QString m_paymentMode = QStringLiteral("CASH");
     qint64 m_refundAccountCode = 1001;
     std::optional<returns::PostedNote> m_postedNote;
+    // The note's figures as stored: what the totals show once it is posted, until NEW RETURN.
+    std::optional<returns::ReturnTotals> m_postedTotals;
 
     PageHeader* m_header = nullptr;
     QStackedWidget* m_body = nullptr;

@@ -179,6 +179,9 @@ bool AllocationGridModel::setData(const QModelIndex& index, const QVariant& valu
     }
     case AllocateColumn:
         row.allocation = value.toString();
+        // The mark of SAVE's check stays only while the value is wrong: once corrected, it goes.
+        if (row.exceeds)
+            row.exceeds = settlement::exceedsOutstanding(row.allocation, row.outstanding, m_decimals);
         break;
     default:
         return false;

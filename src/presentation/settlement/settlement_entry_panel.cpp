@@ -61,6 +61,7 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
       m_delegate(new AllocationGridDelegate(kind.kind, this)),
       m_allocated(plainTextLabel(QStringLiteral("settlementTotalAllocated"), QString())),
       m_remaining(plainTextLabel(QStringLiteral("settlementRemaining"), QString())),
+      m_saveHint(plainTextLabel(QStringLiteral("settlementSaveHint"), QString())),
       m_save(button(QStringLiteral("settlementSave"), kind.saveCaption)) {
     setObjectName(QStringLiteral("settlementEntryPane"));
     showAsPane(this);
@@ -152,8 +153,16 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     totalsBox->setObjectName(QStringLiteral("settlementTotals"));
     totalsBox->setLayout(totals);
     column->addWidget(totalsBox);
+    m_saveHint->setWordWrap(true);
+    m_saveHint->hide();
+    column->addWidget(m_saveHint);
     m_save->setMinimumHeight(46);
     column->addWidget(m_save);
+}
+
+void SettlementEntryPanel::showSaveHint(const QString& hint) {
+    m_saveHint->setText(hint);
+    m_saveHint->setVisible(!hint.isEmpty());
 }
 
 void SettlementEntryPanel::showPartyName(const QString& name) {

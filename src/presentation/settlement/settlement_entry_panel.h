@@ -39,6 +39,8 @@ public:
     // The prompt while the grid is not prepared, "No rows added yet." while it is empty, else the grid.
     void showGrid(bool active, int rows);
     void showTotals(const QString& allocated, const QString& remaining, bool settled);
+    // The line above SAVE saying why it waits; hidden while empty.
+    void showSaveHint(const QString& hint);
 
 private:
     ElidedLabel* m_partyName;
@@ -55,5 +57,6 @@ private:
     AllocationGridDelegate* m_delegate;
     QLabel* m_allocated;
     QLabel* m_remaining;
+    QLabel* m_saveHint;
     QPushButton* m_save;
 };

@@ -200,8 +200,10 @@ void SettlementScreen::refreshTotals() {
     const bool chosen = m_selectedPartyCode.has_value();
     m_entry->fetchButton()->setEnabled(chosen && !m_isSaving);
     m_entry->addRowButton()->setEnabled(chosen && !m_isSaving);
-    m_entry->saveButton()->setEnabled(m_isGridActive && topLevelTotalPaymentAmount() > 0 && pool == 0 &&
-                                      !m_isSaving);
+    const bool ready = m_isGridActive && topLevelTotalPaymentAmount() > 0;
+    m_entry->saveButton()->setEnabled(ready && pool == 0 && !m_isSaving);
+    m_entry->showSaveHint(ready ? settlement::splitShortfallText(pool, m_decimalPlaces, m_currencySymbol)
+                                : QString());
 }
 
 void SettlementScreen::submitItemizedAllocation() {

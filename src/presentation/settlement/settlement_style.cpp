@@ -47,6 +47,7 @@ QFrame#settlementTotals { background: @slateFill; border: 1px solid @slateEdge; 
 QLabel#settlementTotalAllocated { color: @slateText; font-size: 12pt; font-weight: 700; }
 QLabel#settlementRemaining { color: @warningStrong; font-size: 12pt; font-weight: 700; }
 QLabel#settlementRemaining[settled="true"] { color: @ledgerGreen; }
+QLabel#settlementSaveHint { color: @warningStrong; font-weight: 600; }
 QPushButton#settlementSave { background: @slate; border-radius: 10px; padding: 10px 20px; font-weight: 700; }
 QPushButton#settlementSave:hover { background: @slateHover; }
 QLabel#slipCaption, QLabel#slipColon { color: @blueGrey; }

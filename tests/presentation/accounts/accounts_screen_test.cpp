@@ -285,7 +285,8 @@ TEST_F(AccountsScreenTest, AnAssetHeadTakesItsSubTypeAndOpeningWhichTheDialogOff
     EXPECT_EQ(in.textOf("addHeadSubType"), "Cash Box / Drawer");
     EXPECT_EQ(in.textOf("addHeadTitle"), "");
     EXPECT_EQ(in.textOf("addHeadOpening"), "");
-    // A negative opening is stored as typed, and one that is no number as nothing.
+    // A negative opening is stored as typed, and a blank one as nothing; one that is no number is
+    // refused under its field.
     in.type("addHeadTitle", "Overdrawn Till");
     in.type("addHeadOpening", "-300");
     in.click("addHeadSave");
@@ -293,6 +294,9 @@ TEST_F(AccountsScreenTest, AnAssetHeadTakesItsSubTypeAndOpeningWhichTheDialogOff
     in = openDialog();
     in.type("addHeadTitle", "Spare Till");
     in.type("addHeadOpening", "nan");
+    in.click("addHeadSave");
+    EXPECT_EQ(in.textOf("addHeadOpeningError"), "Enter a number.");
+    in.type("addHeadOpening", "  ");
     in.click("addHeadSave");
     ASSERT_TRUE(dialogGone());
     EXPECT_EQ(rows("SELECT code, name, account_type, opening_balance, current_balance FROM chart_of_accounts "

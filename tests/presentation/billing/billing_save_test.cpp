@@ -76,12 +76,12 @@ TEST_F(BillingSaveTest, SaveStoresTheSaleFreezesTheScreenAndReloads) {
     EXPECT_EQ(rows("SELECT stock_quantity FROM products WHERE id = ?", {m_ink}), QStringList{"1.0"});
     EXPECT_EQ(snackText(), "Invoice INV/26-27/0001 saved and frozen! Click NEW for next transaction.");
     EXPECT_EQ(snackColour(), theme::kNoticeSuccess);
-    // The reload: next number, new stock, the walk-in party; the cart, the date and the search stay,
-    // with every product shown until the search changes.
+    // The reload: next number, new stock; the posted party and mode, the cart, the date and the
+    // search stay, with every product shown until the search changes.
     EXPECT_EQ(m_driver.textOf("voucherNumberField"), "INV/26-27/0002");
     EXPECT_EQ(screen.catalogueModel()->index(0).data(CatalogueModel::StockTextRole).toString(), "1.0 PCS");
-    EXPECT_EQ(screen.partyCode(), std::optional<qint64>(1001));
-    EXPECT_EQ(screen.paymentMode(), "CASH");
+    EXPECT_EQ(screen.partyCode(), std::optional<qint64>(m_customer));
+    EXPECT_EQ(screen.paymentMode(), "CREDIT");
     EXPECT_EQ(cartText(), QStringList{"INK x3 @50 []"});
     EXPECT_EQ(m_driver.textOf("catalogueSearch"), "ink");
     EXPECT_EQ(shownNames(), QStringList({"INK", "PEN"}));
@@ -205,7 +205,7 @@ TEST_F(BillingSaveTest, PrintPrintsTheStoredSaleNotTheCartAsEditedSince) {
     ASSERT_EQ(add("INK", "3"), nullptr);
     save();
     dialog<ProfitPreviewDialog>()->reject();
-    // After the save the operator edits the cart; the screen shows the next number and the walk-in party.
+    // After the save the operator edits the cart; the screen shows the next number.
     ASSERT_EQ(add("PEN", "2"), nullptr);
     m_driver.click("printButton");
     ASSERT_EQ(m_print.jobs().size(), 1);
@@ -237,6 +237,47 @@ TEST_F(BillingSaveTest, AnInterStateSalePrintsIgst) {
     EXPECT_TRUE(text.contains("IGST"));
     EXPECT_FALSE(text.contains("CGST"));
     EXPECT_TRUE(text.contains("KOCHI MART"));
+}
+
+// 10.10 at 5 % is 0.505 of tax: one IGST head of 0.51, or two halves of 0.25 within the state. The
+// frozen screen shows the sale as stored, never re-totalled as a walk-in sale within the state.
+TEST_F(BillingSaveTest, TheFrozenScreenShowsTheStoredSaleItsPartyModeAndEveryTotal) {
+    db().execute("UPDATE company_profile SET tax_enabled = 1, tax_regime = 'INDIAN_GST'");
+    stocked("DYE", "DYE-01", 8.0, 10.10, 10, 5.0);
+    const qint64 kerala = addCustomer("KOCHI MART", "kerala");
+    BillingScreen& screen = open();
+    linkCustomer(kerala);
+    ASSERT_EQ(add("DYE", "1"), nullptr);
+    save();
+    dialog<ProfitPreviewDialog>()->reject();
+    ASSERT_TRUE(screen.isSaved());
+
+    const QVariantMap stored = db().rawQueryFirst("SELECT total_amount, cgst_total, sgst_total, igst_total, "
+                                                  "party_code, payment_mode FROM inventory_vouchers "
+                                                  "WHERE voucher_direction = 'OUTWARD'");
+    EXPECT_EQ(stored.value("total_amount").toDouble(), 10.61);
+    EXPECT_EQ(stored.value("igst_total").toDouble(), 0.51);
+    EXPECT_EQ(stored.value("cgst_total").toDouble(), 0.0);
+    EXPECT_EQ(stored.value("party_code").toLongLong(), kerala);
+    EXPECT_EQ(stored.value("payment_mode").toString(), "CREDIT");
+    EXPECT_EQ(m_driver.textOf("subtotalValue"), "₹10.10");
+    EXPECT_EQ(m_driver.textOf("taxValue"), "₹0.51");
+    EXPECT_EQ(m_driver.textOf("grandTotalValue"), "₹10.61");
+    EXPECT_EQ(m_driver.textOf("customerButton"), "KOCHI MART");
+    EXPECT_EQ(screen.paymentMode(), "CREDIT");
+    EXPECT_EQ(screen.partyCode(), std::optional<qint64>(kerala));
+    EXPECT_TRUE(m_driver.named<QPushButton>("chipCredit")->isChecked());
+    // The party and mode cannot be chosen again until NEW; the catalogue reloaded meanwhile.
+    for (const char* name : {"chipCash", "chipUpi", "chipCredit", "customerButton"})
+        EXPECT_FALSE(m_driver.named<QPushButton>(name)->isEnabled()) << name;
+    // An edit of the cart since does not change what was posted.
+    ASSERT_EQ(add("PEN", "1"), nullptr);
+    EXPECT_EQ(m_driver.textOf("grandTotalValue"), "₹10.61");
+
+    m_driver.click("newButton");
+    EXPECT_EQ(m_driver.textOf("customerButton"), "Walk-In / Cash in Hand Client");
+    EXPECT_EQ(m_driver.textOf("grandTotalValue"), "₹0.00");
+    EXPECT_TRUE(m_driver.named<QPushButton>("chipCash")->isEnabled());
 }
 
 struct PreviewCase {

@@ -81,14 +81,11 @@ TEST_F(BillingScreenTest, AddChecksTheQuantityThePriceAndTheStock) {
         bool stays;
         QString message;
         QStringList cart;
+        QString under = {}; // "field: message" shown under a field of the dialog
     } cases[] = {
         {"no quantity", "0", QString(), true, "Please enter a valid quantity greater than 0", {}},
-        {"an unreadable quantity",
-         "two",
-         QString(),
-         true,
-         "Please enter a valid quantity greater than 0",
-         {}},
+        {"an unreadable quantity", "two", QString(), true, "", {}, "addQuantity: Enter a whole number."},
+        {"a fractional quantity", "1.5", QString(), true, "", {}, "addQuantity: Enter a whole number."},
         {"a negative price", "1", "-5", true, "Selling price cannot be negative.", {}},
         {"more than the stock",
          "5",
@@ -99,13 +96,20 @@ TEST_F(BillingScreenTest, AddChecksTheQuantityThePriceAndTheStock) {
          "4.0\nYou cannot sell 5.0 units on this date.",
          {}},
         {"a blank price takes the selling price", "1", "", false, "", {"INK x1 @50 []"}},
-        {"nan reads as no price", "1", "nan", false, "", {"INK x2 @50 []"}},
-        {"the cost itself is no loss", "1", "40", false, "", {"INK x3 @40 []"}},
+        {"nan is no price", "1", "nan", true, "", {"INK x1 @50 []"}, "addPrice: Enter a number."},
+        {"nor is a grouping comma", "1", "12,5", true, "", {"INK x1 @50 []"}, "addPrice: Enter a number."},
+        {"the cost itself is no loss", "1", "40", false, "", {"INK x2 @40 []"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AddToCartDialog* left = add("INK", c.qty, c.price);
         EXPECT_EQ(left != nullptr, c.stays);
+        if (left && !c.under.isEmpty()) {
+            auto* error = left->findChild<QLabel*>(c.under.section(':', 0, 0) + "Error");
+            ASSERT_NE(error, nullptr);
+            EXPECT_TRUE(error->isVisibleTo(left));
+            EXPECT_EQ(error->text(), c.under.section(": ", 1));
+        }
         if (left)
             left->reject();
         EXPECT_EQ(cartText(), c.cart);
@@ -216,9 +220,25 @@ TEST_F(BillingScreenTest, EditingALineChecksTheShelfAndTheCost) {
          true,
          "Cannot adjust. Requested value (5) exceeds shelf stock limit (4).",
          {"INK x2 @50 []", "PEN x1 @12 []"}},
-        {"an unreadable quantity keeps the old one",
+        {"an unreadable quantity is refused under its field",
          0,
          "x",
+         "48",
+         std::nullopt,
+         true,
+         "",
+         {"INK x2 @50 []", "PEN x1 @12 []"}},
+        {"so is an unreadable price",
+         0,
+         "2",
+         "4O",
+         std::nullopt,
+         true,
+         "",
+         {"INK x2 @50 []", "PEN x1 @12 []"}},
+        {"a blank quantity keeps the old one",
+         0,
+         " ",
          "48",
          std::nullopt,
          false,

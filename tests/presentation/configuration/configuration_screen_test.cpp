@@ -111,7 +111,14 @@ TEST_F(ConfigurationScreenTest, TheCommitStoresAllFourTabsAndClosesThePage) {
     m_driver.type("configCompanyName", "  acme stores ");
     m_driver.type("configAddress", "4 bazaar street");
     m_driver.type("configEmail", "Owner@Acme.IN");
+    // A markup that does not read is refused under its field, nothing stored, the page kept.
     m_driver.type("configMarkup", "abc");
+    m_driver.click("configurationCommitButton");
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(m_driver.textOf("configMarkupError"), "Enter a number.");
+    EXPECT_EQ(profile().map(), before.map());
+    // A blank one keeps the default.
+    m_driver.type("configMarkup", " ");
     showTab(1);
     m_driver.choose("configPrintMode", "Direct to Printer (Silent Background POS Mode)");
     m_driver.type("configPrinterName", "");

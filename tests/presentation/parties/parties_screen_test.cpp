@@ -265,13 +265,10 @@ TEST_F(PartiesScreenTest, AnOpeningOfNothingOrBelowZeroAsksForNoBills) {
     };
     const Case cases[] = {
         {"", 0.0, "0.0", {}},
+        {"  ", 0.0, "0.0", {}},
         {"0", 0.0, "0.0", {}},
-        {"abc", 0.0, "0.0", {}},
-        {"nan", 0.0, "0.0", {}},
-        {"inf", 0.0, "0.0", {}},
-        {"1e999", 0.0, "0.0", {}},
         // Journalled the other way round, so the customer's credit stands in the books and they balance.
-        {"-250", -250.0, "-250.0", {"3001|250.0|1|0.0|NULL", "100007|250.0|-1|0.0|NULL"}},
+        {"-250", -250.0, "-250.0", {"3001|250.0|1|0.0|NULL", "100004|250.0|-1|0.0|NULL"}},
     };
     PartiesScreen& screen = open();
     qint64 code = 100001;
@@ -293,7 +290,19 @@ TEST_F(PartiesScreenTest, AnOpeningOfNothingOrBelowZeroAsksForNoBills) {
         EXPECT_TRUE(rows(kBillsSql, {code}).isEmpty());
         ++code;
     }
-    EXPECT_EQ(screen.shownPartyCount(), 7);
+    EXPECT_EQ(screen.shownPartyCount(), 4);
+    // What does not read is refused under its field, never stored as 0.
+    for (const char* typo : {"abc", "nan", "inf", "1e999", "12,5"}) {
+        SCOPED_TRACE(typo);
+        m_driver.type("partyName", "PARTY TYPO");
+        m_driver.type("partyOpening", typo);
+        m_driver.type("partyCreditLimit", typo);
+        const QString before = rows("SELECT COUNT(*) FROM chart_of_accounts").join("");
+        m_driver.click("partySaveButton");
+        EXPECT_EQ(m_driver.textOf("partyOpeningError"), "Enter a number.");
+        EXPECT_EQ(m_driver.textOf("partyCreditLimitError"), "Enter a number.");
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM chart_of_accounts").join(""), before);
+    }
 }
 
 TEST_F(PartiesScreenTest, APositiveOpeningWithoutBillsWritesNothing) {

@@ -163,12 +163,14 @@ TEST_F(InventoryImportTest, LinesTheBooksCannotKeepAreListedByLineAndTheSheetIsN
     EXPECT_EQ(review.problems, (QStringList{"Line 2: Amount is too large.", "Line 4: Amount is too large.",
                                             "Line 5: Amount is too large.", "Line 6: Amount is too large.",
                                             "Line 8: Opening stock cannot be negative.",
+                                            "Line 9: Selling Price does not read as a number. Cost Rate "
+                                            "does not read as a number.",
                                             "Line 10: Enter at most 2 decimal places."}));
     EXPECT_FALSE(review.confirmable);
-    // What reads is shown: nan and inf at their fallback, a stock of 0 as it is.
-    EXPECT_EQ(review.lines, 3);
-    EXPECT_EQ(review.figures.items, "3 Items");
-    EXPECT_EQ(review.figures.units, "3 Units");
+    // What reads is shown, a stock of 0 as it is.
+    EXPECT_EQ(review.lines, 2);
+    EXPECT_EQ(review.figures.items, "2 Items");
+    EXPECT_EQ(review.figures.units, "1 Units");
     EXPECT_EQ(everyTable(db()), before);
     EXPECT_TRUE(faults().isEmpty());
     EXPECT_TRUE(snackText().isEmpty());
@@ -176,7 +178,7 @@ TEST_F(InventoryImportTest, LinesTheBooksCannotKeepAreListedByLineAndTheSheetIsN
 
     // Corrected, the same sheet posts.
     m_files.answerPath(writeFile("fixed.csv", "Just below,A2,,,9999999999999,1,1\n"
-                                              "Nan,A8,,,nan,inf,2\n"
+                                              "Blank,A8,,,,,2\n"
                                               "None,A10,,,1,5,0\n"));
     ImportReviewDialog::testHook().answerNext(true);
     startImport();

@@ -134,7 +134,7 @@ TEST_F(InventoryScreenCreateTest, WithoutStockAboveZeroOnlyTheProductIsWritten) 
         const char* stock;
         const char* stored;
     };
-    const Case cases[] = {{"0", "0.0"}, {"12.5", "0.0"}, {"many", "0.0"}};
+    const Case cases[] = {{"0", "0.0"}, {"", "0.0"}, {"  ", "0.0"}};
     openScreen();
     const QStringList journalBefore = rows("SELECT * FROM voucher_headers");
     int n = 0;
@@ -427,7 +427,7 @@ TEST_F(InventoryScreenCreateTest, TheLookupOffersEveryProductAndLinksTheChosenCo
 }
 
 // Each number as the operator may type it: refused under its field with the book left exactly as it
-// was, or read as the capture rules say (what does not read takes its fallback).
+// was, or read as the capture rules say.
 TEST_F(InventoryScreenCreateTest, NumbersTheBooksCannotKeepAreRefusedUnderTheirFieldAndTheRestRead) {
     const QString large = "Amount is too large.";
     struct Case {
@@ -448,8 +448,8 @@ TEST_F(InventoryScreenCreateTest, NumbersTheBooksCannotKeepAreRefusedUnderTheirF
         {"more decimals than the company keeps", "12.345", "1", "1", "inventorySellingPrice",
          "Enter at most 2 decimal places."},
         {"a cost below the paisa", "1", "0.005", "1", "inventoryCostRate", "Enter at most 2 decimal places."},
-        {"nan and inf take the fallback", "nan", "inf", "2", nullptr, "0.0|0.0|2.0"},
-        {"a grouping comma does not read", "12,5", "4", "1,000", nullptr, "0.0|4.0|0.0"},
+        {"nan does not read", "nan", "1", "2", "inventorySellingPrice", "Enter a number."},
+        {"nor does a grouping comma", "1", "4", "1,000", "inventoryStock", "Enter a whole number."},
         {"a stock of 0 saves the product alone", "3", "1e12", "0", nullptr, "3.0|1000000000000.0|0.0"},
     };
     openScreen();

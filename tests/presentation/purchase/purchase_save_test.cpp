@@ -299,6 +299,34 @@ TEST_F(PurchaseSaveTest, PrintPrintsTheBillAsPostedWhateverWasEditedAfterwards) 
     EXPECT_EQ(rows("SELECT igst_total FROM inventory_vouchers"), QStringList{"270.0"});
 }
 
+TEST_F(PurchaseSaveTest, TheFrozenBillShowsItsSupplierModeAndFiguresAsStoredUntilNew) {
+    company();
+    storeProduct("BOLT", 50.0, 0);
+    storeProduct("HEX NUT", 2.0, 0);
+    const qint64 ravi = supplier("Ravi Traders", "KERALA");
+    openScreen();
+    enterBill("SUP-78");
+    pickSupplier(ravi);
+    save();
+    ASSERT_TRUE(m_screen->isSaved());
+    const QStringList posted{"Sub-Total Inward Value: ₹1500.00", "IGST (Inward Interstate Total): ₹270.00",
+                             "GRAND TOTAL BILL VALUE: ₹1770.00"};
+    EXPECT_EQ(rows("SELECT total_amount, igst_total FROM inventory_vouchers"), QStringList{"1770.0|270.0"});
+    EXPECT_EQ(totalsShown(), posted);
+    // What is done on the screen since changes none of it: another line, a step, the card.
+    addToCart("HEX NUT", "9", "2");
+    step(0, +1);
+    m_driver.click("purchaseSupplierCard");
+    EXPECT_EQ(totalsShown(), posted);
+    EXPECT_EQ(m_driver.textOf("purchaseSupplierCardText"), "Ravi Traders [SUPPLIER]");
+    EXPECT_EQ(m_screen->paymentMode(), "CREDIT");
+    EXPECT_EQ(enabledChips(), QStringList{"CREDIT"});
+
+    m_driver.click("purchaseNewButton");
+    EXPECT_EQ(m_driver.textOf("purchaseSupplierCardText"), "Walk-in / Immediate Purchase");
+    EXPECT_EQ(totalsShown().last(), "GRAND TOTAL BILL VALUE: ₹0.00");
+}
+
 TEST_F(PurchaseSaveTest, AWalkInBankBillPrintsTheBankAsTheParty) {
     company({.bankName = "CITY BANK"});
     storeProduct("BOLT", 50.0, 0);

@@ -101,13 +101,10 @@ TEST_F(PurchaseScreenTest, TheDialogAsksForOneProductAndTheCartKeepsTheLastAnswe
         {"quantity 0 adds nothing", "NUT", "0", "1", {b + "|3|39|18", n + "|4|2|5"}},
         {"a negative quantity adds nothing", "BOLT", "-1", "1", {b + "|3|39|18", n + "|4|2|5"}},
         {"an empty quantity is one", "NUT", "", "2", {b + "|3|39|18", n + "|1|2|5"}},
-        {"a fractional quantity is one", "BOLT", "2.5", "40", {b + "|1|40|18", n + "|1|2|5"}},
+        {"a fractional quantity is refused", "BOLT", "2.5", "40", {b + "|3|39|18", n + "|1|2|5"}},
         {"a negative cost is the purchase price", "BOLT", "2", "-7", {b + "|2|40|18", n + "|1|2|5"}},
-        {"a cost that is not a number is the purchase price",
-         "NUT",
-         "6",
-         "nan",
-         {b + "|2|40|18", n + "|6|2.5|5"}},
+        {"a cost that is not a number is refused", "NUT", "6", "nan", {b + "|2|40|18", n + "|1|2|5"}},
+        {"an empty cost is the purchase price", "NUT", "6", " ", {b + "|2|40|18", n + "|6|2.5|5"}},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.label);
@@ -143,6 +140,46 @@ TEST_F(PurchaseScreenTest, TheRealDialogShowsItsFieldsAndYieldsWhatWasTyped) {
     driver.type("purchaseCostField", "11.25");
     EXPECT_EQ(dialog.answer().quantityText, "7");
     EXPECT_EQ(dialog.answer().costText, "11.25");
+}
+
+TEST_F(PurchaseScreenTest, TheCostStartsAtTheCompanysPlacesAndATypoStaysInTheDialog) {
+    company();
+    // A moving average is stored unrounded; the field never shows its binary residue.
+    const struct {
+        QVariant stored;
+        int places;
+        const char* shown;
+    } costs[] = {{13.369999999999997, 2, "13.37"},
+                 {140.12857142857143, 2, "140.13"},
+                 {140.12857142857143, 3, "140.129"},
+                 {qint64(12), 2, "12.0"},
+                 {QVariant(), 2, ""}};
+    for (const auto& c : costs)
+        EXPECT_EQ(PurchaseQuantityDialog::requestFor({{"purchase_price", c.stored}}, c.places).costText,
+                  c.shown)
+            << c.shown;
+
+    PurchaseQuantityDialog dialog(nullptr, PurchaseQuantityDialog::requestFor(
+                                               {{"name", "BOLT"}, {"purchase_price", 13.369999999999997}}));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ui::ScreenDriver driver(&dialog);
+    driver.type("purchaseQuantityField", "2.5");
+    driver.type("purchaseCostField", "12,5");
+    driver.click("purchaseQuantityConfirm");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(driver.textOf("purchaseQuantityFieldError"), "Enter a whole number.");
+    EXPECT_EQ(driver.textOf("purchaseCostFieldError"), "Enter a number.");
+    // Each mark goes as soon as its field reads again.
+    driver.type("purchaseCostField", "12.5");
+    EXPECT_FALSE(driver.isShown("purchaseCostFieldError"));
+    EXPECT_TRUE(driver.isShown("purchaseQuantityFieldError"));
+    driver.type("purchaseQuantityField", "");
+    driver.click("purchaseQuantityConfirm");
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_FALSE(PurchaseQuantityDialog::reads({"2.5", "1"}));
+    EXPECT_FALSE(PurchaseQuantityDialog::reads({"1", "abc"}));
+    EXPECT_TRUE(PurchaseQuantityDialog::reads({" ", ""}));
 }
 
 TEST_F(PurchaseScreenTest, PlusAndMinusStepALineAndMinusOnOneRemovesIt) {

@@ -494,6 +494,35 @@ TEST_F(QuotationScreenTest, PrintQuotationHandsTheDocumentToThePrintDialog) {
         EXPECT_TRUE(pdf.text().simplified().contains(s)) << s;
 }
 
+TEST_F(QuotationScreenTest, AReopenedQuotationPrintsWhatItsFirstPrintPrinted) {
+    ScopedFakePrintDialog printer;
+    QuotationScreen& s = open();
+    linkCustomer("meena");
+    ASSERT_TRUE(addLine("SOAP", "2", "100"));
+    ASSERT_TRUE(addLine("OIL", "5", "250"));
+    for (int print = 1; print <= 2; ++print) {
+        SCOPED_TRACE(print);
+        if (print == 2) {
+            // Loaded back, the quantities come as the column holds them (reals) and show so.
+            clickRow(m_in.named<QTableView>("savedQuotationsList"), 0);
+            ASSERT_TRUE(s.editingId());
+        }
+        m_in.click("saveQuoteButton");
+        QuotationSuccessDialog* success = successDialog();
+        ASSERT_NE(success, nullptr);
+        ScreenDriver(success).click("successPrint");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return printer.jobs().size() == print; }));
+    }
+    const QString first = PdfReading(printer.jobs()[0].pdf).text().simplified();
+    const QString again = PdfReading(printer.jobs()[1].pdf).text().simplified();
+    for (const char* quantity : {"2 PCS", "5 PCS"}) {
+        EXPECT_TRUE(first.contains(quantity)) << quantity;
+        EXPECT_TRUE(again.contains(quantity)) << quantity;
+    }
+    EXPECT_FALSE(again.contains("2.0 PCS"));
+    EXPECT_EQ(again, first);
+}
+
 TEST_F(QuotationScreenTest, ATapOnASavedQuotationLoadsItForEditingWithTotalsFromItsLines) {
     const qint64 gone = addProduct("GONE", 1.0, 2.0, 0.0, 18.0);
     const qint64 goneCustomer = addCustomer("GONE TRADERS");

@@ -134,6 +134,37 @@ TEST_F(ReturnNotePostingTest, ACreditNoteOnCreditWritesItsRows) {
     EXPECT_EQ(text("returnNotes"), "Doc: SRN/26-27/0001 | Ref Inward: " + numberOf(sold));
 }
 
+TEST_F(ReturnNotePostingTest, APostedNoteShowsItsStoredFiguresUntilNewReturn) {
+    company();
+    const qint64 bought = purchase({{m_widget, 10, 100.5}});
+    const qint64 sold = sale({{m_widget, 5, 200.25}});
+    const struct {
+        bool debit;
+        qint64 account;
+        qint64 document;
+        QString number;
+    } notes[] = {{true, m_supplier, bought, "PRN/26-27/0001"}, {false, m_customer, sold, "SRN/26-27/0001"}};
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.number.toStdString());
+        ReturnNoteScreen& screen = note.debit ? open<PurchaseReturnScreen>()
+                                              : static_cast<ReturnNoteScreen&>(open<SalesReturnScreen>());
+        prepare(note.account, note.document, {3});
+        post();
+        ASSERT_TRUE(screen.isPosted());
+        const QVariantMap stored =
+            db().rawQueryFirst("SELECT total_amount, cgst_total + sgst_total + igst_total + vat_total AS tax "
+                               "FROM inventory_vouchers WHERE voucher_number = ?",
+                               {note.number});
+        const double total = stored.value("total_amount").toDouble();
+        const double tax = stored.value("tax").toDouble();
+        EXPECT_EQ(text("returnGrandTotal"), returns::rupees(total));
+        EXPECT_EQ(text("returnTaxPool"), returns::rupees(tax));
+        EXPECT_EQ(text("returnSubtotal"), returns::rupees(total - tax));
+        m_driver.click("returnNewButton");
+        EXPECT_EQ(text("returnGrandTotal"), "₹0.00");
+    }
+}
+
 TEST_F(ReturnNotePostingTest, ANoteAgainstTheCashAccountSettlesThroughIt) {
     company();
     purchase({{m_widget, 10, 100.0}});

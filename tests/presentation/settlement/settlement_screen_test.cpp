@@ -231,8 +231,20 @@ TEST_F(SettlementScreenTest, AnAllocationAboveTheBillIsRefusedAtSave) {
     EXPECT_EQ(knockOffs(), QStringList());
     EXPECT_EQ(snackText(&screen), "");
 
+    // The mark shows only while the value is wrong: a valid allocation clears it at once, before
+    // any press, and with the split incomplete the screen says what remains.
     m_driver.type("settlementAmount", "500.00");
+    EXPECT_EQ(m_driver.textOf("settlementSaveHint"), "₹0.01 is allocated beyond the amount; reduce the split "
+                                                     "before saving.");
+    typeAllocation(0, "400.00");
+    EXPECT_EQ(cell(0, AllocationGridModel::AllocateColumn).data(AllocationGridModel::ErrorRole).toString(),
+              "");
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_TRUE(m_driver.isShown("settlementSaveHint"));
+    EXPECT_EQ(m_driver.textOf("settlementSaveHint"), "₹100.00 remains to allocate before saving.");
     typeAllocation(0, "500.00");
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_FALSE(m_driver.isShown("settlementSaveHint"));
     m_driver.click("settlementSave");
     EXPECT_EQ(snackText(&screen), kReceiptSaved);
     EXPECT_EQ(knockOffs(), QStringList{"REC/26-27/0001|" + bill + "|500.0|-1"});
