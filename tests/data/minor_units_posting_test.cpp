@@ -160,7 +160,7 @@ TEST_P(MinorUnitsTest, EveryPostingKindStoresWholeMinorUnits) {
     // An expense and a journal typed past the places (the screens refuse it; the books round it).
     helper().executeExpensePayment(expenseHead("POWER"), "Bill", 1001, 10.0049 + 0.0011, kNow);
     JournalStore(db()).post(
-        {.debitCode = 1001, .creditCode = 1002, .amount = 0.005, .narration = "J", .voucherDate = kNow});
+        {.debitCode = 1001, .creditCode = 1002, .amount = 1.005, .narration = "J", .voucherDate = kNow});
     // The tax liability moved through the engine's own posting.
     const qint64 header =
         books::Voucher("TX-1", kNow, "JOURNAL", "Tax").debit(1001, 20.425).credit(1002, 20.425).post(db());

@@ -83,7 +83,7 @@ void driftingBalances(sqlite::Database& db, QStringList& problems) {
             problems << QStringLiteral("B2: account %1: balance %2, but base and lines give %3")
                             .arg(r.value("code").toString(), num(r.value("current")),
                                  numtext::real(money::fromMinor(expected, places)));
-        else if (money::fromMinor(expected, places) != current)
+        else if (!money::isWhole(current, places))
             problems << QStringLiteral("B7: account %1: balance %2 is not a whole minor unit (%3)")
                             .arg(r.value("code").toString(), QString::number(current, 'g', 17),
                                  numtext::real(money::fromMinor(expected, places)));
