@@ -11,6 +11,7 @@ class DenseField;
 class DropDown;
 class ElidedLabel;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -41,6 +42,12 @@ public:
     void showTotals(const QString& allocated, const QString& remaining, bool settled);
 
 private:
+    // The constructor's steps, top to bottom.
+    QLayout* buildDetails(const SettlementScreenKind& kind);
+    QLayout* buildEntryRow();
+    void buildGrid(AllocationGridModel* grid);
+    QWidget* buildTotals();
+
     ElidedLabel* m_partyName;
     QPushButton* m_partyButton;
     DropDown* m_paymentMode;
