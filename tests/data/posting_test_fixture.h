@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "support/books_check.h"
+#include "support/books_snapshot.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
@@ -69,19 +70,7 @@ protected:
     }
 
     // Every row a posting can write or change, as text.
-    QStringList everything() {
-        static const char* const tables[] = {
-            "voucher_headers",         "voucher_lines",     "inventory_vouchers",
-            "inventory_voucher_items", "products",          "party_outstanding_ledger",
-            "chart_of_accounts",       "voucher_sequences",
-        };
-        QStringList out;
-        for (const char* table : tables) {
-            for (const QString& row : rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)))
-                out << QString::fromLatin1(table) + QLatin1Char(':') + row;
-        }
-        return out;
-    }
+    QStringList everything() { return booksSnapshot(db()); }
 
     bool m_opened = false;
     StockBaseline m_baseline;

@@ -3,6 +3,7 @@
 // that fails writing nothing, the two reads, and the books untouched by any of it.
 #include "data/stores/quotation_store.h"
 #include "posting_test_fixture.h"
+#include "support/books_snapshot.h"
 #include "support/row_texts.h"
 
 using namespace testing_support;
@@ -53,11 +54,7 @@ protected:
 
     // Every row a quotation save can write, and every row of the books it must leave alone.
     QStringList quotationTables() {
-        QStringList out = everything();
-        for (const char* table : {"document_vouchers", "document_voucher_items"})
-            for (const QString& row : rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)))
-                out << QString::fromLatin1(table) + QLatin1Char(':') + row;
-        return out;
+        return everything() + tableRows(db(), {"document_vouchers", "document_voucher_items"});
     }
     QStringList booksRows() {
         QStringList out;

@@ -3,16 +3,12 @@
 #include "presentation/dashboard/dashboard_screen.h"
 
 #include "base/errors.h"
-#include "domain/update_manifest.h"
-#include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/process_control.h"
-#include "platform/update_settings.h"
+#include "presentation/dashboard/dashboard_launcher_panel.h"
 #include "presentation/dashboard/dashboard_low_stock.h"
-#include "presentation/dashboard/update_download_modal.h"
-#include "presentation/dashboard/update_prompt_dialog.h"
-#include "presentation/widgets/cards.h"
-#include "presentation/widgets/elided_label.h"
+#include "presentation/dashboard/dashboard_snapshot_cards.h"
+#include "presentation/dashboard/dashboard_update_check.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/page_scroll_area.h"
@@ -20,16 +16,12 @@
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <optional>
 
 using dashboard::ScreenFactory;
 
@@ -56,69 +48,17 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-
-    m_body = new QStackedWidget;
-    m_body->setObjectName(QStringLiteral("dashboardBody"));
-    m_spinnerPage = new QWidget;
-    m_spinnerPage->setObjectName(QStringLiteral("dashboardSpinnerPage"));
-    auto* spinnerLayout = new QVBoxLayout(m_spinnerPage);
-    auto* spinner = new Spinner(theme::kNavy);
-    spinner->setObjectName(QStringLiteral("dashboardSpinner"));
-    spinnerLayout->addWidget(spinner, 0, Qt::AlignCenter);
-    m_contentPage = buildContent();
-    m_body->addWidget(m_spinnerPage);
-    m_body->addWidget(m_contentPage);
-    m_body->setCurrentWidget(m_spinnerPage);
-
     layout->addWidget(buildTitleBar());
-    layout->addWidget(m_body, 1);
+    layout->addWidget(buildBody(), 1);
     layout->addWidget(buildFooter());
 
+    m_updateCheck = new dashboard::UpdateCheck(this, m_appVersion);
     calculateBusinessMetrics();
-    checkRemotePatchAvailability();
+    m_updateCheck->checkRemotePatchAvailability();
 }
 
-void DashboardScreen::checkRemotePatchAvailability() {
-    const platform::UpdateSettings& settings = platform::updateSettings();
-    const QString address = settings.manifestUrl + QStringLiteral("?t=") +
-                            QString::number(platform::clock().now().toMSecsSinceEpoch());
-    m_checkingForUpdate = true;
-    // The dashboard is the answer's context: once it is gone, nothing is offered.
-    platform::getWhole({.url = QUrl(address), .stallTimeoutMs = settings.stallTimeoutMs}, this,
-                       [this](const platform::HttpResult& answer) {
-                           readManifestAnswer(answer.status, answer.body, answer.error);
-                       });
-}
-
-void DashboardScreen::readManifestAnswer(int status, const QByteArray& body, const QString& error) {
-    const QString prefix = QStringLiteral("Background update check bypassed or offline: ");
-    std::optional<update::ManifestOffer> offer;
-    if (!error.isEmpty()) {
-        platform::log(prefix + error);
-    } else if (status == 200) {
-        try {
-            offer = update::readManifest(body);
-        } catch (const std::exception& e) {
-            platform::log(prefix + errors::consoleText(e));
-        }
-    }
-    if (!offer || !update::isOffered(*offer, m_appVersion)) {
-        m_checkingForUpdate = false;
-        return;
-    }
-    // The prompt waits for the operator: it is asked from the event loop, not from inside the
-    // answer's own signal.
-    QTimer::singleShot(0, this, [this, offer = *offer] {
-        m_checkingForUpdate = false;
-        showUpdateNotificationPrompt(offer.packageUrl, offer.version);
-    });
-}
-
-void DashboardScreen::showUpdateNotificationPrompt(const QString& patchUrl, const QString& version) {
-    // The prompt waits for the operator; the dashboard may be gone by the time they answer.
-    QPointer<DashboardScreen> self(this);
-    if (UpdatePromptDialog::ask(this, {.version = version, .packageUrl = patchUrl}) && self)
-        UpdateDownloadModal::present(self, patchUrl);
+bool DashboardScreen::isCheckingForUpdate() const {
+    return m_updateCheck->isChecking();
 }
 
 QWidget* DashboardScreen::buildTitleBar() {
@@ -135,6 +75,22 @@ QWidget* DashboardScreen::buildTitleBar() {
     return header;
 }
 
+QWidget* DashboardScreen::buildBody() {
+    m_body = new QStackedWidget;
+    m_body->setObjectName(QStringLiteral("dashboardBody"));
+    m_spinnerPage = new QWidget;
+    m_spinnerPage->setObjectName(QStringLiteral("dashboardSpinnerPage"));
+    auto* spinnerLayout = new QVBoxLayout(m_spinnerPage);
+    auto* spinner = new Spinner(theme::kNavy);
+    spinner->setObjectName(QStringLiteral("dashboardSpinner"));
+    spinnerLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    m_contentPage = buildContent();
+    m_body->addWidget(m_spinnerPage);
+    m_body->addWidget(m_contentPage);
+    m_body->setCurrentWidget(m_spinnerPage);
+    return m_body;
+}
+
 QWidget* DashboardScreen::buildContent() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("dashboardContent"));
@@ -143,40 +99,18 @@ QWidget* DashboardScreen::buildContent() {
     column->setSpacing(10);
 
     column->addWidget(sectionHeading(QStringLiteral("TODAY'S BUSINESS SNAPSHOT")));
-    auto* cards = new QHBoxLayout;
-    cards->setSpacing(14);
-    const QColor &green = theme::kAccentGreen, &blue = theme::kAccentBlue, &orange = theme::kAccentOrange,
-                 &red = theme::kAccentDeepRed;
-    cards->addWidget(buildSummaryScorecard(green, Glyph::TrendUp, QStringLiteral("Sales closed today"),
-                                           QStringLiteral("TODAY'S TOTAL SALES"),
-                                           QStringLiteral("todaySales")),
-                     1);
-    cards->addWidget(buildSummaryScorecard(blue, Glyph::Wallet, QStringLiteral("Money available to spend"),
-                                           QStringLiteral("AVAILABLE CASH & BANK"),
-                                           QStringLiteral("cashAndBank")),
-                     1);
-    cards->addWidget(buildSummaryScorecard(orange, Glyph::PersonBadge, QStringLiteral("Uncollected sales"),
-                                           QStringLiteral("DUE FROM CUSTOMERS"),
-                                           QStringLiteral("receivables")),
-                     1);
-    cards->addWidget(buildSummaryScorecard(red, Glyph::Truck, QStringLiteral("Your pending vendor dues"),
-                                           QStringLiteral("OWE TO SUPPLIERS"), QStringLiteral("payables")),
-                     1);
-    column->addLayout(cards);
+    m_snapshotCards = new dashboard::SnapshotCards(m_snapshot.money);
+    column->addWidget(m_snapshotCards);
 
     auto* lower = new QHBoxLayout;
     lower->setSpacing(16);
-    auto* stations = new QWidget;
-    stations->setObjectName(QStringLiteral("dashboardStations"));
-    auto* stationsColumn = new QVBoxLayout(stations);
-    stationsColumn->setContentsMargins(0, 0, 4, 0);
-    stationsColumn->setSpacing(10);
-    stationsColumn->addWidget(sectionHeading(QStringLiteral("DAILY BUSINESS STATIONS")));
-    stationsColumn->addWidget(buildLauncherGrid(), 1);
-    stationsColumn->addWidget(buildAdvancedSection());
-    stationsColumn->addStretch(0);
+    m_launchers = new dashboard::LauncherPanel;
+    connect(m_launchers, &dashboard::LauncherPanel::launchRequested, this, &DashboardScreen::launch);
+    connect(m_launchers, &dashboard::LauncherPanel::exitRequested, this, &DashboardScreen::exitApplication);
+    // The dashboard has no field to type into: it opens with the first station ready for Enter.
+    setFocusProxy(m_launchers->firstCard());
     // Expanded, the chips may need more height than a small window has.
-    auto* scroll = new PageScrollArea(stations);
+    auto* scroll = new PageScrollArea(m_launchers);
     scroll->setObjectName(QStringLiteral("dashboardStationsScroll"));
 
     m_lowStockPanel = new dashboard::LowStockPanel;
@@ -184,44 +118,6 @@ QWidget* DashboardScreen::buildContent() {
     lower->addWidget(m_lowStockPanel, 3);
     column->addLayout(lower, 1);
     return page;
-}
-
-QWidget* DashboardScreen::buildSummaryScorecard(const QColor& color, Glyph glyph, const QString& caption,
-                                                const QString& title, const QString& name) {
-    auto* card = new TintedCard(color);
-    card->setObjectName(QStringLiteral("snapshotCard_") + name);
-    card->setMinimumHeight(96);
-    // In a small window the title and caption are cut; the card still says them in full.
-    card->setToolTip(title + QLatin1Char('\n') + caption);
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(18, 14, 16, 14);
-    row->setSpacing(10);
-
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* titleLabel = new ElidedLabel(title);
-    setStyleRole(titleLabel, StyleRole::FigureTitle);
-    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
-    auto* value = new FitLabel(money::text(0.0, m_money));
-    value->setObjectName(QStringLiteral("snapshotValue_") + name);
-    setStyleRole(value, StyleRole::FigureValue);
-    auto* captionLabel = new ElidedLabel(caption);
-    setStyleRole(captionLabel, StyleRole::FigureCaption);
-    texts->addWidget(titleLabel);
-    texts->addWidget(value);
-    texts->addWidget(captionLabel);
-    row->addLayout(texts, 1);
-    row->addWidget(new TintedGlyph(glyph, color, 48, TintedGlyph::Shape::Circle), 0, Qt::AlignVCenter);
-
-    if (name == QLatin1String("todaySales"))
-        m_todaySalesValue = value;
-    else if (name == QLatin1String("cashAndBank"))
-        m_cashAndBankValue = value;
-    else if (name == QLatin1String("receivables"))
-        m_receivablesValue = value;
-    else
-        m_payablesValue = value;
-    return card;
 }
 
 QWidget* DashboardScreen::buildFooter() {
@@ -241,6 +137,26 @@ QWidget* DashboardScreen::buildFooter() {
     build->setFont(mono);
     row->addWidget(build);
     return footer;
+}
+
+void DashboardScreen::calculateBusinessMetrics() {
+    m_isLoading = true;
+    m_body->setCurrentWidget(m_spinnerPage);
+    try {
+        dashboard::querySnapshot(m_snapshot, kLowStockLevel);
+    } catch (const std::exception& e) {
+        platform::log(QStringLiteral("Metrics Calculation Error: ") + errors::consoleText(e));
+    }
+    m_isLoading = false;
+    showFigures();
+}
+
+void DashboardScreen::showFigures() {
+    m_snapshotCards->showFigures(m_snapshot);
+    m_lowStockPanel->setProducts(m_snapshot.lowStockProducts);
+    // The body is laid out afresh after every calculation: the advanced section starts collapsed.
+    m_launchers->setAdvancedExpanded(false);
+    m_body->setCurrentWidget(m_contentPage);
 }
 
 void DashboardScreen::openScreen(QWidget* page) {

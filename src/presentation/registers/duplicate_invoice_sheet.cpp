@@ -63,7 +63,21 @@ DuplicateInvoiceSheet::DuplicateInvoiceSheet(QWidget* parent, const registers::D
         resize(qMin(760, window->width() * 92 / 100), height * 85 / 100);
     }
 
-    // Header: the company at the left, the document at the right.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 18);
+    column->setSpacing(12);
+    column->addLayout(buildHeader(sheet));
+    column->addWidget(registerDivider());
+    column->addLayout(buildPartyRow(sheet));
+    column->addWidget(buildColumnsBar());
+    column->addWidget(buildLineRows(sheet), 1);
+    column->addWidget(registerDivider());
+    column->addLayout(buildFooter(sheet));
+    column->addWidget(buildPrintButton(std::move(print)));
+}
+
+// The company at the left, the document at the right.
+QLayout* DuplicateInvoiceSheet::buildHeader(const registers::DuplicateInvoice& sheet) {
     auto* company = new QVBoxLayout;
     company->setSpacing(2);
     company->addWidget(registerLabel(
@@ -95,8 +109,11 @@ DuplicateInvoiceSheet::DuplicateInvoiceSheet(QWidget* parent, const registers::D
     auto* header = new QHBoxLayout;
     header->addLayout(company, 1);
     header->addLayout(document);
+    return header;
+}
 
-    // The party and the payment mode.
+// The party and the payment mode.
+QLayout* DuplicateInvoiceSheet::buildPartyRow(const registers::DuplicateInvoice& sheet) {
     auto* party = new QVBoxLayout;
     party->setSpacing(2);
     party->addWidget(registerLabel(
@@ -111,8 +128,11 @@ DuplicateInvoiceSheet::DuplicateInvoiceSheet(QWidget* parent, const registers::D
     partyRow->addWidget(registerLabel(QStringLiteral("duplicateInvoicePayment"), sheet.payment,
                                       QStringLiteral("font-weight: bold;")),
                         0, Qt::AlignTop);
+    return partyRow;
+}
 
-    // The line table: a dark heading bar over rows that scroll.
+// The line table's dark heading bar, over the rows that scroll.
+QWidget* DuplicateInvoiceSheet::buildColumnsBar() {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("duplicateInvoiceColumns"));
     bar->setStyleSheet(QStringLiteral("#duplicateInvoiceColumns { background: %1; border-radius: 4px; } "
@@ -125,6 +145,10 @@ DuplicateInvoiceSheet::DuplicateInvoiceSheet(QWidget* parent, const registers::D
     for (int c = 0; c < 4; ++c)
         barGrid->addWidget(registerLabel(QString(), QString::fromLatin1(headings[c])), 0, c,
                            c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    return bar;
+}
+
+QWidget* DuplicateInvoiceSheet::buildLineRows(const registers::DuplicateInvoice& sheet) {
     auto* rows = new QWidget;
     rows->setObjectName(QStringLiteral("duplicateInvoiceRows"));
     auto* rowColumn = new QVBoxLayout(rows);
@@ -142,8 +166,11 @@ DuplicateInvoiceSheet::DuplicateInvoiceSheet(QWidget* parent, const registers::D
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return scroll;
+}
 
-    // Footer: thanks at the left, the stored totals at the right.
+// Thanks at the left, the stored totals at the right.
+QLayout* DuplicateInvoiceSheet::buildFooter(const registers::DuplicateInvoice& sheet) {
     auto* thanks = new QVBoxLayout;
     thanks->addWidget(registerLabel(QString(), QStringLiteral("Thank you for your business!"),
                                     QStringLiteral("font-weight: bold;")));
@@ -169,7 +196,10 @@ DuplicateInvoiceSheet::DuplicateInvoiceSheet(QWidget* parent, const registers::D
     auto* footer = new QHBoxLayout;
     footer->addLayout(thanks, 1);
     footer->addWidget(box);
+    return footer;
+}
 
+QWidget* DuplicateInvoiceSheet::buildPrintButton(std::function<void()> print) {
     auto* printButton = new QPushButton(pageGlyphIcon(PageGlyph::Print, theme::kWhite, 18),
                                         QStringLiteral("DISPATCH DUPLICATE INVOICE TO PRINTER"));
     printButton->setObjectName(QStringLiteral("duplicateInvoicePrint"));
@@ -180,18 +210,7 @@ DuplicateInvoiceSheet::DuplicateInvoiceSheet(QWidget* parent, const registers::D
             print();
         accept();
     });
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 18);
-    column->setSpacing(12);
-    column->addLayout(header);
-    column->addWidget(registerDivider());
-    column->addLayout(partyRow);
-    column->addWidget(bar);
-    column->addWidget(scroll, 1);
-    column->addWidget(registerDivider());
-    column->addLayout(footer);
-    column->addWidget(printButton);
+    return printButton;
 }
 
 QWidget* DuplicateInvoiceSheet::buildPopupSummaryRow(const QString& label, const QString& amount,

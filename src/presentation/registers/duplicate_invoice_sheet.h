@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QLayout;
+
 class DuplicateInvoiceSheet : public QDialog {
     Q_OBJECT
 public:
@@ -23,5 +25,12 @@ public:
                           std::function<void()> print);
 
 private:
+    // The sheet from top to bottom.
+    QLayout* buildHeader(const registers::DuplicateInvoice& sheet);
+    QLayout* buildPartyRow(const registers::DuplicateInvoice& sheet);
+    QWidget* buildColumnsBar();
+    QWidget* buildLineRows(const registers::DuplicateInvoice& sheet);
+    QLayout* buildFooter(const registers::DuplicateInvoice& sheet);
+    QWidget* buildPrintButton(std::function<void()> print);
     QWidget* buildPopupSummaryRow(const QString& label, const QString& amount, bool isBold = false);
 };

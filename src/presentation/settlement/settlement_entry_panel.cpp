@@ -69,7 +69,22 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     column->setContentsMargins(18, 14, 18, 14);
     column->setSpacing(10);
     column->addWidget(plainTextLabel(QStringLiteral("settlementSectionHeading"), kind.sectionHeading));
+    column->addLayout(buildDetails(kind));
+    column->addLayout(buildEntryRow());
+    column->addWidget(plainTextLabel(QStringLiteral("settlementGridHeading"),
+                                     QStringLiteral("2. OUTSTANDING DISTRIBUTION MATRIX")));
+    buildGrid(grid);
+    column->addWidget(m_gridBody, 1);
+    column->addWidget(buildTotals());
+    m_saveHint->setWordWrap(true);
+    m_saveHint->hide();
+    column->addWidget(m_saveHint);
+    m_save->setMinimumHeight(46);
+    column->addWidget(m_save);
+}
 
+// The party, the payment mode (in the order the kind puts them) and the voucher date.
+QLayout* SettlementEntryPanel::buildDetails(const SettlementScreenKind& kind) {
     // The party button holds its caption as a label of its own, so a long name is cut, not the button.
     m_partyName->setObjectName(QStringLiteral("settlementPartyName"));
     auto* inside = new QHBoxLayout(m_partyButton);
@@ -92,8 +107,10 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     details->setColumnStretch(0, 3);
     details->setColumnStretch(1, 3);
     details->setColumnStretch(2, 2);
-    column->addLayout(details);
+    return details;
+}
 
+QLayout* SettlementEntryPanel::buildEntryRow() {
     auto* entry = new QHBoxLayout;
     entry->setSpacing(12);
     entry->addWidget(m_narration, 3);
@@ -105,10 +122,11 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     entry->addWidget(m_addRow, 0, Qt::AlignTop);
     m_fetch->setMinimumHeight(44);
     m_addRow->setMinimumHeight(44);
-    column->addLayout(entry);
+    return entry;
+}
 
-    column->addWidget(plainTextLabel(QStringLiteral("settlementGridHeading"),
-                                     QStringLiteral("2. OUTSTANDING DISTRIBUTION MATRIX")));
+// The allocation grid, behind its prompt and its empty line.
+void SettlementEntryPanel::buildGrid(AllocationGridModel* grid) {
     m_gridView->setObjectName(QStringLiteral("settlementGrid"));
     m_gridView->setModel(grid);
     m_gridView->setItemDelegate(m_delegate);
@@ -139,8 +157,9 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
         m_gridBody->addWidget(line);
     }
     m_gridBody->addWidget(m_gridView);
-    column->addWidget(m_gridBody, 1);
+}
 
+QWidget* SettlementEntryPanel::buildTotals() {
     auto* totals = new QGridLayout;
     totals->addWidget(
         plainTextLabel(QStringLiteral("settlementCaption"), QStringLiteral("TOTAL SPLIT ALLOCATED")), 0, 0);
@@ -152,12 +171,7 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     auto* totalsBox = new QFrame;
     totalsBox->setObjectName(QStringLiteral("settlementTotals"));
     totalsBox->setLayout(totals);
-    column->addWidget(totalsBox);
-    m_saveHint->setWordWrap(true);
-    m_saveHint->hide();
-    column->addWidget(m_saveHint);
-    m_save->setMinimumHeight(46);
-    column->addWidget(m_save);
+    return totalsBox;
 }
 
 void SettlementEntryPanel::showSaveHint(const QString& hint) {

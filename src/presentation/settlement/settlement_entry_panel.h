@@ -11,6 +11,7 @@ class DenseField;
 class DropDown;
 class ElidedLabel;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -43,6 +44,12 @@ public:
     void showSaveHint(const QString& hint);
 
 private:
+    // The constructor's steps, top to bottom.
+    QLayout* buildDetails(const SettlementScreenKind& kind);
+    QLayout* buildEntryRow();
+    void buildGrid(AllocationGridModel* grid);
+    QWidget* buildTotals();
+
     ElidedLabel* m_partyName;
     QPushButton* m_partyButton;
     DropDown* m_paymentMode;

@@ -1,9 +1,21 @@
 // The setup wizard's frame: the brand panel, the step indicator, the step area with its buttons,
-// and the red snack bar that reports a failed commit.
+// and the red snack bar that reports a failed commit; the walk through the steps, and the end of
+// the wizard, where the profile and the opening balances go to the data store in one save and the
+// dashboard takes over the whole window.
 #include "presentation/setup/setup_screen.h"
 
+#include "base/errors.h"
 #include "data/database_helper.h"
+#include "domain/number_readers.h"
+#include "platform/platform.h"
+#include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/setup/setup_brand_panel.h"
+#include "presentation/setup/setup_localization_step.h"
+#include "presentation/setup/setup_opening_step.h"
+#include "presentation/setup/setup_profile.h"
+#include "presentation/setup/setup_profile_step.h"
 #include "presentation/widgets/keyboard.h"
+#include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_scroll_area.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
@@ -12,31 +24,16 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
-
-QPixmap chartIcon() {
-    const qreal ratio = 2.0;
-    QPixmap pm(QSize(40, 40) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(theme::kPrimary);
-    p.drawRoundedRect(QRectF(0, 0, 40, 40), 10, 10);
-    p.setBrush(theme::kPrimaryContainer);
-    const qreal heights[] = {10, 18, 14, 24};
-    for (int i = 0; i < 4; ++i)
-        p.drawRoundedRect(QRectF(7 + i * 7, 32 - heights[i], 5, heights[i]), 1.5, 1.5);
-    return pm;
-}
 
 void repolish(QWidget* w) {
     w->style()->unpolish(w);
@@ -49,21 +46,14 @@ SetupScreen::SetupScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("setupScreen"));
     setAttribute(Qt::WA_StyledBackground);
     m_pageStack = new QStackedLayout(this);
-
-    auto* loadingPage = new QWidget;
-    loadingPage->setObjectName(QStringLiteral("setupLoadingPage"));
-    auto* loadingLayout = new QVBoxLayout(loadingPage);
-    auto* spinner = new Spinner(theme::kPrimary);
-    spinner->setObjectName(QStringLiteral("setupLoadingSpinner"));
-    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
-    m_pageStack->addWidget(loadingPage);
+    m_pageStack->addWidget(buildLoadingPage());
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("setupContent"));
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(buildBrandPanel(), 1);
+    row->addWidget(new setup::BrandPanel, 1);
     row->addWidget(buildWorkspacePanel(), 2);
     m_pageStack->addWidget(content);
 
@@ -73,40 +63,14 @@ SetupScreen::SetupScreen(QWidget* parent) : QWidget(parent) {
     QTimer::singleShot(0, this, &SetupScreen::fetchLocalizationMastersFromDb);
 }
 
-QWidget* SetupScreen::buildBrandPanel() {
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("setupBrandPanel"));
-    panel->setAttribute(Qt::WA_StyledBackground);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(40, 48, 40, 32);
-    layout->setSpacing(16);
-
-    auto* icon = new QLabel;
-    icon->setPixmap(chartIcon());
-    layout->addWidget(icon);
-
-    auto* title = new QLabel(QStringLiteral("Velquor\nSystem Suite v23"));
-    title->setObjectName(QStringLiteral("setupBrandTitle"));
-    title->setTextFormat(Qt::PlainText);
-    layout->addWidget(title);
-
-    auto* blurb =
-        new QLabel(QStringLiteral("Configure your core business identity, default operational settings, "
-                                  "regional tax regimes, and system parameters."));
-    blurb->setObjectName(QStringLiteral("setupBrandText"));
-    blurb->setTextFormat(Qt::PlainText);
-    blurb->setWordWrap(true);
-    layout->addWidget(blurb);
-    layout->addStretch();
-
-    // A number fixed for the run: derived from where the data-store object lives.
-    const QString hash = QString::number(qHash(reinterpret_cast<quintptr>(&DatabaseHelper::instance())));
-    auto* footer = new QLabel(QStringLiteral("Core Database Node Verified • Sync Code: ") + hash.left(3));
-    footer->setObjectName(QStringLiteral("setupSyncCode"));
-    footer->setTextFormat(Qt::PlainText);
-    footer->setWordWrap(true);
-    layout->addWidget(footer);
-    return panel;
+QWidget* SetupScreen::buildLoadingPage() {
+    auto* loadingPage = new QWidget;
+    loadingPage->setObjectName(QStringLiteral("setupLoadingPage"));
+    auto* loadingLayout = new QVBoxLayout(loadingPage);
+    auto* spinner = new Spinner(theme::kPrimary);
+    spinner->setObjectName(QStringLiteral("setupLoadingSpinner"));
+    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    return loadingPage;
 }
 
 QWidget* SetupScreen::buildStepIndicatorLine(int step, const QString& label) {
@@ -135,7 +99,13 @@ QWidget* SetupScreen::buildWorkspacePanel() {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(40, 32, 40, 24);
     layout->setSpacing(20);
+    layout->addLayout(buildStepIndicator());
+    layout->addWidget(buildStepArea(), 1);
+    layout->addWidget(buildButtonBar());
+    return panel;
+}
 
+QLayout* SetupScreen::buildStepIndicator() {
     auto* indicator = new QHBoxLayout;
     indicator->setSpacing(16);
     const QStringList labels = {QStringLiteral("Corporate Profile"), QStringLiteral("Localization & Tax"),
@@ -145,14 +115,21 @@ QWidget* SetupScreen::buildWorkspacePanel() {
         m_indicatorLines << line;
         indicator->addWidget(line, 1);
     }
-    layout->addLayout(indicator);
+    return indicator;
+}
 
+// The steps' card, scrolled when the window is short, and the page that stands in for it while
+// the wizard commits.
+QWidget* SetupScreen::buildStepArea() {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("setupStepCard"));
     setStyleRole(card, StyleRole::Card);
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(28, 24, 28, 24);
-    m_stepPages << buildProfileStep() << buildLocalizationStep() << buildOpeningStep();
+    m_profileStep = new setup::ProfileStep;
+    m_localizationStep = new setup::LocalizationStep;
+    m_openingStep = new setup::OpeningStep([this] { return m_localizationStep->selectedCurrency(); });
+    m_stepPages << m_profileStep << m_localizationStep << m_openingStep;
     for (QWidget* page : m_stepPages)
         cardLayout->addWidget(page);
     // Extra height goes below the step, never between its fields.
@@ -169,8 +146,10 @@ QWidget* SetupScreen::buildWorkspacePanel() {
     m_stepArea = new QStackedWidget;
     m_stepArea->addWidget(scroll);
     m_stepArea->addWidget(committing);
-    layout->addWidget(m_stepArea, 1);
+    return m_stepArea;
+}
 
+QWidget* SetupScreen::buildButtonBar() {
     m_buttonBar = new QWidget;
     auto* buttons = new QHBoxLayout(m_buttonBar);
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -183,11 +162,10 @@ QWidget* SetupScreen::buildWorkspacePanel() {
     buttons->addWidget(m_backButton);
     buttons->addStretch();
     buttons->addWidget(m_nextButton);
-    layout->addWidget(m_buttonBar);
 
     connect(m_backButton, &QPushButton::clicked, this, &SetupScreen::goBack);
     connect(m_nextButton, &QPushButton::clicked, this, &SetupScreen::goForward);
-    return panel;
+    return m_buttonBar;
 }
 
 // Brings everything outside the step fields in line with the state: which page, which step,
@@ -238,9 +216,9 @@ void SetupScreen::goForward() {
     clearStepErrors();
     ++m_currentStep;
     if (m_currentStep == 2)
-        refreshLocalization();
+        m_localizationStep->refreshLocalization();
     else
-        refreshOpeningCaption();
+        m_openingStep->refreshOpeningCaption();
     refreshChrome();
     focusStep();
 }
@@ -253,4 +231,84 @@ void SetupScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The step buttons sit at the foot of the window: messages float above them.
     SnackBar::keepClearOfFoot(this, m_buttonBar->sizeHint().height() + 16);
+}
+
+QString SetupScreen::selectedRegionCode() const {
+    return m_localizationStep->selectedRegionCode();
+}
+
+QString SetupScreen::selectedCurrencyCode() const {
+    return m_localizationStep->selectedCurrencyCode();
+}
+
+QString SetupScreen::stateText() const {
+    return m_localizationStep->stateText();
+}
+
+void SetupScreen::fetchLocalizationMastersFromDb() {
+    m_isLoading = true;
+    refreshChrome();
+    m_localizationStep->fetchLocalizationMasters();
+    m_isLoading = false;
+    refreshChrome();
+    focusStep();
+}
+
+bool SetupScreen::validateShownStep() {
+    switch (m_currentStep) {
+    case 1:
+        return m_profileStep->validate();
+    case 2:
+        return m_localizationStep->validate();
+    case 3:
+        return m_openingStep->validate();
+    }
+    return true;
+}
+
+void SetupScreen::clearStepErrors() {
+    m_profileStep->clearErrors();
+    m_localizationStep->clearErrors();
+    m_openingStep->clearErrors();
+}
+
+void SetupScreen::commitSetupWizardData() {
+    if (!validateShownStep())
+        return;
+    m_isCommitting = true;
+    refreshChrome();
+    try {
+        setup::Answers answers;
+        m_profileStep->fillAnswers(answers);
+        answers.stateText = m_localizationStep->stateText();
+        answers.taxId = m_localizationStep->taxIdText();
+        answers.taxEnabled = m_localizationStep->taxEnabled();
+        const QDateTime now = platform::clock().now();
+        const double cashOpening = numread::readDecimal(m_openingStep->cashOpeningText()).value.value_or(0.0);
+        const double bankOpening = numread::readDecimal(m_openingStep->bankOpeningText()).value.value_or(0.0);
+
+        const QVariantMap* region = m_localizationStep->selectedRegion();
+        if (!region)
+            throw std::runtime_error("no tax region is selected");
+        const QVariantMap* currency = m_localizationStep->selectedCurrency();
+        if (!currency)
+            throw std::runtime_error("no base currency is selected");
+
+        const QVariantMap profile = setup::buildCompanyProfile(answers, *region, *currency, now);
+        DatabaseHelper::instance().saveCompanyProfile(m_openingStep->bankName().trimmed(), profile,
+                                                      bankOpening, cashOpening);
+
+        if (Navigator* navigator = Navigator::of(this)) {
+            // This page goes with the rest of the stack; nothing of it may be touched after this.
+            navigator->replaceAll(new DashboardScreen);
+            return;
+        }
+    } catch (const std::exception& e) {
+        // The operator reads the error alone; the statement a storage error was running goes to the console.
+        if (dynamic_cast<const sqlite::DatabaseError*>(&e))
+            platform::log(QStringLiteral("System Setup Error: ") + errors::consoleText(e));
+        showError(QStringLiteral("System Setup Error: ") + errors::operatorText(e));
+    }
+    m_isCommitting = false;
+    refreshChrome();
 }

@@ -47,6 +47,25 @@ QString kindOf(const sqlite::RowView& row) {
 
 InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("inventoryAuditScreen"));
+    buildModels();
+    QFrame* bar = buildTopBar();
+    buildListPane();
+    buildDetailPane();
+
+    auto* panes = new QHBoxLayout;
+    // The list keeps room for its five columns on a small window.
+    m_listPane->setMinimumWidth(440);
+    panes->addWidget(m_listPane, 2);
+    panes->addWidget(m_detailPane, 3);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(bar);
+    column->addLayout(panes, 1);
+
+    refreshHeaders();
+}
+
+void InventoryAuditScreen::buildModels() {
     auto text = [](const char* fallback) {
         return [fallback](const QVariant& cell, const sqlite::RowView&) {
             return cell.isNull() ? QString::fromUtf8(fallback) : cell.toString();
@@ -90,7 +109,9 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
                  return money(realOrZero(row.value("quantity")) * realOrZero(row.value("rate")));
              })},
         this);
+}
 
+QFrame* InventoryAuditScreen::buildTopBar() {
     QHBoxLayout* actions = nullptr;
     QFrame* bar = stockTopBar(this, QStringLiteral("INVENTORY STOCK AUDIT VIEW"), &actions);
     auto* sync = new QToolButton;
@@ -99,8 +120,11 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
     sync->setToolTip(QStringLiteral("Reload Database Sync"));
     connect(sync, &QToolButton::clicked, this, &InventoryAuditScreen::refreshHeaders);
     actions->addWidget(sync);
+    return bar;
+}
 
-    // Left: search, band with its count, the list.
+// Left: search, band with its count, the list.
+void InventoryAuditScreen::buildListPane() {
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("inventoryAuditSearch"));
     m_search->setPlaceholderText(QStringLiteral("Search Voucher No / Party..."));
@@ -139,8 +163,10 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
     m_listPane = new QStackedWidget;
     m_listPane->addWidget(listRows);
     m_listPane->addWidget(centredPage(m_listError));
+}
 
-    // Right: prompt, error, or the document.
+// Right: prompt, error, or the document.
+void InventoryAuditScreen::buildDetailPane() {
     m_detailError = stockLabel(QStringLiteral("inventoryAuditDetailError"));
     m_detailError->setStyleSheet(QStringLiteral("color: #BA1A1A;"));
     m_profile = stockLabel(QStringLiteral("inventoryAuditProfile"));
@@ -188,18 +214,6 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
     m_detailPane->addWidget(prompt);
     m_detailPane->addWidget(centredPage(m_detailError));
     m_detailPane->addWidget(shown);
-
-    auto* panes = new QHBoxLayout;
-    // The list keeps room for its five columns on a small window.
-    m_listPane->setMinimumWidth(440);
-    panes->addWidget(m_listPane, 2);
-    panes->addWidget(m_detailPane, 3);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(bar);
-    column->addLayout(panes, 1);
-
-    refreshHeaders();
 }
 
 int InventoryAuditScreen::listedCount() const {

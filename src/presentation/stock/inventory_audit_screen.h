@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -24,6 +25,12 @@ public:
     int listedCount() const;
 
 private:
+    // The constructor's steps: the two models, the top bar, the documents' pane, the document's.
+    void buildModels();
+    QFrame* buildTopBar();
+    void buildListPane();
+    void buildDetailPane();
+
     void refreshHeaders();
     void onHeaderSelected(int listedRow);
     void applySearch();

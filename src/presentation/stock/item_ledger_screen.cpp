@@ -34,7 +34,30 @@ enum TablePage { TableSpinner, TableEmpty, TableRows };
 
 ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("itemLedgerScreen"));
+    buildModels();
+    QFrame* bar = buildTopBar();
 
+    auto* content = new QWidget;
+    auto* panes = new QHBoxLayout(content);
+    // The movements need the room more than the shelf does.
+    panes->addWidget(buildShelfPane(), 1);
+    panes->addWidget(buildDetailPane(), 3);
+
+    m_body = new QStackedWidget;
+    m_body->setObjectName(QStringLiteral("itemLedgerBody"));
+    m_body->addWidget(centredPage(new Spinner(theme::kPrimary)));
+    m_body->addWidget(content);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(bar);
+    column->addWidget(m_body, 1);
+
+    loadMasterProductShelf();
+}
+
+void ItemLedgerScreen::buildModels() {
     m_shelf = new RowSetModel({RowSetColumn(QStringLiteral("PRODUCT"), QStringLiteral("name")),
                                RowSetColumn(QStringLiteral("CODES"), QStringLiteral("item_code"))
                                    .withText([](const QVariant&, const sqlite::RowView& row) {
@@ -52,7 +75,9 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     m_visibleShelf = new RowRuleProxy(this);
     m_visibleShelf->setSourceModel(m_shelf);
     m_movements = new ItemMovementModel(this);
+}
 
+QFrame* ItemLedgerScreen::buildTopBar() {
     QHBoxLayout* actions = nullptr;
     QFrame* bar = stockTopBar(this, QStringLiteral("ITEM LEDGER"), &actions);
     auto* refresh = new QPushButton(QStringLiteral("REFRESH"));
@@ -60,8 +85,11 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     refresh->setProperty("outlined", true);
     connect(refresh, &QPushButton::clicked, this, &ItemLedgerScreen::loadMasterProductShelf);
     actions->addWidget(refresh);
+    return bar;
+}
 
-    // Left: the search field over the shelf.
+// Left: the search field over the shelf.
+QWidget* ItemLedgerScreen::buildShelfPane() {
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("itemLedgerSearch"));
     m_search->setPlaceholderText(
@@ -80,8 +108,11 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     leftColumn->setContentsMargins(0, 0, 0, 0);
     leftColumn->addWidget(m_search);
     leftColumn->addWidget(m_shelfView, 1);
+    return left;
+}
 
-    // Right: the product's cards over its movements.
+// Right: the product's cards over its movements.
+QWidget* ItemLedgerScreen::buildDetailPane() {
     m_productName = stockLabel(QStringLiteral("itemLedgerProductName"));
     QFont big = m_productName->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
@@ -126,25 +157,7 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
         QStringLiteral("itemLedgerSelectPrompt"),
         QStringLiteral("Select an inventory item from the left catalog panel to analyze tracks."))));
     m_detail->addWidget(selected);
-
-    auto* content = new QWidget;
-    auto* panes = new QHBoxLayout(content);
-    // The movements need the room more than the shelf does.
-    panes->addWidget(left, 1);
-    panes->addWidget(m_detail, 3);
-
-    m_body = new QStackedWidget;
-    m_body->setObjectName(QStringLiteral("itemLedgerBody"));
-    m_body->addWidget(centredPage(new Spinner(theme::kPrimary)));
-    m_body->addWidget(content);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(bar);
-    column->addWidget(m_body, 1);
-
-    loadMasterProductShelf();
+    return m_detail;
 }
 
 QWidget* ItemLedgerScreen::buildWorkspaceMetricHeaderCard(const QString& caption, QLabel* value,

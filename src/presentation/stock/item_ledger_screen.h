@@ -9,6 +9,7 @@
 #include <optional>
 
 class ItemMovementModel;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -29,6 +30,12 @@ public:
     int visibleShelfCount() const;
 
 private:
+    // The constructor's steps: the two models, the top bar, the shelf's pane, the product's.
+    void buildModels();
+    QFrame* buildTopBar();
+    QWidget* buildShelfPane();
+    QWidget* buildDetailPane();
+
     void loadMasterProductShelf();
     void loadHistoricalMovementLedgerForProduct(const QVariantMap& product);
     void performSearchFiltering();

@@ -52,6 +52,7 @@ ColumnFit::ColumnFit(QTableView* view, int giving, QList<int> squeezable)
     header->setResizeContentsPrecision(kMeasuredRows);
     m_viewport = view->viewport();
     m_viewport->installEventFilter(this);
+    view->installEventFilter(this);
     watchModel();
     refit();
 }
@@ -65,19 +66,43 @@ void ColumnFit::setShares(QList<double> shares) {
 
 void ColumnFit::watchModel() {
     QAbstractItemModel* model = m_view->model();
+    if (model == m_model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
     if (!model)
         return;
-    connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::refit, Qt::QueuedConnection);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFit::refit, Qt::QueuedConnection);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::refit, Qt::QueuedConnection);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnFit::refit, Qt::QueuedConnection);
-    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::refit, Qt::QueuedConnection);
+    connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::queueRefit);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFit::queueRefit);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::queueRefit);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnFit::queueRefit);
+    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::queueRefit);
+}
+
+void ColumnFit::queueRefit() {
+    if (m_refitQueued)
+        return;
+    m_refitQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refitQueued = false;
+            refit();
+        },
+        Qt::QueuedConnection);
 }
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
     // The viewport is compared as kept: while the view is being destroyed it can no longer be asked.
     if (watched == m_viewport && event->type() == QEvent::Resize)
         refit();
+    // A view given another model lays its items out again on a timer of its own; that timer is
+    // where the fit learns of the new model. (A timer never fires while the view is destroyed.)
+    if (event->type() == QEvent::Timer && watched == m_view && m_view->model() != m_model) {
+        watchModel();
+        queueRefit();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -126,6 +151,7 @@ int ColumnFit::cellsWidth(int column) const {
 }
 
 void ColumnFit::refit() {
+    watchModel();
     QHeaderView* header = m_view->horizontalHeader();
     const int count = header->count();
     if (m_fitting || count == 0)
@@ -173,4 +199,5 @@ void ColumnFit::refit() {
         if (!header->isSectionHidden(c))
             header->resizeSection(c, width[c]);
     m_fitting = false;
+    Q_EMIT refitted();
 }

@@ -3,11 +3,16 @@
 // to its head's width before any other column is cut. A head is never cut while the view has room.
 // Cells are measured over about a screenful of rows, and of each no more than a bounded prefix of
 // its text, so a list opens in the same time whatever the length of the texts it holds.
+// The fit follows the view's model, also one set after the fit was made, and lays the columns
+// out once for all the changes a model reports in one turn of the event loop.
 #pragma once
 
 #include "presentation/widgets/cell_text.h"
 
 #include <QObject>
+#include <QPointer>
+
+class QAbstractItemModel;
 
 #include <memory>
 
@@ -30,8 +35,12 @@ public:
     // giving and the squeezable columns.
     void setShares(QList<double> shares);
 
-    // Lays the columns out again (the view's width or its rows changed).
+    // Lays the columns out again now (the view's width or its rows changed).
     void refit();
+
+Q_SIGNALS:
+    // After every layout of the columns.
+    void refitted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,7 +48,10 @@ protected:
 private:
     class CutCell;
 
+    // Moves the watch to the view's model when it is another than the one watched.
     void watchModel();
+    // One refit on the next turn of the event loop, however many changes ask for it before then.
+    void queueRefit();
     // The rows whose cells are measured, by logical index.
     QList<int> measuredRows() const;
     // What the widest measured cell of the column asks for.
@@ -47,6 +59,8 @@ private:
 
     QTableView* m_view;
     QObject* m_viewport;
+    QPointer<QAbstractItemModel> m_model;
+    bool m_refitQueued = false;
     int m_giving;
     QList<int> m_squeezable;
     QList<double> m_shares;

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 namespace {
@@ -28,9 +29,9 @@ QStringList narrowest(const QStringList& words, int lines, const QFontMetrics& m
     return best;
 }
 
-class WrappedHeads final : public QIdentityProxyModel {
+class HeadsProxy final : public QIdentityProxyModel {
 public:
-    WrappedHeads(QHeaderView* header, int lines)
+    HeadsProxy(QHeaderView* header, int lines)
         : QIdentityProxyModel(header), m_header(header), m_lines(lines) {}
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -48,9 +49,42 @@ private:
 
 } // namespace
 
+WrappedHeads::WrappedHeads(int lines, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), m_lines(lines), m_heads(new HeadsProxy(this, lines)) {}
+
+void WrappedHeads::setModel(QAbstractItemModel* model) {
+    if (model == m_heads) {
+        QHeaderView::setModel(model);
+        return;
+    }
+    m_heads->setSourceModel(model);
+    QHeaderView::setModel(model ? m_heads : nullptr);
+}
+
+void WrappedHeads::setSelectionModel(QItemSelectionModel* selectionModel) {
+    if (selectionModel && selectionModel->model() != model())
+        return;
+    QHeaderView::setSelectionModel(selectionModel);
+}
+
 void wrapColumnHeads(QTableView* view, int lines) {
-    QHeaderView* header = view->horizontalHeader();
-    auto* heads = new WrappedHeads(header, lines);
-    heads->setSourceModel(view->model());
-    header->setModel(heads);
+    const QHeaderView* old = view->horizontalHeader();
+    auto* header = new WrappedHeads(lines, view);
+    header->setObjectName(old->objectName());
+    header->setHighlightSections(old->highlightSections());
+    header->setSectionsClickable(old->sectionsClickable());
+    header->setSectionsMovable(old->sectionsMovable());
+    header->setDefaultAlignment(old->defaultAlignment());
+    header->setStretchLastSection(old->stretchLastSection());
+    header->setCascadingSectionResizes(old->cascadingSectionResizes());
+    header->setMinimumSectionSize(old->minimumSectionSize());
+    header->setDefaultSectionSize(old->defaultSectionSize());
+    header->setResizeContentsPrecision(old->resizeContentsPrecision());
+    header->setSortIndicatorShown(old->isSortIndicatorShown());
+    header->setTextElideMode(old->textElideMode());
+    if (old->count() > 0)
+        header->setSectionResizeMode(old->sectionResizeMode(0));
+    const bool hidden = old->isHidden();
+    view->setHorizontalHeader(header);
+    header->setHidden(hidden);
 }

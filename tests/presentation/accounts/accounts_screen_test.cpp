@@ -6,9 +6,9 @@
 #include "presentation/accounts/account_groups_model.h"
 #include "presentation/accounts/accounts_screen.h"
 #include "presentation/accounts/add_account_head_dialog.h"
-#include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/parties/ledger_screen_fixture.h"
 #include "presentation/widgets/navigator.h"
+#include "support/ui/dashboard_cards.h"
 #include "support/ui/screen_driver.h"
 
 #include "data/stores/party_store.h"
@@ -470,18 +470,7 @@ TEST_F(AccountsScreenTest, AFailingLoadKeepsTheSpinnerWithTheWayBack) {
 
 TEST_F(AccountsScreenTest, TheDashboardsExpenseHeadsCardOpensIt) {
     Navigator nav;
-    auto* dashboard = new DashboardScreen;
-    nav.push(dashboard);
-    nav.resize(1400, 900);
-    nav.show();
-    QWidget* card = nullptr;
-    for (QWidget* w : dashboard->findChildren<QWidget*>("launcherCard"))
-        if (w->property("launcherTitle").toString() == "EXPENSE HEADS (COA)")
-            card = w;
-    ASSERT_NE(card, nullptr);
-    QTest::mouseClick(card, Qt::LeftButton);
-    ASSERT_EQ(nav.depth(), 2);
-    auto* screen = qobject_cast<AccountsScreen*>(nav.top());
+    auto* screen = qobject_cast<AccountsScreen*>(ui::openFromDashboardCard(nav, "EXPENSE HEADS (COA)"));
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->accounts().isEmpty());
     ScreenDriver(screen).click("pageHeaderBack");

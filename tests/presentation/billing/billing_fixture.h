@@ -19,6 +19,7 @@
 #include "support/schema_probe.h"
 #include "support/ui/dialog_answers.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/snack_reading.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -136,14 +137,8 @@ protected:
         return out;
     }
 
-    QString snackText() const {
-        const SnackBar* bar = SnackBar::of(m_screen.get());
-        return bar && bar->isVisible() ? bar->text() : QString();
-    }
-    QColor snackColour() const {
-        const SnackBar* bar = SnackBar::of(m_screen.get());
-        return bar ? bar->colour() : QColor();
-    }
+    QString snackText() const { return ui::shownSnackText(m_screen.get()); }
+    QColor snackColour() const { return ui::snackColourOf(m_screen.get()); }
 
     QStringList rows(const QString& sql, const sqlite::Args& args = {}) {
         return rowsAsText(db(), sql, args);

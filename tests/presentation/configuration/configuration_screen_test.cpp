@@ -6,6 +6,7 @@
 #include "presentation/parties/ledger_screen_fixture.h"
 #include "presentation/widgets/marked_label.h"
 #include "presentation/widgets/navigator.h"
+#include "support/books_snapshot.h"
 #include "support/fake_process_control.h"
 #include "support/row_reading.h"
 #include "support/ui/glyph_faults.h"
@@ -57,13 +58,8 @@ protected:
         return firstRow(db(), QStringLiteral("SELECT * FROM company_profile WHERE id = 1"));
     }
     QStringList everythingButTheProfile() {
-        QStringList out;
-        for (const char* table : {"products", "chart_of_accounts", "voucher_headers", "voucher_lines",
-                                  "voucher_sequences", "party_outstanding_ledger"})
-            for (const QString& row :
-                 rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table))))
-                out << QLatin1String(table) + QLatin1Char(':') + row;
-        return out;
+        return tableRows(db(), {"products", "chart_of_accounts", "voucher_headers", "voucher_lines",
+                                "voucher_sequences", "party_outstanding_ledger"});
     }
 
     std::unique_ptr<Navigator> m_nav;

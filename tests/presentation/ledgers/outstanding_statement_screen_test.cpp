@@ -1,7 +1,6 @@
 // The outstanding statement driven as an operator would: a party's lines, running balances and
 // closing position, the age bands under a fixed clock, the search, the export read back from the
 // PDF, the failures that leave the screen as it was, and the way in from the dashboard.
-#include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/ledgers/outstanding_statement_screen.h"
 #include "presentation/parties/ledger_screen_fixture.h"
 #include "presentation/widgets/navigator.h"
@@ -9,6 +8,7 @@
 #include "support/pdf_lines.h"
 #include "support/pdf_reading.h"
 #include "support/small_book.h"
+#include "support/ui/dashboard_cards.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
 #include "support/ui/table_texts.h"
@@ -235,18 +235,7 @@ TEST_F(OutstandingStatementScreenTest, AFailedRegistryLoadListsNoPartiesAndWrite
 
 TEST_F(OutstandingStatementScreenTest, TheDashboardsOutstandingCardOpensIt) {
     Navigator nav;
-    auto* dashboard = new DashboardScreen;
-    nav.push(dashboard);
-    nav.resize(1400, 900);
-    nav.show();
-    QWidget* card = nullptr;
-    for (QWidget* w : dashboard->findChildren<QWidget*>("launcherCard"))
-        if (w->findChild<QLabel*>("launcherCardTitle")->text() == "OUTSTANDING")
-            card = w;
-    ASSERT_NE(card, nullptr);
-    QTest::mouseClick(card, Qt::LeftButton);
-    ASSERT_EQ(nav.depth(), 2);
-    auto* screen = qobject_cast<OutstandingStatementScreen*>(nav.top());
+    auto* screen = qobject_cast<OutstandingStatementScreen*>(ui::openFromDashboardCard(nav, "OUTSTANDING"));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->visiblePartyCount(), 3);
     ScreenDriver(screen).click("pageHeaderBack");

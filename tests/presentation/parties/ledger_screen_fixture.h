@@ -5,10 +5,12 @@
 
 #include "presentation/widgets/snack_bar.h"
 #include "support/books_check.h"
+#include "support/books_snapshot.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
 #include "support/ui/dialog_answers.h"
+#include "support/ui/snack_reading.h"
 
 #include <QTest>
 
@@ -51,24 +53,13 @@ protected:
 
     // Every row of the tables a party or a head can write.
     QStringList everything() {
-        QStringList out;
-        for (const char* table :
-             {"chart_of_accounts", "voucher_headers", "voucher_lines", "party_outstanding_ledger"})
-            for (const QString& row :
-                 rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table))))
-                out << QLatin1String(table) + QLatin1Char(':') + row;
-        return out;
+        return tableRows(
+            db(), {"chart_of_accounts", "voucher_headers", "voucher_lines", "party_outstanding_ledger"});
     }
 
     // What the snack bar over `screen` shows, or empty text while it shows nothing.
-    static QString snackText(const QWidget* screen) {
-        const SnackBar* bar = SnackBar::of(screen);
-        return bar && bar->isVisible() ? bar->text() : QString();
-    }
-    static QColor snackColour(const QWidget* screen) {
-        const SnackBar* bar = SnackBar::of(screen);
-        return bar ? bar->colour() : QColor();
-    }
+    static QString snackText(const QWidget* screen) { return ui::shownSnackText(screen); }
+    static QColor snackColour(const QWidget* screen) { return ui::snackColourOf(screen); }
 
     ui::DialogAnswers m_answers;
 };

@@ -18,6 +18,7 @@
 #include "support/ui/dialog_answers.h"
 #include "support/ui/fake_file_open_dialog.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/snack_reading.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -102,10 +103,7 @@ protected:
         auto* label = m_driver.named<QLabel>(field + "Error");
         return label && label->isVisibleTo(m_screen) ? label->text() : QString();
     }
-    QString snackText() const {
-        const SnackBar* bar = SnackBar::of(m_screen);
-        return bar && bar->isVisible() ? bar->text() : QString();
-    }
+    QString snackText() const { return ui::shownSnackText(m_screen); }
     void expectSuccessMessage(const QString& text) const {
         EXPECT_EQ(snackText(), text);
         if (const SnackBar* bar = SnackBar::of(m_screen)) {

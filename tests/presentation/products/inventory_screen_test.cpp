@@ -4,6 +4,7 @@
 #include "inventory_fixture.h"
 
 #include "presentation/dashboard/dashboard_screen.h"
+#include "support/ui/dashboard_cards.h"
 #include "support/ui/screenshots.h"
 
 #include <QLineEdit>
@@ -638,23 +639,12 @@ TEST_F(InventoryScreenTest, AFailedLoadAtOpeningIsReportedAndLeavesTheScreenIdle
 
 TEST_F(InventoryScreenCreateTest, TheDashboardCardOpensTheScreenAndItsBackButtonClosesIt) {
     Navigator nav;
-    auto* dash = new DashboardScreen;
-    nav.push(dash);
-    nav.resize(1366, 768);
-    nav.show();
-    QWidget* card = nullptr;
-    for (QWidget* w : dash->findChildren<QWidget*>("launcherCard"))
-        if (w->findChild<QLabel*>("launcherCardTitle")->text() == "PRODUCTS / ITEMS")
-            card = w;
-    ASSERT_NE(card, nullptr);
-    QTest::mouseClick(card, Qt::LeftButton);
-    ASSERT_EQ(nav.depth(), 2);
-    auto* screen = qobject_cast<InventoryScreen*>(nav.top());
+    auto* screen = qobject_cast<InventoryScreen*>(ui::openFromDashboardCard(nav, "PRODUCTS / ITEMS"));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->focusProxy(), screen->findChild<QWidget*>("inventoryName"));
     QTest::mouseClick(screen->findChild<QToolButton*>("pageHeaderBack"), Qt::LeftButton);
     EXPECT_EQ(nav.depth(), 1);
-    EXPECT_EQ(nav.top(), dash);
+    EXPECT_NE(qobject_cast<DashboardScreen*>(nav.top()), nullptr);
 }
 
 } // namespace

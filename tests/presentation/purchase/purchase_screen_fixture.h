@@ -10,6 +10,7 @@
 #include "presentation/purchase/supplier_picker_dialog.h"
 #include "presentation/widgets/navigator.h"
 #include "support/books_check.h"
+#include "support/books_snapshot.h"
 #include "support/company_fixture.h"
 #include "support/fake_print_dialog.h"
 #include "support/fresh_database.h"
@@ -172,16 +173,7 @@ protected:
         return rowsAsText(db(), sql, args);
     }
     // Every table a posting writes or advances.
-    QStringList everything() {
-        QStringList out;
-        for (const char* table :
-             {"voucher_headers", "voucher_lines", "inventory_vouchers", "inventory_voucher_items", "products",
-              "party_outstanding_ledger", "chart_of_accounts", "voucher_sequences"})
-            for (const QString& row :
-                 rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table))))
-                out << QLatin1String(table) + QLatin1Char(':') + row;
-        return out;
-    }
+    QStringList everything() { return booksSnapshot(db()); }
 
     // Every statement on the helper's handle is interrupted, so that any read fails: at once, or
     // (with `afterNextCommit`) from the first statement after the next COMMIT.

@@ -2,6 +2,7 @@
 // tax split by the states and the regime, tax off, the guards' refusals that leave everything as
 // it was, the lock from the press, NEW RETURN, and PRINT of the note as it was posted.
 #include "presentation/returns/return_screen_fixture.h"
+#include "support/books_snapshot.h"
 #include "support/pdf_reading.h"
 
 #include <QLineEdit>
@@ -54,16 +55,7 @@ protected:
             .join("")
             .toLongLong();
     }
-    QStringList everything() {
-        QStringList out;
-        for (const char* table :
-             {"voucher_headers", "voucher_lines", "inventory_vouchers", "inventory_voucher_items", "products",
-              "party_outstanding_ledger", "chart_of_accounts", "voucher_sequences"})
-            for (const QString& row :
-                 rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table))))
-                out << QLatin1String(table) + QLatin1Char(':') + row;
-        return out;
-    }
+    QStringList everything() { return booksSnapshot(db()); }
     static QString n(qint64 v) { return QString::number(v); }
 };
 

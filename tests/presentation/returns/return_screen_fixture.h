@@ -17,6 +17,7 @@
 #include "support/posting_scenarios.h"
 #include "support/schema_probe.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/snack_reading.h"
 
 #include <QLabel>
 #include <QListView>
@@ -158,14 +159,8 @@ protected:
     QString text(const QString& name) { return m_driver.textOf(name); }
     bool shown(const QString& name) { return m_driver.isShown(name); }
 
-    QString snackText() const {
-        const SnackBar* bar = SnackBar::of(m_screen.get());
-        return bar && bar->isVisible() ? bar->text() : QString();
-    }
-    QColor snackColour() const {
-        const SnackBar* bar = SnackBar::of(m_screen.get());
-        return bar ? bar->colour() : QColor();
-    }
+    QString snackText() const { return ui::shownSnackText(m_screen.get()); }
+    QColor snackColour() const { return ui::snackColourOf(m_screen.get()); }
 
     QStringList rows(const QString& sql, const sqlite::Args& args = {}) {
         return rowsAsText(db(), sql, args);

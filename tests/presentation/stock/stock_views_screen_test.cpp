@@ -11,6 +11,7 @@
 #include "support/small_book.h"
 #include "support/ui/dialog_answers.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/snack_reading.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -46,10 +47,7 @@ protected:
         const QRect rect = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    static QString snackText(const QWidget* w) {
-        const SnackBar* bar = SnackBar::of(w);
-        return bar && bar->isVisible() ? bar->text() : QString();
-    }
+    static QString snackText(const QWidget* w) { return ui::shownSnackText(w); }
 
     ui::DialogAnswers m_answers;
 };

@@ -1,6 +1,6 @@
 // The dashboard's launchers as widgets: the grid of cards, the collapsible section of chips and
 // the exit chip.
-#include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/dashboard/dashboard_launcher_panel.h"
 
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/elided_label.h"
@@ -15,15 +15,32 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using dashboard::ScreenFactory;
+namespace dashboard {
 
 namespace {
 
 constexpr int kCardMaxHeight = 104;
 
+QLabel* sectionHeading(const QString& text) {
+    auto* label = new QLabel(text);
+    setStyleRole(label, StyleRole::SectionHeading);
+    return label;
+}
+
 } // namespace
 
-QWidget* DashboardScreen::buildLauncherGrid() {
+LauncherPanel::LauncherPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("dashboardStations"));
+    auto* stationsColumn = new QVBoxLayout(this);
+    stationsColumn->setContentsMargins(0, 0, 4, 0);
+    stationsColumn->setSpacing(10);
+    stationsColumn->addWidget(sectionHeading(QStringLiteral("DAILY BUSINESS STATIONS")));
+    stationsColumn->addWidget(buildLauncherGrid(), 1);
+    stationsColumn->addWidget(buildAdvancedSection());
+    stationsColumn->addStretch(0);
+}
+
+QWidget* LauncherPanel::buildLauncherGrid() {
     auto* grid = new QWidget;
     grid->setObjectName(QStringLiteral("launcherGrid"));
     auto* layout = new QGridLayout(grid);
@@ -37,7 +54,7 @@ QWidget* DashboardScreen::buildLauncherGrid() {
         layout->addWidget(card, i / dashboard::kLauncherColumns, i % dashboard::kLauncherColumns);
         // The dashboard has no field to type into: it opens with the first station ready for Enter.
         if (i == 0)
-            setFocusProxy(card);
+            m_firstCard = card;
     }
     for (int c = 0; c < dashboard::kLauncherColumns; ++c)
         layout->setColumnStretch(c, 1);
@@ -49,8 +66,8 @@ QWidget* DashboardScreen::buildLauncherGrid() {
     return grid;
 }
 
-QWidget* DashboardScreen::buildModuleLauncherCard(const QColor& color, ScreenFactory open, Glyph glyph,
-                                                  const QString& subtitle, const QString& title) {
+QWidget* LauncherPanel::buildModuleLauncherCard(const QColor& color, ScreenFactory open, Glyph glyph,
+                                                const QString& subtitle, const QString& title) {
     auto* card = new ClickableCard;
     card->setObjectName(QStringLiteral("launcherCard"));
     setStyleRole(card, StyleRole::ActionCard);
@@ -82,11 +99,11 @@ QWidget* DashboardScreen::buildModuleLauncherCard(const QColor& color, ScreenFac
     auto* chevron = new QLabel;
     chevron->setPixmap(glyphPixmap(Glyph::ChevronRight, theme::kChevron, 16));
     row->addWidget(chevron);
-    connect(card, &ClickableCard::clicked, this, [this, open] { launch(open); });
+    connect(card, &ClickableCard::clicked, this, [this, open] { Q_EMIT launchRequested(open); });
     return card;
 }
 
-QWidget* DashboardScreen::buildAdvancedSection() {
+QWidget* LauncherPanel::buildAdvancedSection() {
     auto* section = new QFrame;
     section->setObjectName(QStringLiteral("advancedSection"));
     auto* column = new QVBoxLayout(section);
@@ -100,7 +117,7 @@ QWidget* DashboardScreen::buildAdvancedSection() {
     m_advancedToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_advancedToggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_advancedToggle->setIconSize({20, 20});
-    connect(m_advancedToggle, &QToolButton::toggled, this, &DashboardScreen::setAdvancedExpanded);
+    connect(m_advancedToggle, &QToolButton::toggled, this, &LauncherPanel::setAdvancedExpanded);
     column->addWidget(m_advancedToggle);
 
     m_advancedBody = new QWidget;
@@ -120,28 +137,28 @@ QWidget* DashboardScreen::buildAdvancedSection() {
     return section;
 }
 
-QWidget* DashboardScreen::buildMiniLauncher(ScreenFactory open, Glyph glyph, const QString& label) {
+QWidget* LauncherPanel::buildMiniLauncher(ScreenFactory open, Glyph glyph, const QString& label) {
     auto* chip = new QPushButton(glyphIcon(glyph, theme::kNavy, 16), label);
     chip->setObjectName(QStringLiteral("launcherChip"));
     setStyleRole(chip, StyleRole::Chip);
     chip->setIconSize({16, 16});
     chip->setCursor(Qt::PointingHandCursor);
-    connect(chip, &QPushButton::clicked, this, [this, open] { launch(open); });
+    connect(chip, &QPushButton::clicked, this, [this, open] { Q_EMIT launchRequested(open); });
     return chip;
 }
 
-QWidget* DashboardScreen::buildExitLauncher() {
+QWidget* LauncherPanel::buildExitLauncher() {
     auto* chip =
         new QPushButton(glyphIcon(Glyph::Power, theme::kDanger, 16), QStringLiteral("Exit Application"));
     chip->setObjectName(QStringLiteral("exitApplicationChip"));
     setStyleRole(chip, StyleRole::DangerChip);
     chip->setIconSize({16, 16});
     chip->setCursor(Qt::PointingHandCursor);
-    connect(chip, &QPushButton::clicked, this, &DashboardScreen::exitApplication);
+    connect(chip, &QPushButton::clicked, this, &LauncherPanel::exitRequested);
     return chip;
 }
 
-void DashboardScreen::setAdvancedExpanded(bool expanded) {
+void LauncherPanel::setAdvancedExpanded(bool expanded) {
     {
         const QSignalBlocker quiet(m_advancedToggle);
         m_advancedToggle->setChecked(expanded);
@@ -149,3 +166,5 @@ void DashboardScreen::setAdvancedExpanded(bool expanded) {
     m_advancedToggle->setIcon(glyphIcon(expanded ? Glyph::ExpandLess : Glyph::ExpandMore, theme::kNavy, 20));
     m_advancedBody->setVisible(expanded);
 }
+
+} // namespace dashboard

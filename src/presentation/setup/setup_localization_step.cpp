@@ -1,78 +1,32 @@
-// The setup wizard's three steps: the company's identity, its localisation and tax context, and
-// the opening balances; with the checks a step button runs over the fields shown.
+// The localisation step: its controls, the reads of the localisation masters, and what a region
+// choice or the tax switch brings with it: the regime's currency and state, and the region's tax
+// components.
+#include "presentation/setup/setup_localization_step.h"
+
+#include "base/errors.h"
+#include "data/database_helper.h"
+#include "domain/number_text.h"
+#include "platform/platform.h"
 #include "presentation/setup/setup_profile.h"
-#include "presentation/setup/setup_screen.h"
+#include "presentation/setup/setup_step_parts.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/switch.h"
-
-#include "domain/money.h"
-#include "domain/number_readers.h"
-#include "domain/number_text.h"
-#include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QSignalBlocker>
-#include <QTimer>
+#include <QVBoxLayout>
 
-#include <optional>
+namespace setup {
 
 namespace {
 
 const QString kIndianGst = QStringLiteral("INDIAN_GST");
 const QString kUaeVat = QStringLiteral("UAE_VAT");
-
-FormField::Check required(const QString& message) {
-    return [message](const QString& text) { return text.trimmed().isEmpty() ? message : QString(); };
-}
-
-// An opening too large to keep exactly is refused rather than stored as some other amount; one with
-// more decimals than the chosen currency keeps would be journalled below its minor unit.
-QString amountCheck(const QString& text, int places) {
-    const numread::Reading<double> reading = numread::readDecimal(text);
-    if (!reading)
-        return reading.message(QStringLiteral("Provide a valid decimal entry."));
-    return money::fitsPlaces(text, places) ? QString() : money::tooManyPlacesText(places);
-}
-
-// A small round badge with a glyph ("i" for information, "!" for a warning).
-QLabel* badge(const QColor& colour, const QString& glyph) {
-    const qreal ratio = 2.0;
-    QPixmap pm(QSize(22, 22) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawEllipse(QRectF(1, 1, 20, 20));
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(13);
-    p.setFont(f);
-    p.setPen(theme::kWhite);
-    p.drawText(QRectF(1, 1, 20, 20), Qt::AlignCenter, glyph);
-    p.end();
-    auto* label = new QLabel;
-    label->setPixmap(pm);
-    label->setFixedSize(22, 22);
-    return label;
-}
-
-QLabel* plainLabel(const QString& text, std::optional<StyleRole> role = std::nullopt) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (role)
-        setStyleRole(label, *role);
-    return label;
-}
+const QString kUsSalesTax = QStringLiteral("US_SALES_TAX");
 
 QComboBox* listedDropdown(const QString& name, const QStringList& entries) {
     auto* combo = new DropDown;
@@ -99,61 +53,24 @@ QString rateText(const QVariant& rate) {
 
 } // namespace
 
-QWidget* SetupScreen::buildStepHeading(const QString& title, const QString& line, QLabel** lineLabel) {
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->setSpacing(4);
-    layout->addWidget(plainLabel(title, StyleRole::FormHeading));
-    if (lineLabel) {
-        *lineLabel = plainLabel(line, StyleRole::FormLine);
-        layout->addWidget(*lineLabel);
-    }
-    return box;
-}
-
-QWidget* SetupScreen::buildProfileStep() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("setupStep1"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
-    layout->addWidget(buildStepHeading(QStringLiteral("BUSINESS PROFILE DEFINITION"), QString()));
-
-    m_companyName =
-        new FormField(QStringLiteral("setupCompanyName"), QStringLiteral("Legal Registered Company Name *"),
-                      QStringLiteral("e.g. Sunrise Traders Private Limited"),
-                      required(QStringLiteral("Company identity required.")));
-    m_phone = new FormField(QStringLiteral("setupPhone"), QStringLiteral("Official Phone Number *"),
-                            QStringLiteral("e.g. +91 98400 12345"),
-                            required(QStringLiteral("Contact number required.")));
-    m_email = new FormField(QStringLiteral("setupEmail"), QStringLiteral("Official Email Address"),
-                            QStringLiteral("e.g. accounts@sunrisetraders.in"));
-    m_address = new FormField(QStringLiteral("setupAddress"), QStringLiteral("Location of the Business *"),
-                              QStringLiteral("Street details, Block location..."),
-                              required(QStringLiteral("Physical location data required.")), 2);
-
-    auto* pair = new QHBoxLayout;
-    pair->setSpacing(16);
-    pair->addWidget(m_phone, 1);
-    pair->addWidget(m_email, 1);
-    layout->addWidget(m_companyName);
-    layout->addLayout(pair);
-    layout->addWidget(m_address);
-    return page;
-}
-
-QWidget* SetupScreen::buildLocalizationStep() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("setupStep2"));
-    auto* layout = new QVBoxLayout(page);
+LocalizationStep::LocalizationStep(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("setupStep2"));
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
     QLabel* line = nullptr;
     layout->addWidget(buildStepHeading(
         QStringLiteral("LOCALIZATION REGIME & TAX CONTEXTS"),
         QStringLiteral("Configure tax rulesets and corporate transactional frameworks."), &line));
+    layout->addWidget(buildTaxSwitchRow());
+    layout->addLayout(buildRegionAndCurrency());
+    buildStateControls(layout);
+    layout->addWidget(buildTaxIdField());
+    layout->addWidget(buildBreakdownBlock());
+    layout->addWidget(buildSuspendedBox());
+}
 
+QWidget* LocalizationStep::buildTaxSwitchRow() {
     auto* switchRow = new QFrame;
     switchRow->setObjectName(QStringLiteral("setupTaxSwitchRow"));
     auto* switchLayout = new QHBoxLayout(switchRow);
@@ -169,9 +86,11 @@ QWidget* SetupScreen::buildLocalizationStep() {
     m_taxSwitch->setObjectName(QStringLiteral("setupTaxSwitch"));
     switchLayout->addLayout(switchTexts, 1);
     switchLayout->addWidget(m_taxSwitch, 0, Qt::AlignVCenter);
-    layout->addWidget(switchRow);
-    connect(m_taxSwitch, &QAbstractButton::clicked, this, &SetupScreen::setTaxSwitch);
+    connect(m_taxSwitch, &QAbstractButton::clicked, this, &LocalizationStep::setTaxSwitch);
+    return switchRow;
+}
 
+QHBoxLayout* LocalizationStep::buildRegionAndCurrency() {
     m_regionCombo = new DropDown;
     m_regionCombo->setObjectName(QStringLiteral("setupRegion"));
     connect(m_regionCombo, &QComboBox::activated, this,
@@ -186,8 +105,11 @@ QWidget* SetupScreen::buildLocalizationStep() {
                     1);
     pair->addWidget(
         labelledDropDown(QStringLiteral("Operating System Base Currency Account *"), m_currencyCombo), 1);
-    layout->addLayout(pair);
+    return pair;
+}
 
+// The state is chosen from a list under GST and VAT, and typed anywhere else.
+void LocalizationStep::buildStateControls(QVBoxLayout* layout) {
     m_indianStateCombo = listedDropdown(QStringLiteral("setupIndianState"), setup::indianStates());
     m_indianStateBox =
         labelledDropDown(QStringLiteral("STATE / UNION TERRITORY JURISDICTION *"), m_indianStateCombo);
@@ -204,14 +126,18 @@ QWidget* SetupScreen::buildLocalizationStep() {
     layout->addWidget(m_indianStateBox);
     layout->addWidget(m_emirateBox);
     layout->addWidget(m_stateField);
+}
 
+FormField* LocalizationStep::buildTaxIdField() {
     m_taxId = new FormField(QStringLiteral("setupTaxId"), QString(), QString(), [this](const QString& text) {
         return text.trimmed().isEmpty() ? QStringLiteral("Statutory ") + m_taxLabel +
                                               QStringLiteral(" identification number is strictly mandatory.")
                                         : QString();
     });
-    layout->addWidget(m_taxId);
+    return m_taxId;
+}
 
+QWidget* LocalizationStep::buildBreakdownBlock() {
     m_breakdownBlock = new QWidget;
     auto* blockLayout = new QVBoxLayout(m_breakdownBlock);
     blockLayout->setContentsMargins(0, 0, 0, 0);
@@ -225,8 +151,10 @@ QWidget* SetupScreen::buildLocalizationStep() {
     m_breakdownLines->setSpacing(8);
     blockLayout->addWidget(m_breakdownCaption);
     blockLayout->addWidget(box);
-    layout->addWidget(m_breakdownBlock);
+    return m_breakdownBlock;
+}
 
+QWidget* LocalizationStep::buildSuspendedBox() {
     m_suspendedBox = new QFrame;
     m_suspendedBox->setObjectName(QStringLiteral("setupTaxSuspendedBox"));
     auto* suspended = new QHBoxLayout(m_suspendedBox);
@@ -242,44 +170,128 @@ QWidget* SetupScreen::buildLocalizationStep() {
                    StyleRole::WarningText));
     suspended->addWidget(badge(theme::kWarning, QStringLiteral("!")), 0, Qt::AlignTop);
     suspended->addLayout(suspendedTexts, 1);
-    layout->addWidget(m_suspendedBox);
-    return page;
+    return m_suspendedBox;
 }
 
-QWidget* SetupScreen::buildOpeningStep() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("setupStep3"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
-    layout->addWidget(
-        buildStepHeading(QStringLiteral("FINANCIAL OPENING BALANCES"), QString(), &m_openingLine));
-
-    const FormField::Check openingCheck = [this](const QString& text) {
-        return amountCheck(text, openingPlaces());
-    };
-    m_cashOpening = new FormField(QStringLiteral("setupCashOpening"), QStringLiteral("Cash in Hand *"),
-                                  QString(), openingCheck);
-    m_bankName =
-        new FormField(QStringLiteral("setupBankName"), QStringLiteral("Bank Name (Primary Account) *"),
-                      QStringLiteral("e.g. HDFC Bank, Emirates NBD"));
-    m_bankOpening = new FormField(QStringLiteral("setupBankOpening"),
-                                  QStringLiteral("Bank Opening Balance *"), QString(), openingCheck);
-    m_cashOpening->setText(QStringLiteral("0.00"));
-    m_bankName->setText(QStringLiteral("STATE BANK OF INDIA"));
-    m_bankOpening->setText(QStringLiteral("0.00"));
-    for (FormField* amount : {m_cashOpening, m_bankOpening}) {
-        amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        amount->lineEdit()->installEventFilter(this);
+void LocalizationStep::fetchLocalizationMasters() {
+    try {
+        DatabaseHelper& helper = DatabaseHelper::instance();
+        const sqlite::RowSet currencies = helper.getCurrencyMasterList();
+        const sqlite::RowSet regions = helper.getRegionMasterList();
+        // Both lists or neither: a half-loaded set of masters would offer a region without its currency.
+        m_currencies = currencies.toMaps();
+        m_regions = regions.toMaps();
+        if (!m_regions.isEmpty()) {
+            const QVariantMap* chosen = &m_regions.first();
+            for (const QVariantMap& r : m_regions) {
+                if (r.value("tax_regime").toString() == kIndianGst) {
+                    chosen = &r;
+                    break;
+                }
+            }
+            m_selectedRegionCode = chosen->value("region_code").toString();
+            m_stateText = chosen->value("country_name").toString() == QStringLiteral("India")
+                              ? QStringLiteral("TAMIL NADU")
+                              : QStringLiteral("Main Capital District");
+        }
+        if (!m_currencies.isEmpty()) {
+            const QVariantMap* chosen = &m_currencies.first();
+            for (const QVariantMap& c : m_currencies) {
+                if (c.value("currency_code").toString() == QStringLiteral("INR")) {
+                    chosen = &c;
+                    break;
+                }
+            }
+            m_selectedCurrencyCode = chosen->value("currency_code").toString();
+        }
+    } catch (const std::exception& e) {
+        platform::log(QStringLiteral("Failed to load setup parameter masters lookup: ") +
+                      errors::consoleText(e));
     }
-    layout->addWidget(m_cashOpening);
-    layout->addWidget(m_bankName);
-    layout->addWidget(m_bankOpening);
-    return page;
+
+    {
+        const QSignalBlocker blockRegions(m_regionCombo);
+        const QSignalBlocker blockCurrencies(m_currencyCombo);
+        m_regionCombo->clear();
+        for (const QVariantMap& r : m_regions)
+            m_regionCombo->addItem(r.value("country_name").toString() + QStringLiteral(" (") +
+                                       r.value("tax_regime").toString() + QStringLiteral(")"),
+                                   r.value("region_code").toString());
+        m_currencyCombo->clear();
+        for (const QVariantMap& c : m_currencies)
+            m_currencyCombo->addItem(c.value("name").toString() + QStringLiteral(" (") +
+                                         c.value("symbol").toString() + QStringLiteral(" - ") +
+                                         c.value("currency_code").toString() + QStringLiteral(")"),
+                                     c.value("currency_code").toString());
+    }
+    refreshLocalization();
 }
 
-// Redraws step 2 from the state: the choices shown, which state control, and the tax blocks.
-void SetupScreen::refreshLocalization() {
+const QVariantMap* LocalizationStep::regionRow(const QString& code) const {
+    if (code.isEmpty())
+        return nullptr;
+    for (const QVariantMap& r : m_regions)
+        if (r.value("region_code").toString() == code)
+            return &r;
+    return nullptr;
+}
+
+const QVariantMap* LocalizationStep::currencyRow(const QString& code) const {
+    if (code.isEmpty())
+        return nullptr;
+    for (const QVariantMap& c : m_currencies)
+        if (c.value("currency_code").toString() == code)
+            return &c;
+    return nullptr;
+}
+
+// Every region choice puts back its regime's own currency and state, over whatever was chosen before.
+void LocalizationStep::handleRegionCascadeUpdates(const QString& regionCode) {
+    if (regionCode.isEmpty())
+        return;
+    const QVariantMap* row = regionRow(regionCode);
+    m_selectedRegionCode = regionCode;
+    m_taxComponents.clear();
+    const QString regime = row ? row->value("tax_regime").toString() : QString();
+    if (regime == kUaeVat) {
+        m_selectedCurrencyCode = QStringLiteral("AED");
+        m_stateText = QStringLiteral("DUBAI");
+    } else if (regime == kIndianGst) {
+        m_selectedCurrencyCode = QStringLiteral("INR");
+        m_stateText = QStringLiteral("TAMIL NADU");
+    } else if (regime == kUsSalesTax) {
+        m_selectedCurrencyCode = QStringLiteral("USD");
+        m_stateText = QStringLiteral("DELAWARE");
+    }
+    refreshLocalization();
+    if (!row)
+        return;
+
+    try {
+        m_taxComponents =
+            DatabaseHelper::instance().getTaxComponentsByRegion(row->value("id").toLongLong()).toMaps();
+    } catch (const std::exception& e) {
+        platform::log(QStringLiteral("Error fetching layout components: ") + errors::consoleText(e));
+    }
+    refreshLocalization();
+}
+
+void LocalizationStep::setTaxSwitch(bool on) {
+    m_taxEnabled = on;
+    if (on) {
+        if (!m_selectedRegionCode.isEmpty()) {
+            handleRegionCascadeUpdates(m_selectedRegionCode);
+            return;
+        }
+    } else {
+        m_taxId->setText(QString());
+        m_taxId->clearError();
+        m_taxComponents.clear();
+    }
+    refreshLocalization();
+}
+
+void LocalizationStep::refreshLocalization() {
     const QVariantMap* region = regionRow(m_selectedRegionCode);
     const QString regime = region ? region->value("tax_regime").toString() : QString();
     m_taxLabel = region ? region->value("tax_label").toString() : QString();
@@ -324,7 +336,7 @@ void SetupScreen::refreshLocalization() {
     m_suspendedBox->setVisible(!m_taxEnabled);
 }
 
-void SetupScreen::refreshBreakdown(const QVariantMap* region) {
+void LocalizationStep::refreshBreakdown(const QVariantMap* region) {
     while (QLayoutItem* item = m_breakdownLines->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -365,61 +377,22 @@ void SetupScreen::refreshBreakdown(const QVariantMap* region) {
     }
 }
 
-int SetupScreen::openingPlaces() const {
-    const QVariantMap* currency = currencyRow(m_selectedCurrencyCode);
-    return money::placesOf(currency ? currency->value(QStringLiteral("decimal_places")) : QVariant());
-}
-
-void SetupScreen::refreshOpeningCaption() {
-    const QVariantMap* currency = currencyRow(m_selectedCurrencyCode);
-    const QString symbol = currency ? currency->value("symbol").toString() : QStringLiteral("₹");
-    m_openingLine->setText(
-        QStringLiteral("Seed opening liquidity counts. Values scale using standard baseline "
-                       "currency: (") +
-        symbol + QStringLiteral(")."));
-}
-
-bool SetupScreen::validateShownStep() {
+bool LocalizationStep::validate() {
     bool ok = true;
-    switch (m_currentStep) {
-    case 1:
-        for (FormField* f : {m_companyName, m_phone, m_email, m_address})
-            ok = f->validate() && ok;
-        break;
-    case 2:
-        if (m_stateField->isVisibleTo(m_stateField->parentWidget()))
-            ok = m_stateField->validate() && ok;
-        if (m_taxEnabled)
-            ok = m_taxId->validate() && ok;
-        break;
-    case 3:
-        for (FormField* f : {m_cashOpening, m_bankName, m_bankOpening})
-            ok = f->validate() && ok;
-        break;
-    }
+    if (m_stateField->isVisibleTo(m_stateField->parentWidget()))
+        ok = m_stateField->validate() && ok;
+    if (m_taxEnabled)
+        ok = m_taxId->validate() && ok;
     return ok;
 }
 
-void SetupScreen::clearStepErrors() {
-    for (FormField* f : {m_companyName, m_phone, m_email, m_address, m_stateField, m_taxId, m_cashOpening,
-                         m_bankName, m_bankOpening})
+void LocalizationStep::clearErrors() {
+    for (FormField* f : {m_stateField, m_taxId})
         f->clearError();
 }
 
-bool SetupScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        handleAmountFieldSelection(watched);
-    return QWidget::eventFilter(watched, event);
+QString LocalizationStep::taxIdText() const {
+    return m_taxId->text();
 }
 
-// Focus on an amount selects all of it, so that the first key typed replaces the "0.00". The
-// selection waits for the click that gave the focus to place its cursor first.
-void SetupScreen::handleAmountFieldSelection(QObject* field) {
-    auto* edit = qobject_cast<QLineEdit*>(field);
-    if (!edit)
-        return;
-    QTimer::singleShot(0, edit, [edit] {
-        if (edit->hasFocus())
-            edit->setSelection(0, int(edit->text().length()));
-    });
-}
+} // namespace setup

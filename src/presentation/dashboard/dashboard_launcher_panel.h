@@ -1,0 +1,39 @@
+// The dashboard's stations: the heading, the grid of launcher cards, and the collapsible section
+// of chips with the exit chip. It opens nothing itself: it says which screen was asked for.
+#pragma once
+
+#include "presentation/dashboard/dashboard_launchers.h"
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace dashboard {
+
+class LauncherPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit LauncherPanel(QWidget* parent = nullptr);
+
+    // The first card, which takes the focus when the dashboard opens.
+    QWidget* firstCard() const { return m_firstCard; }
+    void setAdvancedExpanded(bool expanded);
+
+Q_SIGNALS:
+    void launchRequested(dashboard::ScreenFactory factory);
+    void exitRequested();
+
+private:
+    QWidget* buildLauncherGrid();
+    QWidget* buildModuleLauncherCard(const QColor& color, ScreenFactory open, Glyph glyph,
+                                     const QString& subtitle, const QString& title);
+    QWidget* buildAdvancedSection();
+    QWidget* buildMiniLauncher(ScreenFactory open, Glyph glyph, const QString& label);
+    QWidget* buildExitLauncher();
+
+    QWidget* m_firstCard = nullptr;
+    QToolButton* m_advancedToggle = nullptr;
+    QWidget* m_advancedBody = nullptr;
+};
+
+} // namespace dashboard

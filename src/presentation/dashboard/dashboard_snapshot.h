@@ -1,0 +1,23 @@
+// Today's business snapshot the dashboard shows: four sums, the low-stock list and the money
+// format its cards use, as the dashboard's store last answered.
+#pragma once
+
+#include "data/sqlite/database.h"
+#include "domain/money.h"
+
+namespace dashboard {
+
+struct Snapshot {
+    double todaySales = 0.0;
+    double cashAndBankBalance = 0.0;
+    double receivablesTotal = 0.0;
+    double payablesTotal = 0.0;
+    sqlite::RowSet lowStockProducts;
+    // The snapshot cards' amounts: the mark, then two decimals whatever the company keeps.
+    money::Format money{QStringLiteral("₹"), 2};
+};
+
+// Takes the snapshot again into `snapshot`, figure by figure; throws what a query raised.
+void querySnapshot(Snapshot& snapshot, double lowStockLevel);
+
+} // namespace dashboard

@@ -1,0 +1,34 @@
+// The dashboard's background look for an update: asks the manifest once, and offers the update it
+// names when it is one newer than this build.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace dashboard {
+
+class UpdateCheck : public QObject {
+    Q_OBJECT
+public:
+    // The prompt and the download stand over `owner`; once `owner` is gone nothing is offered.
+    UpdateCheck(QWidget* owner, const QString& appVersion);
+
+    // Asks the manifest once, each time the dashboard is built anew (never on "REFRESH" or on
+    // return from a page); offers the update it names when it is one.
+    void checkRemotePatchAvailability();
+    // True from the start until the manifest's answer (or its failure) was read and any update it
+    // offers was put to the operator.
+    bool isChecking() const { return m_checkingForUpdate; }
+
+private:
+    void readManifestAnswer(int status, const QByteArray& body, const QString& error);
+    void showUpdateNotificationPrompt(const QString& patchUrl, const QString& version);
+
+    QWidget* m_owner;
+    QString m_appVersion;
+    bool m_checkingForUpdate = false;
+};
+
+} // namespace dashboard
