@@ -8,6 +8,7 @@
 #include "presentation/stock/item_movement_model.h"
 #include "presentation/stock/stock_view_parts.h"
 #include "presentation/widgets/column_fit.h"
+#include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
@@ -70,8 +71,9 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     connect(m_search, &QLineEdit::textChanged, this, &ItemLedgerScreen::performSearchFiltering);
     m_shelfView = stockTable(QStringLiteral("itemLedgerShelf"), m_visibleShelf);
     m_shelfView->horizontalHeader()->hide();
-    // The name first: the codes give way before it is cut, and the stock is always whole.
-    new ColumnFit(m_shelfView, 1, {0});
+    // The codes and the stock whole; the name gives way down to a readable start, then the
+    // movements beside give way by standing below.
+    (new ColumnFit(m_shelfView, 0))->claimLeastWidth(kLeastDescribingCharacters);
     connect(m_shelfView, &QTableView::clicked, this, [this](const QModelIndex& index) {
         loadHistoricalMovementLedgerForProduct(m_visibleShelf->rowAt(index.row()).toMap());
     });
@@ -106,7 +108,7 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     // Every heading stays readable, on up to three lines where it has several words; the
     // particulars take what is left.
     wrapColumnHeads(m_movementView, 3);
-    new ColumnFit(m_movementView, 3);
+    (new ColumnFit(m_movementView, 3))->claimLeastWidth(kLeastDescribingCharacters);
     m_table = new QStackedWidget;
     m_table->addWidget(centredPage(new Spinner(theme::kPrimary)));
     m_table->addWidget(centredPage(
@@ -127,11 +129,9 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
         QStringLiteral("Select an inventory item from the left catalog panel to analyze tracks."))));
     m_detail->addWidget(selected);
 
-    auto* content = new QWidget;
-    auto* panes = new QHBoxLayout(content);
-    // The movements need the room more than the shelf does.
-    panes->addWidget(left, 1);
-    panes->addWidget(m_detail, 3);
+    // The movements need the room more than the shelf does; on a narrow window the shelf stands
+    // above them.
+    auto* content = new PaneRow(left, 1, m_detail, 3);
 
     m_body = new QStackedWidget;
     m_body->setObjectName(QStringLiteral("itemLedgerBody"));

@@ -3,6 +3,8 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 #include <algorithm>
@@ -32,6 +34,36 @@ ColumnFit::ColumnFit(QTableView* view, int giving, QList<int> squeezable)
 void ColumnFit::setShares(QList<double> shares) {
     m_shares = std::move(shares);
     refit();
+}
+
+void ColumnFit::claimLeastWidth(int characters) {
+    m_leastCharacters = characters;
+    refit();
+}
+
+int ColumnFit::leastDescribing(int c) const {
+    const QAbstractItemModel* model = m_view->model();
+    if (!model || m_leastCharacters <= 0)
+        return 0;
+    QStyleOptionViewItem option;
+    option.initFrom(m_view);
+    option.font = m_view->font();
+    option.fontMetrics = m_view->fontMetrics();
+    option.widget = m_view;
+    int least = 0;
+    const int rows = std::min(model->rowCount(m_view->rootIndex()), kMeasuredRows);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, c, m_view->rootIndex());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QFontMetrics metrics(index.data(Qt::FontRole).canConvert<QFont>()
+                                       ? index.data(Qt::FontRole).value<QFont>()
+                                       : m_view->font());
+        const int whole = m_view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+        const int cut = whole - metrics.horizontalAdvance(text) +
+                        metrics.horizontalAdvance(text.left(m_leastCharacters) + QChar(0x2026));
+        least = std::max(least, std::min(whole, cut));
+    }
+    return least;
 }
 
 void ColumnFit::watchModel() {
@@ -68,7 +100,18 @@ void ColumnFit::refit() {
         want[c] = std::max(header->isHidden() ? 0 : header->sectionSizeHint(c), cells->sizeHintForColumn(c));
         // Without a head to keep whole, a column keeps room enough to show that it is cut.
         head[c] = header->isHidden() ? std::min(want[c], kLeastCell) : header->sectionSizeHint(c);
+        if (m_leastCharacters > 0 && (c == m_giving || m_squeezable.contains(c)))
+            head[c] = std::max(header->isHidden() ? 0 : header->sectionSizeHint(c), leastDescribing(c));
         total += want[c];
+    }
+    if (m_leastCharacters > 0) {
+        int least = 2 * m_view->frameWidth();
+        for (int c = 0; c < count; ++c)
+            if (!header->isSectionHidden(c))
+                least += c == m_giving || m_squeezable.contains(c) ? head[c] : want[c];
+        if (m_view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            least += m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+        m_view->setMinimumWidth(least);
     }
     QList<int> width = want;
     const int room = m_view->viewport()->width();
@@ -94,6 +137,16 @@ void ColumnFit::refit() {
         const int give = std::min(over, width[c] - head[c]);
         width[c] -= give;
         over -= give;
+    }
+    // Columns the proportions made wider than they need give that back before anything is cut.
+    for (int c = count - 1; c >= 0 && over > 0; --c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const int give = std::min(over, width[c] - std::max(want[c], head[c]));
+        if (give > 0) {
+            width[c] -= give;
+            over -= give;
+        }
     }
     // Room to spare goes to the giving column.
     if (over < 0 && m_giving >= 0 && m_giving < count)
