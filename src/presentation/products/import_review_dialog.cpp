@@ -58,6 +58,11 @@ ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImpor
         addButton(QStringLiteral("reviewConfirmButton"), kConfirm, StyleRole::TonalButton, Accepted);
     confirm->setAutoDefault(false);
     confirm->setEnabled(import.postable());
+    // The wrapped notes take more lines at the dialog's width than a window's least height
+    // counts; short of them, the notes would be drawn over the grid.
+    ensurePolished();
+    if (auto* column = qobject_cast<QBoxLayout*>(layout()))
+        setMinimumHeight(column->minimumHeightForWidth(minimumWidth()));
 }
 
 QWidget* ImportReviewDialog::buildModalSummaryStatTile(const QString& name, const QString& label,
@@ -110,7 +115,7 @@ QWidget* ImportReviewDialog::buildGrid(const products::CsvImport& import, int pl
     setUpReadOnlyGrid(grid, 30, ImportReviewModel::DescriptionColumn);
     // Room for a few rows on a small screen, more when the window gives it; never a fixed height
     // the notes under it would be drawn over.
-    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 3 * 30 + 2 * grid->frameWidth());
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 2 * 30 + 2 * grid->frameWidth());
     grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return grid;
 }
@@ -127,6 +132,8 @@ QWidget* ImportReviewDialog::buildProblems(const QStringList& problems) {
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
     list->setMaximumHeight(120);
+    // Two lines at least on a small screen; the rest scrolls.
+    list->setMinimumHeight(2 * list->fontMetrics().lineSpacing() + 12);
     column->addWidget(list);
     auto* note = new QLabel(kProblemsNote);
     note->setObjectName(QStringLiteral("reviewProblemsNote"));

@@ -59,9 +59,19 @@ int ColumnFit::leastDescribing(int c) const {
                                        ? index.data(Qt::FontRole).value<QFont>()
                                        : m_view->font());
         const int whole = m_view->itemDelegateForIndex(index)->sizeHint(option, index).width();
-        const int cut = whole - metrics.horizontalAdvance(text) +
-                        metrics.horizontalAdvance(text.left(m_leastCharacters) + QChar(0x2026));
-        least = std::max(least, std::min(whole, cut));
+        // A name over its codes: the name may be cut, the lines under it stay whole.
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const QString& name = lines.first();
+        int kept = name.size() > m_leastCharacters
+                       ? metrics.horizontalAdvance(name.left(m_leastCharacters) + QChar(0x2026))
+                       : metrics.horizontalAdvance(name);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            kept = std::max(kept, metrics.horizontalAdvance(lines.at(i)));
+        // A pixel or two for the rounding of the ellipsis.
+        least = std::max(least, std::min(whole, whole - widest + kept + 2));
     }
     return least;
 }
