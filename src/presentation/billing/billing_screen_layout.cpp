@@ -3,6 +3,7 @@
 #include "presentation/billing/billing_screen.h"
 #include "presentation/billing/cart_model.h"
 #include "presentation/billing/catalogue_model.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
@@ -13,6 +14,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -103,6 +105,13 @@ QWidget* BillingScreen::buildCataloguePane() {
     m_catalogueView->setMouseTracking(true);
     m_catalogueView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_catalogueView->setFrameShape(QFrame::NoFrame);
+    // The list keeps the width its rows need to show their prices and stock whole, and the pane
+    // beside it gives way; the names take what is left, whole in their tooltips.
+    m_catalogueView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(m_catalogue, &QAbstractItemModel::modelReset, m_catalogueView, [view = m_catalogueView] {
+        view->setMinimumWidth(view->sizeHintForColumn(0) +
+                              view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
+    });
     QLabel* empty = plainTextLabel(QStringLiteral("catalogueEmpty"), QStringLiteral("No matching products"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
@@ -153,9 +162,11 @@ QWidget* BillingScreen::buildInvoicePane() {
     m_cartView->setShowGrid(false);
     m_cartView->verticalHeader()->hide();
     m_cartView->verticalHeader()->setDefaultSectionSize(44);
-    m_cartView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_cartView->horizontalHeader()->setSectionResizeMode(CartModel::NameColumn, QHeaderView::Stretch);
     m_cartView->horizontalHeader()->setHighlightSections(false);
+    m_cartView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The figures whole; the name takes the rest and gives way down to a readable start, then the
+    // catalogue beside gives way.
+    (new ColumnFit(m_cartView, CartModel::NameColumn))->claimLeastWidth(kLeastDescribingCharacters);
     m_cartView->setFrameShape(QFrame::NoFrame);
     QLabel* empty = plainTextLabel(QStringLiteral("cartEmpty"), QStringLiteral("Cart tray empty..."));
     empty->setAlignment(Qt::AlignCenter);

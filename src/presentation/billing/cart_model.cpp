@@ -41,6 +41,8 @@ QVariant CartModel::data(const QModelIndex& index, int role) const {
         return line.itemReference;
     if (role == Qt::ToolTipRole && index.column() == RemoveColumn)
         return QStringLiteral("Remove line");
+    if (role == Qt::ToolTipRole && index.column() == NameColumn)
+        return line.name;
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -108,4 +110,15 @@ void CartDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, reference);
     }
     painter->restore();
+}
+
+QSize CartDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QSize plain = QStyledItemDelegate::sizeHint(option, index);
+    if (index.column() == CartModel::RemoveColumn)
+        return plain.expandedTo({32, 0});
+    if (index.column() != CartModel::NameColumn)
+        return plain;
+    QFont nameFont = option.font;
+    nameFont.setBold(true);
+    return {QFontMetrics(nameFont).horizontalAdvance(index.data().toString()) + 12, plain.height()};
 }

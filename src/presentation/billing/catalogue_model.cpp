@@ -4,6 +4,7 @@
 #include "domain/billing_cart.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/theme.h"
 
 #include <QPainter>
@@ -44,6 +45,8 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
     const QVariantMap& p = productAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
+    // A name cut to fit its row reads whole under the pointer.
+    case Qt::ToolTipRole:
         return p.value(QStringLiteral("name")).toString();
     case CodeRole:
         return p.value(QStringLiteral("item_code")).toString();
@@ -130,7 +133,22 @@ void CatalogueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
-QSize CatalogueDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+QSize CatalogueDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QFontMetrics m(option.font);
-    return {240, m.height() * 2 + 20};
+    // The least width the row needs, as paint() lays it out: the price and stock whole and enough
+    // of the name to read (the rest in its tooltip). A wider list gives the name the rest.
+    QFont bold = option.font;
+    bold.setBold(true);
+    QFont badgeFont = bold;
+    badgeFont.setPointSizeF(option.font.pointSizeF() * 0.82);
+    const QFontMetrics boldMetrics(bold);
+    const int badge = qMax(
+        QFontMetrics(badgeFont).horizontalAdvance(index.data(CatalogueModel::StockTextRole).toString()) + 14,
+        64);
+    const int price = boldMetrics.horizontalAdvance(index.data(CatalogueModel::PriceTextRole).toString()) + 8;
+    const QString whole = index.data(Qt::DisplayRole).toString();
+    const int name = boldMetrics.horizontalAdvance(
+        whole.size() > kLeastDescribingCharacters ? whole.left(kLeastDescribingCharacters) + QChar(0x2026)
+                                                  : whole);
+    return {24 + 18 + name + 10 + price + 12 + badge, m.height() * 2 + 20};
 }

@@ -67,11 +67,11 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideRight);
-    // The columns share the width in their proportions, but the heads and the amounts keep the
-    // room they need; the party, then the status and the place give it.
-    m_fit = new ColumnFit(m_table, Gstr1TableModel::PartyName,
-                          {Gstr1TableModel::GstinStatus, Gstr1TableModel::Pos});
+    // The columns share the width in their proportions, but the heads, the codes and the amounts
+    // keep the room they need; the party gives it, down to a readable start.
+    m_fit = new ColumnFit(m_table, Gstr1TableModel::PartyName);
     m_fit->setShares(Gstr1TableModel::columnShares());
+    m_fit->claimLeastWidth(kLeastDescribingCharacters);
     column->addWidget(m_table, 1);
 
     m_stack = new QStackedWidget;

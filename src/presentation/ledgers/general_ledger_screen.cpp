@@ -12,14 +12,17 @@
 #include "presentation/statements/statement_table.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
 #include "presentation/widgets/row_set_model.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/wrapped_heads.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +40,7 @@ constexpr int kListSpinner = 0, kNoCharts = 1, kList = 2; // the account panel's
 const QList<double> kPostingShares = {2, 3, 5, 2, 2};
 // More than the tallest window shows at once.
 constexpr int kFirstPageRows = 200;
+constexpr int kNarrationColumn = 2;
 
 QLabel* note(const QString& name, const QString& text) {
     QLabel* label = plainTextLabel(name, text);
@@ -62,12 +66,10 @@ GeneralLedgerScreen::GeneralLedgerScreen(QWidget* parent) : QWidget(parent) {
     m_fromDate = QDateTime(QDate(now.date().year(), now.date().month(), 1), QTime(0, 0));
     m_toDate = now;
 
-    auto* content = new QWidget;
-    auto* columns = new QHBoxLayout(content);
-    columns->setContentsMargins(16, 12, 16, 16);
-    columns->setSpacing(16);
-    columns->addWidget(buildAccountPanel(), 2);
-    columns->addWidget(buildStatementPanel(), 5);
+    // On a window too narrow for the account list beside the postings, the list stands above them.
+    auto* content = new PaneRow(buildAccountPanel(), 2, buildStatementPanel(), 5);
+    content->setContentsMargins(16, 12, 16, 16);
+    content->setSpacing(16);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -111,8 +113,9 @@ QWidget* GeneralLedgerScreen::buildAccountPanel() {
     m_accountList->setWordWrap(false);
     m_accountList->verticalHeader()->hide();
     m_accountList->horizontalHeader()->hide();
-    // The code and kind stay whole; the name takes the rest, cut with its tooltip.
-    new ColumnFit(m_accountList, 0);
+    // The code and kind stay whole; the name takes the rest, cut with its tooltip, and the list
+    // asks for the room its name needs to stay readable.
+    (new ColumnFit(m_accountList, 0))->claimLeastWidth(kLeastDescribingCharacters);
     m_accountList->setStyleSheet(QStringLiteral("QTableView::item:selected { background: %1; color: %2; }")
                                      .arg(theme::kSlate.name(), theme::kWhite.name()));
     connect(m_accountList, &QTableView::clicked, this, [this](const QModelIndex& index) {
@@ -154,8 +157,12 @@ QWidget* GeneralLedgerScreen::buildStatementPanel() {
     body->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
     auto* who = new QVBoxLayout;
-    m_accountName = strong(QStringLiteral("ledgerAccountName"), 13);
+    // A long name takes a second line, then is cut with its tooltip.
+    m_accountName = new ElidedLabel(QString());
+    m_accountName->setObjectName(QStringLiteral("ledgerAccountName"));
+    m_accountName->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
     m_accountCode = plainTextLabel(QStringLiteral("ledgerAccountCode"), QString());
+    m_accountCode->setWordWrap(true);
     who->addWidget(m_accountName);
     who->addWidget(m_accountCode);
     auto* print = new QToolButton;
@@ -172,8 +179,13 @@ QWidget* GeneralLedgerScreen::buildStatementPanel() {
     connect(m_postingsModel, &LedgerPostingsModel::fetchFailed, this, [this](const QString& message) {
         showToastAlert(QStringLiteral("Failed compiling dynamic data: ") + message, theme::kNoticeError);
     });
-    auto* table = new StatementTable(QStringLiteral("ledgerPostingsTable"), kPostingShares);
+        // Dates, numbers and amounts whole; the narration gives way, then the account list beside.
+    auto* table = new StatementTable(QStringLiteral("ledgerPostingsTable"), {});
     table->setModel(m_postingsModel);
+    wrapColumnHeads(table);
+    auto* fit = new ColumnFit(table, kNarrationColumn);
+    fit->setShares(kPostingShares);
+    fit->claimLeastWidth(kLeastDescribingCharacters);
     m_postingsBody = new QStackedWidget;
     m_postingsBody->addWidget(table);
     m_postingsBody->addWidget(
@@ -300,6 +312,7 @@ void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
 
 void GeneralLedgerScreen::showStatement() {
     m_accountName->setText(m_selectedAccountName);
+    m_accountName->setToolTip(m_selectedAccountName);
     m_accountCode->setText(QStringLiteral("ACCOUNT REFERENCE CODE: ") +
                            QString::number(m_selectedAccountCode.value_or(0)));
     m_opening->setText(QStringLiteral("PERIOD OPENING BALANCE: ") +

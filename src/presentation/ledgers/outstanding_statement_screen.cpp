@@ -13,12 +13,15 @@
 #include "presentation/ledgers/party_statement_model.h"
 #include "presentation/statements/statement_table.h"
 #include "presentation/widgets/column_fit.h"
+#include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
 #include "presentation/widgets/row_set_model.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/wrapped_heads.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,13 +63,11 @@ OutstandingStatementScreen::OutstandingStatementScreen(QWidget* parent) : QWidge
     header->addLeading(
         plainTextLabel(QStringLiteral("pageCrumb"), QStringLiteral("QUENLO FINANCIAL ENGINE  ›")));
 
-    auto* content = new QWidget;
-    auto* columns = new QHBoxLayout(content);
-    columns->setContentsMargins(16, 12, 16, 16);
-    columns->setSpacing(16);
-    // A wider window gives the party names more of its width.
-    columns->addWidget(buildRegistryPane(), 2);
-    columns->addWidget(buildStatementPane(), 5);
+    // A wider window gives the party names more of its width; a narrow one puts the party list
+    // above the statement, whose figures keep their room.
+    auto* content = new PaneRow(buildRegistryPane(), 2, buildStatementPane(), 5);
+    content->setContentsMargins(16, 12, 16, 16);
+    content->setSpacing(16);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -80,7 +81,7 @@ OutstandingStatementScreen::OutstandingStatementScreen(QWidget* parent) : QWidge
 QWidget* OutstandingStatementScreen::buildRegistryPane() {
     auto* pane = new QWidget;
     pane->setObjectName(QStringLiteral("outstandingRegistryPane"));
-    pane->setMinimumWidth(380);
+    // As narrow as its list allows: the statement beside it keeps every figure whole first.
     pane->setMaximumWidth(560);
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
@@ -129,7 +130,7 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     // The code and the balance stay whole; the name takes the rest, cut with its tooltip.
     auto* list = new StatementTable(QStringLiteral("outstandingPartyList"), {});
     list->setModel(m_visibleParties);
-    new ColumnFit(list, 0);
+    (new ColumnFit(list, 0))->claimLeastWidth(kLeastDescribingCharacters);
     list->horizontalHeader()->hide();
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -174,9 +175,13 @@ QWidget* OutstandingStatementScreen::buildStatementPane() {
     card->setObjectName(QStringLiteral("outstandingPartyCard"));
     auto* cardRow = new QHBoxLayout(card);
     auto* who = new QVBoxLayout;
-    m_partyName = plainTextLabel(QStringLiteral("outstandingPartyName"), QString());
+    // A long name takes a second line, then is cut with its tooltip, rather than push the figures
+    // beside it out of the window.
+    m_partyName = new ElidedLabel(QString());
+    m_partyName->setObjectName(QStringLiteral("outstandingPartyName"));
     m_partyName->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
     m_partyCaption = plainTextLabel(QStringLiteral("outstandingPartyCaption"), QString());
+    m_partyCaption->setWordWrap(true);
     who->addWidget(m_partyName);
     who->addWidget(m_partyCaption);
     auto* net = new QVBoxLayout;
@@ -202,8 +207,14 @@ QWidget* OutstandingStatementScreen::buildStatementPane() {
     }
 
     m_statementModel = new PartyStatementModel(this);
-    auto* table = new StatementTable(QStringLiteral("outstandingStatementTable"), kStatementShares);
+    // Every date, number and amount whole: the heads take two lines and the pane claims the width
+    // its columns need, the party list beside it giving way.
+    auto* table = new StatementTable(QStringLiteral("outstandingStatementTable"), {});
     table->setModel(m_statementModel);
+    wrapColumnHeads(table);
+    auto* fit = new ColumnFit(table, -1);
+    fit->setShares(kStatementShares);
+    fit->claimLeastWidth(kLeastDescribingCharacters);
     m_tableBody = new QStackedWidget;
     auto* spinner = new Spinner(theme::kSlate);
     spinner->setObjectName(QStringLiteral("outstandingSpinner"));
@@ -270,6 +281,7 @@ void OutstandingStatementScreen::pickParty(int row) {
     m_selectedPartyName = textOr(party.value(QStringLiteral("name")), QStringLiteral("N/A"));
     m_selectedPartyType = textOr(party.value(QStringLiteral("account_type")), kCustomer);
     m_partyName->setText(m_selectedPartyName.toUpper());
+    m_partyName->setToolTip(m_partyName->text());
     m_partyCaption->setText(QStringLiteral("Account Code Segment: ") + QString::number(*m_selectedPartyCode) +
                             QStringLiteral(" | Account Class Mapping: ") + m_selectedPartyType);
     m_statementPane->setCurrentIndex(1);

@@ -8,6 +8,7 @@
 #include "presentation/widgets/glyphs.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,7 +43,7 @@ ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImpor
     body()->addWidget(buildFigureBand(products::importFigures(import, places)));
     body()->addSpacing(4);
     body()->addWidget(fieldCaption(QStringLiteral("PARSED SPREADSHEET DATAGRID VIEW")));
-    body()->addWidget(buildGrid(import, places));
+    body()->addWidget(buildGrid(import, places), 1);
     if (!import.postable())
         body()->addWidget(buildProblems(import.problems));
     auto* note = new QLabel(kNote);
@@ -57,6 +58,11 @@ ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImpor
         addButton(QStringLiteral("reviewConfirmButton"), kConfirm, StyleRole::TonalButton, Accepted);
     confirm->setAutoDefault(false);
     confirm->setEnabled(import.postable());
+    // The wrapped notes take more lines at the dialog's width than a window's least height
+    // counts; short of them, the notes would be drawn over the grid.
+    ensurePolished();
+    if (auto* column = qobject_cast<QBoxLayout*>(layout()))
+        setMinimumHeight(column->minimumHeightForWidth(minimumWidth()));
 }
 
 QWidget* ImportReviewDialog::buildModalSummaryStatTile(const QString& name, const QString& label,
@@ -106,8 +112,11 @@ QWidget* ImportReviewDialog::buildGrid(const products::CsvImport& import, int pl
     auto* grid = new QTableView;
     grid->setObjectName(QStringLiteral("reviewGrid"));
     grid->setModel(model);
-    grid->setFixedHeight(260);
-    setUpReadOnlyGrid(grid, 30, {120, 180, 110, 120, 80}, ImportReviewModel::DescriptionColumn);
+    setUpReadOnlyGrid(grid, 30, ImportReviewModel::DescriptionColumn);
+    // Room for a few rows on a small screen, more when the window gives it; never a fixed height
+    // the notes under it would be drawn over.
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 2 * 30 + 2 * grid->frameWidth());
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return grid;
 }
 
@@ -123,6 +132,8 @@ QWidget* ImportReviewDialog::buildProblems(const QStringList& problems) {
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
     list->setMaximumHeight(120);
+    // Two lines at least on a small screen; the rest scrolls.
+    list->setMinimumHeight(2 * list->fontMetrics().lineSpacing() + 12);
     column->addWidget(list);
     auto* note = new QLabel(kProblemsNote);
     note->setObjectName(QStringLiteral("reviewProblemsNote"));

@@ -22,6 +22,7 @@
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -119,8 +121,24 @@ QWidget* InventoryScreen::buildHeader() {
 
 void InventoryScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The form takes under a third of the page, between what its fields need and what they use.
-    m_formScroll->setFixedWidth(qBound(360, width() * 3 / 10, 440));
+    fitPanes();
+}
+
+bool InventoryScreen::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The list asks for more room when its rows change.
+    if (event->type() == QEvent::LayoutRequest)
+        fitPanes();
+    return handled;
+}
+
+void InventoryScreen::fitPanes() {
+    // The form takes under a third of the page, between what its fields need and what they use,
+    // and gives way when the list beside it needs the room to keep its figures whole.
+    const int listRoom = width() - 2 * 18 - 16 - m_list->minimumSizeHint().width();
+    const int least = m_entry->minimumSizeHint().width() +
+                      m_formScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formScroll);
+    m_formScroll->setFixedWidth(std::max(least, std::min(qBound(360, width() * 3 / 10, 440), listRoom)));
 }
 
 double InventoryScreen::defaultTaxPercent() const {

@@ -32,9 +32,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QWidget* buildHeader();
+    // Shares the page's width between the form and the list.
+    void fitPanes();
     void setBusy(bool busy);
 
     // Loads

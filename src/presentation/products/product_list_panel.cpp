@@ -63,7 +63,7 @@ void ProductListPanel::buildTable() {
     // The rows are read and edited through their edit controls, which stay out of the tab order.
     // Heads of two words take two lines, so that on a small window the figures keep their room.
     wrapColumnHeads(m_table);
-    setUpReadOnlyGrid(m_table, 42, {84, 220, 100, 100, 56, 60, 52}, ProductListModel::DescriptionColumn);
+    setUpReadOnlyGrid(m_table, 42, ProductListModel::DescriptionColumn);
     m_table->setMouseTracking(true);
 }
 

@@ -1,11 +1,10 @@
 // How the product master sets up its tables: read only, no selection, no keyboard focus, rows of
-// one fixed height and columns of fixed widths but one that takes the rest, never less than its
-// least width (a narrow window scrolls the table sideways instead of crushing the names).
+// one fixed height, every column as wide as its head and cells ask but the description, which takes
+// the rest and gives way first, never below a readable start; a narrow window narrows the pane
+// beside the table rather than cut a figure or scroll the table sideways.
 #pragma once
-
-#include <QList>
 
 class QTableView;
 
-// `widths` in column order; at `stretch` its least width.
-void setUpReadOnlyGrid(QTableView* grid, int rowHeight, const QList<int>& widths, int stretch);
+// `describing` is the description's column.
+void setUpReadOnlyGrid(QTableView* grid, int rowHeight, int describing);

@@ -127,6 +127,9 @@ QVariant QuotationCartModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return index.column() == 0 ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter))
                                    : QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
+    // A name cut to fit its column reads whole under the pointer.
+    if (role == Qt::ToolTipRole && index.column() == 0)
+        return data(index, Qt::DisplayRole);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -4,6 +4,7 @@
 #include "presentation/quotations/quotation_glyphs.h"
 #include "presentation/quotations/quotation_lists.h"
 #include "presentation/quotations/quotation_screen.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
@@ -48,24 +49,6 @@ QPushButton#saveQuoteButton {
 }
 QPushButton#saveQuoteButton:hover { background: @slateHover; }
 )";
-
-// The cart table: the four figures' columns share the width 5 : 2 : 2 : 2 beside the narrow
-// remove column.
-class CartTableView : public QTableView {
-public:
-    static constexpr int kRemoveWidth = 44;
-    using QTableView::QTableView;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QTableView::resizeEvent(event);
-        const double unit = std::max(0, viewport()->width() - kRemoveWidth) / 11.0;
-        const int shares[] = {5, 2, 2, 2};
-        for (int c = 0; c < 4; ++c)
-            setColumnWidth(c, int(unit * shares[c]));
-        setColumnWidth(QuotationCartModel::kRemoveColumn, kRemoveWidth);
-    }
-};
 
 void setUpList(QTableView* view, const QString& name, int rowHeight) {
     view->setObjectName(name);
@@ -181,8 +164,7 @@ QWidget* QuotationScreen::buildLeftProductGridShelf() {
     m_catalogue = new QTableView;
     setUpList(m_catalogue, QStringLiteral("catalogueList"), 50);
     m_catalogue->setModel(m_catalogueModel);
-    m_catalogue->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_catalogue->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    (new ColumnFit(m_catalogue, 0))->claimLeastWidth(kLeastDescribingCharacters);
     m_catalogue->setCursor(Qt::PointingHandCursor);
     connect(m_catalogue, &QTableView::clicked, this, [this](const QModelIndex& index) {
         showItemCaptureDialog(m_catalogueModel->rowAt(index.row()).toMap());
@@ -262,12 +244,13 @@ QWidget* QuotationScreen::buildRightActiveCartItemsCard() {
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(12, 12, 12, 12);
     m_cartModel = new QuotationCartModel(this);
-    m_cartView = new CartTableView;
+    m_cartView = new QTableView;
     setUpList(m_cartView, QStringLiteral("cartList"), 44);
     m_cartView->horizontalHeader()->show();
-    m_cartView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_cartView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_cartView->setModel(m_cartModel);
+    // The figures whole; the description takes the rest, giving way down to a readable start.
+    (new ColumnFit(m_cartView, 0))->claimLeastWidth(kLeastDescribingCharacters);
     m_cartEmpty = tagged(QStringLiteral("Quotation cart empty. Click items on the left side to compile."),
                          "quoteEmpty", QStringLiteral("cartEmpty"));
     m_cartEmpty->setAlignment(Qt::AlignCenter);

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kRowHeight = 76;
+// A card that still reads: the number, the party and the amount.
+constexpr int kLeastRowWidth = 280;
 constexpr int kCircle = 44;
 
 QFont sized(const QFont& base, double points, bool bold) {
@@ -24,8 +26,10 @@ QFont sized(const QFont& base, double points, bool bold) {
 
 } // namespace
 
-QSize RegisterRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), kRowHeight};
+QSize RegisterRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // The list lays each card over its whole width; asking for the width the view had when it was
+    // first measured would make it scroll sideways once its scroll bar takes part of that.
+    return {kLeastRowWidth, kRowHeight};
 }
 
 void RegisterRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -8,6 +8,7 @@
 #include "presentation/stock/stock_view_parts.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
@@ -52,15 +53,14 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
     buildListPane();
     buildDetailPane();
 
-    auto* panes = new QHBoxLayout;
-    // The list keeps room for its five columns on a small window.
-    m_listPane->setMinimumWidth(440);
-    panes->addWidget(m_listPane, 2);
-    panes->addWidget(m_detailPane, 3);
+    // The list keeps the room its columns claim; on a window too narrow for both panes it stands
+    // above the document's lines.
+    auto* panes = new PaneRow(m_listPane, 2, m_detailPane, 3);
+    panes->setContentsMargins(0, 0, 0, 0);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(bar);
-    column->addLayout(panes, 1);
+    column->addWidget(panes, 1);
 
     refreshHeaders();
 }
@@ -145,7 +145,7 @@ void InventoryAuditScreen::buildListPane() {
     bandRow->addWidget(m_badge);
     m_headerView = stockTable(QStringLiteral("inventoryAuditDocuments"), m_listed);
     // Numbers, directions and dates stay whole; the party, then the kind, give way.
-    new ColumnFit(m_headerView, 2, {3});
+    (new ColumnFit(m_headerView, 2, {3}))->claimLeastWidth(kLeastDescribingCharacters);
     connect(m_headerView, &QTableView::clicked, this,
             [this](const QModelIndex& index) { onHeaderSelected(index.row()); });
     m_listBody = new QStackedWidget;
@@ -182,7 +182,7 @@ void InventoryAuditScreen::buildDetailPane() {
     cardColumn->addLayout(cardHead);
     cardColumn->addWidget(m_narration);
     auto* linesView = stockTable(QStringLiteral("inventoryAuditLines"), m_lines);
-    new ColumnFit(linesView, 0);
+    (new ColumnFit(linesView, 0))->claimLeastWidth(kLeastDescribingCharacters);
     m_linesBody = new QStackedWidget;
     m_linesBody->addWidget(linesView);
     m_linesBody->addWidget(centredPage(

@@ -8,6 +8,7 @@
 #include "presentation/stock/item_movement_model.h"
 #include "presentation/stock/stock_view_parts.h"
 #include "presentation/widgets/column_fit.h"
+#include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
@@ -37,11 +38,10 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     buildModels();
     QFrame* bar = buildTopBar();
 
-    auto* content = new QWidget;
-    auto* panes = new QHBoxLayout(content);
-    // The movements need the room more than the shelf does.
-    panes->addWidget(buildShelfPane(), 1);
-    panes->addWidget(buildDetailPane(), 3);
+    // The movements need the room more than the shelf does; on a narrow window the shelf stands
+    // above them.
+    QWidget* shelf = buildShelfPane();
+    auto* content = new PaneRow(shelf, 1, buildDetailPane(), 3);
 
     m_body = new QStackedWidget;
     m_body->setObjectName(QStringLiteral("itemLedgerBody"));
@@ -98,8 +98,9 @@ QWidget* ItemLedgerScreen::buildShelfPane() {
     connect(m_search, &QLineEdit::textChanged, this, &ItemLedgerScreen::performSearchFiltering);
     m_shelfView = stockTable(QStringLiteral("itemLedgerShelf"), m_visibleShelf);
     m_shelfView->horizontalHeader()->hide();
-    // The name first: the codes give way before it is cut, and the stock is always whole.
-    new ColumnFit(m_shelfView, 1, {0});
+    // The codes and the stock whole; the name gives way down to a readable start, then the
+    // movements beside give way by standing below.
+    (new ColumnFit(m_shelfView, 0))->claimLeastWidth(kLeastDescribingCharacters);
     connect(m_shelfView, &QTableView::clicked, this, [this](const QModelIndex& index) {
         loadHistoricalMovementLedgerForProduct(m_visibleShelf->rowAt(index.row()).toMap());
     });
@@ -137,7 +138,7 @@ QWidget* ItemLedgerScreen::buildDetailPane() {
     // Every heading stays readable, on up to three lines where it has several words; the
     // particulars take what is left.
     wrapColumnHeads(m_movementView, 3);
-    new ColumnFit(m_movementView, 3);
+    (new ColumnFit(m_movementView, 3))->claimLeastWidth(kLeastDescribingCharacters);
     m_table = new QStackedWidget;
     m_table->addWidget(centredPage(new Spinner(theme::kPrimary)));
     m_table->addWidget(centredPage(

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 #include <algorithm>
@@ -62,6 +64,48 @@ ColumnFit::~ColumnFit() = default;
 void ColumnFit::setShares(QList<double> shares) {
     m_shares = std::move(shares);
     refit();
+}
+
+void ColumnFit::claimLeastWidth(int characters) {
+    m_leastCharacters = characters;
+    refit();
+}
+
+int ColumnFit::leastDescribing(int c) const {
+    const QAbstractItemModel* model = m_view->model();
+    if (!model || m_leastCharacters <= 0)
+        return 0;
+    QStyleOptionViewItem option;
+    option.initFrom(m_view);
+    option.font = m_view->font();
+    option.fontMetrics = m_view->fontMetrics();
+    option.widget = m_view;
+    int least = 0;
+    for (const int row : measuredRows()) {
+        const QModelIndex cell = model->index(row, c, m_view->rootIndex());
+        const QString full = cell.data(Qt::DisplayRole).toString();
+        // Of a long text only its measured prefix, as the cells' own widths are taken.
+        const QModelIndex index = full.size() > kMeasuredCharacters ? m_cutCell->of(cell, full) : cell;
+        const QString text = full.left(kMeasuredCharacters);
+        const QFontMetrics metrics(index.data(Qt::FontRole).canConvert<QFont>()
+                                       ? index.data(Qt::FontRole).value<QFont>()
+                                       : m_view->font());
+        const int whole = m_view->itemDelegateForIndex(cell)->sizeHint(option, index).width();
+        // A name over its codes: the name may be cut, the lines under it stay whole.
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const QString& name = lines.first();
+        int kept = name.size() > m_leastCharacters
+                       ? metrics.horizontalAdvance(name.left(m_leastCharacters) + QChar(0x2026))
+                       : metrics.horizontalAdvance(name);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            kept = std::max(kept, metrics.horizontalAdvance(lines.at(i)));
+        // A pixel or two for the rounding of the ellipsis.
+        least = std::max(least, std::min(whole, whole - widest + kept + 2));
+    }
+    return least;
 }
 
 void ColumnFit::watchModel() {
@@ -165,7 +209,18 @@ void ColumnFit::refit() {
         want[c] = std::max(header->isHidden() ? 0 : header->sectionSizeHint(c), cellsWidth(c));
         // Without a head to keep whole, a column keeps room enough to show that it is cut.
         head[c] = header->isHidden() ? std::min(want[c], kLeastCell) : header->sectionSizeHint(c);
+        if (m_leastCharacters > 0 && (c == m_giving || m_squeezable.contains(c)))
+            head[c] = std::max(header->isHidden() ? 0 : header->sectionSizeHint(c), leastDescribing(c));
         total += want[c];
+    }
+    if (m_leastCharacters > 0) {
+        int least = 2 * m_view->frameWidth();
+        for (int c = 0; c < count; ++c)
+            if (!header->isSectionHidden(c))
+                least += c == m_giving || m_squeezable.contains(c) ? head[c] : want[c];
+        if (m_view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            least += m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+        m_view->setMinimumWidth(least);
     }
     QList<int> width = want;
     const int room = m_view->viewport()->width();
@@ -191,6 +246,16 @@ void ColumnFit::refit() {
         const int give = std::min(over, width[c] - head[c]);
         width[c] -= give;
         over -= give;
+    }
+    // Columns the proportions made wider than they need give that back before anything is cut.
+    for (int c = count - 1; c >= 0 && over > 0; --c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const int give = std::min(over, width[c] - std::max(want[c], head[c]));
+        if (give > 0) {
+            width[c] -= give;
+            over -= give;
+        }
     }
     // Room to spare goes to the giving column.
     if (over < 0 && m_giving >= 0 && m_giving < count)

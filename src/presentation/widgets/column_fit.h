@@ -18,6 +18,9 @@ class QAbstractItemModel;
 
 class QTableView;
 
+// The fewest characters a name or a narration shows when it gives way for the figures beside it.
+constexpr int kLeastDescribingCharacters = 16;
+
 class ColumnFit : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +28,8 @@ public:
     // screen already, and a text of megabytes would cost seconds to lay out at every refit.
     static constexpr qsizetype kMeasuredCharacters = cells::kShownCharacters;
 
-    // `giving` is the column that takes the room left and gives it up first; `squeezable` may
-    // then give way down to their heads as well, in order.
+    // `giving` is the column that takes the room left and gives it up first (-1 for none: every
+    // column is kept whole); `squeezable` may then give way down to their heads as well, in order.
     ColumnFit(QTableView* view, int giving, QList<int> squeezable = {});
     ~ColumnFit() override;
 
@@ -34,6 +37,11 @@ public:
     // heads and the other columns' cells allow; what a column must have more is taken from the
     // giving and the squeezable columns.
     void setShares(QList<double> shares);
+
+    // The giving and squeezable columns give way no further than `characters` of each text they
+    // show; the view then asks for the width its columns must have as its least, so that the pane
+    // beside it gives way before a description is cut that far or a figure is cut at all.
+    void claimLeastWidth(int characters);
 
     // Lays the columns out again now (the view's width or its rows changed).
     void refit();
@@ -56,6 +64,9 @@ private:
     QList<int> measuredRows() const;
     // What the widest measured cell of the column asks for.
     int cellsWidth(int column) const;
+    // What column `c` must keep of its texts when it gives way: `characters` of each and the
+    // ellipsis, or the whole of a shorter one.
+    int leastDescribing(int c) const;
 
     QTableView* m_view;
     QObject* m_viewport;
@@ -64,6 +75,7 @@ private:
     int m_giving;
     QList<int> m_squeezable;
     QList<double> m_shares;
+    int m_leastCharacters = 0;
     bool m_fitting = false;
     std::unique_ptr<CutCell> m_cutCell;
 };

@@ -1,8 +1,28 @@
-// The eliding label.
+// The eliding label. Lines break only at spaces, never after a hyphen or a slash inside a word
+// ("Purchase-return" stays one word); only a word wider than the whole line is broken, anywhere.
 #include "presentation/widgets/elided_label.h"
 
 #include <QPainter>
-#include <QTextLayout>
+
+namespace {
+
+// The longest start of `word` that fits `width`, at least one character so that every line
+// takes something; a surrogate pair is never split.
+qsizetype fittingPrefix(const QFontMetrics& metrics, const QString& word, int width) {
+    qsizetype low = 1, high = word.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(word.left(mid)) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    if (low < word.size() && word.at(low).isLowSurrogate())
+        low = low > 1 ? low - 1 : low + 1;
+    return low;
+}
+
+} // namespace
 
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
@@ -17,47 +37,60 @@ void ElidedLabel::setMaximumLineCount(int lines) {
     update();
 }
 
-QStringList ElidedLabel::linesFor(int width) const {
+ElidedLabel::Layout ElidedLabel::layOut(int width, int maxLines) const {
     const QFontMetrics metrics = fontMetrics();
-    const QString whole = text();
-    QStringList lines;
+    const QString whole = text().simplified();
+    Layout layout;
     if (width <= 0 || whole.isEmpty())
-        return lines;
-    QTextLayout layout(whole, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() + 1 == m_maxLines) {
+        return layout;
+    const auto fits = [&](const QString& s) { return metrics.horizontalAdvance(s) <= width; };
+    QStringList words = whole.split(QLatin1Char(' '));
+    QString line;
+    while (!words.isEmpty()) {
+        if (layout.lines.size() + 1 == maxLines) {
             // The last line takes whatever is left, cut to the width.
-            lines << metrics.elidedText(whole.mid(line.textStart()).simplified(), Qt::ElideRight, width);
-            break;
+            const QString rest = (line.isEmpty() ? QString() : line + QLatin1Char(' ')) + words.join(' ');
+            layout.cut = !fits(rest);
+            layout.lines << (layout.cut ? metrics.elidedText(rest, Qt::ElideRight, width) : rest);
+            return layout;
         }
-        lines << whole.mid(line.textStart(), line.textLength()).trimmed();
+        const QString word = words.takeFirst();
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(longer)) {
+            line = longer;
+            continue;
+        }
+        if (!line.isEmpty()) {
+            layout.lines << line;
+            line.clear();
+            words.prepend(word);
+            continue;
+        }
+        // A word wider than a whole line goes on over as many lines as it needs.
+        const qsizetype head = fittingPrefix(metrics, word, width);
+        layout.lines << word.left(head);
+        if (head < word.size())
+            words.prepend(word.mid(head));
     }
-    layout.endLayout();
-    return lines;
+    if (!line.isEmpty())
+        layout.lines << line;
+    return layout;
+}
+
+ElidedLabel::Layout ElidedLabel::shown() const {
+    const QRect r = contentsRect();
+    const QFontMetrics metrics = fontMetrics();
+    // As many lines as the height holds, the last of them cut when some are left out.
+    const int room = qMax(1, (r.height() + metrics.leading()) / metrics.lineSpacing());
+    return layOut(r.width(), qMin(room, m_maxLines));
 }
 
 QStringList ElidedLabel::shownLines() const {
-    const QRect r = contentsRect();
-    const QFontMetrics metrics = fontMetrics();
-    QStringList lines = linesFor(r.width());
-    // As many lines as the height holds, the last of them cut when some are left out.
-    const int room = qMax(1, (r.height() + metrics.leading()) / metrics.lineSpacing());
-    if (lines.size() > room) {
-        const QString rest = QStringList(lines.mid(room - 1)).join(QLatin1Char(' '));
-        lines = lines.mid(0, room - 1);
-        lines << metrics.elidedText(rest, Qt::ElideRight, r.width());
-    }
-    return lines;
+    return shown().lines;
 }
 
 bool ElidedLabel::isElided() const {
-    const QStringList lines = shownLines();
-    return !lines.isEmpty() && lines.join(QLatin1Char(' ')).simplified() != text().simplified();
+    return shown().cut;
 }
 
 QSize ElidedLabel::minimumSizeHint() const {
@@ -76,7 +109,7 @@ bool ElidedLabel::hasHeightForWidth() const {
 
 int ElidedLabel::heightForWidth(int width) const {
     const QMargins m = contentsMargins();
-    const int lines = qMax<qsizetype>(1, linesFor(width - m.left() - m.right()).size());
+    const int lines = qMax<qsizetype>(1, layOut(width - m.left() - m.right(), m_maxLines).lines.size());
     return lines * fontMetrics().lineSpacing() - fontMetrics().leading() + m.top() + m.bottom();
 }
 

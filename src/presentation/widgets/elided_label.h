@@ -1,5 +1,6 @@
-// A label for titles that may not fit: it keeps its whole text, wraps it at word breaks onto as
-// many lines as it may use, and cuts the last of them with an ellipsis when the room runs out.
+// A label for titles that may not fit: it keeps its whole text, wraps it at spaces onto as many
+// lines as it may use (a word wider than the label is broken anywhere), and cuts the last of them
+// with an ellipsis when the room runs out.
 #pragma once
 
 #include <QLabel>
@@ -14,8 +15,10 @@ public:
 
     void setMaximumLineCount(int lines);
     int maximumLineCount() const { return m_maxLines; }
-    // Whether the painted text leaves part of the text out.
+    // Whether the painted text leaves part of the text out, as the label's own layout says.
     bool isElided() const;
+    // The lines as painted.
+    QStringList shownLines() const;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -26,9 +29,13 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    // The lines painted in `width`, the last one already cut.
-    QStringList linesFor(int width) const;
-    // The lines that fit the label's present height, the last one cut when some are left out.
-    QStringList shownLines() const;
+    struct Layout {
+        QStringList lines;
+        bool cut = false;
+    };
+    // The text laid out in `width` on at most `maxLines` lines, the last one already cut.
+    Layout layOut(int width, int maxLines) const;
+    // The layout in the label's present size.
+    Layout shown() const;
     int m_maxLines = 2;
 };

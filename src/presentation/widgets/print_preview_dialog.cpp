@@ -27,6 +27,16 @@ namespace {
 
 constexpr double kPreviewDpi = 96.0;
 constexpr int kStripPixels = 512;
+// What the dialog puts around a page: its margins, the strip's and the scroll bar.
+constexpr int kAroundPage = 80 + 32 + 20;
+
+// A page at the preview's resolution, smaller where the screen is too narrow for it: the preview
+// never scrolls sideways.
+double previewDpi(const QSizeF& pagePoints, const QRect& room) {
+    if (pagePoints.width() <= 0.0)
+        return kPreviewDpi;
+    return std::min(kPreviewDpi, (room.width() * 9 / 10 - kAroundPage) * 72.0 / pagePoints.width());
+}
 
 PrintPreviewDialog::PrinterChooser& chooserSlot() {
     static PrintPreviewDialog::PrinterChooser chooser;
@@ -135,13 +145,22 @@ PrintPreviewDialog::PrintPreviewDialog(const QString& jobName, const QByteArray&
     layout->addWidget(scroll, 1);
     layout->addLayout(bottom);
     // A page wide, and as tall as a page where the screen allows.
-    const QSizeF first = m_document->page(0)->pageSizeF() * kPreviewDpi / 72.0;
-    const QRect room = screen()->availableGeometry();
+    const QRect room = previewRoom();
+    const QSizeF points = m_document->page(0)->pageSizeF();
+    const QSizeF first = points * previewDpi(points, room) / 72.0;
     resize(std::min(int(first.width()) + 80, room.width() * 9 / 10),
            std::min(int(first.height()) + 120, room.height() * 9 / 10));
 }
 
 PrintPreviewDialog::~PrintPreviewDialog() = default;
+
+QRect PrintPreviewDialog::previewRoom() const {
+    // The screen, and no more than the window the preview opens over.
+    QRect room = screen()->availableGeometry();
+    if (const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr)
+        room.setSize(room.size().boundedTo(over->size()));
+    return room;
+}
 
 int PrintPreviewDialog::pageCount() const {
     return m_document->numPages();
@@ -174,8 +193,10 @@ void PrintPreviewDialog::addPreviewPages(QWidget* strip) {
     pages->setSpacing(16);
     pages->setContentsMargins(16, 16, 16, 16);
     const double ratio = devicePixelRatioF();
+    const QRect room = previewRoom();
     for (int i = 0; i < pageCount(); ++i) {
-        QImage image = m_document->page(i)->renderToImage(kPreviewDpi * ratio, kPreviewDpi * ratio);
+        const double dpi = previewDpi(m_document->page(i)->pageSizeF(), room) * ratio;
+        QImage image = m_document->page(i)->renderToImage(dpi, dpi);
         if (image.isNull())
             throw std::runtime_error("a page of the document could not be rendered for the preview");
         image.setDevicePixelRatio(ratio);

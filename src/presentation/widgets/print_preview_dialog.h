@@ -45,6 +45,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Where the preview may open: its screen, within the window it opens over.
+    QRect previewRoom() const;
     void addPreviewPages(QWidget* strip);
     void print();
     void printPages(QPrinter& printer) const;

@@ -24,15 +24,19 @@
 #include "presentation/widgets/navigator.h"
 
 #include "data/database_helper.h"
-#include "data/stores/account_store.h"
-#include "data/stores/journal_store.h"
-#include "support/company_fixture.h"
-#include "support/fakes.h"
-#include "support/posting_scenarios.h"
+#include "presentation/layout/long_book.h"
+#include "presentation/layout/screen_states.h"
+#include "presentation/products/import_review_dialog.h"
+#include "presentation/widgets/print_preview_dialog.h"
+#include "support/fake_print_dialog.h"
+#include "support/ui/dialog_answers.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screenshots.h"
 
+#include <QBuffer>
 #include <QLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,72 +50,8 @@ using namespace testing_support;
 
 namespace {
 
-// One book for the whole suite: the screens only read it, and posting it under the sanitizers
-// for every case would cost more than every look together.
-class LongBook {
-public:
-    static LongBook& instance() {
-        static LongBook book;
-        return book;
-    }
-    QString folder() const { return m_dir.path(); }
-
-private:
-    LongBook() { write(); }
-    void write();
-    QTemporaryDir m_dir;
-};
-
-const QDateTime kNow(QDate(2026, 12, 15), QTime(10, 30));
-
-void installPlatform(const QString& folder) {
-    platform::setPaths(std::make_unique<FakePaths>(folder));
-    platform::setClock(std::make_unique<FakeClock>(std::make_shared<QDateTime>(kNow)));
-    platform::setConsole(std::make_unique<RecordingConsole>(std::make_shared<QStringList>()));
-    DatabaseHelper::instance().resetForTests();
-}
-
-void LongBook::write() {
-    installPlatform(m_dir.path());
-    CompanyOptions company;
-    company.name = "SRI LAKSHMI VENKATESWARA TRADING COMPANY";
-    company.cash = 23456789.50;
-    company.bank = 34567890.25;
-    company.bankName = "STATE BANK OF INDIA MAIN BRANCH CHENNAI";
-    setUpCompany(company);
-    const qint64 customer = addCustomer("MEENAKSHI SUNDARAM GENERAL STORES AND CO");
-    addCustomer("RAJALAKSHMI TEXTILES AND HANDLOOM EMPORIU", "KERALA");
-    const qint64 supplier = addSupplier("VENKATESWARA AGRO CHEMICALS DISTRIBUTORS");
-    addSupplier("SUBRAMANIAM HARDWARE AND ELECTRICALS LTD", "KARNATAKA");
-    const QStringList names = {"STAINLESS STEEL PRESSURE COOKER 5 LITRES",
-                               "PREMIUM BASMATI RICE LONG GRAIN 25 KG BAG",
-                               "COPPER BOTTOM COOKWARE SET OF SIX PIECES"};
-    QList<qint64> products;
-    for (const QString& name : names)
-        products << addProduct(name, 0.0, 0.0, 0.0);
-    DatabaseHelper& helper = DatabaseHelper::instance();
-    KeyedRows items;
-    double subtotal = 0.0;
-    for (const qint64 id : products) {
-        items << QVariantMap{{"id", id}, {"qty", 100.0}, {"cost", 987654.32}, {"name", names.at(0)}};
-        subtotal += 100.0 * 987654.32;
-    }
-    const QString day = QStringLiteral("2026-12-10T09:00:00.000");
-    helper.executePurchaseAndAddStock("CREDIT", items, std::nullopt, supplier, day, subtotal,
-                                      "SUPPLIER-BILL-2026-12-000042", true, day);
-    sqlite::Database& db = helper.database();
-    recordSale(db, {{products.at(0), 10.0, 1234567.89, 18.0}, {products.at(1), 3.0, 2345678.90, 18.0}},
-               customer, "CREDIT");
-    recordSale(db, {{products.at(2), 2.0, 3456789.01, 18.0}});
-    const QString narration = "Being the quarterly maintenance charges for the showroom air conditioning "
-                              "and the generator, paid as agreed with the service contractor";
-    const qint64 rent = AccountStore(db).addHead("EXPENSES", "GENERAL_EXPENSE",
-                                                 "RENT FOR THE MAIN SHOWROOM AND GODOWN SPACE", 0.0);
-    helper.executeExpensePayment(rent, narration, 1001, 12345678.90,
-                                 QStringLiteral("2026-12-11T10:00:00.000"));
-    JournalStore(db).post({rent, 1002, 23456789.01, narration, "2026-12-12T09:00:00.000"});
-    DatabaseHelper::instance().resetForTests();
-}
+using layout_book::kNow;
+using layout_book::LongBookTest;
 
 using Prepare = std::function<void(QWidget* screen)>;
 
@@ -174,17 +114,14 @@ template <class CaseOf, class What> QList<CaseOf> atEverySize(const QList<What>&
     return cases;
 }
 
-// Each case opens the suite's book afresh and leaves the platform as it found it.
-template <class Param> class LongBookTest : public testing::TestWithParam<Param> {
-protected:
-    void SetUp() override { installPlatform(LongBook::instance().folder()); }
-    void TearDown() override {
-        DatabaseHelper::instance().resetForTests();
-        platform::setPaths(nullptr);
-        platform::setClock(nullptr);
-        platform::setConsole(nullptr);
-    }
-};
+// A window asked to take the screen's size keeps it: what its screen needs more pushes it past the
+// screen's edge, where nothing can be read.
+void expectWithinTheScreen(const QWidget& window, const QSize& screen) {
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_LE(window.width(), screen.width()) << "needs " << window.minimumSizeHint().width();
+    EXPECT_LE(window.height(), screen.height()) << "needs " << window.minimumSizeHint().height();
+}
 
 class EveryScreenLayoutTest : public LongBookTest<Case> {};
 
@@ -202,12 +139,68 @@ TEST_P(EveryScreenLayoutTest, ShowsEverythingItHolds) {
     if (c.screen.prepare)
         c.screen.prepare(screen);
     QTest::qWait(20);
+    expectWithinTheScreen(nav, c.size);
     EXPECT_EQ(testing_support::ui::layoutFaults(&nav).join(QLatin1Char('\n')).toStdString(), "");
     testing_support::ui::saveScreenshot(&nav, QString::fromStdString(caseName({c, 0})));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenLayoutTest, testing::ValuesIn(atEverySize<Case>(everyScreen())),
                          caseName);
+
+// The states a person brings the screens to, each looked at as the screens are above and by every
+// watch registered for the states.
+struct StateCase {
+    layout_states::ScreenState state;
+    QSize size;
+};
+
+void PrintTo(const StateCase& c, std::ostream* os) {
+    *os << c.state.screen << ", " << c.state.state << ", at " << c.size.width() << "x" << c.size.height();
+}
+
+std::string stateCaseName(const testing::TestParamInfo<StateCase>& info) {
+    QString name = QStringLiteral("%1__%2").arg(QString::fromLatin1(info.param.state.screen),
+                                                QString::fromLatin1(info.param.state.state));
+    name.replace(QRegularExpression("[^A-Za-z0-9]"), QStringLiteral("_"));
+    return QStringLiteral("%1_%2x%3")
+        .arg(name, QString::number(info.param.size.width()), QString::number(info.param.size.height()))
+        .toStdString();
+}
+
+class EveryScreenStateLayoutTest : public LongBookTest<StateCase> {};
+
+TEST_P(EveryScreenStateLayoutTest, ShowsEverythingItHoldsInTheState) {
+    const StateCase& c = GetParam();
+    if (c.state.writes)
+        useCopy();
+    testing_support::ui::DialogAnswers answers;
+    testing_support::ScopedFakePrintDialog prints;
+    Navigator nav;
+    QWidget* screen = c.state.make();
+    nav.push(new DashboardScreen);
+    nav.push(screen);
+    nav.resize(c.size);
+    nav.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+    QTest::qWait(20);
+    const QList<layout_states::StateWatch> watches = layout_states::stateWatches();
+    for (const layout_states::StateWatch& watch : watches)
+        if (watch.before)
+            watch.before(screen);
+    c.state.reach(screen);
+    QTest::qWait(20);
+    expectWithinTheScreen(nav, c.size);
+    QStringList faults = testing_support::ui::layoutFaults(&nav);
+    for (const layout_states::StateWatch& watch : watches)
+        if (watch.after)
+            faults << watch.after(screen);
+    EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+    testing_support::ui::saveScreenshot(&nav, QString::fromStdString(stateCaseName({c, 0})));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, EveryScreenStateLayoutTest,
+                         testing::ValuesIn(atEverySize<StateCase>(layout_states::everyScreenState())),
+                         stateCaseName);
 
 // The dialogs, each over a window of the case's size, asked what the book makes them show.
 using DialogMaker = std::function<QDialog*(QWidget* window)>;
@@ -248,8 +241,45 @@ QList<QVariantMap> accountsOfType(const QString& type) {
     return rows;
 }
 
+// A file of long names to import, with lines to correct before it can be posted.
+products::CsvImport importWithWarnings() {
+    products::CsvImport import;
+    for (int i = 0; i < 12; ++i)
+        import.rows << products::ProductEntry{
+            .name = QStringLiteral("STAINLESS STEEL PRESSURE COOKER %1 LITRES").arg(i + 10),
+            .itemCode = QStringLiteral("SS-PC-%1L-2026").arg(i + 10),
+            .barcode = QStringLiteral("890123456%1").arg(i + 1000),
+            .sellingPrice = 1234567.89,
+            .costRate = 987654.32,
+            .stock = 1200 + i,
+            .taxPercent = 18.0};
+    import.units = 14466;
+    import.valuation = 14287654321.98;
+    import.skipped = 3;
+    for (int line = 14; line < 18; ++line)
+        import.problems << QStringLiteral("Line %1: Amount is too large.").arg(line);
+    return import;
+}
+
+// A page of a document, for the preview.
+QByteArray onePagePdf() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    painter.drawText(QRect(0, 0, 4000, 400), kLongText);
+    painter.end();
+    return bytes;
+}
+
 QList<Dialog> everyDialog() {
     return {
+        {"import_review_with_warnings",
+         [](QWidget* w) { return new ImportReviewDialog(w, importWithWarnings(), 2); }},
+        {"print_preview",
+         [](QWidget* w) { return new PrintPreviewDialog("Statement", onePagePdf(), false, w); }},
         {"confirm",
          [](QWidget* w) {
              return new ConfirmDialog(w, {"Delete this voucher?", kLongText});
@@ -349,6 +379,10 @@ TEST_P(EveryDialogLayoutTest, FitsItsWindowAndShowsEverythingItHolds) {
     QTest::qWait(20);
     EXPECT_LE(dialog->width(), c.size.width());
     EXPECT_LE(dialog->height(), c.size.height());
+    // Whatever window it opens over, it fits the smallest screen it is used on.
+    const QSize least = dialog->minimumSize().expandedTo(dialog->minimumSizeHint());
+    EXPECT_LE(least.width(), 1024) << dialog->objectName().toStdString();
+    EXPECT_LE(least.height(), 640) << dialog->objectName().toStdString();
     EXPECT_EQ(testing_support::ui::layoutFaults(dialog.get()).join(QLatin1Char('\n')).toStdString(), "");
     testing_support::ui::saveScreenshot(dialog.get(), QString::fromStdString(dialogCaseName({c, 0})));
 }

@@ -13,9 +13,11 @@
 #include "support/ui/screen_driver.h"
 #include "support/ui/table_texts.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolButton>
 
@@ -201,6 +203,46 @@ TEST_F(OutstandingStatementScreenTest, AHundredAndFiftyLinesRunToSeveralPagesAll
     const QString text = pdf.text();
     for (int i = 1; i <= 150; ++i)
         EXPECT_TRUE(text.contains(QStringLiteral("INV/%1").arg(i, 3, 10, QLatin1Char('0')))) << i;
+}
+
+// On a small laptop's screen the statement of a busy party keeps every head, date, number and
+// amount whole, the party list beside it giving way.
+TEST_F(OutstandingStatementScreenTest, TwentyLinesOfABusyPartyShowWholeOnASmallScreen) {
+    db().execute("UPDATE chart_of_accounts SET name = ? WHERE code = ?",
+                 {"MEENAKSHI SUNDARAM GENERAL STORES AND CO", kCustomer});
+    for (int i = 1; i <= 20; ++i)
+        post(QStringLiteral("INV/26-27/%1").arg(i, 5, 10, QLatin1Char('0')),
+             QStringLiteral("2026-06-%1T10:00:00.000").arg(i, 2, 10, QLatin1Char('0')),
+             {{kCustomer, 12345678.90 + i, 1}, {kRevenue, 12345678.90 + i, -1}});
+    m_screen = std::make_unique<OutstandingStatementScreen>();
+    m_screen->resize(1024, 640);
+    m_screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_screen.get()));
+    m_driver = ScreenDriver(m_screen.get());
+    pick(kCustomer);
+    ASSERT_EQ(m_screen->statementRows().size(), 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* table = m_driver.named<QTableView>("outstandingStatementTable");
+    const QHeaderView* header = table->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+            << header->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.widget = table;
+    int seen = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        for (int c = 0; c < header->count(); ++c) {
+            const QModelIndex index = table->model()->index(row, c);
+            if (!table->viewport()->rect().intersects(table->visualRect(index)))
+                continue;
+            ++seen;
+            EXPECT_GE(table->visualRect(index).width() + 1,
+                      table->itemDelegateForIndex(index)->sizeHint(option, index).width())
+                << index.data().toString().toStdString();
+        }
+    EXPECT_GT(seen, 6 * 5);
+    EXPECT_EQ(ui::layoutFaults(m_screen.get()), QStringList());
 }
 
 TEST_F(OutstandingStatementScreenTest, FailuresLeaveTheScreenAsItWasAndWriteTheConsole) {

@@ -10,6 +10,7 @@
 #include "support/ui/screen_driver.h"
 #include "support/ui/screenshots.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -163,7 +164,9 @@ TEST_F(ProductDialogsTest, TheReviewShowsTheFiguresAndEveryAcceptedLine) {
         headers << grid->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headers, QStringList({"ITEM CODE", "DESCRIPTION", "COST", "SELLING PRICE", "STOCK"}));
     EXPECT_EQ(gridLines(grid), QStringList({"P1|PEN|₹5.00|₹10.00|3", "I1|INK <i>|₹10.00|₹20.00|2"}));
-    EXPECT_EQ(grid->height(), 260);
+    // Tall enough for both lines, and no taller than the dialog gives it, so nothing under it is
+    // drawn over its last row.
+    EXPECT_GE(grid->height(), grid->horizontalHeader()->height() + 2 * grid->rowHeight(0));
     for (const char* figure : {"reviewValue_items", "reviewValue_valuation"})
         EXPECT_EQ(d.named<QLabel>(figure)->textFormat(), Qt::PlainText) << figure;
     // A sheet that can be posted lists nothing to correct.

@@ -9,9 +9,11 @@
 #include "support/pdf_tools.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,10 +105,13 @@ TEST_F(PrintPreviewDialogTest, ThePreviewShowsOneImagePerPageAndCloseAnswersNotP
     EXPECT_EQ(title, doc.jobName);
     EXPECT_EQ(countText, QStringLiteral("%1 pages").arg(pages));
     ASSERT_EQ(shown.size(), pages);
+    // A4 at 96 dpi, or as wide as the screen leaves beside the dialog's margins, so that the preview
+    // never scrolls sideways.
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().width() * 9 / 10 - 132;
+    const double scale = std::min(1.0, room / 794.0);
     for (const QSize& s : shown) {
-        // A4 at 96 dpi.
-        EXPECT_NEAR(s.width(), 794, 2);
-        EXPECT_NEAR(s.height(), 1123, 2);
+        EXPECT_NEAR(s.width(), 794 * scale, 2);
+        EXPECT_NEAR(s.height(), 1123 * scale, 2);
     }
     EXPECT_TRUE(m_requests.isEmpty());
     EXPECT_FALSE(QFile::exists(m_dir.filePath("never.pdf")));

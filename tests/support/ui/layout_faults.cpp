@@ -9,10 +9,24 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 
 namespace testing_support::ui {
+
+bool isDescriptive(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("^\\W*\\p{L}{2,}\\W*$"));
+    const QStringList parts = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int words = 0;
+    for (const QString& part : parts)
+        if (word.match(part).hasMatch())
+            ++words;
+    // A narration may name a voucher among its words; a code line ("SKU: A-1 | BC: 8901") is
+    // mostly figures.
+    return words >= 2 && 2 * words > parts.size();
+}
 
 namespace {
 
@@ -54,13 +68,14 @@ bool tooltipHolds(const QWidget* w, const QString& text) {
 }
 
 QString elidedFault(const QLabel* label) {
+    // A figure label shrinks its text to keep it whole; cut, it no longer says what it holds.
     if (auto* fit = qobject_cast<const FitLabel*>(label))
-        return fit->isElided() && !tooltipHolds(label, label->text())
-                   ? QStringLiteral("text cut without its tooltip")
-                   : QString();
+        return fit->isElided() ? QStringLiteral("figure cut") : QString();
     auto* elided = qobject_cast<const ElidedLabel*>(label);
     if (!elided->isElided())
         return QString();
+    if (!isDescriptive(label->text()))
+        return QStringLiteral("a figure, date, code or reference cut");
     if (!tooltipHolds(label, label->text()))
         return QStringLiteral("text cut without its tooltip");
     // Words that do not fit one line take a second before any is cut.
@@ -128,8 +143,21 @@ struct ViewOptions : QAbstractItemView {
     using QAbstractItemView::initViewItemOption;
 };
 
-// A cell whose text its delegate would need more room for is cut; it is excused only when its
-// tooltip holds the whole text. Rows past the viewport are not seen, so not looked at.
+// How many characters a cell shows of `text` when its text has `room` pixels.
+int shownCharacters(const QFontMetrics& metrics, const QString& text, int room) {
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+    return shown == text ? int(text.size()) : int(shown.size()) - 1;
+}
+
+QString viewName(const QAbstractItemView* view) {
+    return view->objectName().isEmpty() ? QString::fromLatin1(view->metaObject()->className())
+                                        : view->objectName();
+}
+
+// A cell whose text its delegate would need more room for is cut. A figure, a date, a code or a
+// reference is never cut, tooltip or not; a description is cut only with its whole text in its
+// tooltip and while it still shows kLeastDescribingCharacters. Rows past the viewport are not seen,
+// so not looked at.
 QStringList cellFaults(const QAbstractItemView* view) {
     QStringList faults;
     const QAbstractItemModel* model = view->model();
@@ -140,7 +168,7 @@ QStringList cellFaults(const QAbstractItemView* view) {
     // With no sideways bar, what lies past the right edge cannot be reached at all.
     if (view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
         view->horizontalScrollBar()->maximum() > 0)
-        faults << QStringLiteral("%1: wider than it shows, with no way to scroll").arg(view->objectName());
+        faults << QStringLiteral("%1: wider than it shows, with no way to scroll").arg(viewName(view));
     for (int row = 0; row < model->rowCount(view->rootIndex()) && faults.size() < 8; ++row) {
         for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
             const QModelIndex index = model->index(row, column, view->rootIndex());
@@ -153,14 +181,34 @@ QStringList cellFaults(const QAbstractItemView* view) {
             QStyleOptionViewItem option;
             (view->*init)(&option);
             option.rect = cell;
+            if (const QVariant font = index.data(Qt::FontRole); font.canConvert<QFont>()) {
+                option.font = font.value<QFont>();
+                option.fontMetrics = QFontMetrics(option.font);
+            }
             const int need = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
-            if (need <= cell.width() + 1 || index.data(Qt::ToolTipRole).toString().contains(text))
+            if (need <= cell.width() + 1)
                 continue;
-            const QString name = view->objectName().isEmpty()
-                                     ? QString::fromLatin1(view->metaObject()->className())
-                                     : view->objectName();
-            faults << QStringLiteral("%1 cell \"%2\": cut without its tooltip (%3 of %4 px)")
-                          .arg(name, text.left(40), QString::number(cell.width()), QString::number(need));
+            const QString what =
+                QStringLiteral("%1 cell \"%2\" (%3 of %4 px)")
+                    .arg(viewName(view), text.left(40), QString::number(cell.width()), QString::number(need));
+            // Each line of a cell is read for itself: the name over its code.
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, option.fontMetrics.horizontalAdvance(line));
+            // The room the text has is the cell less what the delegate adds around the text.
+            const int room = cell.width() - (need - widest);
+            for (const QString& line : lines) {
+                if (option.fontMetrics.horizontalAdvance(line) <= room + 1)
+                    continue;
+                if (!isDescriptive(line))
+                    faults << what + QStringLiteral(": a figure, date, code or reference cut");
+                else if (!index.data(Qt::ToolTipRole).toString().contains(line))
+                    faults << what + QStringLiteral(": cut without its tooltip");
+                else if (const int shown = shownCharacters(option.fontMetrics, line, room);
+                         shown < kLeastDescribingCharacters)
+                    faults << what + QStringLiteral(": shows %1 characters").arg(shown);
+            }
         }
     }
     return faults;
@@ -175,6 +223,39 @@ const QWidget* scrollsSideways(const QWidget* w) {
     return qobject_cast<const QAbstractScrollArea*>(bar->parentWidget()->parentWidget());
 }
 
+// Whether `layout`, or a layout inside it, places `w`.
+bool places(QLayout* layout, const QWidget* w) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w)
+            return true;
+        if (item->layout() && places(item->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+// A layout given less room than its widgets need lays them over each other: a note drawn over a
+// table's last row. A pixel or two of overlap is how some frames share an edge.
+QStringList overlapFaults(QWidget* parent) {
+    QStringList faults;
+    QLayout* layout = parent->layout();
+    if (!layout)
+        return faults;
+    QList<const QWidget*> placed;
+    for (QObject* child : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(child);
+            w && w->isVisible() && !w->isWindow() && places(layout, w))
+            placed << w;
+    for (int i = 0; i < placed.size(); ++i)
+        for (int j = i + 1; j < placed.size(); ++j) {
+            const QRect both = placed.at(i)->geometry() & placed.at(j)->geometry();
+            if (both.width() > 2 && both.height() > 2)
+                faults << describe(placed.at(j)) + QStringLiteral(": drawn over ") + describe(placed.at(i));
+        }
+    return faults;
+}
+
 } // namespace
 
 QStringList layoutFaults(QWidget* root) {
@@ -182,7 +263,7 @@ QStringList layoutFaults(QWidget* root) {
     // before anything is painted.
     for (int i = 0; i < 4; ++i)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QStringList faults;
+    QStringList faults = overlapFaults(root);
     const QWidget* window = root->window();
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->isVisible())
@@ -195,6 +276,7 @@ QStringList layoutFaults(QWidget* root) {
             faults << describe(area) + QStringLiteral(": scrolls sideways");
         if (drawnByAView(w, root))
             continue;
+        faults << overlapFaults(w);
         if (const QString fault = textFault(w); !fault.isEmpty())
             faults << describe(w) + QStringLiteral(": ") + fault;
         const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
