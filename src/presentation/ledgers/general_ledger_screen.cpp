@@ -179,7 +179,7 @@ QWidget* GeneralLedgerScreen::buildStatementPanel() {
     connect(m_postingsModel, &LedgerPostingsModel::fetchFailed, this, [this](const QString& message) {
         showToastAlert(QStringLiteral("Failed compiling dynamic data: ") + message, theme::kNoticeError);
     });
-        // Dates, numbers and amounts whole; the narration gives way, then the account list beside.
+    // Dates, numbers and amounts whole; the narration gives way, then the account list beside.
     auto* table = new StatementTable(QStringLiteral("ledgerPostingsTable"), {});
     table->setModel(m_postingsModel);
     wrapColumnHeads(table);
