@@ -5,7 +5,7 @@
 #include "pdf_benchmarks.h"
 #include "results_table.h"
 
-#include "data/pdf_invoice_helper.h"
+#include "documents/pdf_invoice_helper.h"
 #include "domain/number_text.h"
 #include "platform/fonts.h"
 

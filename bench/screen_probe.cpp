@@ -15,7 +15,7 @@
 #include "data/database_helper.h"
 #include "platform/book_guard.h"
 #include "platform/platform.h"
-#include "platform/update_settings.h"
+#include "update/update_settings.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/ledgers/general_ledger_screen.h"
 #include "presentation/shell/velquor_app.h"

@@ -1,6 +1,7 @@
-# Fails when a file of the core (src/base, src/data, src/domain, src/model, src/platform) includes a
-# header of Qt Widgets or Qt PrintSupport, a file of the domain includes anything of the data store,
-# or a file of the error kinds includes anything of the program above them.
+# Fails when a file of the core (src/base, src/platform, src/domain, src/model, src/data,
+# src/documents, src/update) includes a header of Qt Widgets or Qt PrintSupport, or a file includes
+# one of a layer above its own. From the floor up: base, platform, domain and model, data, then
+# documents and update side by side; the screens stand on all of them.
 set(forbidden "")
 foreach(dir ${FORBIDDEN_DIRS})
     if(dir MATCHES "/(QtWidgets|QtPrintSupport)$" AND IS_DIRECTORY "${dir}")
@@ -14,7 +15,8 @@ list(REMOVE_DUPLICATES forbidden)
 
 file(GLOB_RECURSE files
     "${ROOT}/src/base/*.h" "${ROOT}/src/base/*.cpp" "${ROOT}/src/data/*.h" "${ROOT}/src/data/*.cpp" "${ROOT}/src/domain/*.h" "${ROOT}/src/domain/*.cpp"
-    "${ROOT}/src/model/*.h" "${ROOT}/src/model/*.cpp" "${ROOT}/src/platform/*.h" "${ROOT}/src/platform/*.cpp")
+    "${ROOT}/src/model/*.h" "${ROOT}/src/model/*.cpp" "${ROOT}/src/platform/*.h" "${ROOT}/src/platform/*.cpp"
+    "${ROOT}/src/documents/*.h" "${ROOT}/src/documents/*.cpp" "${ROOT}/src/update/*.h" "${ROOT}/src/update/*.cpp")
 
 set(offenders "")
 foreach(f ${files})
@@ -46,12 +48,23 @@ function(forbid_includes folder pattern reason)
     set(offenders ${found} PARENT_SCOPE)
 endfunction()
 
-# The domain holds pure rules and the print services: it runs no SQL and reaches nothing of the
-# data store (its SQLite layer, the books writer, a screen's store, the PDF writers); what both
-# share sits below them in src/base.
-forbid_includes(domain "data/" "the domain includes nothing of src/data")
 # The error kinds are the floor every layer stands on: they include only the toolkit.
-forbid_includes(base "(data|domain|model|platform|presentation)/" "src/base includes nothing of the layers above it")
+forbid_includes(base "(platform|domain|model|data|documents|update|presentation)/"
+                "src/base includes nothing of the layers above it")
+# The platform layers wrap the operating system and know nothing of the program's rules or book.
+forbid_includes(platform "(domain|model|data|documents|update|presentation)/"
+                "src/platform includes only src/base and itself")
+# The domain holds pure rules and the print services, the model plain structs: they run no SQL and
+# reach nothing of the book (its SQLite layer, the books writer, a screen's store), the documents or
+# the update; what they share with those sits below them.
+forbid_includes(domain "(data|documents|update|presentation)/" "src/domain includes nothing of the layers above it")
+forbid_includes(model "(data|documents|update|presentation)/" "src/model includes nothing of the layers above it")
+# The book serves the documents and the screens; it never reaches up to them.
+forbid_includes(data "(documents|update|presentation)/" "src/data includes nothing of the documents, the update or the screens")
+# The documents and the update stand side by side on the book and the rules, and the update needs
+# nothing of the book at all.
+forbid_includes(documents "(update|presentation)/" "src/documents includes nothing of the update or the screens")
+forbid_includes(update "(data|documents|presentation)/" "src/update includes nothing of the book, the documents or the screens")
 
 if(offenders)
     string(REPLACE ";" "\n  " text "${offenders}")

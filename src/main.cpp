@@ -2,7 +2,7 @@
 // root application. The database file itself is opened by DatabaseHelper on first use (the boot
 // router's profile read); a start that finds the book already open never gets that far.
 #include "data/database_helper.h"
-#include "data/pdf_invoice_helper.h"
+#include "documents/pdf_invoice_helper.h"
 #include "domain/a4_print_adapter.h"
 #include "platform/book_guard.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 // InvoicePrintService and the shared A4 print pipeline: what reaches the writer and the dialog,
 // the console lines, and failures answered false with one line.
-#include "data/pdf_invoice_helper.h"
+#include "documents/pdf_invoice_helper.h"
 #include "domain/a4_print_adapter.h"
 #include "domain/invoice_print_service.h"
 #include "support/a4_print_fixture.h"

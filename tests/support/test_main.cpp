@@ -2,7 +2,7 @@
 // for the screens' tests, a QGuiApplication (fonts and PDF painting, no Widgets) for the core's.
 #include <QStandardPaths>
 #ifdef QUENLO_TEST_WIDGETS
-#include "platform/update_settings.h"
+#include "update/update_settings.h"
 #include "presentation/shell/velquor_app.h"
 #include "presentation/widgets/dialog_hook.h"
 #include "support/loopback_http_server.h"
@@ -14,7 +14,7 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
-#include "data/pdf_invoice_helper.h"
+#include "documents/pdf_invoice_helper.h"
 #include "domain/a4_print_adapter.h"
 #include "platform/http.h"
 

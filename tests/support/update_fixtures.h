@@ -2,9 +2,9 @@
 // written with libarchive, and update settings pointed at a loopback server for one test.
 #pragma once
 
-#include "platform/package_file.h"
+#include "update/package_file.h"
 #include "platform/platform.h"
-#include "platform/update_settings.h"
+#include "update/update_settings.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,12 +2,12 @@
 #include "presentation/dashboard/dashboard_update_check.h"
 
 #include "base/errors.h"
-#include "domain/update_manifest.h"
+#include "update/update_manifest.h"
 #include "platform/http.h"
 #include "platform/platform.h"
-#include "platform/update_settings.h"
-#include "presentation/dashboard/update_download_modal.h"
-#include "presentation/dashboard/update_prompt_dialog.h"
+#include "update/update_settings.h"
+#include "presentation/update/update_download_modal.h"
+#include "presentation/update/update_prompt_dialog.h"
 
 #include <QPointer>
 #include <QTimer>

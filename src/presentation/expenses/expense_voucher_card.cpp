@@ -3,8 +3,8 @@
 
 #include "domain/number_text.h"
 #include "domain/voucher_rules.h"
-#include "presentation/journal/voucher_chrome.h"
-#include "presentation/journal/voucher_glyphs.h"
+#include "presentation/widgets/voucher_chrome.h"
+#include "presentation/widgets/voucher_glyphs.h"
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"

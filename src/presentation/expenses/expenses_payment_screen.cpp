@@ -12,7 +12,7 @@
 #include "domain/voucher_rules.h"
 #include "platform/platform.h"
 #include "presentation/expenses/expense_voucher_card.h"
-#include "presentation/journal/voucher_chrome.h"
+#include "presentation/widgets/voucher_chrome.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/drop_down.h"

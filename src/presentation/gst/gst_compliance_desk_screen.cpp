@@ -4,7 +4,7 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/pdf_gst_report.h"
+#include "documents/pdf_gst_report.h"
 #include "platform/platform.h"
 #include "presentation/gst/gst_chrome.h"
 #include "presentation/gst/gst_desk_pages.h"

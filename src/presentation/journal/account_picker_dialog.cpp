@@ -2,7 +2,7 @@
 #include "presentation/journal/account_picker_dialog.h"
 
 #include "domain/voucher_rules.h"
-#include "presentation/journal/voucher_chrome.h"
+#include "presentation/widgets/voucher_chrome.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"

@@ -2,7 +2,7 @@
 #include "presentation/journal/journal_audit_slip_dialog.h"
 
 #include "domain/voucher_rules.h"
-#include "presentation/journal/voucher_chrome.h"
+#include "presentation/widgets/voucher_chrome.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"

@@ -2,8 +2,8 @@
 #include "presentation/journal/journal_entry_form.h"
 
 #include "domain/voucher_rules.h"
-#include "presentation/journal/voucher_chrome.h"
-#include "presentation/journal/voucher_glyphs.h"
+#include "presentation/widgets/voucher_chrome.h"
+#include "presentation/widgets/voucher_glyphs.h"
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"

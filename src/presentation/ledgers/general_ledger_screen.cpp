@@ -5,11 +5,11 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/ledger_book_pdf.h"
+#include "documents/ledger_book_pdf.h"
 #include "data/stores/general_ledger_store.h"
 #include "platform/platform.h"
 #include "presentation/ledgers/ledger_postings_model.h"
-#include "presentation/statements/statement_table.h"
+#include "presentation/widgets/statement_table.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/elided_label.h"

@@ -2,7 +2,7 @@
 // success dialog, and the quotation document handed to the print dialog.
 #include "base/errors.h"
 #include "data/database_helper.h"
-#include "data/pdf_quotation_document.h"
+#include "documents/pdf_quotation_document.h"
 #include "data/stores/quotation_store.h"
 #include "platform/platform.h"
 #include "platform/print_dialog.h"

@@ -9,7 +9,7 @@
 #include "presentation/registers/daily_sales_report_load.h"
 #include "presentation/registers/daily_sales_report_snapshot.h"
 #include "presentation/registers/daily_sales_report_strip.h"
-#include "presentation/stock/stock_view_parts.h"
+#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/snack_bar.h"

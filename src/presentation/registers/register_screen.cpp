@@ -11,7 +11,7 @@
 #include "presentation/registers/register_list_model.h"
 #include "presentation/registers/register_row_delegate.h"
 #include "presentation/registers/register_view_parts.h"
-#include "presentation/stock/stock_view_parts.h"
+#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/navigator.h"

@@ -5,7 +5,7 @@
 #include "data/database_helper.h"
 #include "data/stores/stock_audit_store.h"
 #include "domain/stock_views.h"
-#include "presentation/stock/stock_view_parts.h"
+#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/pane_row.h"

@@ -7,7 +7,7 @@
 #include "domain/money.h"
 #include "domain/number_text.h"
 #include "domain/stock_views.h"
-#include "presentation/stock/stock_view_parts.h"
+#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/snack_bar.h"

@@ -6,7 +6,7 @@
 #include "domain/number_text.h"
 #include "domain/stock_views.h"
 #include "presentation/stock/item_movement_model.h"
-#include "presentation/stock/stock_view_parts.h"
+#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/snack_bar.h"

@@ -9,7 +9,7 @@
 #include "presentation/configuration/configuration_dialogs.h"
 #include "presentation/dashboard/dashboard_launchers.h"
 #include "presentation/dashboard/dashboard_screen.h"
-#include "presentation/dashboard/update_prompt_dialog.h"
+#include "presentation/update/update_prompt_dialog.h"
 #include "presentation/gst/gst_report_preview_dialog.h"
 #include "presentation/journal/account_picker_dialog.h"
 #include "presentation/journal/journal_audit_slip_dialog.h"

@@ -2,7 +2,7 @@
 // journals, zero lines hidden, wrong-sided accounts in red brackets, PRINT per tab with what it
 // hands to the writer, a failing print and a failing load, REFRESH, and the way in from the
 // dashboard.
-#include "data/pdf_financial_helper.h"
+#include "documents/pdf_financial_helper.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/parties/ledger_screen_fixture.h"
 #include "presentation/statements/financial_cockpit_screen.h"

@@ -2,8 +2,8 @@
 // which write a console line, the one request per dashboard built, and the prompt that follows.
 #include "platform/http.h"
 #include "presentation/dashboard/dashboard_screen.h"
-#include "presentation/dashboard/update_download_modal.h"
-#include "presentation/dashboard/update_prompt_dialog.h"
+#include "presentation/update/update_download_modal.h"
+#include "presentation/update/update_prompt_dialog.h"
 #include "presentation/widgets/navigator.h"
 #include "support/company_fixture.h"
 #include "support/fake_process_control.h"

@@ -4,13 +4,13 @@
 // after its check, a patch step that returns) in its error box, with nothing left behind; and the
 // whole way from a signed package to the worker that places it, for an install folder with an
 // awkward name.
-#include "data/patch_download.h"
-#include "data/patch_updater_helper.h"
+#include "update/patch_download.h"
+#include "update/patch_updater_helper.h"
 #include "platform/disk_space.h"
 #include "platform/http.h"
-#include "platform/package_file.h"
-#include "platform/update_settings.h"
-#include "presentation/dashboard/update_download_modal.h"
+#include "update/package_file.h"
+#include "update/update_settings.h"
+#include "presentation/update/update_download_modal.h"
 #include "support/fake_process_control.h"
 #include "support/fakes.h"
 #include "support/loopback_http_server.h"

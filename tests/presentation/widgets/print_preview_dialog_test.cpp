@@ -2,7 +2,7 @@
 // printer (here a PDF file, supplied through the test hook): a whole document printed to a file is
 // the document's own PDF, a range of its pages goes as pictures of them, as a printer gets them.
 // Close prints nothing, and what cannot be read or printed is thrown to the caller.
-#include "data/pdf_invoice_helper.h"
+#include "documents/pdf_invoice_helper.h"
 #include "presentation/widgets/print_preview_dialog.h"
 #include "support/a4_samples.h"
 #include "support/pdf_reading.h"

@@ -1,0 +1,53 @@
+// Text in one style that wraps in the width it is given: breaks between words, and inside a word
+// only when the word alone is wider than the line.
+#pragma once
+
+#include "documents/pdf/element.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+#include <QStringList>
+
+namespace pdf {
+
+// The font of a style and its metrics, both at 72 units per inch so that one unit is one point:
+// the same font measures and paints, so what was measured is what lands on the page.
+struct Face {
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+// One face per style, shared while anything uses it.
+std::shared_ptr<const Face> faceFor(const TextStyle& style);
+
+class Text final : public Element {
+public:
+    Text(const QString& text, const TextStyle& style, Align align);
+
+    double naturalWidth() const override { return m_naturalWidth; }
+    // Its widest word.
+    double narrowestWidth() const override;
+    double heightFor(double width) const override;
+    void paint(QPainter& painter, const QPointF& at, double width) const override;
+
+    // The lines it breaks into in `width`; throws LayoutError when not even one character fits.
+    const QStringList& linesFor(double width) const;
+    double lineHeight() const { return m_face->metrics.height(); }
+
+private:
+    QStringList m_paragraphs; // blanks collapsed, one per line break of the text
+    QList<double> m_paragraphWidths;
+    TextStyle m_style;
+    Align m_align;
+    std::shared_ptr<const Face> m_face;
+    double m_naturalWidth = 0.0;
+    // Laying out twice in the same width (measure, then paint) breaks the lines once.
+    mutable double m_linesWidth = -1.0;
+    mutable QStringList m_lines;
+    mutable double m_widestWord = -1.0; // measured when first asked: most texts never are
+};
+
+Node text(const QString& text, const TextStyle& style = {}, Align align = Align::left);
+
+} // namespace pdf

@@ -1,0 +1,34 @@
+// The GSTR-1 audit report on paper.
+#include "documents/pdf_gst_report.h"
+
+#include "documents/pdf/preformatted.h"
+#include "domain/gst_return_texts.h"
+#include "platform/print_dialog.h"
+
+namespace gst_report_pdf {
+
+namespace {
+
+pdf::PageSetup pageSetup() {
+    return {.size = pdf::kA4Portrait, .margins = QMarginsF(kMargin, kMargin, kMargin, kMargin)};
+}
+
+} // namespace
+
+double printSize(const QString& report) {
+    return pdf::monospaceSizeToFit(gst::linesOf(report), pageSetup().contentWidth(), kLargestSize);
+}
+
+QByteArray layout(const QString& report) {
+    const QStringList lines = gst::linesOf(report);
+    const double size = pdf::monospaceSizeToFit(lines, pageSetup().contentWidth(), kLargestSize);
+    return pdf::renderPdf(pdf::preformattedLines(lines, size), pageSetup(), pdf::PageMode::multiPage,
+                          QStringLiteral("GSTR-1 Audit Report"));
+}
+
+bool print(const QString& report) {
+    return platform::printDialog().present(
+        kJobName, [report] { return layout(report); }, true);
+}
+
+} // namespace gst_report_pdf

@@ -1,0 +1,116 @@
+// Text in the page toolkit: how it breaks into lines in a width, and where its lines land on the
+// page when read back.
+#include "documents/pdf/blocks.h"
+#include "documents/pdf/page_flow.h"
+#include "documents/pdf/text.h"
+#include "support/pdf_reading.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace pdf;
+using testing_support::PdfReading;
+
+const PageSetup kSetup{kA4Portrait, QMarginsF(40, 50, 40, 50)};
+
+TEST(PdfTextTest, BreaksBetweenWordsAndInsideAWordOnlyWhenItAloneIsTooWide) {
+    struct Case {
+        const char* text;
+        double width;
+        bool breaksAWord; // some line ends inside a word of the text
+    };
+    const Case cases[] = {
+        {"A SHORT LINE", 400, false},
+        {"SOAP BAR TWIN PACK WITH A FREE HOLDER AND A LONG STORY BEHIND IT", 120, false},
+        {"1000 PCS", 32, false},
+        {"SUPERCALIFRAGILISTICEXPIALIDOCIOUSLYLONGPRODUCTCODE", 60, true},
+        {"RICE 1234567890123456789012345 KG", 50, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Text t(QString::fromLatin1(c.text), TextStyle{9}, Align::left);
+        const QStringList& lines = t.linesFor(c.width);
+        const QFontMetricsF& fm = faceFor(TextStyle{9})->metrics;
+        const QStringList words = QString::fromLatin1(c.text).split(' ');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(fm.horizontalAdvance(lines[i]), c.width + 1e-3) << lines[i].toStdString();
+            if (i + 1 == lines.size())
+                continue;
+            // Greedy: what starts the next line would not have fitted on this one. After a
+            // broken word that is the next character, else the next word.
+            const bool endsInPiece = !words.contains(lines[i].split(' ').last());
+            const QString joined = endsInPiece ? lines[i] + lines[i + 1].left(1)
+                                               : lines[i] + ' ' + lines[i + 1].split(' ').first();
+            EXPECT_GT(fm.horizontalAdvance(joined), c.width) << joined.toStdString();
+        }
+        // Nothing is lost or added: the lines read back the text, whichever way it was broken.
+        EXPECT_EQ(lines.join(QString()).remove(' ').toStdString(),
+                  QString::fromLatin1(c.text).remove(' ').toStdString());
+        bool brokenWord = false;
+        for (const QString& line : lines)
+            for (const QString& w : line.split(' '))
+                brokenWord = brokenWord || !words.contains(w);
+        EXPECT_EQ(brokenWord, c.breaksAWord);
+        EXPECT_DOUBLE_EQ(t.heightFor(c.width), lines.size() * t.lineHeight());
+    }
+}
+
+TEST(PdfTextTest, BlanksCollapseAndLineBreaksOfTheTextStay) {
+    const Text t(QStringLiteral("  12   MARKET\tROAD \nMADURAI\r\n625001 "), TextStyle{9}, Align::left);
+    EXPECT_EQ(t.linesFor(500).join('|').toStdString(), "12 MARKET ROAD|MADURAI|625001");
+    EXPECT_DOUBLE_EQ(t.naturalWidth(), faceFor(TextStyle{9})->metrics.horizontalAdvance("12 MARKET ROAD"));
+}
+
+TEST(PdfTextTest, AWidthWithoutRoomForOneCharacterIsRefused) {
+    const Text t(QStringLiteral("WIDE"), TextStyle{9}, Align::left);
+    EXPECT_THROW(t.linesFor(2.0), LayoutError);
+    // A failure leaves nothing behind: the next width is laid out afresh.
+    EXPECT_EQ(t.linesFor(200).join('|').toStdString(), "WIDE");
+}
+
+TEST(PdfTextTest, LinesLandAlignedInTheirWidthOnThePage) {
+    const QString words = QStringLiteral("ALPHA BRAVO CHARLIE DELTA ECHO FOXTROT GOLF HOTEL INDIA JULIET");
+    struct Case {
+        Align align;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{Align::left, "left"}, Case{Align::right, "right"}, Case{Align::center, "center"}}) {
+        SCOPED_TRACE(c.name);
+        const auto t = std::make_shared<Text>(words, TextStyle{10}, c.align);
+        const double width = 150;
+        const PdfReading pdf(renderPdf({row({fixed(width, t)})}, kSetup, PageMode::singlePage));
+        const QStringList& lines = t->linesFor(width);
+        ASSERT_GT(lines.size(), 2);
+        const double left = kSetup.margins.left();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const testing_support::PdfWord line = pdf.only(lines[i]);
+            EXPECT_NEAR(line.box.top(), kSetup.margins.top() + i * t->lineHeight(), 0.1);
+            EXPECT_GE(line.box.left(), left - 0.05);
+            EXPECT_LE(line.box.right(), left + width + 0.05);
+            if (c.align == Align::left)
+                EXPECT_NEAR(line.box.left(), left, 0.05);
+            else if (c.align == Align::right)
+                EXPECT_NEAR(line.box.right(), left + width, 0.05);
+            else
+                EXPECT_NEAR(line.box.center().x(), left + width / 2, 0.05);
+        }
+    }
+}
+
+TEST(PdfTextTest, StylesPaintInTheirSizeFaceAndColour) {
+    const TextStyle big{20, true, true, QColor(0xDC, 0x26, 0x26)};
+    const PdfReading pdf(
+        renderPdf({text(QStringLiteral("■"), big), text(QStringLiteral("small"), TextStyle{6})}, kSetup,
+                  PageMode::singlePage));
+    const testing_support::PdfWord bigWord = pdf.only(QStringLiteral("■"));
+    const testing_support::PdfWord smallWord = pdf.only(QStringLiteral("small"));
+    EXPECT_NEAR(bigWord.box.height(), faceFor(big)->metrics.height(), 0.1);
+    EXPECT_NEAR(smallWord.box.height(), faceFor(TextStyle{6})->metrics.height(), 0.1);
+    EXPECT_NEAR(smallWord.box.top(), bigWord.box.bottom(), 0.1);
+    // The middle of a filled square glyph shows the style's colour.
+    EXPECT_EQ(pdf.colourAt(0, bigWord.box.center().x(), bigWord.box.center().y()).toStdString(), "#dc2626");
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+// The patch step: a verified package is extracted into the private staging folder, the worker is
+// written and started with this process's id and every path as an argument, and only this process
+// ends, with code 0. A step that fails leaves the install folder as it was, starts nothing, ends
+// nothing, and says why on the console and to its caller; a package that changed after its check
+// is not staged at all.
+#include "update/patch_updater_helper.h"
+#include "platform/patch_script.h"
+#include "support/fake_process_control.h"
+#include "support/fakes.h"
+#include "support/update_fixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+using namespace testing_support;
+
+namespace {
+
+class PatchStepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_install = m_dir.filePath("install");
+        ASSERT_TRUE(writeBytes(m_install + "/quenlo", "old program"));
+        ASSERT_TRUE(writeBytes(m_install + "/lib/kept.txt", "kept"));
+        platform::setPaths(std::make_unique<InstallPaths>(m_dir.path(), m_install + "/quenlo"));
+        platform::setConsole(std::make_unique<RecordingConsole>(m_lines));
+    }
+    void TearDown() override {
+        platform::setPaths(nullptr);
+        platform::setConsole(nullptr);
+    }
+    // The package written where the download puts it and opened as its check opens it.
+    std::unique_ptr<platform::PackageFile> package(const QList<ZipEntry>& entries) {
+        const QString path = PatchUpdateEngine::packagePath();
+        EXPECT_TRUE(writeBytes(path, buildZip(entries)));
+        return openPackage(path);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_install;
+    std::shared_ptr<QStringList> m_lines = std::make_shared<QStringList>();
+    ScopedFakeProcessControl m_process;
+};
+
+TEST_F(PatchStepTest, TheFilesLiveInAPrivateFolderOfTheUserData) {
+    const QString folder = PatchUpdateEngine::patchFolder();
+    EXPECT_EQ(folder, m_dir.filePath("userdata/Velquor/patch"));
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(PatchUpdateEngine::packagePath(), folder + "/velquor_patch_package.zip");
+    EXPECT_EQ(PatchUpdateEngine::scriptPath(), folder + "/velquor_silent_worker.sh");
+    EXPECT_EQ(PatchUpdateEngine::stagingFolder(), folder + "/staging");
+    EXPECT_EQ(PatchUpdateEngine::patchFolderFault(), "");
+}
+
+TEST_F(PatchStepTest, APatchFolderThatIsALinkIsRefused) {
+    // Someone put a link where the private folder belongs: nothing is staged through it.
+    const QString folder = PatchUpdateEngine::patchFolder();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("elsewhere")));
+    ASSERT_TRUE(QFile::link(m_dir.filePath("elsewhere"), folder));
+    EXPECT_TRUE(
+        PatchUpdateEngine::patchFolderFault().startsWith("The patch folder cannot be made private: "));
+    ASSERT_TRUE(writeBytes(m_dir.filePath("any.zip"), buildZip({{.name = "quenlo", .data = "new"}})));
+    const auto any = openPackage(m_dir.filePath("any.zip"));
+    ASSERT_TRUE(any);
+    const std::optional<QString> error = PatchUpdateEngine::executeZipPatchSequence(*any);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains("The patch folder cannot be made private")) << error->toStdString();
+    EXPECT_TRUE(m_process.log().detached.isEmpty());
+    EXPECT_TRUE(m_process.log().exitCodes.isEmpty());
+    EXPECT_EQ(QDir(m_dir.filePath("elsewhere")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList());
+}
+
+TEST_F(PatchStepTest, AVerifiedPackageIsStagedAndTheWorkerStartedBeforeThisProcessEnds) {
+    // A folder left by an earlier attempt goes first.
+    ASSERT_TRUE(writeBytes(PatchUpdateEngine::stagingFolder() + "/stale.txt", "stale"));
+    const auto verified = package(
+        {{.name = "quenlo", .data = "new program", .mode = 0755}, {.name = "lib/new.txt", .data = "new"}});
+    ASSERT_TRUE(verified);
+    const QString path = verified->path();
+
+    EXPECT_EQ(PatchUpdateEngine::executeZipPatchSequence(*verified), std::nullopt);
+
+    EXPECT_EQ(everythingUnder(PatchUpdateEngine::stagingFolder()),
+              (QStringList{"lib", "lib/new.txt", "quenlo"}));
+    EXPECT_EQ(readBytes(PatchUpdateEngine::scriptPath()), QByteArray(platform::patchScriptText()));
+    ASSERT_EQ(m_process.log().detached.size(), 1);
+    EXPECT_EQ(m_process.log().detached[0].program, "/bin/sh");
+    EXPECT_EQ(
+        m_process.log().detached[0].args,
+        (QStringList{PatchUpdateEngine::scriptPath(), QString::number(QCoreApplication::applicationPid()),
+                     PatchUpdateEngine::stagingFolder(), path, m_install, m_install + "/quenlo"}));
+    EXPECT_EQ(m_process.log().exitCodes, QList<int>{0});
+    // Nothing else is ended or run.
+    EXPECT_TRUE(m_process.log().waited.isEmpty());
+    // The install folder is the worker's to change, after this process is gone.
+    EXPECT_EQ(everythingUnder(m_install), (QStringList{"lib", "lib/kept.txt", "quenlo"}));
+    EXPECT_EQ(readBytes(m_install + "/quenlo"), "old program");
+    EXPECT_TRUE(m_lines->isEmpty()) << m_lines->join('\n').toStdString();
+}
+
+TEST_F(PatchStepTest, AFailedStepLeavesTheInstallAsItWasAndEndsNothing) {
+    struct Case {
+        const char* name;
+        QList<ZipEntry> entries;
+        bool blockScript = false;
+        bool startFails = false;
+        QString message;
+        bool scriptWritten = false;
+    };
+    const Case cases[] = {
+        {"a refused entry",
+         {{.name = "quenlo", .data = "new"}, {.name = "../../escape.txt", .data = "out"}},
+         false,
+         false,
+         "Exception: The package was refused: entry \"../../escape.txt\" leaves the package's folder."},
+        {"the script cannot be written",
+         {{.name = "quenlo", .data = "new"}},
+         true,
+         false,
+         "Exception: The patch script cannot be written: "},
+        {"the worker cannot be started",
+         {{.name = "quenlo", .data = "new"}},
+         false,
+         true,
+         "Exception: The patch script could not be started.",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_lines->clear();
+        m_process.log() = ProcessLog{.startDetachedResult = !c.startFails};
+        QDir(PatchUpdateEngine::patchFolder()).removeRecursively();
+        if (c.blockScript) {
+            ASSERT_TRUE(QDir().mkpath(PatchUpdateEngine::scriptPath()));
+        }
+        const auto verified = package(c.entries);
+        ASSERT_TRUE(verified);
+
+        const auto failure = PatchUpdateEngine::executeZipPatchSequence(*verified);
+
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_TRUE(failure->startsWith(c.message)) << failure->toStdString();
+        ASSERT_EQ(m_lines->size(), 1);
+        EXPECT_EQ(m_lines->at(0), "Silent patch sequence exception: " + *failure);
+        EXPECT_EQ(QFileInfo(PatchUpdateEngine::scriptPath()).isFile(), c.scriptWritten);
+        EXPECT_EQ(m_process.log().detached.size(), c.startFails ? 1 : 0);
+        EXPECT_TRUE(m_process.log().exitCodes.isEmpty());
+        EXPECT_TRUE(m_process.log().waited.isEmpty());
+        EXPECT_EQ(everythingUnder(m_install), (QStringList{"lib", "lib/kept.txt", "quenlo"}));
+        EXPECT_EQ(readBytes(m_install + "/quenlo"), "old program");
+        EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("escape.txt")));
+        EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("userdata/escape.txt")));
+    }
+}
+
+TEST_F(PatchStepTest, APackageChangedAfterItsCheckIsNeverStaged) {
+    const QByteArray unsignedPackage = buildZip({{.name = "quenlo", .data = "not the checked program"}});
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> change;
+    };
+    const Case cases[] = {
+        {"another archive renamed over it",
+         [&](const QString& path) {
+             ASSERT_TRUE(writeBytes(m_dir.filePath("other.zip"), unsignedPackage));
+             ASSERT_EQ(::rename(QFile::encodeName(m_dir.filePath("other.zip")).constData(),
+                                QFile::encodeName(path).constData()),
+                       0);
+         }},
+        {"another archive written into it",
+         [&](const QString& path) { ASSERT_TRUE(writeBytes(path, unsignedPackage)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_lines->clear();
+        m_process.log() = ProcessLog{};
+        // What an earlier attempt staged goes all the same.
+        ASSERT_TRUE(writeBytes(PatchUpdateEngine::stagingFolder() + "/stale.txt", "stale"));
+        const auto checked = package({{.name = "quenlo", .data = "checked program"}});
+        ASSERT_TRUE(checked);
+        c.change(checked->path());
+
+        const auto failure = PatchUpdateEngine::executeZipPatchSequence(*checked);
+
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(*failure, "Exception: " + platform::PackageFile::kChangedAfterCheck);
+        ASSERT_EQ(m_lines->size(), 1);
+        EXPECT_EQ(m_lines->at(0), "Silent patch sequence exception: " + *failure);
+        EXPECT_FALSE(QFileInfo::exists(PatchUpdateEngine::stagingFolder()));
+        EXPECT_FALSE(QFileInfo::exists(PatchUpdateEngine::scriptPath()));
+        EXPECT_TRUE(m_process.log().detached.isEmpty());
+        EXPECT_TRUE(m_process.log().exitCodes.isEmpty());
+        EXPECT_EQ(readBytes(m_install + "/quenlo"), "old program");
+    }
+}
+
+} // namespace
