@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -59,17 +60,23 @@ void danglingRows(sqlite::Database& db, QStringList& problems) {
 }
 
 // B2 and B7: each balance moved with its lines, exactly in minor units, and stands on a whole
-// minor unit. A party keeps its opening in opening_balance and also books it as a voucher, so only
+// minor unit when its lines do (a book written before whole minor units carries its residue in
+// both). A party keeps its opening in opening_balance and also books it as a voucher, so only
 // other accounts start from their opening_balance.
 void driftingBalances(sqlite::Database& db, QStringList& problems) {
     const int places = money::placesOf(
         db.rawQueryFirst(QStringLiteral("SELECT decimal_places FROM company_profile ORDER BY id LIMIT 1"))
             .value(QStringLiteral("decimal_places")));
     QHash<qint64, qint64> lines;
+    QSet<qint64> withResidue;
     for (const sqlite::Row& r :
-         db.rawQuery(QStringLiteral("SELECT account_code, amount, account_sign FROM voucher_lines")))
-        lines[r.value("account_code").toLongLong()] +=
-            money::toMinor(r.value("amount").toDouble(), places) * r.value("account_sign").toLongLong();
+         db.rawQuery(QStringLiteral("SELECT account_code, amount, account_sign FROM voucher_lines"))) {
+        const qint64 account = r.value("account_code").toLongLong();
+        const double amount = r.value("amount").toDouble();
+        lines[account] += money::toMinor(amount, places) * r.value("account_sign").toLongLong();
+        if (!money::isWhole(amount, places))
+            withResidue.insert(account);
+    }
     const sqlite::RowSet rows = db.rawQuery(QStringLiteral(
         "SELECT a.code, a.account_type, COALESCE(a.opening_balance, 0.0) AS opening, "
         "COALESCE(a.current_balance, 0.0) AS current FROM chart_of_accounts a ORDER BY a.code"));
@@ -83,7 +90,9 @@ void driftingBalances(sqlite::Database& db, QStringList& problems) {
             problems << QStringLiteral("B2: account %1: balance %2, but base and lines give %3")
                             .arg(r.value("code").toString(), num(r.value("current")),
                                  numtext::real(money::fromMinor(expected, places)));
-        else if (!money::isWhole(current, places))
+        else if (!withResidue.contains(r.value("code").toLongLong()) &&
+                 (party || money::isWhole(r.value("opening").toDouble(), places)) &&
+                 !money::isWhole(current, places))
             problems << QStringLiteral("B7: account %1: balance %2 is not a whole minor unit (%3)")
                             .arg(r.value("code").toString(), QString::number(current, 'g', 17),
                                  numtext::real(money::fromMinor(expected, places)));
