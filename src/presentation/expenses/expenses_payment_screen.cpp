@@ -12,14 +12,15 @@
 #include "domain/voucher_rules.h"
 #include "platform/platform.h"
 #include "presentation/expenses/expense_voucher_card.h"
-#include "presentation/widgets/voucher_chrome.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_scroll_area.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/voucher_chrome.h"
 #include "presentation/widgets/voucher_tiles.h"
 
 #include <QHBoxLayout>
@@ -93,9 +94,12 @@ ExpensesPaymentScreen::ExpensesPaymentScreen(QWidget* parent)
     connect(m_card->postButton(), &QPushButton::clicked, this,
             &ExpensesPaymentScreen::commitExpenseTransactionToLedger);
 
-    m_body = layOutPage(this, dashboardPageHeader(QStringLiteral("EXPENSE / PETTY CASH")),
-                        voucherPanes(QStringLiteral("expensesContent"), m_historyPane, m_card),
-                        QStringLiteral("expenses"));
+    m_body =
+        layOutPage(this, dashboardPageHeader(QStringLiteral("EXPENSE / PETTY CASH")),
+                   // On a short window the form scrolls down rather than pushing the window
+                   // past the screen.
+                   voucherPanes(QStringLiteral("expensesContent"), m_historyPane, new PageScrollArea(m_card)),
+                   QStringLiteral("expenses"));
     setFocusProxy(m_card->amountField());
 
     showState();

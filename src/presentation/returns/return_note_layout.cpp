@@ -10,6 +10,7 @@
 #include "presentation/widgets/click_hold.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
+#include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
@@ -84,14 +85,18 @@ void ReturnNoteScreen::buildPage() {
     setStyleSheet(returnNoteStyleSheet(m_kind.kind));
     m_header = dashboardPageHeader(m_kind.title);
 
-    auto* content = new QWidget;
+    // The account and document columns beside the lines while the window holds all three; on a
+    // narrower one they stand above the lines, so the lines and their totals are never cut.
+    auto* pickers = new QWidget;
+    auto* pickerColumns = new QHBoxLayout(pickers);
+    pickerColumns->setContentsMargins(0, 0, 0, 0);
+    pickerColumns->setSpacing(12);
+    pickerColumns->addWidget(buildAccountColumn(), 1);
+    pickerColumns->addWidget(buildDocumentColumn(), 1);
+    auto* content = new PaneRow(pickers, 6, buildLinesColumn(), 6);
     content->setObjectName(QStringLiteral("returnContent"));
-    auto* columns = new QHBoxLayout(content);
-    columns->setContentsMargins(14, 14, 14, 14);
-    columns->setSpacing(12);
-    columns->addWidget(buildAccountColumn(), 3);
-    columns->addWidget(buildDocumentColumn(), 3);
-    columns->addWidget(buildLinesColumn(), 6);
+    content->setContentsMargins(14, 14, 14, 14);
+    content->setSpacing(12);
     m_body = layOutPage(this, m_header, content, QStringLiteral("return"));
     setFocusProxy(m_searchController);
 }

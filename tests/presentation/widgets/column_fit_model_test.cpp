@@ -48,7 +48,7 @@ bool fitted(const QTableView& view) {
     return columnsWidth(view) == view.viewport()->width() && view.columnWidth(0) == first;
 }
 
-class ColumnFitTest : public ::testing::Test {
+class ColumnFitModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_view.resize(520, 240);
@@ -58,7 +58,7 @@ protected:
     QTableView m_view;
 };
 
-TEST_F(ColumnFitTest, FollowsAModelSetAfterTheFitWasMade) {
+TEST_F(ColumnFitModelTest, FollowsAModelSetAfterTheFitWasMade) {
     const auto first = modelOf({"Code", "Name"}, {"A1", "Ravi Stores"});
     m_view.setModel(first.get());
     new ColumnFit(&m_view, 1);
@@ -75,7 +75,7 @@ TEST_F(ColumnFitTest, FollowsAModelSetAfterTheFitWasMade) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_view.columnWidth(0) > before && fitted(m_view); }));
 }
 
-TEST_F(ColumnFitTest, ForgetsTheModelItNoLongerShows) {
+TEST_F(ColumnFitModelTest, ForgetsTheModelItNoLongerShows) {
     const auto first = modelOf({"Code", "Name"}, {"A1", "Ravi Stores"});
     const auto second = modelOf({"Code", "Name"}, {"B2", "Kerala Mart"});
     m_view.setModel(first.get());
@@ -90,7 +90,7 @@ TEST_F(ColumnFitTest, ForgetsTheModelItNoLongerShows) {
     EXPECT_EQ(refits.count(), 0);
 }
 
-TEST_F(ColumnFitTest, ChangesInOneTurnAreOneRefit) {
+TEST_F(ColumnFitModelTest, ChangesInOneTurnAreOneRefit) {
     // The scroll bar stays and the row numbers go, so that the rows added never narrow the
     // viewport: a resize refits at once, on its own.
     m_view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -112,7 +112,7 @@ TEST_F(ColumnFitTest, ChangesInOneTurnAreOneRefit) {
     EXPECT_TRUE(fitted(m_view));
 }
 
-TEST_F(ColumnFitTest, WrappedHeadsStayAcrossSetModel) {
+TEST_F(ColumnFitModelTest, WrappedHeadsStayAcrossSetModel) {
     const auto first = modelOf({"Opening Balance", "Name"}, {"1.00", "Ravi Stores"});
     const auto second = modelOf({"Closing Stock Value", "Name"}, {"2.00", "Kerala Mart"});
     m_view.setModel(first.get());
