@@ -1,5 +1,6 @@
 // The control places and what covers or takes them.
 #include "support/ui/control_places.h"
+#include "support/ui/layout_faults.h"
 
 #include "presentation/widgets/click_hold.h"
 
@@ -17,17 +18,6 @@
 namespace testing_support::ui {
 
 namespace {
-
-QString describe(const QWidget* w) {
-    QString text;
-    if (auto* label = qobject_cast<const QLabel*>(w))
-        text = label->text();
-    else if (auto* button = qobject_cast<const QAbstractButton*>(w))
-        text = button->text();
-    const QString name =
-        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    return text.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, text.left(40));
-}
 
 // A control the operator points at: not a part of a list, a table or a scroll bar, nor the little
 // buttons a line edit or a drop-down draws inside itself.
@@ -83,7 +73,7 @@ ControlPlaces controlPlaces(const QWidget* root) {
     ControlPlaces places;
     for (QWidget* w : root->findChildren<QWidget*>())
         if (isControl(w, root) && isShown(w, root) && !insideOverlay(w))
-            places << ControlPlace{w, describe(w), windowRect(w)};
+            places << ControlPlace{w, describeWidget(w), windowRect(w)};
     return places;
 }
 
@@ -118,7 +108,8 @@ QStringList takenPlaces(const ControlPlaces& before, const QWidget* root) {
         auto* button = qobject_cast<QAbstractButton*>(under);
         if (!button || button == was.control || !button->isEnabled() || isHoldingClicks(button))
             continue;
-        faults << QStringLiteral("%1 stands where %2 was, ready for a click").arg(describe(button), was.name);
+        faults << QStringLiteral("%1 stands where %2 was, ready for a click")
+                      .arg(describeWidget(button), was.name);
     }
     return faults;
 }
@@ -130,7 +121,7 @@ QStringList coveredBy(const QWidget* overlay, const QWidget* root) {
         if (insideOverlay(w) || !isRead(w, root) || !isShown(w, root) || !root->isAncestorOf(w))
             continue;
         if (shownRect(w).intersects(area))
-            faults << QStringLiteral("%1 covered by %2").arg(describe(w), overlay->objectName());
+            faults << QStringLiteral("%1 covered by %2").arg(describeWidget(w), overlay->objectName());
     }
     return faults;
 }

@@ -28,9 +28,7 @@ bool isDescriptive(const QString& text) {
     return words >= 2 && 2 * words > parts.size();
 }
 
-namespace {
-
-QString describe(const QWidget* w) {
+QString describeWidget(const QWidget* w) {
     QString text;
     if (auto* label = qobject_cast<const QLabel*>(w))
         text = label->text();
@@ -40,6 +38,8 @@ QString describe(const QWidget* w) {
         w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     return text.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, text.left(40));
 }
+
+namespace {
 
 // Inside a list, a calendar or a scroll bar the view draws what it needs itself.
 bool drawnByAView(const QWidget* w, const QWidget* root) {
@@ -251,7 +251,8 @@ QStringList overlapFaults(QWidget* parent) {
         for (int j = i + 1; j < placed.size(); ++j) {
             const QRect both = placed.at(i)->geometry() & placed.at(j)->geometry();
             if (both.width() > 2 && both.height() > 2)
-                faults << describe(placed.at(j)) + QStringLiteral(": drawn over ") + describe(placed.at(i));
+                faults << describeWidget(placed.at(j)) + QStringLiteral(": drawn over ") +
+                              describeWidget(placed.at(i));
         }
     return faults;
 }
@@ -273,20 +274,20 @@ QStringList layoutFaults(QWidget* root) {
         else if (auto* view = qobject_cast<const QAbstractItemView*>(w))
             faults << cellFaults(view);
         if (const QWidget* area = scrollsSideways(w))
-            faults << describe(area) + QStringLiteral(": scrolls sideways");
+            faults << describeWidget(area) + QStringLiteral(": scrolls sideways");
         if (drawnByAView(w, root))
             continue;
         faults << overlapFaults(w);
         if (const QString fault = textFault(w); !fault.isEmpty())
-            faults << describe(w) + QStringLiteral(": ") + fault;
+            faults << describeWidget(w) + QStringLiteral(": ") + fault;
         const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
         if (const QScrollArea* area = scrollAreaOf(w)) {
             // A scroll area may scroll down, never sideways.
             const QRect inView(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
             if (inView.left() < 0 || inView.right() >= area->viewport()->width())
-                faults << describe(w) + QStringLiteral(": wider than its scroll area");
+                faults << describeWidget(w) + QStringLiteral(": wider than its scroll area");
         } else if (!window->rect().contains(inWindow)) {
-            faults << describe(w) + QStringLiteral(": outside the window");
+            faults << describeWidget(w) + QStringLiteral(": outside the window");
         }
     }
     return faults;

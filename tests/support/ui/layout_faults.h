@@ -20,6 +20,9 @@ QStringList layoutFaults(QWidget* root);
 // way, not the description.
 constexpr int kLeastDescribingCharacters = 16;
 
+// A widget as a fault report names it: its object name (or class) and what it reads.
+QString describeWidget(const QWidget* w);
+
 // Whether `text` describes (a name, a narration: two or more words, and more words than figures)
 // rather than states a figure, a date, a code, a number or a reference ("12,345.00", "2026-12-10",
 // "INV/26-27/0001", "Code: 1001 | ASSETS"), which are read whole or not at all.
