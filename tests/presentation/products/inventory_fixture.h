@@ -196,4 +196,18 @@ protected:
     ui::ScreenDriver m_driver{nullptr};
 };
 
+// The product master's two success messages.
+inline const QString kProductCreated =
+    QStringLiteral("🎉 Product and associated ledger entries posted successfully!");
+inline const QString kProductUpdated = QStringLiteral("🎉 Product parameters updated successfully!");
+
+// The product master over a set-up company.
+class InventoryCompanyTest : public InventoryScreenTest {
+protected:
+    void SetUp() override {
+        InventoryScreenTest::SetUp();
+        setUpCompany();
+    }
+};
+
 } // namespace testing_support

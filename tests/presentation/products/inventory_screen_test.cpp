@@ -14,16 +14,10 @@ using namespace testing_support;
 
 namespace {
 
-const QString kCreated = QStringLiteral("🎉 Product and associated ledger entries posted successfully!");
-const QString kUpdated = QStringLiteral("🎉 Product parameters updated successfully!");
+const QString& kCreated = kProductCreated;
+const QString& kUpdated = kProductUpdated;
 
-class InventoryScreenCreateTest : public InventoryScreenTest {
-protected:
-    void SetUp() override {
-        InventoryScreenTest::SetUp();
-        setUpCompany();
-    }
-};
+using InventoryScreenCreateTest = InventoryCompanyTest;
 
 TEST_F(InventoryScreenCreateTest, OpensInNewItemModeWithTheListNewestFirstAndTheFocusOnTheName) {
     storeProduct("PEN", "P1", "890", 3);

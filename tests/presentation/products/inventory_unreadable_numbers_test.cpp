@@ -7,16 +7,10 @@ using namespace testing_support;
 
 namespace {
 
-const QString kCreated = QStringLiteral("🎉 Product and associated ledger entries posted successfully!");
-const QString kUpdated = QStringLiteral("🎉 Product parameters updated successfully!");
+const QString& kCreated = kProductCreated;
+const QString& kUpdated = kProductUpdated;
 
-class InventoryUnreadableNumbersTest : public InventoryScreenTest {
-protected:
-    void SetUp() override {
-        InventoryScreenTest::SetUp();
-        setUpCompany();
-    }
-};
+using InventoryUnreadableNumbersTest = InventoryCompanyTest;
 
 // Each text as one amount field would hold it: refused (the message under the field, the book as
 // it was) or, blank, taking the field's fallback.
