@@ -55,10 +55,26 @@ protected:
                     ::_exit(99);
             });
         }
-        process->start(QStringLiteral(QUENLO_EXECUTABLE), {});
+        process->start(asNobody ? copyForNobody() : QStringLiteral(QUENLO_EXECUTABLE), {});
         m_started.push_back(std::move(process));
         m_said.append(QByteArray());
         return *m_started.back();
+    }
+    // The build may stand in a folder only its owner can enter (a checkout in `mktemp -d`): the
+    // unprivileged user runs a copy of the program from a folder anyone may enter.
+    QString copyForNobody() {
+        if (!m_nobodyCopy) {
+            m_nobodyCopy = std::make_unique<QTemporaryDir>();
+            const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther;
+            QFile::setPermissions(m_nobodyCopy->path(), open);
+            const QString copy = m_nobodyCopy->filePath(QStringLiteral("quenlo"));
+            EXPECT_TRUE(QFile::copy(QStringLiteral(QUENLO_EXECUTABLE), copy));
+            QFile::setPermissions(copy, open);
+        }
+        return m_nobodyCopy->filePath(QStringLiteral("quenlo"));
     }
     QProcess& start(bool asNobody = false) {
         QProcess& process = launch(asNobody);
@@ -112,6 +128,7 @@ protected:
     QTemporaryDir m_dir;
     QString m_home = m_dir.path();
     std::vector<std::unique_ptr<QProcess>> m_started;
+    std::unique_ptr<QTemporaryDir> m_nobodyCopy;
     QList<QByteArray> m_said;
 };
 
