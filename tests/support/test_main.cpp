@@ -2,10 +2,11 @@
 // for the screens' tests, a QGuiApplication (fonts and PDF painting, no Widgets) for the core's.
 #include <QStandardPaths>
 #ifdef QUENLO_TEST_WIDGETS
-#include "update/update_settings.h"
+#include "platform/pdf_pages.h"
 #include "presentation/shell/velquor_app.h"
 #include "presentation/widgets/dialog_hook.h"
 #include "support/loopback_http_server.h"
+#include "update/update_settings.h"
 
 #include <QApplication>
 using TestApplication = QApplication;
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     // for a person: each takes the answer a test queued, or is dismissed.
     VelquorApp::configureLook(app);
     dialog_hooks::setAnswering(true);
+    platform::setPdfModuleFolder(QStringLiteral(QUENLO_PDF_MODULE_DIR));
     // Every dashboard checks for an update when it is built: in the screens' tests that check goes
     // to a loopback port answering 404, never to the network.
     testing_support::LoopbackHttpServer silentUpdates;

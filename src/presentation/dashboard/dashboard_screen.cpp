@@ -54,7 +54,7 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
 
     m_updateCheck = new dashboard::UpdateCheck(this, m_appVersion);
     calculateBusinessMetrics();
-    m_updateCheck->checkRemotePatchAvailability();
+    m_updateCheck->checkAfterFirstPaint();
 }
 
 bool DashboardScreen::isCheckingForUpdate() const {

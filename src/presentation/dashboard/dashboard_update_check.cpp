@@ -2,13 +2,15 @@
 #include "presentation/dashboard/dashboard_update_check.h"
 
 #include "base/errors.h"
-#include "update/update_manifest.h"
 #include "platform/http.h"
 #include "platform/platform.h"
-#include "update/update_settings.h"
 #include "presentation/update/update_download_modal.h"
 #include "presentation/update/update_prompt_dialog.h"
+#include "update/update_manifest.h"
+#include "update/update_settings.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +18,10 @@
 #include <optional>
 
 namespace dashboard {
+
+namespace {
+constexpr int kLatestStartMs = 2000;
+} // namespace
 
 UpdateCheck::UpdateCheck(QWidget* owner, const QString& appVersion)
     : QObject(owner), m_owner(owner), m_appVersion(appVersion) {}
@@ -30,6 +36,38 @@ void UpdateCheck::checkRemotePatchAvailability() {
                        [this](const platform::HttpResult& answer) {
                            readManifestAnswer(answer.status, answer.body, answer.error);
                        });
+}
+
+void UpdateCheck::checkAfterFirstPaint() {
+    m_pending = true;
+    m_checkingForUpdate = true;
+    // The page itself may be wholly covered by its parts, so a paint of any of them counts.
+    qApp->installEventFilter(this);
+    // A page never shown is never painted: it asks on the next turn. A shown one that is still
+    // not painted after a while (a window opened minimised) asks then.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_owner->isVisible())
+            startPendingCheck();
+    });
+    QTimer::singleShot(kLatestStartMs, this, &UpdateCheck::startPendingCheck);
+}
+
+bool UpdateCheck::eventFilter(QObject* watched, QEvent* event) {
+    // Asked from the event loop, so the paint and its flush to the screen end first.
+    if (event->type() == QEvent::Paint && m_pending && watched->isWidgetType()) {
+        auto* painted = static_cast<QWidget*>(watched);
+        if (painted == m_owner || m_owner->isAncestorOf(painted))
+            QTimer::singleShot(0, this, &UpdateCheck::startPendingCheck);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void UpdateCheck::startPendingCheck() {
+    if (!m_pending)
+        return;
+    m_pending = false;
+    qApp->removeEventFilter(this);
+    checkRemotePatchAvailability();
 }
 
 void UpdateCheck::readManifestAnswer(int status, const QByteArray& body, const QString& error) {

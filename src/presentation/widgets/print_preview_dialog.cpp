@@ -1,9 +1,11 @@
-// The preview and printing of PDF bytes through Poppler. A page is printed as an image at the
+// The preview and printing of PDF bytes through the page renderer. A page is printed as an image at the
 // printer's resolution, in strips, so that a fine printer does not need a whole page in memory.
 // Printing to a PDF file writes the document's own bytes instead: its text stays text and its
 // fonts stay embedded, where page pictures would make a file many times larger that nobody can
 // search.
 #include "presentation/widgets/print_preview_dialog.h"
+
+#include "platform/pdf_pages.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,8 +20,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <poppler/qt6/poppler-qt6.h>
 
 #include <stdexcept>
 
@@ -54,20 +54,12 @@ bool askTheSystem(QPrinter& printer, int pages, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::unique_ptr<Poppler::Document> readable(const QByteArray& pdf) {
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(pdf);
-    if (!document || document->isLocked() || document->numPages() < 1)
-        throw std::runtime_error("the document to print is not a readable PDF");
-    document->setRenderHint(Poppler::Document::Antialiasing, true);
-    document->setRenderHint(Poppler::Document::TextAntialiasing, true);
-    return document;
-}
-
 // One page onto the printer: at its own size from the paper's corner when the layout is fixed,
 // else scaled to fit the printable area, centred.
-void renderPage(QPainter& painter, const Poppler::Page& page, const QPrinter& printer, bool fixedLayout) {
+void renderPage(QPainter& painter, const platform::PdfPages& pages, int page, const QPrinter& printer,
+                bool fixedLayout) {
     const double dpi = printer.resolution();
-    const QSizeF points = page.pageSizeF();
+    const QSizeF points = pages.sizeInPoints(page);
     const QRectF area =
         fixedLayout ? printer.paperRect(QPrinter::DevicePixel) : printer.pageRect(QPrinter::DevicePixel);
     double scale = 1.0;
@@ -83,7 +75,7 @@ void renderPage(QPainter& painter, const Poppler::Page& page, const QPrinter& pr
     const int height = int(std::ceil(points.height() * renderDpi / 72.0));
     for (int y = 0; y < height; y += kStripPixels) {
         const QImage strip =
-            page.renderToImage(renderDpi, renderDpi, 0, y, width, std::min(kStripPixels, height - y));
+            pages.picture(page, renderDpi, QRect(0, y, width, std::min(kStripPixels, height - y)));
         if (strip.isNull())
             throw std::runtime_error("a page of the document could not be rendered for the printer");
         painter.drawImage(origin + QPointF(0, y), strip);
@@ -110,7 +102,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 PrintPreviewDialog::PrintPreviewDialog(const QString& jobName, const QByteArray& pdf, bool fixedLayout,
                                        QWidget* parent)
-    : QDialog(parent), m_jobName(jobName), m_fixedLayout(fixedLayout), m_pdf(pdf), m_document(readable(pdf)) {
+    : QDialog(parent), m_jobName(jobName), m_fixedLayout(fixedLayout), m_pdf(pdf),
+      m_document(platform::openPdfPages(pdf)) {
     setObjectName(QStringLiteral("printPreviewDialog"));
     setWindowTitle(jobName);
     setModal(true);
@@ -146,7 +139,7 @@ PrintPreviewDialog::PrintPreviewDialog(const QString& jobName, const QByteArray&
     layout->addLayout(bottom);
     // A page wide, and as tall as a page where the screen allows.
     const QRect room = previewRoom();
-    const QSizeF points = m_document->page(0)->pageSizeF();
+    const QSizeF points = m_document->sizeInPoints(0);
     const QSizeF first = points * previewDpi(points, room) / 72.0;
     resize(std::min(int(first.width()) + 80, room.width() * 9 / 10),
            std::min(int(first.height()) + 120, room.height() * 9 / 10));
@@ -163,7 +156,7 @@ QRect PrintPreviewDialog::previewRoom() const {
 }
 
 int PrintPreviewDialog::pageCount() const {
-    return m_document->numPages();
+    return m_document->count();
 }
 
 void PrintPreviewDialog::rethrowFailure() const {
@@ -195,8 +188,8 @@ void PrintPreviewDialog::addPreviewPages(QWidget* strip) {
     const double ratio = devicePixelRatioF();
     const QRect room = previewRoom();
     for (int i = 0; i < pageCount(); ++i) {
-        const double dpi = previewDpi(m_document->page(i)->pageSizeF(), room) * ratio;
-        QImage image = m_document->page(i)->renderToImage(dpi, dpi);
+        const double dpi = previewDpi(m_document->sizeInPoints(i), room) * ratio;
+        QImage image = m_document->picture(i, dpi);
         if (image.isNull())
             throw std::runtime_error("a page of the document could not be rendered for the preview");
         image.setDevicePixelRatio(ratio);
@@ -213,7 +206,7 @@ void PrintPreviewDialog::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_jobName);
     if (m_fixedLayout) {
-        const QSizeF size = m_document->page(0)->pageSizeF();
+        const QSizeF size = m_document->sizeInPoints(0);
         printer.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
         printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
@@ -249,7 +242,7 @@ void PrintPreviewDialog::printPages(QPrinter& printer) const {
     for (int p = first; p <= last; ++p) {
         if (p > first && !printer.newPage())
             throw std::runtime_error("the printer cannot start a new page");
-        renderPage(painter, *m_document->page(p - 1), printer, m_fixedLayout);
+        renderPage(painter, *m_document, p - 1, printer, m_fixedLayout);
     }
     if (!painter.end())
         throw std::runtime_error("the printer cannot finish the job " + m_jobName.toStdString());

@@ -1,4 +1,4 @@
-// The print dialog of the screens: a modal preview of a PDF's pages, rendered by Poppler, with
+// The print dialog of the screens: a modal preview of a PDF's pages, drawn by the page renderer, with
 // Print (the system print dialog, then each page rendered at the printer's resolution, or the
 // document itself when the printer is a PDF file) and Close.
 // PreviewPrintDialog installs it as the program's print dialog layer.
@@ -14,8 +14,8 @@
 
 class QPrinter;
 
-namespace Poppler {
-class Document;
+namespace platform {
+class PdfPages;
 }
 
 class PrintPreviewDialog : public QDialog {
@@ -54,7 +54,7 @@ private:
     QString m_jobName;
     bool m_fixedLayout;
     QByteArray m_pdf;
-    std::unique_ptr<Poppler::Document> m_document;
+    std::unique_ptr<platform::PdfPages> m_document;
     bool m_printed = false;
     bool m_hookCalled = false;
     std::exception_ptr m_failure;

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace testing_support;
 using testing_support::ui::saveScreenshot;
@@ -151,6 +152,37 @@ TEST_F(UpdateCheckTest, EachDashboardBuiltAsksOnceWithTheClocksMilliseconds) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.requestsFor(kManifestPath).size() == 2; }, 10000));
     EXPECT_EQ(m_server.requestsFor(kManifestPath)[1].target,
               "/version.json?t=" + QByteArray::number(m_now->toMSecsSinceEpoch()));
+}
+
+// The network stack is loaded by the first request: a shown dashboard paints its first screenful
+// before it asks, and asks right after.
+TEST_F(UpdateCheckTest, AShownDashboardAsksOnlyOnceItsFirstScreenfulIsPainted) {
+    m_server.answer(kManifestPath, {.body = R"({"latest_version":"1.1.0"})"});
+    Navigator nav;
+    nav.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+    auto* dash = new DashboardScreen;
+    nav.push(dash);
+    EXPECT_TRUE(dash->isCheckingForUpdate()) << "the check counts from the dashboard's creation";
+    EXPECT_EQ(platform::requestsInFlight(), 0) << "asked before anything was painted";
+
+    struct PaintWatch : QObject {
+        QWidget* page = nullptr;
+        std::optional<int> inFlightAtFirstPaint;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !inFlightAtFirstPaint && watched->isWidgetType() &&
+                (watched == page || page->isAncestorOf(static_cast<QWidget*>(watched))))
+                inFlightAtFirstPaint = platform::requestsInFlight();
+            return false;
+        }
+    } watch;
+    watch.page = dash;
+    qApp->installEventFilter(&watch);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.requestsFor(kManifestPath).size() == 1; }, 10000));
+    qApp->removeEventFilter(&watch);
+    ASSERT_TRUE(watch.inFlightAtFirstPaint.has_value()) << "the dashboard was never painted";
+    EXPECT_EQ(*watch.inFlightAtFirstPaint, 0);
+    ASSERT_TRUE(QTest::qWaitFor([dash] { return !dash->isCheckingForUpdate(); }, 10000));
 }
 
 TEST_F(UpdateCheckTest, ADashboardGoneBeforeTheAnswerOffersNothing) {
