@@ -1,6 +1,6 @@
-// The sales and purchase registers on the large book: each register's one query into its list
-// model, a change of the period over the whole sales book in memory, and what the duplicate-invoice
-// sheet reads of one sale (the stored document and its lines).
+// The sales and purchase registers on the large book: a year's first page into the list model as a
+// register opens, the same year read to its end as the list is scrolled, a change of the period,
+// and what the duplicate-invoice sheet reads of one sale (the stored document and its lines).
 #include "bench_context.h"
 #include "bench_timing.h"
 
@@ -22,31 +22,40 @@ RegisterStore store() {
     return RegisterStore(DatabaseHelper::instance().database());
 }
 
+RegisterPages yearOf(const QString& direction, const BenchContext& ctx) {
+    return RegisterPages(direction, ctx.yearStart, ctx.yearEnd, store().newestDocumentId());
+}
+
 void addRegister(const std::string& name, const QString& direction, const BenchContext& ctx) {
-    addTimed(name, kRegisterMs, [direction, ctx] {
+    addTimed(name + " (a year, its first page)", kRegisterMs, [direction, ctx] {
         RegisterListModel model;
-        model.setPeriod(ctx.yearStart, ctx.yearEnd);
-        model.setRows(store().registerVouchers(direction));
-        return std::size_t(model.allRows().size());
+        model.setPages(yearOf(direction, ctx));
+        return std::size_t(model.rowCount());
+    });
+    addTimed(name + " (a year, scrolled to its end)", kRegisterMs, [direction, ctx] {
+        RegisterListModel model;
+        model.setPages(yearOf(direction, ctx));
+        model.fetchAll();
+        return std::size_t(model.rowCount());
     });
 }
 
 } // namespace
 
 void registerRegisterBenchmarks(const BenchContext& ctx) {
-    addRegister("sales register (whole book)", QStringLiteral("OUTWARD"), ctx);
-    addRegister("purchase register (whole book)", QStringLiteral("INWARD"), ctx);
+    addRegister("sales register", QStringLiteral("OUTWARD"), ctx);
+    addRegister("purchase register", QStringLiteral("INWARD"), ctx);
 
     auto loaded = std::make_shared<RegisterListModel>();
-    loaded->setRows(store().registerVouchers(QStringLiteral("OUTWARD")));
     // A month and the whole year by turns, so that each filter changes what is listed.
     auto turn = std::make_shared<int>(0);
     addTimed("register period filter (whole book)", kRegisterMs, [loaded, turn, ctx] {
+        const qint64 newest = store().newestDocumentId();
         if (++*turn % 2)
-            loaded->setPeriod(ctx.monthStart, ctx.monthEnd);
+            loaded->setPages(RegisterPages(QStringLiteral("OUTWARD"), ctx.monthStart, ctx.monthEnd, newest));
         else
-            loaded->setPeriod(ctx.yearStart, ctx.yearEnd);
-        return std::size_t(loaded->allRows().size());
+            loaded->setPages(RegisterPages(QStringLiteral("OUTWARD"), ctx.yearStart, ctx.yearEnd, newest));
+        return std::size_t(loaded->rowCount());
     });
 
     // What the sheet reads of its document: the whole stored row, then its lines with their units.

@@ -152,12 +152,13 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          {"OUTWARD", from, until},
          kOneDirectionWithParty},
         {"reprice", kReprice, {20.0}, "SCAN products"},
-        {"register vouchers",
-         kRegisterVouchers,
-         {"OUTWARD"},
-         // In id order from the index alone: neither the table nor a sort.
-         "SEARCH iv USING COVERING INDEX idx_inventory_vouchers_register (voucher_direction=?) / SEARCH coa "
-         "USING INTEGER PRIMARY KEY (rowid=?) LEFT-JOIN"},
+        {"register page",
+         kRegisterPage,
+         {"OUTWARD", 100, "2026-04-01", "2026-04-30", 200},
+         // In id order from the index alone, from where the last page ended: neither the table nor
+         // a sort.
+         "SEARCH iv USING COVERING INDEX idx_inventory_vouchers_register (voucher_direction=? AND id<?) / "
+         "SEARCH coa USING INTEGER PRIMARY KEY (rowid=?) LEFT-JOIN"},
         {"gstr1 between", kGstr1Between, {"OUTWARD", from, to}, kOneDirectionWithParty},
         {"gstr1 whole days", kGstr1WholeDays, {"OUTWARD", from, until}, kOneDirectionWithParty},
         {"gstr3b sales between", kGstr3bSalesBetween, {"OUTWARD", from, to}, kOneDirection},

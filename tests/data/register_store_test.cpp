@@ -3,6 +3,7 @@
 // whose product is gone left out), the detail's lines as stored, and what a reprint reads of a stored
 // document.
 #include "data/stores/register_store.h"
+#include "domain/register_rules.h"
 #include "support/books_check.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
@@ -17,6 +18,20 @@ namespace {
 class RegisterStoreTest : public FreshDatabaseTest {
 protected:
     RegisterStore store() { return RegisterStore(db()); }
+    // Every document a register of `direction` lists over all days, in one read.
+    sqlite::RowSet listed(const QString& direction) {
+        return RegisterPages(direction, QDate(1, 1, 1), QDate(9999, 12, 31), store().newestDocumentId())
+            .next(db(), 1000);
+    }
+    // The ids a register lists, read `pageRows` at a time.
+    std::vector<qint64> pagedIds(const QString& direction, const QDate& from, const QDate& to, int pageRows) {
+        RegisterPages pages(direction, from, to, store().newestDocumentId());
+        std::vector<qint64> ids;
+        while (!pages.atEnd())
+            for (const sqlite::CompactRowView row : pages.next(db(), pageRows))
+                ids.push_back(row.value("id").toLongLong());
+        return ids;
+    }
 
     void writeBook() {
         SmallBook book(db());
@@ -40,7 +55,7 @@ protected:
 
 TEST_F(RegisterStoreTest, ADirectionsListIsItsDocumentsHighestIdFirstWithTheirPartysName) {
     writeBook();
-    const sqlite::RowSet outward = store().registerVouchers("OUTWARD");
+    const sqlite::RowSet outward = listed("OUTWARD");
     EXPECT_EQ(outward.columns(), QStringList({"id", "voucher_number", "voucher_date", "payment_mode",
                                               "total_amount", "party_name"}));
     EXPECT_EQ(table(outward, outward.columns()),
@@ -49,9 +64,77 @@ TEST_F(RegisterStoreTest, ADirectionsListIsItsDocumentsHighestIdFirstWithTheirPa
                   std::to_string(m_debit) + "|PRN/26-27/0001|2026-04-03T12:00:00.000|CREDIT|40.0|NULL",
                   std::to_string(m_sale) + "|INV/26-27/0001|2026-04-02T11:00:00.000|CASH|236.0|RAVI STORES",
               }));
-    EXPECT_EQ(table(store().registerVouchers("INWARD"), {"voucher_number", "party_name"}),
+    EXPECT_EQ(table(listed("INWARD"), {"voucher_number", "party_name"}),
               std::vector<std::string>{"PUR/26-27/0001|NULL"});
-    EXPECT_TRUE(store().registerVouchers("SIDEWAYS").isEmpty());
+    EXPECT_TRUE(listed("SIDEWAYS").isEmpty());
+}
+
+// The pages pick out in SQL what the register's own day rule keeps: whatever the stored date, over
+// periods whose bounds fall on, before and after the days, and across the edges of pages.
+TEST_F(RegisterStoreTest, ThePagesListWhatTheDayRuleKeepsHighestIdFirstAcrossPages) {
+    SmallBook book(db());
+    const QStringList dates = {"2026-12-01T10:00:00.000",
+                               "2026-12-31T23:59:59.999",
+                               "2026-11-30T23:59:59.999",
+                               "2027-01-01T00:00:00.000",
+                               "2026-12-15",
+                               "2026-02-30T10:00:00.000",
+                               "2025-02-29",
+                               "0000-01-01",
+                               "2026-13-01",
+                               "2026-12-00",
+                               "2026-12-1",
+                               "31/03/2026 noon",
+                               "",
+                               "2026/12/05",
+                               "２０２６-12-05",
+                               "2026-12-05x",
+                               "20261205",
+                               "  2026-12-05"};
+    int n = 0;
+    for (const QString& date : dates)
+        for (const char* direction : {"OUTWARD", "INWARD"})
+            book.document(QStringLiteral("D%1").arg(++n), date, direction, {}, 1.0);
+    // A date that is no text.
+    const qint64 numeric = book.document("NUMERIC", "x", "OUTWARD", {}, 1.0);
+    db().execute("UPDATE inventory_vouchers SET voucher_date = 20261205 WHERE id = ?", {numeric});
+
+    struct Period {
+        QDate from, to;
+    };
+    for (const Period& p :
+         {Period{QDate(2026, 12, 1), QDate(2026, 12, 31)}, Period{QDate(2026, 12, 15), QDate(2026, 12, 15)},
+          Period{QDate(2026, 12, 31), QDate(2026, 12, 1)}, Period{QDate(2020, 1, 1), QDate(2035, 1, 1)}})
+        for (const char* direction : {"OUTWARD", "INWARD"}) {
+            SCOPED_TRACE(
+                (p.from.toString(Qt::ISODate) + " to " + p.to.toString(Qt::ISODate) + " " + direction)
+                    .toStdString());
+            std::vector<qint64> expected;
+            for (const sqlite::RowView row :
+                 db().rawQuery("SELECT id, voucher_date FROM inventory_vouchers WHERE voucher_direction = ? "
+                               "ORDER BY id DESC",
+                               {QString::fromLatin1(direction)}))
+                if (registers::inPeriod(row.value("voucher_date"), p.from, p.to))
+                    expected.push_back(row.value("id").toLongLong());
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(pagedIds(direction, p.from, p.to, 3), expected);
+            EXPECT_EQ(pagedIds(direction, p.from, p.to, 1000), expected);
+        }
+}
+
+TEST_F(RegisterStoreTest, ThePagesListTheBookAsItStoodWhenTheyStarted) {
+    SmallBook book(db());
+    const qint64 first = book.document("FIRST", "2026-12-01T10:00:00.000", "OUTWARD", {}, 1.0);
+    const qint64 second = book.document("SECOND", "2026-12-02T10:00:00.000", "OUTWARD", {}, 1.0);
+    RegisterPages pages("OUTWARD", QDate(2026, 12, 1), QDate(2026, 12, 31), store().newestDocumentId());
+    EXPECT_EQ(pages.next(db(), 1).first().value("id").toLongLong(), second);
+    book.document("WRITTEN-SINCE", "2026-12-03T10:00:00.000", "OUTWARD", {}, 1.0);
+    const sqlite::CompactRowSet rest = pages.next(db(), 10);
+    ASSERT_EQ(rest.size(), 1);
+    EXPECT_EQ(rest.first().value("id").toLongLong(), first);
+    EXPECT_TRUE(pages.atEnd());
+    EXPECT_TRUE(pages.next(db(), 10).isEmpty());
+    EXPECT_EQ(RegisterStore(db()).newestDocumentId(), first + 2);
 }
 
 TEST_F(RegisterStoreTest, ADocumentIsEveryStoredColumnWithItsPartysNamePhoneAndState) {
@@ -117,7 +200,7 @@ TEST_F(RegisterStoreTest, APostedSaleIsListedAndTheReadsLeaveTheBooksAsTheyWere)
     const qint64 product = addProduct("LAMP", 60.0, 100.0, 10);
     const StockBaseline baseline = takeStockBaseline(db());
     const qint64 sale = recordSale(db(), {{product, 2, 100.0, 18.0}}, customer, "CREDIT");
-    const sqlite::RowSet rows = store().registerVouchers("OUTWARD");
+    const sqlite::RowSet rows = listed("OUTWARD");
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().value("id").toLongLong(), sale);
     EXPECT_EQ(rows.first().value("party_name").toString(), "MEENA");

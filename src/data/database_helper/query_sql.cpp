@@ -67,13 +67,22 @@ const QString kMovementLedgerLines =
                    "ORDER BY v.voucher_date ASC, i.id ASC");
 const QString kSalesRegisterBetween = kSalesRegisterHead + kBetween + kSalesRegisterOrder;
 const QString kSalesRegisterWholeDays = kSalesRegisterHead + kUntil + kSalesRegisterOrder;
-// A register's list holds a good part of the book, so it carries only what a row shows; the rest
-// of a document is read when it is opened. Its own index holds those columns in id order.
-const QString kRegisterVouchers =
-    QStringLiteral("SELECT iv.id, iv.voucher_number, iv.voucher_date, iv.payment_mode, iv.total_amount, "
-                   "coa.name AS party_name FROM inventory_vouchers iv "
-                   "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code "
-                   "WHERE iv.voucher_direction = ? ORDER BY iv.id DESC");
+// A register's page carries only what a row shows; the rest of a document is read when it is
+// opened. Its own index holds those columns in id order, so a page reads on from where the last
+// one ended. The day test is the register's own reading of a date (the first ten characters as
+// YYYY-MM-DD, a day the calendar has, as a round trip through the day number tells, year 0000 not among
+// them): a date that does not read as a day is listed in every period, one that does only within the period's
+// bounds.
+const QString kRegisterPage = QStringLiteral(
+    "SELECT iv.id, iv.voucher_number, iv.voucher_date, iv.payment_mode, iv.total_amount, "
+    "coa.name AS party_name FROM inventory_vouchers iv "
+    "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code "
+    "WHERE iv.voucher_direction = ?1 AND iv.id < ?2 AND iv.voucher_date IS NOT NULL AND ("
+    "NOT (substr(iv.voucher_date, 1, 10) GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
+    "AND substr(iv.voucher_date, 1, 4) <> '0000' "
+    "AND COALESCE(date(julianday(substr(iv.voucher_date, 1, 10))) = substr(iv.voucher_date, 1, 10), 0)) "
+    "OR substr(iv.voucher_date, 1, 10) BETWEEN ?3 AND ?4) "
+    "ORDER BY iv.id DESC LIMIT ?5");
 // One statement, so the re-price is all or nothing on its own.
 const QString kReprice =
     QStringLiteral("UPDATE products SET selling_price = ROUND(purchase_price * (1 + (? / 100.0)), 2) "

@@ -20,7 +20,7 @@ extern const QString kMovementLedgerLines;    // product id, item name
 extern const QString kSalesRegisterBetween;   // "OUTWARD", from, to (both included)
 extern const QString kSalesRegisterWholeDays; // "OUTWARD", first midnight, midnight after the last day
 extern const QString kReprice;                // markup percent
-extern const QString kRegisterVouchers;       // direction (the registers' store)
+extern const QString kRegisterPage; // direction, below id, from day, to day, rows (the registers' store)
 
 // --- GST returns (queries_gst.cpp); the bounds as for the sales register
 extern const QString kGstr1Between;       // "OUTWARD", from, to

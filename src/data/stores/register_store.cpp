@@ -17,6 +17,8 @@ const QString kPrintLines =
     QStringLiteral("SELECT ivi.*, p.unit AS product_unit FROM inventory_voucher_items ivi "
                    "LEFT JOIN products p ON ivi.product_id = p.id WHERE ivi.voucher_id = ? ORDER BY ivi.id");
 const QString kAccount = QStringLiteral("SELECT * FROM chart_of_accounts WHERE code = ? LIMIT 1");
+const QString kNewestDocument =
+    QStringLiteral("SELECT COALESCE(MAX(id), 0) AS newest FROM inventory_vouchers");
 const QString kDocumentNumber = QStringLiteral("SELECT voucher_number FROM inventory_vouchers WHERE id = ?");
 
 bool present(const QVariant& v) {
@@ -25,8 +27,20 @@ bool present(const QVariant& v) {
 
 } // namespace
 
-sqlite::CompactRowSet RegisterStore::registerVouchers(const QString& direction) {
-    return m_db.compactQuery(query_sql::kRegisterVouchers, {direction});
+qint64 RegisterStore::newestDocumentId() {
+    return m_db.rawQueryFirst(kNewestDocument).value(QStringLiteral("newest")).toLongLong();
+}
+
+sqlite::CompactRowSet RegisterPages::next(sqlite::Database& db, int rows) {
+    if (m_atEnd)
+        return {};
+    sqlite::CompactRowSet page =
+        db.compactQuery(query_sql::kRegisterPage, {m_direction, m_below, m_from, m_to, rows});
+    if (page.size() < rows)
+        m_atEnd = true;
+    if (!page.isEmpty())
+        m_below = page.integer(page.size() - 1, page.columnIndex("id"));
+    return page;
 }
 
 QVariantMap RegisterStore::registerDocument(qint64 documentId) {

@@ -1,10 +1,13 @@
-// The sales and purchase registers' statements: every stock document of one direction with its
-// party's name, phone and state, a document's lines for its detail views, and what a reprint of
-// the stored document reads (its lines with their units, its party, the document it refers to).
+// The sales and purchase registers' statements: the stock documents of one direction in a period
+// with their party's name, a page at a time, one document with its party's name, phone and state, a
+// document's lines for its detail views, and what a reprint of the stored document reads (its lines with
+// their units, its party, the document it refers to).
 #pragma once
 
 #include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
+
+#include <QDate>
 
 #include <optional>
 
@@ -16,15 +19,38 @@ struct StoredDocumentSource {
     std::optional<QString> referenceNumber; // the voucher_number of parent_voucher_id's document
 };
 
+// The documents of one direction that a register lists for a period, read a page at a time,
+// highest id first: those whose date's first ten characters are a day (YYYY-MM-DD) within the
+// period, and those whose date does not read as a day, which every period lists; never one
+// without a date. The pages hold the book as it stood when the register was loaded: a document
+// written since (a higher id than `newestId`) waits for the next load.
+class RegisterPages {
+public:
+    RegisterPages() = default; // nothing to list
+    RegisterPages(const QString& direction, const QDate& fromDay, const QDate& toDay, qint64 newestId)
+        : m_direction(direction), m_from(fromDay.toString(Qt::ISODate)), m_to(toDay.toString(Qt::ISODate)),
+          m_below(newestId + 1), m_atEnd(false) {}
+
+    bool atEnd() const { return m_atEnd; }
+    // Up to `rows` documents after those already read, as the list shows them: id,
+    // voucher_number, voucher_date, payment_mode, total_amount and party_name (NULL without a
+    // party account); empty once at the end.
+    sqlite::CompactRowSet next(sqlite::Database& db, int rows);
+
+private:
+    QString m_direction;
+    QString m_from;
+    QString m_to;
+    qint64 m_below = 0; // the pages go on below this id
+    bool m_atEnd = true;
+};
+
 class RegisterStore {
 public:
     explicit RegisterStore(sqlite::Database& db) : m_db(db) {}
 
-    // Every document whose voucher_direction is `direction` ("OUTWARD" or "INWARD"), highest id
-    // first, as the list shows it: id, voucher_number, voucher_date, payment_mode, total_amount
-    // and party_name (NULL without a party account).
-    // In compact form: a register lists every document of the book.
-    sqlite::CompactRowSet registerVouchers(const QString& direction);
+    // The highest id of any stock document, 0 in a book without one: where a load's pages start.
+    qint64 newestDocumentId();
     // One document as its detail views read it: every column of inventory_vouchers, then
     // party_name, party_phone and party_state (NULL without a party account); an empty map when it
     // is gone.

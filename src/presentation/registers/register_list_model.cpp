@@ -1,27 +1,31 @@
 // The register's list model.
 #include "presentation/registers/register_list_model.h"
 
+#include "base/errors.h"
+#include "data/database_helper.h"
 #include "domain/register_rules.h"
+
+#include <algorithm>
 
 RegisterListModel::RegisterListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void RegisterListModel::setRows(sqlite::CompactRowSet rows) {
+void RegisterListModel::setPages(RegisterPages pages) {
+    sqlite::CompactRowSet first = pages.next(DatabaseHelper::instance().database(), kFirstPageRows);
     beginResetModel();
-    m_rows = std::move(rows);
-    m_number = m_rows.columnIndex("voucher_number");
-    m_mode = m_rows.columnIndex("payment_mode");
-    m_party = m_rows.columnIndex("party_name");
-    m_date = m_rows.columnIndex("voucher_date");
-    m_total = m_rows.columnIndex("total_amount");
-    refilter();
-    endResetModel();
-}
-
-void RegisterListModel::setPeriod(const QDate& fromDay, const QDate& toDay) {
-    beginResetModel();
-    m_fromDay = fromDay;
-    m_toDay = toDay;
-    refilter();
+    m_pages.clear();
+    m_starts.clear();
+    m_count = 0;
+    m_more = std::move(pages);
+    m_number = first.columnIndex("voucher_number");
+    m_mode = first.columnIndex("payment_mode");
+    m_party = first.columnIndex("party_name");
+    m_date = first.columnIndex("voucher_date");
+    m_total = first.columnIndex("total_amount");
+    if (!first.isEmpty()) {
+        m_starts.push_back(0);
+        m_count = int(first.size());
+        m_pages.push_back(std::move(first));
+    }
     endResetModel();
 }
 
@@ -29,30 +33,63 @@ void RegisterListModel::setCurrencyMark(const QString& mark) {
     if (mark == m_mark)
         return;
     m_mark = mark;
-    if (!m_listed.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(m_listed.size()) - 1), {AmountRole, Qt::DisplayRole});
+    if (m_count > 0)
+        Q_EMIT dataChanged(index(0), index(m_count - 1), {AmountRole, Qt::DisplayRole});
 }
 
-void RegisterListModel::refilter() {
-    m_listed.clear();
-    if (m_date < 0)
+bool RegisterListModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !m_more.atEnd();
+}
+
+void RegisterListModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
         return;
-    for (qsizetype r = 0; r < m_rows.size(); ++r)
-        if (!m_rows.isNull(r, m_date) &&
-            registers::inPeriod(QUtf8StringView(m_rows.utf8(r, m_date)), m_fromDay, m_toDay))
-            m_listed.append(int(r));
+    try {
+        appendPage(m_more.next(DatabaseHelper::instance().database(), kPageRows));
+    } catch (const std::exception& e) {
+        m_more = RegisterPages();
+        Q_EMIT fetchFailed(errors::operatorText(e));
+    }
 }
 
-QVariant RegisterListModel::cell(int listed, qsizetype column) const {
-    return column < 0 ? QVariant() : m_rows.cell(m_listed.at(listed), column);
+void RegisterListModel::fetchAll() {
+    while (!m_more.atEnd())
+        appendPage(m_more.next(DatabaseHelper::instance().database(), kPageRows));
+}
+
+void RegisterListModel::appendPage(sqlite::CompactRowSet page) {
+    if (page.isEmpty())
+        return;
+    beginInsertRows({}, m_count, m_count + int(page.size()) - 1);
+    m_starts.push_back(m_count);
+    m_count += int(page.size());
+    m_pages.push_back(std::move(page));
+    endInsertRows();
+}
+
+RegisterListModel::At RegisterListModel::at(int row) const {
+    const auto page = size_t(std::upper_bound(m_starts.begin(), m_starts.end(), row) - m_starts.begin() - 1);
+    return {&m_pages[page], row - m_starts[page]};
+}
+
+sqlite::CompactRowView RegisterListModel::listedRow(int row) const {
+    const At listed = at(row);
+    return listed.page->at(listed.row);
+}
+
+QVariant RegisterListModel::cell(int row, qsizetype column) const {
+    if (column < 0)
+        return {};
+    const At listed = at(row);
+    return listed.page->cell(listed.row, column);
 }
 
 int RegisterListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_listed.size());
+    return parent.isValid() ? 0 : m_count;
 }
 
 QVariant RegisterListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_listed.size())
+    if (!index.isValid() || index.row() >= m_count)
         return {};
     const int r = index.row();
     switch (role) {

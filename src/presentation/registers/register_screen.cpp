@@ -11,13 +11,13 @@
 #include "presentation/registers/register_list_model.h"
 #include "presentation/registers/register_row_delegate.h"
 #include "presentation/registers/register_view_parts.h"
-#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
+#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
@@ -78,7 +78,9 @@ RegisterScreen::RegisterScreen(const RegisterLook& look, QWidget* parent) : QWid
     m_toDate = now;
     m_fromDate = now.addSecs(-30LL * 24 * 3600);
     m_vouchers = new RegisterListModel(this);
-    m_vouchers->setPeriod(m_fromDate.date(), m_toDate.date());
+    connect(m_vouchers, &RegisterListModel::fetchFailed, this, [this](const QString& message) {
+        SnackBar::showMessage(this, QStringLiteral("Report load failed: ") + message, theme::kNoticeError);
+    });
 
     m_body = new QStackedWidget;
     auto* spinner = new Spinner(theme::kPrimary);
@@ -223,11 +225,12 @@ void RegisterScreen::loadRegistry() {
     try {
         DatabaseHelper& helper = DatabaseHelper::instance();
         const std::optional<QVariantMap> profile = helper.getCompanyProfile();
-        sqlite::CompactRowSet rows = RegisterStore(helper.database()).registerVouchers(m_look.direction);
+        const qint64 newest = RegisterStore(helper.database()).newestDocumentId();
+        m_vouchers->setPages(RegisterPages(m_look.direction, m_fromDate.date(), m_toDate.date(), newest));
+        m_newestId = newest;
         m_currencySymbol = registers::currencyMarkOf(profile, m_currencySymbol);
         m_decimalPlaces = registers::decimalPlacesOf(profile, m_decimalPlaces);
         m_vouchers->setCurrencyMark(m_currencySymbol);
-        m_vouchers->setRows(std::move(rows));
     } catch (const std::exception& e) {
         // The spinner stays: the page shows no list it could not read.
         SnackBar::showMessage(this, QStringLiteral("Report load failed: ") + errors::operatorText(e),
@@ -239,7 +242,17 @@ void RegisterScreen::loadRegistry() {
 }
 
 void RegisterScreen::applyTimelineChronologicalRangeFilters() {
-    m_vouchers->setPeriod(m_fromDate.date(), m_toDate.date());
+    // The period lists the book as it was loaded: a document written since waits for a load.
+    if (!m_newestId)
+        return;
+    try {
+        m_vouchers->setPages(
+            RegisterPages(m_look.direction, m_fromDate.date(), m_toDate.date(), *m_newestId));
+    } catch (const std::exception& e) {
+        SnackBar::showMessage(this, QStringLiteral("Report load failed: ") + errors::operatorText(e),
+                              theme::kNoticeError);
+        return;
+    }
     showListOrEmpty();
 }
 

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QListView;
 class QPushButton;
@@ -72,6 +74,8 @@ private:
     const RegisterLook m_look;
     RegisterListModel* m_vouchers = nullptr;
     bool m_started = false;
+    // The newest document when the register was last loaded; none before a load succeeded.
+    std::optional<qint64> m_newestId;
     bool m_isLoading = true;
     QString m_currencySymbol = QStringLiteral("₹");
     int m_decimalPlaces = 2;

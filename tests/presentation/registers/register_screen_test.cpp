@@ -43,7 +43,43 @@ TEST_P(RegisterKindTest, TheDefaultPeriodIsThirtyOneDaysEndingToday) {
     EXPECT_EQ(driver().textOf(name("From")), "From: 2026-11-14");
     EXPECT_EQ(driver().textOf(name("To")), "To: 2026-12-14");
     EXPECT_EQ(listed(RegisterListModel::NumberRole), QStringList({"TODAY", "FIRST-DAY"}));
-    EXPECT_EQ(s.vouchers()->allRows().size(), 4) << "one query reads the whole direction";
+    EXPECT_FALSE(s.vouchers()->canFetchMore({})) << "a short period comes whole with its first page";
+}
+
+// A long period paints its first page, and the list reads on as it is scrolled, to the last
+// document of the period in the order a whole read gives.
+TEST_P(RegisterKindTest, ALongPeriodIsReadAPageAtATimeAsTheListScrolls) {
+    SmallBook book(db());
+    QStringList expected;
+    const int documents = RegisterListModel::kFirstPageRows + RegisterListModel::kPageRows + 7;
+    for (int i = 0; i < documents; ++i) {
+        const QString number = QStringLiteral("DOC-%1").arg(i, 4, 10, QLatin1Char('0'));
+        // Days written out of order, other documents between them, some outside the period.
+        const QString day = QDate(2026, 11, 14).addDays((i * 7) % 31).toString(Qt::ISODate);
+        doc(book, number, day + QStringLiteral("T10:00:00.000"));
+        expected.prepend(number);
+        if (i % 5 == 0)
+            book.document(QStringLiteral("OTHER-%1").arg(i), day, GetParam().otherDirection, {}, 1.0);
+        if (i % 9 == 0)
+            doc(book, QStringLiteral("EARLIER-%1").arg(i), "2026-10-01T10:00:00.000");
+    }
+    RegisterScreen& s = openKind();
+    EXPECT_EQ(s.listedCount(), RegisterListModel::kFirstPageRows);
+    ASSERT_TRUE(s.vouchers()->canFetchMore({}));
+
+    auto* view = driver().named<QListView>(name("List"));
+    for (int turn = 0; turn < 20 && s.vouchers()->canFetchMore({}); ++turn) {
+        view->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(s.vouchers()->canFetchMore({}));
+    EXPECT_EQ(listed(RegisterListModel::NumberRole), expected);
+
+    // A filter starts again from the first page, of the book as it was loaded.
+    doc(book, "WRITTEN-SINCE", "2026-12-01T10:00:00.000");
+    driver().click(name("RunFilter"));
+    EXPECT_EQ(s.listedCount(), RegisterListModel::kFirstPageRows);
+    EXPECT_EQ(listed(RegisterListModel::NumberRole).first(), expected.first());
 }
 
 TEST_P(RegisterKindTest, PickedDaysAreWholeDaysAndFromAfterToListsNothing) {
