@@ -1,4 +1,4 @@
-// The counter dialogs' shared parts.
+// The parts the counter's dialogs and panes share.
 #include "presentation/billing/billing_fields.h"
 
 #include "presentation/widgets/page_chrome.h"
@@ -49,11 +49,21 @@ void CounterDialog::addCheck(QLineEdit* input, FieldCheck::Check check) {
 
 QFrame* whiteCard(const QString& name) {
     auto* frame = new QFrame;
+    makeWhiteCard(frame, name);
+    return frame;
+}
+
+void makeWhiteCard(QFrame* frame, const QString& name) {
     frame->setObjectName(name);
     frame->setStyleSheet(
         QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
             .arg(name, theme::kWhite.name(), theme::kCardEdge.name()));
-    return frame;
+}
+
+QLabel* paneCaption(const QString& name, const QString& text) {
+    QLabel* label = plainTextLabel(name, text);
+    label->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(theme::kOnSurfaceVariant.name()));
+    return label;
 }
 
 } // namespace billing_ui

@@ -1,5 +1,6 @@
-// What the counter's dialogs share: a caption over its field (the caption a QLabel whose buddy is
-// the field), and a dialog button that asks rather than closes.
+// What the counter's dialogs and panes share: a caption over its field (the caption a QLabel whose
+// buddy is the field), a dialog button that asks rather than closes, the white card and the caption
+// of a pane's block.
 #pragma once
 
 #include "presentation/widgets/dialog_frame.h"
@@ -40,5 +41,10 @@ private:
 
 // A white card with a rounded edge, named `name`.
 QFrame* whiteCard(const QString& name);
+// Names `frame` `name` and gives it the white card's look.
+void makeWhiteCard(QFrame* frame, const QString& name);
+
+// A caption over a block of a pane, in the panes' muted bold.
+QLabel* paneCaption(const QString& name, const QString& text);
 
 } // namespace billing_ui

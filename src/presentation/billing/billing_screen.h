@@ -1,6 +1,6 @@
-// The sales counter: a searchable catalogue beside the invoice (date, number, customer, cart,
-// payment mode, totals), the add and edit checks against the invoice day's stock and the purchase
-// cost, SAVE through the sale commit, PRINT of the stored sale and the post-sale profit preview.
+// The sales counter: the catalogue pane beside the invoice pane, whose cart the cart editor fills.
+// The screen keeps the sale (date, number, customer, payment mode, the company's settings), loads
+// it, and runs SAVE through the sale commit, NEW, PRINT of the stored sale and the profit preview.
 #pragma once
 
 #include "data/stores/billing_store.h"
@@ -10,19 +10,13 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
-class AddToCartDialog;
-class CartLineDialog;
-class CartModel;
+class BillingCartEditor;
+class BillingCataloguePane;
+class BillingInvoicePane;
 class CatalogueModel;
-class QLabel;
-class QLineEdit;
-class QListView;
-class QPushButton;
 class QStackedWidget;
-class QTableView;
 
 class BillingScreen : public QWidget {
     Q_OBJECT
@@ -31,7 +25,7 @@ public:
 
     bool isLoading() const { return m_isLoading; }
     bool isSaved() const { return m_isSaved; }
-    const QList<BillingCartLine>& cart() const { return m_cart; }
+    const QList<BillingCartLine>& cart() const;
     const QDateTime& invoiceDate() const { return m_invoiceDate; }
     const QString& voucherNumber() const { return m_voucherNumber; }
     std::optional<qint64> partyCode() const { return m_partyCode; }
@@ -43,19 +37,11 @@ public:
     const std::optional<PostedSale>& postedSale() const { return m_posted; }
 
 private:
+    QWidget* buildPanes();
+    void connectPanes();
+
     // Throws what a read raised; the number preview's failure is only logged.
     void loadBillingScreenData();
-    void filterProductCatalogStream();
-
-    void showQuantityAndPriceCaptureDialog(const QVariantMap& product);
-    void addFromDialog(AddToCartDialog* dialog);
-    void commitItemToCartTray(const QVariantMap& product, int index, qint64 quantity,
-                              const QString& reference, double price);
-    void showBelowCostWarningDialog(const QString& itemName, const std::function<void()>& onAuthorised,
-                                    double cost, double price);
-    void openCartItemModificationDialog(const BillingCartLine& line, int index);
-    void updateFromDialog(CartLineDialog* dialog);
-    void removeLine(int index);
     void openSearchableCustomerLookupModal();
     void choosePaymentMode(const QString& mode);
     void pickInvoiceDate();
@@ -66,21 +52,17 @@ private:
     void printInvoice();
 
     void setLoading(bool loading);
-    // Shows the state: header fields, chips, cart, totals, buttons.
+    void setInvoiceDate(const QDateTime& date);
+    // The walk-in cash account with the CASH mode.
+    void takeWalkInParty();
+    // Shows the sale on the invoice pane: header fields, chips, totals, buttons.
     void refreshView();
     money::Format moneyFormat() const;
-    QString money(double amount) const;
+    // The loaded customer row of the chosen party; none for the cash and bank accounts.
+    std::optional<QVariantMap> chosenCustomer() const;
     // How the sale as it stands would be taxed (regime, the selected customer's state, places).
     TaxTreatment taxTreatment() const;
     SaleRequest saleRequest() const;
-    // A price typed in a dialog (its field's check passed): `fallback` when blank; nothing (with
-    // the message shown) when it is negative.
-    std::optional<double> readPrice(const QString& text, double fallback);
-
-    // The widgets (billing_screen_layout.cpp).
-    QWidget* buildCataloguePane();
-    QWidget* buildInvoicePane();
-    QWidget* buildTotalsAndActions();
 
     QDateTime m_invoiceDate;
     bool m_isSaved = false;
@@ -88,7 +70,6 @@ private:
     // Raised at the press of SAVE, so that a second press queued behind it never posts again.
     bool m_isSaving = false;
     QList<QVariantMap> m_customers;
-    QList<BillingCartLine> m_cart;
     std::optional<qint64> m_partyCode;
     QString m_partyLabel = billing::kNoCustomerLabel;
     QString m_paymentMode = QStringLiteral("CASH");
@@ -102,25 +83,8 @@ private:
     std::optional<PostedSale> m_posted;
 
     CatalogueModel* m_catalogue = nullptr;
-    CartModel* m_cartModel = nullptr;
     QStackedWidget* m_body = nullptr;
-    QLineEdit* m_search = nullptr;
-    QLabel* m_countBadge = nullptr;
-    QListView* m_catalogueView = nullptr;
-    QStackedWidget* m_catalogueStack = nullptr;
-    QPushButton* m_dateButton = nullptr;
-    QLineEdit* m_voucherField = nullptr;
-    QPushButton* m_customerButton = nullptr;
-    QTableView* m_cartView = nullptr;
-    QStackedWidget* m_cartStack = nullptr;
-    QPushButton* m_chipCash = nullptr;
-    QPushButton* m_chipCredit = nullptr;
-    QPushButton* m_chipUpi = nullptr;
-    QLabel* m_subtotal = nullptr;
-    QWidget* m_taxRow = nullptr;
-    QLabel* m_tax = nullptr;
-    QLabel* m_grandTotal = nullptr;
-    QPushButton* m_save = nullptr;
-    QPushButton* m_new = nullptr;
-    QPushButton* m_print = nullptr;
+    BillingCataloguePane* m_cataloguePane = nullptr;
+    BillingCartEditor* m_cartEditor = nullptr;
+    BillingInvoicePane* m_invoicePane = nullptr;
 };

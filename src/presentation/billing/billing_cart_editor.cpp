@@ -1,0 +1,233 @@
+// The cart and its dialogs: the stock check of an added line reads the books as of the invoice day,
+// a changed line is checked against the shelf as loaded, and a price below cost needs the
+// operator's leave.
+#include "presentation/billing/billing_cart_editor.h"
+
+#include "base/errors.h"
+#include "data/database_helper.h"
+#include "domain/number_readers.h"
+#include "platform/platform.h"
+#include "presentation/billing/add_to_cart_dialog.h"
+#include "presentation/billing/cart_line_dialog.h"
+#include "presentation/billing/cart_model.h"
+#include "presentation/billing/catalogue_model.h"
+#include "presentation/widgets/column_fit.h"
+#include "presentation/widgets/confirm_dialog.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/snack_bar.h"
+#include "presentation/widgets/theme.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kViolationMs = 5000;
+
+} // namespace
+
+BillingCartEditor::BillingCartEditor(const CatalogueModel* catalogue, QWidget* parent)
+    : QStackedWidget(parent), m_catalogue(catalogue), m_cartModel(new CartModel(this)) {
+    addWidget(buildTable());
+    QLabel* empty = plainTextLabel(QStringLiteral("cartEmpty"), QStringLiteral("Cart tray empty..."));
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
+    addWidget(empty);
+    showCart();
+}
+
+QTableView* BillingCartEditor::buildTable() {
+    auto* view = new QTableView;
+    view->setObjectName(QStringLiteral("cartTable"));
+    view->setModel(m_cartModel);
+    view->setItemDelegate(new CartDelegate(view));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setShowGrid(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(44);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The figures whole; the name takes the rest and gives way down to a readable start, then the
+    // catalogue beside gives way.
+    (new ColumnFit(view, CartModel::NameColumn))->claimLeastWidth(kLeastDescribingCharacters);
+    view->setFrameShape(QFrame::NoFrame);
+    connect(view, &QTableView::clicked, this, &BillingCartEditor::tapLine);
+    return view;
+}
+
+void BillingCartEditor::clear() {
+    m_cart.clear();
+    showCart();
+}
+
+void BillingCartEditor::setMoneyFormat(const money::Format& format) {
+    m_money = format;
+    m_cartModel->setMoneyFormat(format);
+}
+
+void BillingCartEditor::showCart() {
+    m_cartModel->setCart(m_cart);
+    setCurrentIndex(m_cart.isEmpty() ? 1 : 0);
+}
+
+void BillingCartEditor::tapLine(const QModelIndex& index) {
+    if (index.column() == CartModel::RemoveColumn)
+        removeLine(index.row());
+    else if (index.row() < m_cart.size())
+        openCartItemModificationDialog(m_cart.at(index.row()), index.row());
+}
+
+void BillingCartEditor::showQuantityAndPriceCaptureDialog(const QVariantMap& product) {
+    auto* dialog = new AddToCartDialog(this, product, m_money);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &AddToCartDialog::addRequested, this, [this, dialog] { addFromDialog(dialog); });
+    dialog->open();
+}
+
+std::optional<double> BillingCartEditor::readPrice(const QString& text, double fallback) {
+    const numread::Reading<double> reading = numread::readDecimal(text);
+    const double price = reading ? *reading.value : fallback;
+    if (price < 0.0) {
+        SnackBar::showMessage(this, QStringLiteral("Selling price cannot be negative."), theme::kNoticeError);
+        return std::nullopt;
+    }
+    if (reading && !money::fitsPlaces(text, m_money.places)) {
+        SnackBar::showMessage(this, money::tooManyPlacesText(m_money.places), theme::kNoticeError);
+        return std::nullopt;
+    }
+    return price;
+}
+
+void BillingCartEditor::addFromDialog(AddToCartDialog* dialog) {
+    // A typo is shown under its field; only a blank field takes its fallback.
+    if (!dialog->runChecks())
+        return;
+    const QVariantMap product = dialog->product();
+    const qint64 quantity = numread::readWholeNumber(dialog->quantityText()).value.value_or(0);
+    if (quantity <= 0) {
+        SnackBar::showMessage(this, QStringLiteral("Please enter a valid quantity greater than 0"));
+        return;
+    }
+    const std::optional<double> price =
+        readPrice(dialog->priceText(), billing::realOf(product.value(QStringLiteral("selling_price"))));
+    if (!price)
+        return;
+    const qint64 id = product.value(QStringLiteral("id")).toLongLong();
+    const QDateTime moment = billing::saleMoment(m_invoiceDay, platform::clock().now());
+    double stockThen = 0.0;
+    try {
+        stockThen = DatabaseHelper::instance().getHistoricalStockCumulative(id, billing::isoText(moment));
+    } catch (const std::exception& e) {
+        SnackBar::showMessage(this, errors::operatorText(e), theme::kNoticeError);
+        return;
+    }
+    const int index = billing::lineIndexOf(m_cart, id);
+    const double requested = double((index >= 0 ? m_cart.at(index).qty : 0) + quantity);
+    if (requested > stockThen) {
+        SnackBar::showMessage(this,
+                              billing::stockViolationText(product.value(QStringLiteral("stock_quantity")),
+                                                          m_invoiceDay, stockThen, requested),
+                              theme::kNoticeError, kViolationMs);
+        return;
+    }
+    const QString reference = dialog->referenceText();
+    const double cost = billing::realOf(product.value(QStringLiteral("purchase_price")));
+    const auto add = [this, dialog, product, index, quantity, reference, price = *price] {
+        commitItemToCartTray(product, index, quantity, reference, price);
+        dialog->accept();
+    };
+    if (billing::belowCost(*price, cost, m_money.places))
+        showBelowCostWarningDialog(product.value(QStringLiteral("name")).toString(), add, cost, *price);
+    else
+        add();
+}
+
+void BillingCartEditor::commitItemToCartTray(const QVariantMap& product, int index, qint64 quantity,
+                                             const QString& reference, double price) {
+    billing::commitItem(m_cart, product, index, quantity, reference, price);
+    showCart();
+    Q_EMIT cartChanged();
+}
+
+void BillingCartEditor::showBelowCostWarningDialog(const QString& itemName,
+                                                   const std::function<void()>& onAuthorised, double cost,
+                                                   double price) {
+    const QString text =
+        QStringLiteral("You are selling \"%1\" for less than its purchase cost price.\n\n"
+                       "Unit Purchase Cost:  %2\nYour Selling Price:  %3\nLoss Per Unit:  %4\n\n"
+                       "Do you want to authorize this sale entry anyway?")
+            .arg(itemName, money(cost), money(price), money(cost - price));
+    if (ConfirmDialog::ask(this, {.title = QStringLiteral("Gross Margin Loss Alert"),
+                                  .text = text,
+                                  .confirmText = QStringLiteral("AUTHORIZE LOSS"),
+                                  .cancelText = QStringLiteral("CANCEL"),
+                                  .destructive = true}))
+        onAuthorised();
+}
+
+void BillingCartEditor::openCartItemModificationDialog(const BillingCartLine& line, int index) {
+    auto* dialog = new CartLineDialog(this, line, index, m_money);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &CartLineDialog::updateRequested, this, [this, dialog] { updateFromDialog(dialog); });
+    connect(dialog, &CartLineDialog::removeRequested, this, [this, dialog] {
+        removeLine(dialog->lineIndex());
+        dialog->accept();
+    });
+    dialog->open();
+}
+
+void BillingCartEditor::updateFromDialog(CartLineDialog* dialog) {
+    const int index = dialog->lineIndex();
+    if (index < 0 || index >= m_cart.size())
+        return;
+    if (!dialog->runChecks())
+        return;
+    const BillingCartLine line = m_cart.at(index);
+    const qint64 quantity = numread::readWholeNumber(dialog->quantityText()).value.value_or(line.qty);
+    const std::optional<double> price = readPrice(dialog->priceText(), line.price);
+    if (!price)
+        return;
+    const QList<QVariantMap>& products = m_catalogue->products();
+    const auto product = std::find_if(products.begin(), products.end(), [&](const QVariantMap& p) {
+        return p.value(QStringLiteral("id")).toLongLong() == line.id;
+    });
+    const double cost =
+        product == products.end() ? 0.0 : billing::realOf(product->value(QStringLiteral("purchase_price")));
+    const QVariant stock =
+        product == products.end() ? QVariant() : product->value(QStringLiteral("stock_quantity"));
+    const qint64 shelf =
+        stock.isNull() || !stock.isValid() ? 9999 : qint64(std::trunc(billing::realOf(stock)));
+    if (quantity <= 0) {
+        removeLine(index);
+        dialog->accept();
+        return;
+    }
+    if (shelf < quantity) {
+        SnackBar::showMessage(this, billing::shelfStockText(quantity, shelf));
+        return;
+    }
+    const auto apply = [this, dialog, index, quantity, price = *price] {
+        m_cart[index].qty = quantity;
+        m_cart[index].price = price;
+        showCart();
+        Q_EMIT cartChanged();
+        dialog->accept();
+    };
+    if (billing::belowCost(*price, cost, m_money.places))
+        showBelowCostWarningDialog(line.name, apply, cost, *price);
+    else
+        apply();
+}
+
+void BillingCartEditor::removeLine(int index) {
+    if (index < 0 || index >= m_cart.size())
+        return;
+    m_cart.removeAt(index);
+    showCart();
+    Q_EMIT cartChanged();
+}

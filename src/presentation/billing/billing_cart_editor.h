@@ -1,0 +1,65 @@
+// The counter's cart: the cart table (or a line while it is empty) and the dialogs that fill it: a
+// product added with its quantity and price, checked against the invoice day's stock and, with the
+// operator's leave, sold below cost; a line tapped to change or remove it, or removed by its mark.
+#pragma once
+
+#include "domain/billing_cart.h"
+#include "domain/money.h"
+
+#include <QDate>
+#include <QStackedWidget>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class AddToCartDialog;
+class CartLineDialog;
+class CartModel;
+class CatalogueModel;
+class QTableView;
+
+class BillingCartEditor : public QStackedWidget {
+    Q_OBJECT
+public:
+    // `catalogue` gives each product's cost and shelf stock as loaded.
+    explicit BillingCartEditor(const CatalogueModel* catalogue, QWidget* parent = nullptr);
+
+    const QList<BillingCartLine>& lines() const { return m_cart; }
+    // Empties the cart without telling: the caller redraws what depends on it.
+    void clear();
+    void setMoneyFormat(const money::Format& format);
+    // The day the stock check reads the books at.
+    void setInvoiceDay(const QDate& day) { m_invoiceDay = day; }
+
+    // The add dialog for `product`; the line goes in once its checks pass.
+    void showQuantityAndPriceCaptureDialog(const QVariantMap& product);
+
+Q_SIGNALS:
+    // A line was added, changed or removed.
+    void cartChanged();
+
+private:
+    QTableView* buildTable();
+    void showCart();
+    void tapLine(const QModelIndex& index);
+    void addFromDialog(AddToCartDialog* dialog);
+    void commitItemToCartTray(const QVariantMap& product, int index, qint64 quantity,
+                              const QString& reference, double price);
+    // Asks the operator's leave to sell `itemName` below its cost, then runs `onAuthorised`.
+    void showBelowCostWarningDialog(const QString& itemName, const std::function<void()>& onAuthorised,
+                                    double cost, double price);
+    void openCartItemModificationDialog(const BillingCartLine& line, int index);
+    void updateFromDialog(CartLineDialog* dialog);
+    void removeLine(int index);
+    // A price typed in a dialog (its field's check passed): `fallback` when blank; nothing (with
+    // the message shown) when it is negative or carries more places than the company keeps.
+    std::optional<double> readPrice(const QString& text, double fallback);
+    QString money(double amount) const { return money::text(amount, m_money); }
+
+    const CatalogueModel* m_catalogue;
+    CartModel* m_cartModel;
+    QList<BillingCartLine> m_cart;
+    money::Format m_money{QStringLiteral("₹")};
+    QDate m_invoiceDay;
+};

@@ -1,0 +1,107 @@
+// The catalogue pane: its widgets, the search applied to the catalogue, and a tapped product.
+#include "presentation/billing/billing_catalogue_pane.h"
+
+#include "presentation/billing/billing_fields.h"
+#include "presentation/billing/catalogue_model.h"
+#include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+
+BillingCataloguePane::BillingCataloguePane(CatalogueModel* catalogue, QWidget* parent)
+    : QFrame(parent), m_catalogue(catalogue) {
+    billing_ui::makeWhiteCard(this, QStringLiteral("cataloguePane"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 14, 14, 10);
+    column->setSpacing(10);
+    column->addLayout(buildHeading());
+
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("catalogueSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Search item, barcode or SKU..."));
+    m_search->setClearButtonEnabled(true);
+    setStyleRole(m_search, StyleRole::FilledInput);
+    column->addWidget(m_search);
+    column->addLayout(buildColumnHeads());
+    column->addWidget(buildList(), 1);
+
+    connect(m_search, &QLineEdit::textChanged, this, &BillingCataloguePane::filterProductCatalogStream);
+    connect(m_catalogue, &QAbstractItemModel::modelReset, this, [this] {
+        showListed();
+        keepRowsWhole();
+    });
+    connect(m_catalogueView, &QListView::clicked, this,
+            [this](const QModelIndex& index) { Q_EMIT productTapped(m_catalogue->productAt(index.row())); });
+    showListed();
+}
+
+QLayout* BillingCataloguePane::buildHeading() {
+    auto* heading = new QHBoxLayout;
+    QLabel* title = plainTextLabel(QStringLiteral("catalogueHeading"), QStringLiteral("PRODUCT CATALOG"));
+    setStyleRole(title, StyleRole::SectionHeading);
+    m_countBadge = plainTextLabel(QStringLiteral("catalogueCount"), QStringLiteral("0"));
+    m_countBadge->setAlignment(Qt::AlignCenter);
+    m_countBadge->setMinimumWidth(34);
+    m_countBadge->setStyleSheet(
+        QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 8px; font-weight: 700;")
+            .arg(theme::kPrimaryContainer.name(), theme::kOnPrimaryContainer.name()));
+    heading->addWidget(title);
+    heading->addWidget(m_countBadge);
+    heading->addStretch(1);
+    return heading;
+}
+
+QLayout* BillingCataloguePane::buildColumnHeads() {
+    using billing_ui::paneCaption;
+    auto* heads = new QHBoxLayout;
+    heads->setContentsMargins(30, 0, 12, 0);
+    heads->addWidget(paneCaption(QStringLiteral("catalogueHeadItem"), QStringLiteral("ITEM")), 1);
+    heads->addWidget(paneCaption(QStringLiteral("catalogueHeadPrice"), QStringLiteral("PRICE")));
+    heads->addSpacing(40);
+    heads->addWidget(paneCaption(QStringLiteral("catalogueHeadStock"), QStringLiteral("STOCK")));
+    heads->addSpacing(14);
+    return heads;
+}
+
+QWidget* BillingCataloguePane::buildList() {
+    m_catalogueView = new QListView;
+    m_catalogueView->setObjectName(QStringLiteral("catalogueList"));
+    m_catalogueView->setModel(m_catalogue);
+    m_catalogueView->setItemDelegate(new CatalogueDelegate(m_catalogueView));
+    m_catalogueView->setUniformItemSizes(true);
+    m_catalogueView->setMouseTracking(true);
+    m_catalogueView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_catalogueView->setFrameShape(QFrame::NoFrame);
+    // The list keeps the width its rows need to show their prices and stock whole, and the pane
+    // beside it gives way; the names take what is left, whole in their tooltips.
+    m_catalogueView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QLabel* empty = plainTextLabel(QStringLiteral("catalogueEmpty"), QStringLiteral("No matching products"));
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kMutedText.name()));
+    m_catalogueStack = new QStackedWidget;
+    m_catalogueStack->addWidget(m_catalogueView);
+    m_catalogueStack->addWidget(empty);
+    return m_catalogueStack;
+}
+
+void BillingCataloguePane::filterProductCatalogStream() {
+    m_catalogue->setQuery(m_search->text());
+}
+
+void BillingCataloguePane::showListed() {
+    const int listed = m_catalogue->rowCount();
+    m_countBadge->setText(QString::number(listed));
+    m_catalogueStack->setCurrentIndex(listed > 0 ? 0 : 1);
+}
+
+void BillingCataloguePane::keepRowsWhole() {
+    m_catalogueView->setMinimumWidth(
+        m_catalogueView->sizeHintForColumn(0) +
+        m_catalogueView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_catalogueView));
+}

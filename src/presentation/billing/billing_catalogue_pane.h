@@ -1,0 +1,40 @@
+// The counter's catalogue pane (two fifths of its width): the heading with the count of products
+// listed, the search field, the column captions and the product rows, or a line when nothing
+// matches. The search filters the catalogue it shows; tapping a row asks for that product.
+#pragma once
+
+#include <QFrame>
+#include <QVariantMap>
+
+class CatalogueModel;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QStackedWidget;
+
+class BillingCataloguePane : public QFrame {
+    Q_OBJECT
+public:
+    explicit BillingCataloguePane(CatalogueModel* catalogue, QWidget* parent = nullptr);
+
+    QLineEdit* searchField() const { return m_search; }
+
+Q_SIGNALS:
+    void productTapped(const QVariantMap& product);
+
+private:
+    QLayout* buildHeading();
+    QLayout* buildColumnHeads();
+    QWidget* buildList();
+    void filterProductCatalogStream();
+    // The count, and the rows or the empty line, as the catalogue lists now.
+    void showListed();
+    // The list keeps the width its rows need to show their prices and stock whole.
+    void keepRowsWhole();
+
+    CatalogueModel* m_catalogue;
+    QLabel* m_countBadge = nullptr;
+    QLineEdit* m_search = nullptr;
+    QListView* m_catalogueView = nullptr;
+    QStackedWidget* m_catalogueStack = nullptr;
+};
