@@ -1,15 +1,19 @@
 // The purchase entry page: the load and its failure page, the catalogue and cart wiring, the
-// supplier side and the dates. The bill itself (SAVE, NEW, PRINT) is in purchase_screen_bill.cpp.
+// supplier side and the dates, and the bill: SAVE with its refusals, the posting and the lock on
+// SAVE, NEW, and PRINT of the copy taken when the bill was posted.
 #include "presentation/purchase/purchase_screen.h"
 
 #include "base/errors.h"
+#include "data/database_helper.h"
 #include "domain/money.h"
+#include "domain/purchase_print_service.h"
 #include "platform/platform.h"
 #include "presentation/purchase/purchase_cart_model.h"
 #include "presentation/purchase/purchase_cart_panel.h"
 #include "presentation/purchase/purchase_catalog_model.h"
 #include "presentation/purchase/purchase_catalog_pane.h"
 #include "presentation/purchase/purchase_entry_load.h"
+#include "presentation/purchase/purchase_failure_page.h"
 #include "presentation/purchase/purchase_quantity_dialog.h"
 #include "presentation/purchase/purchase_style.h"
 #include "presentation/purchase/supplier_picker_dialog.h"
@@ -19,29 +23,39 @@
 #include "presentation/widgets/page_header.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kFailurePage = 2;
 
-QString textOr(const QVariantMap& row, const QString& key, const QString& fallback) {
+QString textOr(const QVariantMap& row, const QString& key, const QString& fallback = QString()) {
     const QVariant v = row.value(key);
     return !v.isValid() || v.isNull() ? fallback : v.toString();
+}
+
+QString isoText(const QDateTime& moment) {
+    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
 } // namespace
 
 PurchaseScreen::PurchaseScreen(QWidget* parent)
-    : QWidget(parent), m_catalog(new PurchaseCatalogPane), m_cart(new PurchaseCartPanel) {
+    : QWidget(parent), m_catalog(new PurchaseCatalogPane), m_cart(new PurchaseCartPanel),
+      m_failure(new PurchaseFailurePage) {
+    buildPage();
+    wirePanels();
+    m_voucherDate = platform::clock().now();
+    m_billDate = m_voucherDate;
+    refresh();
+    loadPurchaseScreenDependencies();
+}
+
+void PurchaseScreen::buildPage() {
     setObjectName(QStringLiteral("purchaseScreen"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(purchaseStyleSheet());
-
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("purchaseContent"));
     auto* row = new QHBoxLayout(content);
@@ -55,8 +69,12 @@ PurchaseScreen::PurchaseScreen(QWidget* parent)
     row->addWidget(m_cart, 3);
     m_body = layOutPage(this, dashboardPageHeader(QStringLiteral("PURCHASE ENTRY")), content,
                         QStringLiteral("purchase"));
-    m_body->insertWidget(kFailurePage, buildFailurePage());
+    m_body->insertWidget(kFailurePage, m_failure);
+}
 
+void PurchaseScreen::wirePanels() {
+    connect(m_failure, &PurchaseFailurePage::retryClicked, this,
+            &PurchaseScreen::loadPurchaseScreenDependencies);
     connect(m_catalog->searchBox(), &QLineEdit::textChanged, this,
             &PurchaseScreen::onProductSearchFilterChanged);
     connect(m_catalog, &PurchaseCatalogPane::productTapped, this, &PurchaseScreen::addItemToPurchaseCart);
@@ -70,37 +88,11 @@ PurchaseScreen::PurchaseScreen(QWidget* parent)
             &PurchaseScreen::handleManualClearAndNewPurchaseSession);
     connect(m_cart, &PurchaseCartPanel::printClicked, this, &PurchaseScreen::printPurchaseBill);
     setFocusProxy(m_catalog->searchBox());
-
-    m_voucherDate = platform::clock().now();
-    m_billDate = m_voucherDate;
-    refresh();
-    loadPurchaseScreenDependencies();
-}
-
-QWidget* PurchaseScreen::buildFailurePage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("purchaseFailurePage"));
-    auto* column = new QVBoxLayout(page);
-    column->addStretch(1);
-    QLabel* heading = plainTextLabel(QStringLiteral("purchaseFailureHeading"),
-                                     QStringLiteral("The purchase entry could not be loaded."));
-    heading->setAlignment(Qt::AlignCenter);
-    column->addWidget(heading);
-    m_failureText = plainTextLabel(QStringLiteral("purchaseFailureText"), QString());
-    m_failureText->setAlignment(Qt::AlignCenter);
-    m_failureText->setWordWrap(true);
-    column->addWidget(m_failureText);
-    auto* retry = new QPushButton(QStringLiteral("RETRY"));
-    retry->setObjectName(QStringLiteral("purchaseRetryButton"));
-    column->addWidget(retry, 0, Qt::AlignCenter);
-    column->addStretch(1);
-    connect(retry, &QPushButton::clicked, this, &PurchaseScreen::loadPurchaseScreenDependencies);
-    return page;
 }
 
 void PurchaseScreen::showLoadFailure(const std::exception& e) {
     // The spinner gives way to the failure and its RETRY; the header still leads back.
-    m_failureText->setText(errors::operatorText(e));
+    m_failure->showReason(errors::operatorText(e));
     m_body->setCurrentIndex(kFailurePage);
     platform::log(QStringLiteral("Purchase entry load failed: ") + errors::consoleText(e));
 }
@@ -112,7 +104,6 @@ const QList<purchase::CartLine>& PurchaseScreen::purchaseCart() const {
 const QList<QVariantMap>& PurchaseScreen::productCatalog() const {
     return m_catalog->model()->products();
 }
-
 void PurchaseScreen::loadPurchaseScreenDependencies() {
     m_isLoading = true;
     m_body->setCurrentIndex(kSpinnerPage);
@@ -254,7 +245,7 @@ purchase::InwardTaxMetrics PurchaseScreen::calculateInwardTaxBreakdownMetrics() 
 
 void PurchaseScreen::refresh() {
     // A saved bill shows its supplier, mode and figures as posted until NEW.
-    const PurchaseInvoice* frozen = m_isSaved && m_postedBill ? &*m_postedBill : nullptr;
+    const PurchaseInvoice* frozen = m_isSaved ? m_posted.bill() : nullptr;
     m_cart->present(
         {.voucherNumber = m_voucherNumberPreview,
          .voucherDate = m_voucherDate,
@@ -268,4 +259,94 @@ void PurchaseScreen::refresh() {
          .totals = shownTotals(),
          .symbol = m_currencySymbol,
          .decimals = m_decimalPlaces});
+}
+
+void PurchaseScreen::showEmptyPurchaseCartWarning() {
+    AppUtils::toastSuccess(this, QStringLiteral("Can not process the empty cart..."));
+}
+
+void PurchaseScreen::submitWholesalePurchase() {
+    if (purchaseCart().isEmpty()) {
+        showEmptyPurchaseCartWarning();
+        return;
+    }
+    if (m_isSaved || m_isPosting)
+        return;
+    const QString billNo = m_cart->billNoEdit()->text().trimmed();
+    if (billNo.isEmpty()) {
+        AppUtils::toastWarning(this);
+        return;
+    }
+    const purchase::InwardTaxMetrics metrics = calculateInwardTaxBreakdownMetrics();
+    platform::log(QStringLiteral("absoult total purchase value : ") +
+                  money::real(metrics.subtotal, m_decimalPlaces));
+    // What PRINT will print is taken now, as it is posted.
+    const PurchaseInvoice bill = billOnScreen();
+    m_isPosting = true;
+    refresh();
+    QString number;
+    try {
+        number = DatabaseHelper::instance().executePurchaseAndAddStock(
+            m_paymentMode, purchase::postingRows(purchaseCart()),
+            purchase::settlementAccount(m_paymentMode, m_cashBankAccounts), m_selectedPartyCode,
+            isoText(m_billDate), metrics.subtotal, billNo, m_isTaxEnabled, isoText(m_voucherDate));
+    } catch (const std::exception& e) {
+        m_isPosting = false;
+        refresh();
+        AppUtils::toastError(this);
+        platform::log(QStringLiteral("Purchase Submission Exception: ") + errors::consoleText(e));
+        return;
+    }
+    m_isPosting = false;
+    m_isSaved = true;
+    m_posted.record(bill, number, m_decimalPlaces);
+    refresh();
+    AppUtils::toastSuccess(this, kSaved);
+    // The bill is posted whatever the reload does: a failed one shows its own page, never an error
+    // notice that would invite a second entry of the same bill.
+    loadPurchaseScreenDependencies();
+}
+
+void PurchaseScreen::handleManualClearAndNewPurchaseSession() {
+    m_cart->cartModel()->setLines({});
+    m_selectedPartyCode.reset();
+    m_partyDisplayName = purchase::kWalkInName;
+    m_paymentMode = QStringLiteral("CASH");
+    m_isSaved = false;
+    m_posted.clear();
+    m_voucherDate = platform::clock().now();
+    refresh();
+    AppUtils::toastSuccess(this, QStringLiteral("New purchase entry enabled.."));
+}
+
+void PurchaseScreen::printPurchaseBill() {
+    const PurchaseInvoice* bill = m_posted.bill();
+    if (!m_isSaved || !bill) {
+        AppUtils::toastSuccess(this, QStringLiteral("Please Save the purchase bill before Print"));
+        return;
+    }
+    // The print service reports its own failure on the console.
+    PurchasePrintService().printPurchaseInvoice(*bill);
+}
+
+purchase::InwardTaxMetrics PurchaseScreen::shownTotals() const {
+    const purchase::InwardTaxMetrics preview = calculateInwardTaxBreakdownMetrics();
+    return m_isSaved ? m_posted.totalsOr(preview) : preview;
+}
+
+PurchaseInvoice PurchaseScreen::billOnScreen() const {
+    const QVariantMap supplier = selectedSupplierRow().value_or(QVariantMap());
+    const purchase::InwardTaxMetrics metrics = calculateInwardTaxBreakdownMetrics();
+    return {.voucherNumber = m_cart->billNoEdit()->text().trimmed(),
+            .voucherDate = m_billDate,
+            .partyCode = m_selectedPartyCode,
+            .partyName = m_partyDisplayName,
+            .partyAddress = textOr(supplier, QStringLiteral("address")),
+            .partyPhone = textOr(supplier, QStringLiteral("phone")),
+            .partyGstin = textOr(supplier, QStringLiteral("gstin")),
+            .paymentMode = m_paymentMode,
+            .items = purchase::printItemsOf(purchaseCart()),
+            .taxEnabled = m_isTaxEnabled,
+            // The posting books IGST exactly when the shown split does.
+            .interState = m_isTaxEnabled && metrics.igst > 0};
 }

@@ -4,9 +4,9 @@
 // taken when it was posted.
 #pragma once
 
-#include "domain/posted_figures.h"
 #include "domain/purchase_entry_rules.h"
 #include "model/purchase_invoice_model.h"
+#include "presentation/purchase/posted_purchase.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -15,7 +15,7 @@
 
 class PurchaseCartPanel;
 class PurchaseCatalogPane;
-class QLabel;
+class PurchaseFailurePage;
 class QStackedWidget;
 
 class PurchaseScreen : public QWidget {
@@ -42,10 +42,13 @@ public:
     purchase::InwardTaxMetrics calculateInwardTaxBreakdownMetrics() const;
 
 private:
+    // The page: the catalogue and the cart side by side under the header, with the failure page.
+    void buildPage();
+    void wirePanels();
+
     // The load; a failure leaves the loading flag raised and shows its page with RETRY.
     void loadPurchaseScreenDependencies();
     void showLoadFailure(const std::exception& e);
-    QWidget* buildFailurePage();
 
     void onProductSearchFilterChanged();
     void addItemToPurchaseCart(const QVariantMap& product);
@@ -63,8 +66,6 @@ private:
     std::optional<QVariantMap> selectedSupplierRow() const;
     bool interState() const;
     PurchaseInvoice billOnScreen() const;
-    // The stored bill's figures, or nothing when it cannot be read back (logged).
-    std::optional<posted::Figures> postedFiguresOf(const QString& number) const;
     // The figures under the cart: the posted bill's once saved, else the cart's preview.
     purchase::InwardTaxMetrics shownTotals() const;
     void refresh();
@@ -85,13 +86,11 @@ private:
     QString m_companyStateRegion = QStringLiteral("TAMIL NADU");
     QDateTime m_voucherDate;
     QDateTime m_billDate;
-    // The bill as it was posted, which PRINT prints whatever was edited since.
-    std::optional<PurchaseInvoice> m_postedBill;
-    // The bill's figures as stored: the frozen screen shows these until NEW.
-    std::optional<posted::Figures> m_postedFigures;
+    // The bill as it was posted, and its figures as stored, until NEW.
+    PostedPurchase m_posted;
 
     PurchaseCatalogPane* m_catalog;
     PurchaseCartPanel* m_cart;
+    PurchaseFailurePage* m_failure;
     QStackedWidget* m_body = nullptr;
-    QLabel* m_failureText = nullptr;
 };

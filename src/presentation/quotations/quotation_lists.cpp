@@ -41,6 +41,21 @@ sqlite::RowSet rowsWhere(const sqlite::RowSet& rows,
     return kept;
 }
 
+QList<QuotationCartLine> cartLinesOf(const sqlite::RowSet& items) {
+    QList<QuotationCartLine> lines;
+    for (const sqlite::RowView& item : items) {
+        const QVariant quantity = item.value("quantity");
+        const QVariant rate = item.value("rate");
+        const QVariant tax = item.value("tax_rate");
+        const QVariant unit = item.value("product_unit");
+        lines.append(QuotationCartLine{
+            item.value("product_id").toLongLong(), item.value("item_name").toString(),
+            quantity.isNull() ? QVariant(qint64(1)) : quantity, rate.isNull() ? 0.0 : rate.toDouble(),
+            tax.isNull() ? 0.0 : tax.toDouble(), unit.isNull() ? quotations::kDefaultUnit : unit.toString()});
+    }
+    return lines;
+}
+
 RowSetModel* makeCatalogueModel(QObject* parent) {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     return new RowSetModel(

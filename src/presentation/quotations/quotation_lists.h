@@ -1,5 +1,5 @@
 // The desk's three lists as table models: the catalogue and the saved quotations over row sets,
-// and the cart over its lines.
+// and the cart over its lines; the row sets filtered, and stored items read as cart lines.
 #pragma once
 
 #include "domain/quotation_rules.h"
@@ -10,6 +10,10 @@
 
 // The rows of `rows` that pass `keep`, in their order, with the same columns.
 sqlite::RowSet rowsWhere(const sqlite::RowSet& rows, const std::function<bool(const sqlite::RowView&)>& keep);
+
+// A saved quotation's items as cart lines, in their order: a missing quantity one, a missing rate
+// or tax nothing, a missing unit the default one.
+QList<QuotationCartLine> cartLinesOf(const sqlite::RowSet& items);
 
 // The catalogue: each product's name over its "SKU ... Unit ... Tax" line, and its price.
 RowSetModel* makeCatalogueModel(QObject* parent);

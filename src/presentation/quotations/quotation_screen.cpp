@@ -1,35 +1,133 @@
-// The desk's state and wiring: the load, the catalogue search, the cart and its totals, the
-// customer and the dates, loading a saved quotation for editing, and the reset.
+// The desk's state and wiring: the page composed of its panes, the load, the cart and its totals,
+// the customer and the dates, loading a saved quotation for editing, the reset and the save.
 #include "presentation/quotations/quotation_screen.h"
-
-#include "domain/money.h"
 
 #include "base/errors.h"
 #include "data/database_helper.h"
 #include "data/stores/quotation_store.h"
+#include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/quotations/customer_picker_dialog.h"
-#include "presentation/quotations/quotation_glyphs.h"
+#include "presentation/quotations/quotation_cart_card.h"
+#include "presentation/quotations/quotation_catalogue_pane.h"
+#include "presentation/quotations/quotation_footer.h"
+#include "presentation/quotations/quotation_header_card.h"
 #include "presentation/quotations/quotation_line_dialog.h"
 #include "presentation/quotations/quotation_lists.h"
+#include "presentation/quotations/quotation_print.h"
+#include "presentation/quotations/quotation_style.h"
+#include "presentation/quotations/quotation_success_dialog.h"
+#include "presentation/quotations/saved_quotations_pane.h"
 #include "presentation/widgets/date_picker_dialog.h"
+#include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/snack_bar.h"
+#include "presentation/widgets/style_roles.h"
+#include "presentation/widgets/theme.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
-#include <QTableView>
-#include <QToolButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
-QuotationScreen::QuotationScreen(QWidget* parent) : QWidget(parent) {
+QuotationScreen::QuotationScreen(QWidget* parent)
+    : QWidget(parent), m_catalogue(new QuotationCataloguePane), m_saved(new SavedQuotationsPane),
+      m_headerCard(new QuotationHeaderCard), m_cartCard(new QuotationCartCard),
+      m_footer(new QuotationFooter) {
     m_quoteDate = platform::clock().now();
     m_validUntil = quotations::validityFor(m_quoteDate);
-    build();
-    connect(m_search, &QLineEdit::textChanged, this, &QuotationScreen::filterProducts);
+    buildPage();
+    wirePanels();
     showWorkspace();
     loadMasterAndHistoryData();
+}
+
+void QuotationScreen::buildPage() {
+    setObjectName(QStringLiteral("quotationScreen"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(quotationStyleSheet());
+    PageHeader* header = buildHeader();
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("quotationContent"));
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(16, 14, 16, 0);
+    columns->setSpacing(14);
+    columns->addLayout(buildLeftColumn(), 5);
+    columns->addWidget(buildRightColumn(), 7);
+    m_body = layOutPage(this, header, content, QStringLiteral("quotation"));
+}
+
+PageHeader* QuotationScreen::buildHeader() {
+    PageHeader* header = dashboardPageHeader(QStringLiteral("QUOTATION DESK"));
+    m_cancelEdit =
+        header->addAction(QStringLiteral("cancelEditChip"), glyphIcon(Glyph::ArrowBack, theme::kWhite, 16),
+                          QStringLiteral("Cancel Edit"));
+    setStyleRole(m_cancelEdit, StyleRole::DangerChip);
+    m_cancelEdit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                               "border-radius: 14px; padding: 5px 14px; font-weight: 700; }")
+                                    .arg(theme::kAccentRed.name()));
+    return header;
+}
+
+QLayout* QuotationScreen::buildLeftColumn() {
+    auto* left = new QVBoxLayout;
+    left->setSpacing(12);
+    left->addWidget(m_catalogue, 6);
+    left->addWidget(m_saved, 2);
+    return left;
+}
+
+QWidget* QuotationScreen::buildRightColumn() {
+    auto* inner = new QWidget;
+    inner->setObjectName(QStringLiteral("quotationWorkspaceInner"));
+    auto* innerColumn = new QVBoxLayout(inner);
+    innerColumn->setContentsMargins(0, 0, 4, 0);
+    innerColumn->setSpacing(12);
+    innerColumn->addWidget(m_headerCard);
+    innerColumn->addWidget(m_cartCard);
+    innerColumn->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("quotationWorkspace"));
+    scroll->setWidget(inner);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+
+    auto* right = new QWidget;
+    right->setObjectName(QStringLiteral("quotationRightColumn"));
+    auto* rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    rightColumn->setSpacing(0);
+    rightColumn->addWidget(scroll, 1);
+    rightColumn->addWidget(m_footer);
+    return right;
+}
+
+void QuotationScreen::wirePanels() {
+    connect(m_cancelEdit, &QPushButton::clicked, this, &QuotationScreen::resetWorkspaceForm);
+    connect(m_catalogue, &QuotationCataloguePane::productPicked, this,
+            &QuotationScreen::showItemCaptureDialog);
+    // A tap replaces the workspace without asking, whatever it holds.
+    connect(m_saved, &SavedQuotationsPane::quotationPicked, this, &QuotationScreen::loadQuoteForEditing);
+    connect(m_headerCard, &QuotationHeaderCard::customerClicked, this,
+            &QuotationScreen::showCustomerSelectionModal);
+    connect(m_headerCard, &QuotationHeaderCard::quoteDateClicked, this, &QuotationScreen::pickQuoteDate);
+    connect(m_headerCard, &QuotationHeaderCard::validUntilClicked, this, &QuotationScreen::pickValidity);
+    connect(m_cartCard, &QuotationCartCard::removeRequested, this, &QuotationScreen::removeLine);
+    connect(m_footer, &QuotationFooter::saveClicked, this, &QuotationScreen::processSaveOrUpdateQuotation);
+}
+
+const sqlite::RowSet& QuotationScreen::allProducts() const {
+    return m_catalogue->allProducts();
+}
+
+const sqlite::RowSet& QuotationScreen::shownProducts() const {
+    return m_catalogue->shownProducts();
+}
+
+const sqlite::RowSet& QuotationScreen::savedQuotations() const {
+    return m_saved->quotations();
 }
 
 void QuotationScreen::setBusy(bool busy) {
@@ -51,30 +149,15 @@ void QuotationScreen::loadMasterAndHistoryData() {
         setBusy(false);
         return;
     }
-    // Every product shows until the search text next changes, whatever the field holds.
-    m_allProducts = products;
-    m_shownProducts = products;
+    m_catalogue->setProducts(products);
     m_customers =
         rowsWhere(accounts, [](const sqlite::RowView& row) { return quotations::isCustomerAccount(row); });
-    m_savedQuotations = saved;
+    m_saved->setQuotations(saved);
     const QVariant regime = profile ? profile->value(QStringLiteral("tax_regime")) : QVariant();
     m_taxRegime = regime.isNull() ? QStringLiteral("INDIAN_GST") : regime.toString();
     m_places = money::placesOf(profile ? profile->value(QStringLiteral("decimal_places")) : QVariant());
-    m_catalogueModel->setRows(m_shownProducts);
-    m_savedModel->setRows(m_savedQuotations);
     showWorkspace();
     setBusy(false);
-}
-
-void QuotationScreen::filterProducts() {
-    const QString lowered = m_search->text().toLower();
-    m_shownProducts =
-        lowered.isEmpty() ? m_allProducts : rowsWhere(m_allProducts, [&](const sqlite::RowView& row) {
-            return quotations::productMatches(row, lowered);
-        });
-    m_catalogueModel->setRows(m_shownProducts);
-    m_catalogue->setVisible(!m_shownProducts.isEmpty());
-    m_catalogueEmpty->setVisible(m_shownProducts.isEmpty());
 }
 
 void QuotationScreen::showItemCaptureDialog(const QVariantMap& product) {
@@ -164,18 +247,8 @@ void QuotationScreen::loadQuoteForEditing(const QVariantMap& quotation) {
     m_quoteDate = quotations::readStoredDate(quotation.value(QStringLiteral("voucher_date")), now);
     m_validUntil = quotations::readStoredDate(quotation.value(QStringLiteral("valid_until")), now);
     const QVariant narration = quotation.value(QStringLiteral("narration"));
-    m_notes->setText(narration.isNull() ? QString() : narration.toString());
-    m_cart.clear();
-    for (const sqlite::RowView& item : items) {
-        const QVariant quantity = item.value("quantity");
-        const QVariant rate = item.value("rate");
-        const QVariant tax = item.value("tax_rate");
-        const QVariant unit = item.value("product_unit");
-        m_cart.append(QuotationCartLine{
-            item.value("product_id").toLongLong(), item.value("item_name").toString(),
-            quantity.isNull() ? QVariant(qint64(1)) : quantity, rate.isNull() ? 0.0 : rate.toDouble(),
-            tax.isNull() ? 0.0 : tax.toDouble(), unit.isNull() ? quotations::kDefaultUnit : unit.toString()});
-    }
+    m_headerCard->setNotes(narration.isNull() ? QString() : narration.toString());
+    m_cart = cartLinesOf(items);
     // The totals come from the lines, not from what was stored with the quotation.
     calculateQuoteTotals();
     showWorkspace();
@@ -188,7 +261,7 @@ void QuotationScreen::resetWorkspaceForm() {
     m_partyLabel = kNoPartyLabel;
     m_quoteDate = platform::clock().now();
     m_validUntil = quotations::validityFor(m_quoteDate);
-    m_notes->clear();
+    m_headerCard->clearNotes();
     m_cart.clear();
     calculateQuoteTotals();
     showWorkspace();
@@ -197,34 +270,72 @@ void QuotationScreen::resetWorkspaceForm() {
 void QuotationScreen::showWorkspace() {
     const bool editing = m_editingId.has_value();
     m_cancelEdit->setVisible(editing);
-    m_savedModel->setEditingId(m_editingId);
-    m_saved->setVisible(!m_savedQuotations.isEmpty());
-    m_savedEmpty->setVisible(m_savedQuotations.isEmpty());
-    m_catalogue->setVisible(!m_shownProducts.isEmpty());
-    m_catalogueEmpty->setVisible(m_shownProducts.isEmpty());
-    m_customerTile->setText(m_partyLabel);
-    m_quoteDateTile->setText(quotations::displayDate(m_quoteDate.date()));
-    m_validUntilTile->setText(quotations::displayDate(m_validUntil.date()));
-    m_taxLabel->setText(QStringLiteral("Tax Component Split (%1)").arg(m_taxRegime));
-    m_grandLabel->setText(editing ? QStringLiteral("OVERWRITE TOTAL") : QStringLiteral("GRAND TOTAL"));
-    m_save->setIcon(saveIcon(editing));
+    m_saved->setEditingId(m_editingId);
+    m_headerCard->present(m_partyLabel, m_quoteDate.date(), m_validUntil.date());
+    m_footer->showMode(m_taxRegime, editing);
     showCart();
 }
 
 void QuotationScreen::showCart() {
-    m_cartModel->setLines(m_cart);
-    for (int row = 0; row < m_cart.size(); ++row) {
-        auto* remove = new QToolButton;
-        remove->setObjectName(QStringLiteral("cartRemove"));
-        remove->setIcon(removeIcon());
-        remove->setToolTip(QStringLiteral("Remove"));
-        remove->setAutoRaise(true);
-        connect(remove, &QToolButton::clicked, this, [this, row] { removeLine(row); });
-        m_cartView->setIndexWidget(m_cartModel->index(row, QuotationCartModel::kRemoveColumn), remove);
+    m_cartCard->showLines(m_cart);
+    m_footer->showTotals(m_subtotal, m_taxTotal, m_grandTotal);
+}
+
+void QuotationScreen::processSaveOrUpdateQuotation() {
+    if (m_partyCode.isNull()) {
+        SnackBar::showMessage(this, QStringLiteral("⚠️ Please link a customer account code first."),
+                              theme::kNoticeWarning);
+        return;
     }
-    m_cartView->setVisible(!m_cart.isEmpty());
-    m_cartEmpty->setVisible(m_cart.isEmpty());
-    m_subtotalValue->setText(quotations::rupees(m_subtotal));
-    m_taxValue->setText(quotations::rupees(m_taxTotal));
-    m_grandValue->setText(quotations::rupees(m_grandTotal));
+    if (m_cart.isEmpty()) {
+        SnackBar::showMessage(this, QStringLiteral("⚠️ Cannot issue an empty quotation document."),
+                              theme::kNoticeWarning);
+        return;
+    }
+    setBusy(true);
+    try {
+        QuotationDraft draft;
+        draft.editingId = m_editingId;
+        draft.partyCode = m_partyCode;
+        draft.quoteDate = m_quoteDate.date();
+        draft.validUntil = m_validUntil.date();
+        draft.notes = m_headerCard->notes();
+        draft.taxRegime = m_taxRegime;
+        draft.lines = m_cart;
+        const SavedQuotationRef ref = QuotationStore(DatabaseHelper::instance().database()).save(draft);
+        // Taken before the reset, so the dialog and the document show the quotation as saved.
+        const SavedQuotation saved = savedCopy(draft, ref);
+        resetWorkspaceForm();
+        loadMasterAndHistoryData();
+        showSuccessPrintModal(saved);
+    } catch (const std::exception& e) {
+        // The console alone hears of it; the workspace still holds the quotation for another try.
+        platform::log(QStringLiteral("❌ Save routine collapsed: ") + errors::consoleText(e));
+        setBusy(false);
+    }
+}
+
+SavedQuotation QuotationScreen::savedCopy(const QuotationDraft& draft, const SavedQuotationRef& ref) const {
+    SavedQuotation saved;
+    saved.lines = draft.lines;
+    saved.partyCode = m_partyCode;
+    saved.partyLabel = m_partyLabel;
+    saved.notes = draft.notes.trimmed();
+    saved.number = ref.number;
+    saved.subtotal = ref.subtotal;
+    saved.taxTotal = ref.tax;
+    saved.grandTotal = ref.grand;
+    saved.quoteDate = m_quoteDate;
+    saved.validUntil = m_validUntil;
+    return saved;
+}
+
+void QuotationScreen::showSuccessPrintModal(const SavedQuotation& quotation) {
+    auto* dialog = new QuotationSuccessDialog(this, quotation, m_places);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QuotationSuccessDialog::printRequested, this, [this](const SavedQuotation& q) {
+        // The print starts once the dialog has gone; nothing waits for it.
+        QTimer::singleShot(0, this, [this, q] { printQuotation(q, m_taxRegime, m_customers); });
+    });
+    dialog->open();
 }

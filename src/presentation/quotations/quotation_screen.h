@@ -12,14 +12,16 @@
 #include <optional>
 
 class PageHeader;
-class QLabel;
-class QLineEdit;
+struct QuotationDraft;
+class QLayout;
 class QPushButton;
 class QStackedWidget;
-class QTableView;
-class QuotationCartModel;
-class RowSetModel;
-class SavedQuotationsModel;
+class QuotationCartCard;
+class QuotationCataloguePane;
+class QuotationFooter;
+class QuotationHeaderCard;
+class SavedQuotationsPane;
+struct SavedQuotationRef;
 
 class QuotationScreen : public QWidget {
     Q_OBJECT
@@ -33,9 +35,9 @@ public:
     bool isBusy() const { return m_isBusy; }
     std::optional<qint64> editingId() const { return m_editingId; }
     const sqlite::RowSet& customers() const { return m_customers; }
-    const sqlite::RowSet& allProducts() const { return m_allProducts; }
-    const sqlite::RowSet& shownProducts() const { return m_shownProducts; }
-    const sqlite::RowSet& savedQuotations() const { return m_savedQuotations; }
+    const sqlite::RowSet& allProducts() const;
+    const sqlite::RowSet& shownProducts() const;
+    const sqlite::RowSet& savedQuotations() const;
     const QList<QuotationCartLine>& cart() const { return m_cart; }
     const QVariant& partyCode() const { return m_partyCode; }
     const QString& partyLabel() const { return m_partyLabel; }
@@ -47,18 +49,15 @@ public:
     double grandTotal() const { return m_grandTotal; }
 
 private:
-    // Builders of the desk's parts (quotation_screen_build.cpp).
-    void build();
-    QWidget* buildLeftSearchBar();
-    QWidget* buildLeftProductGridShelf();
-    QWidget* buildLowerHistoricalInspectorGrid();
-    QWidget* buildHeaderParametersCard();
-    QWidget* buildRightActiveCartItemsCard();
-    QWidget* buildSummaryAndActionFooter();
+    // The page: the header with its "Cancel Edit" chip over the catalogue and the saved quotations
+    // at the left, the header card, the cart and the footer at the right.
+    void buildPage();
+    PageHeader* buildHeader();
+    QLayout* buildLeftColumn();
+    QWidget* buildRightColumn();
+    void wirePanels();
 
-    // Loads and the workspace (quotation_screen.cpp).
     void loadMasterAndHistoryData();
-    void filterProducts();
     void showItemCaptureDialog(const QVariantMap& product);
     void addLine(const quotations::LineDefaults& defaults, const quotations::LineEntry& entry);
     void removeLine(int row);
@@ -73,17 +72,14 @@ private:
     void showWorkspace();
     void showCart();
 
-    // The save and the print (quotation_screen_save.cpp).
+    // The save: the two checks, the one transaction, the reset and reload, the success dialog.
     void processSaveOrUpdateQuotation();
+    SavedQuotation savedCopy(const QuotationDraft& draft, const SavedQuotationRef& ref) const;
     void showSuccessPrintModal(const SavedQuotation& quotation);
-    void executePrintPipeline(const SavedQuotation& quotation);
 
     bool m_isBusy = true;
     std::optional<qint64> m_editingId;
     sqlite::RowSet m_customers;
-    sqlite::RowSet m_allProducts;
-    sqlite::RowSet m_shownProducts;
-    sqlite::RowSet m_savedQuotations;
     QList<QuotationCartLine> m_cart;
     QVariant m_partyCode;
     QString m_partyLabel = kNoPartyLabel;
@@ -95,27 +91,11 @@ private:
     double m_taxTotal = 0.0;
     double m_grandTotal = 0.0;
 
-    PageHeader* m_header = nullptr;
+    QuotationCataloguePane* m_catalogue;
+    SavedQuotationsPane* m_saved;
+    QuotationHeaderCard* m_headerCard;
+    QuotationCartCard* m_cartCard;
+    QuotationFooter* m_footer;
     QPushButton* m_cancelEdit = nullptr;
     QStackedWidget* m_body = nullptr;
-    QLineEdit* m_search = nullptr;
-    QTableView* m_catalogue = nullptr;
-    RowSetModel* m_catalogueModel = nullptr;
-    QLabel* m_catalogueEmpty = nullptr;
-    QTableView* m_saved = nullptr;
-    SavedQuotationsModel* m_savedModel = nullptr;
-    QLabel* m_savedEmpty = nullptr;
-    QPushButton* m_customerTile = nullptr;
-    QPushButton* m_quoteDateTile = nullptr;
-    QPushButton* m_validUntilTile = nullptr;
-    QLineEdit* m_notes = nullptr;
-    QTableView* m_cartView = nullptr;
-    QuotationCartModel* m_cartModel = nullptr;
-    QLabel* m_cartEmpty = nullptr;
-    QLabel* m_subtotalValue = nullptr;
-    QLabel* m_taxLabel = nullptr;
-    QLabel* m_taxValue = nullptr;
-    QLabel* m_grandLabel = nullptr;
-    QLabel* m_grandValue = nullptr;
-    QPushButton* m_save = nullptr;
 };

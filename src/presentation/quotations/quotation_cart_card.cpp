@@ -1,0 +1,56 @@
+// The quotation desk's cart card.
+#include "presentation/quotations/quotation_cart_card.h"
+
+#include "presentation/quotations/quotation_glyphs.h"
+#include "presentation/quotations/quotation_lists.h"
+#include "presentation/quotations/quotation_style.h"
+#include "presentation/widgets/column_fit.h"
+#include "presentation/widgets/page_chrome.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QuotationCartCard::QuotationCartCard(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("cartCard"));
+    showAsPane(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    m_model = new QuotationCartModel(this);
+    m_view = new QTableView;
+    setUpQuoteList(m_view, QStringLiteral("cartList"), 44);
+    m_view->horizontalHeader()->show();
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setModel(m_model);
+    // The figures whole; the description takes the rest, giving way down to a readable start.
+    (new ColumnFit(m_view, 0))->claimLeastWidth(kLeastDescribingCharacters);
+    m_empty = quoteLabel(QStringLiteral("Quotation cart empty. Click items on the left side to compile."),
+                         "quoteEmpty", QStringLiteral("cartEmpty"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    column->addWidget(m_empty);
+    column->addWidget(m_view);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &QuotationCartCard::fitHeightToLines);
+}
+
+void QuotationCartCard::fitHeightToLines() {
+    m_view->setFixedHeight(m_view->horizontalHeader()->sizeHint().height() +
+                           m_model->rowCount() * m_view->verticalHeader()->defaultSectionSize() + 4);
+}
+
+void QuotationCartCard::showLines(const QList<QuotationCartLine>& lines) {
+    m_model->setLines(lines);
+    for (int row = 0; row < lines.size(); ++row) {
+        auto* remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("cartRemove"));
+        remove->setIcon(removeIcon());
+        remove->setToolTip(QStringLiteral("Remove"));
+        remove->setAutoRaise(true);
+        connect(remove, &QToolButton::clicked, this, [this, row] { Q_EMIT removeRequested(row); });
+        m_view->setIndexWidget(m_model->index(row, QuotationCartModel::kRemoveColumn), remove);
+    }
+    m_view->setVisible(!lines.isEmpty());
+    m_empty->setVisible(lines.isEmpty());
+}

@@ -1,0 +1,29 @@
+// The quotation desk's cart card: the lines with a remove button each (or what an empty cart
+// says), as high as its lines. It shows the lines it is handed and reports a remove.
+#pragma once
+
+#include "domain/quotation_rules.h"
+
+#include <QFrame>
+
+class QLabel;
+class QTableView;
+class QuotationCartModel;
+
+class QuotationCartCard : public QFrame {
+    Q_OBJECT
+public:
+    explicit QuotationCartCard(QWidget* parent = nullptr);
+
+    void showLines(const QList<QuotationCartLine>& lines);
+
+Q_SIGNALS:
+    void removeRequested(int row);
+
+private:
+    void fitHeightToLines();
+
+    QTableView* m_view = nullptr;
+    QuotationCartModel* m_model = nullptr;
+    QLabel* m_empty = nullptr;
+};

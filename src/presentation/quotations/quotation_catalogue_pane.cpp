@@ -1,0 +1,67 @@
+// The quotation desk's catalogue pane.
+#include "presentation/quotations/quotation_catalogue_pane.h"
+
+#include "domain/quotation_rules.h"
+#include "presentation/quotations/quotation_lists.h"
+#include "presentation/quotations/quotation_style.h"
+#include "presentation/widgets/column_fit.h"
+#include "presentation/widgets/page_chrome.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+QuotationCataloguePane::QuotationCataloguePane(QWidget* parent) : QFrame(parent) {
+    QVBoxLayout* column =
+        layOutHeadedPane(this, QStringLiteral("catalogueCard"), QStringLiteral("Item Catalogue"));
+    column->addWidget(buildSearchBar());
+    column->addWidget(buildShelf(), 1);
+    connect(m_search, &QLineEdit::textChanged, this, &QuotationCataloguePane::filterProducts);
+    showProducts();
+}
+
+QWidget* QuotationCataloguePane::buildSearchBar() {
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("catalogueSearch"));
+    showAsFilledEntry(m_search);
+    m_search->setPlaceholderText(QStringLiteral("Filter products dynamically..."));
+    m_search->setClearButtonEnabled(true);
+    return m_search;
+}
+
+QWidget* QuotationCataloguePane::buildShelf() {
+    m_model = makeCatalogueModel(this);
+    m_list = new QTableView;
+    setUpQuoteList(m_list, QStringLiteral("catalogueList"), 50);
+    m_list->setModel(m_model);
+    (new ColumnFit(m_list, 0))->claimLeastWidth(kLeastDescribingCharacters);
+    m_list->setCursor(Qt::PointingHandCursor);
+    connect(m_list, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { Q_EMIT productPicked(m_model->rowAt(index.row()).toMap()); });
+    m_empty = quoteLabel(QStringLiteral("No items found on catalog."), "quoteEmpty",
+                         QStringLiteral("catalogueEmpty"));
+    return listOverNote(m_list, m_empty);
+}
+
+void QuotationCataloguePane::setProducts(const sqlite::RowSet& products) {
+    m_allProducts = products;
+    m_shownProducts = products;
+    m_model->setRows(m_shownProducts);
+    showProducts();
+}
+
+void QuotationCataloguePane::filterProducts() {
+    const QString lowered = m_search->text().toLower();
+    m_shownProducts =
+        lowered.isEmpty() ? m_allProducts : rowsWhere(m_allProducts, [&](const sqlite::RowView& row) {
+            return quotations::productMatches(row, lowered);
+        });
+    m_model->setRows(m_shownProducts);
+    showProducts();
+}
+
+void QuotationCataloguePane::showProducts() {
+    m_list->setVisible(!m_shownProducts.isEmpty());
+    m_empty->setVisible(m_shownProducts.isEmpty());
+}

@@ -1,0 +1,48 @@
+// The quotation desk's pane of saved quotations.
+#include "presentation/quotations/saved_quotations_pane.h"
+
+#include "presentation/quotations/quotation_lists.h"
+#include "presentation/quotations/quotation_style.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+SavedQuotationsPane::SavedQuotationsPane(QWidget* parent) : QFrame(parent) {
+    QVBoxLayout* column =
+        layOutHeadedPane(this, QStringLiteral("savedCard"), QStringLiteral("Saved Quotations"));
+    column->addWidget(buildList(), 1);
+    showQuotations();
+}
+
+QWidget* SavedQuotationsPane::buildList() {
+    m_model = new SavedQuotationsModel(this);
+    m_list = new QTableView;
+    setUpQuoteList(m_list, QStringLiteral("savedQuotationsList"), 46);
+    m_list->setModel(m_model);
+    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_list->setCursor(Qt::PointingHandCursor);
+    connect(m_list, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        Q_EMIT quotationPicked(m_model->rowAt(index.row()).toMap());
+    });
+    m_empty = quoteLabel(QStringLiteral("No historical quotation entries discovered."), "quoteEmpty",
+                         QStringLiteral("savedEmpty"));
+    return listOverNote(m_list, m_empty);
+}
+
+void SavedQuotationsPane::setQuotations(const sqlite::RowSet& quotations) {
+    m_quotations = quotations;
+    m_model->setRows(m_quotations);
+    showQuotations();
+}
+
+void SavedQuotationsPane::setEditingId(std::optional<qint64> id) {
+    m_model->setEditingId(id);
+}
+
+void SavedQuotationsPane::showQuotations() {
+    m_list->setVisible(!m_quotations.isEmpty());
+    m_empty->setVisible(m_quotations.isEmpty());
+}
