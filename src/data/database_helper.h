@@ -1,6 +1,7 @@
 // DatabaseHelper: the one data-store object. It opens the database file on first use (creating,
 // seeding or upgrading it), keeps the handle for the life of the process, and holds the
-// operations on the books. Its member functions live in database_helper/, one file per concern.
+// operations on the books. Each operation hands the work to one class of database_helper/, one
+// class per concern, and those know nothing of this one.
 #pragma once
 
 #include "data/report_types.h"
@@ -24,23 +25,23 @@ public:
     sqlite::Database& database();
     QString databasePath() const;
 
-    // --- schema (database_helper/schema.cpp)
+    // --- schema (Schema, database_helper/schema.cpp)
     static void createDB(sqlite::Database& db, int version);
     static void seedTaxComponents(sqlite::Database& db);
     // Every table the creation makes, in creation order.
     static const QStringList& tableNames();
 
-    // --- upgrade (database_helper/upgrade.cpp)
+    // --- upgrade (SchemaUpgrade, database_helper/schema_upgrade.cpp)
     static void upgradeDB(sqlite::Database& db, int oldVersion, int newVersion);
     static void addColumnIfMissing(sqlite::Database& db, const QString& table, const QString& column,
                                    const QString& declaration);
     static void migrateRegionMaster(sqlite::Database& db);
 
-    // --- profile (database_helper/profile.cpp)
+    // --- profile (CompanyProfile, database_helper/company_profile.cpp)
     // The first company_profile row keyed by column, or nothing before setup.
     std::optional<QVariantMap> getCompanyProfile();
 
-    // --- profile store and factory wipe (database_helper/profile.cpp, database_helper/wipe.cpp)
+    // --- profile store and factory wipe (CompanyProfile, LocalisationMasters, FactoryWipe)
     // Writes the profile row, accounts 1001, 1002 and 3001 and the opening journal in one transaction.
     void saveCompanyProfile(const QString& bankName, const QVariantMap& profile, double bankOpening,
                             double cashOpening);
@@ -51,14 +52,15 @@ public:
     sqlite::RowSet getTaxComponentsByRegion(qint64 regionId);
     void wipeAndReinitializeDatabase();
 
-    // --- numbering (database_helper/numbering.cpp)
+    // --- numbering (VoucherNumbering, database_helper/voucher_numbering.cpp)
     // The number the next purchase bill would get; writes nothing.
     QString getNextVoucherNumberPlaceholder();
     // Draws the next number of `voucherType` and advances its counter, on `txn`, which must be
     // inside the caller's open transaction.
     QString getAndIncrementNextVoucherSerialNumber(sqlite::Database& txn, const QString& voucherType);
 
-    // --- postings (database_helper/postings_*.cpp); each is one transaction
+    // --- postings (PurchasePosting, PurchaseReturnPosting, SalesReturnPosting, ExpensePosting);
+    // each is one transaction
     // Yields the purchase number it drew and stored (the stock document's and the journal's).
     QString executePurchaseAndAddStock(const QString& paymentMode, const KeyedRows& items,
                                        std::optional<qint64> paymentAccountCode,
@@ -80,10 +82,10 @@ public:
                                   qint64 paymentAccountCode, double amount,
                                   const std::optional<QString>& voucherDate = std::nullopt);
 
-    // --- lookup and report queries (database_helper/queries_*.cpp)
+    // --- lookup and report queries
     // Reads run outside any transaction and see what the last commit left. Rows are keyed by
     // column or alias.
-    // Lookups (queries_lookups.cpp).
+    // Lookups (Lookups, lookups.cpp).
     sqlite::RowSet getAllChartOfAccounts();      // every account, by parent_header, then name
     sqlite::RowSet getAccountsForLedgerLookup(); // the same rows and order
     sqlite::RowSet getCashAndBankAccounts();     // "CASH" and "BANK" accounts, by name
@@ -96,7 +98,7 @@ public:
     sqlite::RowSet getSaleItemsForInvoice(qint64 voucherId);
     sqlite::RowSet getPurchaseItemsForInvoice(qint64 voucherId);
 
-    // Stock and registers (queries_stock.cpp).
+    // Stock and registers (StockQueries, stock_queries.cpp).
     // Signed stock of a product over the documents dated up to and including `moment`.
     double getHistoricalStockCumulative(qint64 productId, const QString& moment);
     // Lines of the product's id or of its item name, oldest first, keyed product_id, item_name,
@@ -110,18 +112,18 @@ public:
     // nearest hundredth; yields the number of products changed.
     int executeGlobalRetailPriceRecalculation(double markupPercent);
 
-    // GST returns (queries_gst.cpp): [from, to] both included, or whole days.
+    // GST returns (GstReturns, gst_returns.cpp): [from, to] both included, or whole days.
     sqlite::RowSet getGstr1Report(const QString& from, const QString& to);
     sqlite::RowSet getGstr1Report(const QDate& firstDay, const QDate& lastDay);
     Gstr3bSummary getGstr3bSummary(const QString& from, const QString& to);
     Gstr3bSummary getGstr3bSummary(const QDate& firstDay, const QDate& lastDay);
 
-    // General ledger (queries_ledger.cpp): only the calendar days of the two moments count.
+    // General ledger (GeneralLedger, general_ledger.cpp): only the calendar days of the two moments count.
     // Throws "Target ledger chart profile not found." for a code no account has.
     LedgerStatementReport generateGeneralLedgerReport(qint64 accountCode, const QDateTime& firstDay,
                                                       const QDateTime& lastDay);
 
-    // The indexes the reads above rely on on a large book (indexes.cpp); run on every open,
+    // The indexes the reads above rely on on a large book (IndexSet, index_set.cpp); run on every open,
     // so new and upgraded files alike get them.
     static void ensureIndexes(sqlite::Database& db);
 

@@ -1,5 +1,4 @@
-// The tax split by regime and the cart totals; the booking of a split is defined beside the books
-// writer (src/data/books/tax_posting.cpp). The engine never decides whether a supply is
+// The tax split by regime and the cart totals. The engine never decides whether a supply is
 // inter-state: each caller passes that in.
 #include "domain/tax_accounting_engine.h"
 

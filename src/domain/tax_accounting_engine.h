@@ -1,14 +1,10 @@
-// TaxAccountingEngine: how a tax total divides between the tax heads (CGST, SGST, IGST, VAT),
-// how a cart is totalled, and how the parts are booked to accounts 2001 to 2004.
+// TaxAccountingEngine: how a tax total divides between the tax heads (CGST, SGST, IGST, VAT) and
+// how a cart is totalled. The booking of the parts is the books writer's (data/books/tax_posting.h).
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
-
-namespace sqlite {
-class Database;
-}
 
 // The four parts of a tax split, in this order.
 struct TaxBreakdownResult {
@@ -55,10 +51,4 @@ public:
     }
     // Keys read from each item: price, qty, tax_percent. Yields "subtotal", "tax", "grand_total".
     static QVariantMap calculateTaxBreakdownMetrics(const QList<QVariantMap>& items, bool taxEnabled);
-    // One journal line per part above zero, on `txn` (inside the caller's transaction), each
-    // moving its account's running balance by part x accountSign; the lines land together or not
-    // at all. Defined with the books writer, since it writes.
-    static void postTaxLiabilityBalances(int accountSign, qint64 headerId,
-                                         const TaxBreakdownResult& breakdown, sqlite::Database& txn,
-                                         double taxTotal);
 };

@@ -161,10 +161,10 @@ TEST_P(MinorUnitsTest, EveryPostingKindStoresWholeMinorUnits) {
     helper().executeExpensePayment(expenseHead("POWER"), "Bill", 1001, 10.0049 + 0.0011, kNow);
     JournalStore(db()).post(
         {.debitCode = 1001, .creditCode = 1002, .amount = 1.005, .narration = "J", .voucherDate = kNow});
-    // The tax liability moved through the engine's own posting.
+    // The tax liability moved through the books' own tax posting.
     const qint64 header =
         books::Voucher("TX-1", kNow, "JOURNAL", "Tax").debit(1001, 20.425).credit(1002, 20.425).post(db());
-    TaxAccountingEngine::postTaxLiabilityBalances(+1, header, {}, db(), 0.0);
+    books::postTaxLiabilityBalances(+1, header, {}, db(), 0.0);
     // A quotation's stored totals.
     QuotationStore(db()).save(
         {.partyCode = m_customer,

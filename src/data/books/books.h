@@ -32,3 +32,4 @@
 #include "data/books/numbering.h"
 #include "data/books/open_bills.h"
 #include "data/books/stock.h"
+#include "data/books/tax_posting.h"

@@ -1,10 +1,13 @@
-// The tax engine's posting member lives with the writer it posts through; the rest of the engine
-// is pure and stays in the domain.
-#include "data/books/journal.h"
-#include "domain/tax_accounting_engine.h"
+// The tax split's lines, written through the journal writer beside the rest of a posting.
+#include "data/books/tax_posting.h"
 
-void TaxAccountingEngine::postTaxLiabilityBalances(int accountSign, qint64 headerId,
-                                                   const TaxBreakdownResult& breakdown, sqlite::Database& txn,
-                                                   double taxTotal) {
-    books::appendLines(txn, headerId, books::taxLines(accountSign, breakdown, taxTotal));
+#include "data/books/journal.h"
+
+namespace books {
+
+void postTaxLiabilityBalances(int accountSign, qint64 headerId, const TaxBreakdownResult& breakdown,
+                              sqlite::Database& txn, double taxTotal) {
+    appendLines(txn, headerId, taxLines(accountSign, breakdown, taxTotal));
 }
+
+} // namespace books

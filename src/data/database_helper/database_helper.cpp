@@ -1,9 +1,28 @@
-// The single DatabaseHelper and the lazily opened database handle.
+// The single DatabaseHelper, the lazily opened database handle, and the operations, each handed
+// to the part of this folder that holds it.
 #include "data/database_helper.h"
 
+#include "data/database_helper/company_profile.h"
+#include "data/database_helper/expense_posting.h"
+#include "data/database_helper/factory_wipe.h"
+#include "data/database_helper/general_ledger.h"
+#include "data/database_helper/gst_returns.h"
+#include "data/database_helper/index_set.h"
+#include "data/database_helper/localisation_masters.h"
+#include "data/database_helper/lookups.h"
+#include "data/database_helper/purchase_posting.h"
+#include "data/database_helper/purchase_return_posting.h"
+#include "data/database_helper/sales_return_posting.h"
+#include "data/database_helper/schema.h"
+#include "data/database_helper/schema_upgrade.h"
+#include "data/database_helper/stock_queries.h"
+#include "data/database_helper/voucher_numbering.h"
 #include "platform/platform.h"
 
 #include <QDir>
+
+using sqlite::Database;
+using sqlite::RowSet;
 
 DatabaseHelper& DatabaseHelper::instance() {
     static DatabaseHelper helper;
@@ -16,7 +35,7 @@ QString DatabaseHelper::databasePath() const {
     return QDir(folder).filePath(kFileName);
 }
 
-sqlite::Database& DatabaseHelper::database() {
+Database& DatabaseHelper::database() {
     if (!m_database)
         m_database = initDB();
     return *m_database;
@@ -29,9 +48,9 @@ namespace {
 constexpr int kCacheKiB = 64 * 1024;
 } // namespace
 
-std::shared_ptr<sqlite::Database> DatabaseHelper::initDB() {
-    auto db = sqlite::Database::open(databasePath(), kSchemaVersion, &DatabaseHelper::createDB,
-                                     &DatabaseHelper::upgradeDB);
+std::shared_ptr<Database> DatabaseHelper::initDB() {
+    auto db =
+        Database::open(databasePath(), kSchemaVersion, &DatabaseHelper::createDB, &DatabaseHelper::upgradeDB);
     // The file's pages are read into the page cache rather than through a memory map, whatever
     // the SQLite build's default: every page of a map costs a fault of its own the first time the
     // process reads it, which on a virtual machine that maps memory in software takes some tens
@@ -45,5 +64,195 @@ std::shared_ptr<sqlite::Database> DatabaseHelper::initDB() {
 
 void DatabaseHelper::resetForTests() {
     m_database.reset();
-    sqlite::Database::closeAllForTests();
+    Database::closeAllForTests();
+}
+
+// --- schema, upgrade, indexes
+
+void DatabaseHelper::createDB(Database& db, int /*version*/) {
+    Schema(db).create();
+}
+
+void DatabaseHelper::seedTaxComponents(Database& db) {
+    Schema(db).seedTaxComponents();
+}
+
+const QStringList& DatabaseHelper::tableNames() {
+    return Schema::tableNames();
+}
+
+void DatabaseHelper::upgradeDB(Database& db, int oldVersion, int /*newVersion*/) {
+    SchemaUpgrade(db).upgradeFrom(oldVersion);
+}
+
+void DatabaseHelper::addColumnIfMissing(Database& db, const QString& table, const QString& column,
+                                        const QString& declaration) {
+    SchemaUpgrade(db).addColumnIfMissing(table, column, declaration);
+}
+
+void DatabaseHelper::migrateRegionMaster(Database& db) {
+    SchemaUpgrade(db).migrateRegionMaster();
+}
+
+void DatabaseHelper::ensureIndexes(Database& db) {
+    IndexSet(db).ensure();
+}
+
+// --- profile, localisation masters, factory wipe
+
+std::optional<QVariantMap> DatabaseHelper::getCompanyProfile() {
+    return CompanyProfile(database()).read();
+}
+
+void DatabaseHelper::saveCompanyProfile(const QString& bankName, const QVariantMap& profile,
+                                        double bankOpening, double cashOpening) {
+    CompanyProfile(database()).save(bankName, profile, bankOpening, cashOpening);
+}
+
+int DatabaseHelper::updateCompanyProfileFields(const QVariantMap& fields) {
+    return CompanyProfile(database()).updateFields(fields);
+}
+
+RowSet DatabaseHelper::getRegionMasterList() {
+    return LocalisationMasters(database()).regions();
+}
+
+RowSet DatabaseHelper::getCurrencyMasterList() {
+    return LocalisationMasters(database()).currencies();
+}
+
+RowSet DatabaseHelper::getTaxComponentsByRegion(qint64 regionId) {
+    return LocalisationMasters(database()).taxComponentsOf(regionId);
+}
+
+void DatabaseHelper::wipeAndReinitializeDatabase() {
+    FactoryWipe(database()).run();
+}
+
+// --- numbering
+
+QString DatabaseHelper::getNextVoucherNumberPlaceholder() {
+    return VoucherNumbering(database()).nextPurchaseBillNumber();
+}
+
+QString DatabaseHelper::getAndIncrementNextVoucherSerialNumber(Database& txn, const QString& voucherType) {
+    return VoucherNumbering(txn).draw(voucherType);
+}
+
+// --- postings
+
+QString DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, const KeyedRows& items,
+                                                   std::optional<qint64> paymentAccountCode,
+                                                   std::optional<qint64> partyCode, const QString& billDate,
+                                                   double subtotal, const QString& supplierInvoiceNo,
+                                                   bool taxEnabled, const QString& voucherDate) {
+    return PurchasePosting(database())
+        .post(paymentMode, items, paymentAccountCode, partyCode, billDate, subtotal, supplierInvoiceNo,
+              taxEnabled, voucherDate);
+}
+
+QString DatabaseHelper::executePurchaseReturnAndSubtractStock(
+    qint64 parentVoucherId, const QString& paymentMode, const QString& notes, const KeyedRows& lines,
+    qint64 refundAccountCode, double grandTotal, double taxTotal, std::optional<qint64> partyCode,
+    const TaxBreakdownResult& breakdown) {
+    return PurchaseReturnPosting(database())
+        .post(parentVoucherId, paymentMode, notes, lines, refundAccountCode, grandTotal, taxTotal, partyCode,
+              breakdown);
+}
+
+QString DatabaseHelper::executeSalesReturnAndAddStock(qint64 parentVoucherId, const QString& paymentMode,
+                                                      const QString& narration, const KeyedRows& lines,
+                                                      qint64 refundAccountCode, double grandTotal,
+                                                      double taxTotal, std::optional<qint64> partyCode,
+                                                      const TaxBreakdownResult& breakdown) {
+    return SalesReturnPosting(database())
+        .post(parentVoucherId, paymentMode, narration, lines, refundAccountCode, grandTotal, taxTotal,
+              partyCode, breakdown);
+}
+
+QString DatabaseHelper::executeExpensePayment(qint64 expenseAccountCode, const QString& narration,
+                                              qint64 paymentAccountCode, double amount,
+                                              const std::optional<QString>& voucherDate) {
+    return ExpensePosting(database())
+        .post(expenseAccountCode, narration, paymentAccountCode, amount, voucherDate);
+}
+
+// --- lookups
+
+RowSet DatabaseHelper::getAllChartOfAccounts() {
+    return Lookups(database()).chartOfAccounts();
+}
+
+RowSet DatabaseHelper::getAccountsForLedgerLookup() {
+    return Lookups(database()).chartOfAccounts();
+}
+
+RowSet DatabaseHelper::getCashAndBankAccounts() {
+    return Lookups(database()).cashAndBankAccounts();
+}
+
+RowSet DatabaseHelper::getAllProducts() {
+    return Lookups(database()).products();
+}
+
+RowSet DatabaseHelper::getPurchaseInvoicesForReturns() {
+    return Lookups(database()).purchaseInvoicesForReturns();
+}
+
+RowSet DatabaseHelper::getSalesInvoicesForReturns() {
+    return Lookups(database()).salesInvoicesForReturns();
+}
+
+RowSet DatabaseHelper::getSaleItemsForInvoice(qint64 voucherId) {
+    return Lookups(database()).documentLines(voucherId);
+}
+
+RowSet DatabaseHelper::getPurchaseItemsForInvoice(qint64 voucherId) {
+    return Lookups(database()).purchaseFormLines(voucherId);
+}
+
+// --- stock and registers
+
+double DatabaseHelper::getHistoricalStockCumulative(qint64 productId, const QString& moment) {
+    return StockQueries(database()).stockAt(productId, moment);
+}
+
+RowSet DatabaseHelper::getProductMovementLedger(qint64 productId, const QString& itemName) {
+    return StockQueries(database()).movementLedger(productId, itemName);
+}
+
+RowSet DatabaseHelper::getInventorySalesReport(const QString& from, const QString& to) {
+    return StockQueries(database()).salesRegister(from, to);
+}
+
+RowSet DatabaseHelper::getInventorySalesReport(const QDate& firstDay, const QDate& lastDay) {
+    return StockQueries(database()).salesRegister(firstDay, lastDay);
+}
+
+int DatabaseHelper::executeGlobalRetailPriceRecalculation(double markupPercent) {
+    return StockQueries(database()).reprice(markupPercent);
+}
+
+// --- GST returns and the general ledger
+
+RowSet DatabaseHelper::getGstr1Report(const QString& from, const QString& to) {
+    return GstReturns(database()).gstr1(from, to);
+}
+
+RowSet DatabaseHelper::getGstr1Report(const QDate& firstDay, const QDate& lastDay) {
+    return GstReturns(database()).gstr1(firstDay, lastDay);
+}
+
+Gstr3bSummary DatabaseHelper::getGstr3bSummary(const QString& from, const QString& to) {
+    return GstReturns(database()).gstr3b(from, to);
+}
+
+Gstr3bSummary DatabaseHelper::getGstr3bSummary(const QDate& firstDay, const QDate& lastDay) {
+    return GstReturns(database()).gstr3b(firstDay, lastDay);
+}
+
+LedgerStatementReport DatabaseHelper::generateGeneralLedgerReport(qint64 accountCode,
+                                                                  const QDateTime& firstDay,
+                                                                  const QDateTime& lastDay) {
+    return GeneralLedger(database()).statement(accountCode, firstDay, lastDay);
 }

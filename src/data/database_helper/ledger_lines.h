@@ -1,6 +1,6 @@
 // How the ledger statement reads an account over a range: which of its two statements reads the
-// lines, with which arguments (queries_ledger.cpp explains the choice), and the figures that need
-// no line read at all (ledger_figures.cpp). The benchmarks time the same statement bare.
+// lines, with which arguments (ledger_lines.cpp explains the choice), and the figures that need
+// no line read at all. The benchmarks time the same statement bare.
 #pragma once
 
 #include "data/report_types.h"

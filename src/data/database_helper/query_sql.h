@@ -6,7 +6,7 @@
 
 namespace query_sql {
 
-// --- lookups (queries_lookups.cpp)
+// --- lookups (Lookups)
 extern const QString kChartOfAccounts;       // no arguments
 extern const QString kCashAndBankAccounts;   // "CASH", "BANK"
 extern const QString kProducts;              // no arguments
@@ -14,7 +14,7 @@ extern const QString kDocumentsOpenToReturn; // direction
 extern const QString kDocumentLines;         // voucher id
 extern const QString kPurchaseFormLines;     // voucher id
 
-// --- stock and registers (queries_stock.cpp)
+// --- stock and registers (StockQueries)
 extern const QString kStockAtMoment;          // product id, moment
 extern const QString kMovementLedgerLines;    // product id, item name
 extern const QString kSalesRegisterBetween;   // "OUTWARD", from, to (both included)
@@ -22,7 +22,7 @@ extern const QString kSalesRegisterWholeDays; // "OUTWARD", first midnight, midn
 extern const QString kReprice;                // markup percent
 extern const QString kRegisterPage; // direction, below id, from day, to day, rows (the registers' store)
 
-// --- GST returns (queries_gst.cpp); the bounds as for the sales register
+// --- GST returns (GstReturns); the bounds as for the sales register
 extern const QString kGstr1Between;       // "OUTWARD", from, to
 extern const QString kGstr1WholeDays;     // "OUTWARD", from, until
 extern const QString kGstr3bSalesBetween; // "OUTWARD", from, to
@@ -30,7 +30,7 @@ extern const QString kGstr3bSalesWholeDays;
 extern const QString kGstr3bCreditBetween; // "INWARD", from, to
 extern const QString kGstr3bCreditWholeDays;
 
-// --- general ledger (queries_ledger.cpp)
+// --- general ledger (ledger_lines, LedgerMemo, GeneralLedger)
 extern const QString kLedgerAccount;                 // account code
 extern const QString kAccountLinesUpTo;              // account code, cap
 extern const QString kHeadersInRange;                // from, until

@@ -3,10 +3,6 @@
 
 #include <QString>
 
-namespace sqlite {
-class Database;
-}
-
 namespace schema_sql {
 
 extern const QString kCurrencyMaster;
@@ -25,12 +21,5 @@ extern const QString kCompanyProfile;
 extern const QString kProducts;
 extern const QString kVoucherSequences;
 extern const QString kInsertSequence; // (voucher_type, prefix) with counter 0 and padding 4
-
-// The rows a new file starts with, shared by the creation and the factory wipe. The tax
-// components are DatabaseHelper::seedTaxComponents, which the upgrade also uses.
-void seedCurrencies(sqlite::Database& db);
-void seedRegions(sqlite::Database& db);
-void seedAccounts(sqlite::Database& db);
-void seedSequences(sqlite::Database& db); // the nine types, each with counter 0 and padding 4
 
 } // namespace schema_sql

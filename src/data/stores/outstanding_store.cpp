@@ -1,6 +1,6 @@
 // The statement query. Both subqueries name their order: LIMIT 1 alone picks whichever register
 // row SQLite meets first, which no release promises. The index on the register's voucher_number
-// (indexes.cpp) keeps each of them a lookup rather than a scan of the register per line.
+// (index_set.cpp) keeps each of them a lookup rather than a scan of the register per line.
 #include "data/stores/outstanding_store.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // The purchase posting: a supplier's bill raises stock, re-averages each product's cost and
 // re-prices it by the company's markup, and books stock and input tax against the supplier or the
 // paying account, all in one transaction.
+#include "data/database_helper/purchase_posting.h"
+
 #include "base/errors.h"
 #include "data/books/books.h"
-#include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
@@ -34,7 +35,7 @@ double productTaxRate(Database& db, qint64 productId) {
     return rate;
 }
 
-QList<PurchaseLine> readLines(Database& db, const KeyedRows& items, bool taxEnabled) {
+QList<PurchaseLine> readLines(Database& db, const QList<QVariantMap>& items, bool taxEnabled) {
     QList<PurchaseLine> lines;
     for (const QVariantMap& item : items) {
         PurchaseLine line;
@@ -88,22 +89,20 @@ void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line, doub
 
 } // namespace
 
-QString DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, const KeyedRows& items,
-                                                   std::optional<qint64> paymentAccountCode,
-                                                   std::optional<qint64> partyCode, const QString& billDate,
-                                                   double subtotal, const QString& supplierInvoiceNo,
-                                                   bool taxEnabled, const QString& voucherDate) {
-    Database& db = database();
-    return sqlite::inTransaction(db, [&] {
-        const QString number = books::drawNumber(db, books::sequences::kPurchaseBill);
+QString PurchasePosting::post(const QString& paymentMode, const QList<QVariantMap>& items,
+                              std::optional<qint64> paymentAccountCode, std::optional<qint64> partyCode,
+                              const QString& billDate, double subtotal, const QString& supplierInvoiceNo,
+                              bool taxEnabled, const QString& voucherDate) {
+    return sqlite::inTransaction(m_db, [&] {
+        const QString number = books::drawNumber(m_db, books::sequences::kPurchaseBill);
         const QString trimmedBillNo = supplierInvoiceNo.trimmed();
         const QString billNo = trimmedBillNo.isEmpty() ? number : trimmedBillNo;
 
-        const posting::CompanyTaxSettings company = posting::companyTaxSettings(db);
-        const QString supplierState = posting::partyState(db, partyCode, company.companyState);
+        const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
+        const QString supplierState = posting::partyState(m_db, partyCode, company.companyState);
         const bool interState = posting::isInterState(company, supplierState);
 
-        const QList<PurchaseLine> lines = readLines(db, items, taxEnabled);
+        const QList<PurchaseLine> lines = readLines(m_db, items, taxEnabled);
         double lineTax = 0.0;
         for (const PurchaseLine& line : lines)
             lineTax += line.taxAmount;
@@ -120,16 +119,16 @@ QString DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, c
                       numtext::real(subtotal));
         platform::log(QStringLiteral("Total purchase value + tax  - db method : ") + numtext::real(total));
 
-        const qint64 documentId = books::insertStockDocument(db, {.number = number,
-                                                                  .partyCode = partyCode,
-                                                                  .date = voucherDate,
-                                                                  .total = total,
-                                                                  .paymentMode = paymentMode,
-                                                                  .direction = books::directions::kInward,
-                                                                  .billNo = billNo,
-                                                                  .billDate = billDate,
-                                                                  .regime = company.regime,
-                                                                  .taxes = split});
+        const qint64 documentId = books::insertStockDocument(m_db, {.number = number,
+                                                                    .partyCode = partyCode,
+                                                                    .date = voucherDate,
+                                                                    .total = total,
+                                                                    .paymentMode = paymentMode,
+                                                                    .direction = books::directions::kInward,
+                                                                    .billNo = billNo,
+                                                                    .billDate = billDate,
+                                                                    .regime = company.regime,
+                                                                    .taxes = split});
 
         // The journal is dated by the supplier's bill, the stock document by the day of entry.
         const bool onCredit = paymentMode == books::payment_modes::kCredit && partyCode.has_value();
@@ -141,13 +140,13 @@ QString DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, c
             voucher.add(books::taxLines(+1, split, taxTotal));
         voucher.credit(onCredit ? *partyCode : paymentAccountCode.value_or(books::accounts::kCashInHand),
                        total);
-        voucher.post(db);
+        voucher.post(m_db);
         if (onCredit)
-            books::fileOpenBill(db, {number, *partyCode, billNo, billDate, total, -1, 0.0});
+            books::fileOpenBill(m_db, {number, *partyCode, billNo, billDate, total, -1, 0.0});
 
-        const double markup = markupPercent(db);
+        const double markup = markupPercent(m_db);
         for (const PurchaseLine& line : lines)
-            receiveLine(db, documentId, line, markup);
+            receiveLine(m_db, documentId, line, markup);
         return number;
     });
 }

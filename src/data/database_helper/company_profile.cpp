@@ -1,8 +1,8 @@
-// The company profile: the one row of settings the whole program reads, its first save together
-// with the opening cash and bank balances, its field updates, and the localisation masters.
+// The company profile row: read, first saved with the opening cash and bank balances, updated.
+#include "data/database_helper/company_profile.h"
+
 #include "base/errors.h"
 #include "data/books/books.h"
-#include "data/database_helper.h"
 #include "platform/platform.h"
 
 #include <QSet>
@@ -49,17 +49,16 @@ void addOpeningLine(books::Voucher& voucher, qint64 account, double debitPositiv
 
 } // namespace
 
-std::optional<QVariantMap> DatabaseHelper::getCompanyProfile() {
-    const sqlite::RowSet rows = database().rawQuery(QStringLiteral("SELECT * FROM company_profile"));
+std::optional<QVariantMap> CompanyProfile::read() {
+    const sqlite::RowSet rows = m_db.rawQuery(QStringLiteral("SELECT * FROM company_profile"));
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
 }
 
-void DatabaseHelper::saveCompanyProfile(const QString& bankName, const QVariantMap& profile,
-                                        double bankOpening, double cashOpening) {
-    sqlite::Database& db = database();
-    requireProfileColumns(db, profile);
+void CompanyProfile::save(const QString& bankName, const QVariantMap& profile, double bankOpening,
+                          double cashOpening) {
+    requireProfileColumns(m_db, profile);
     requireFinite(cashOpening, "cash");
     requireFinite(bankOpening, "bank");
 
@@ -73,15 +72,15 @@ void DatabaseHelper::saveCompanyProfile(const QString& bankName, const QVariantM
     // 0.0 minus the sum so that a zero net stays +0.0).
     const double capital = 0.0 - (cashOpening + bankOpening);
 
-    sqlite::inTransaction(db, [&] {
-        db.insert(QStringLiteral("company_profile"), profile, sqlite::Conflict::Replace);
-        db.execute(QStringLiteral("DELETE FROM chart_of_accounts WHERE code IN (?, ?, ?)"),
-                   {kCashInHand, kBank, kOwnersCapital});
+    sqlite::inTransaction(m_db, [&] {
+        m_db.insert(QStringLiteral("company_profile"), profile, sqlite::Conflict::Replace);
+        m_db.execute(QStringLiteral("DELETE FROM chart_of_accounts WHERE code IN (?, ?, ?)"),
+                     {kCashInHand, kBank, kOwnersCapital});
         using namespace books;
-        insertAccount(db, kCashInHand, QStringLiteral("Cash-in-Hand"), parent_headers::kAssets,
+        insertAccount(m_db, kCashInHand, QStringLiteral("Cash-in-Hand"), parent_headers::kAssets,
                       account_types::kCash, state);
-        insertAccount(db, kBank, bankAccountName, parent_headers::kAssets, account_types::kBank, state);
-        insertAccount(db, kOwnersCapital, QStringLiteral("OWNER'S CAPITAL EQUITY"), parent_headers::kEquity,
+        insertAccount(m_db, kBank, bankAccountName, parent_headers::kAssets, account_types::kBank, state);
+        insertAccount(m_db, kOwnersCapital, QStringLiteral("OWNER'S CAPITAL EQUITY"), parent_headers::kEquity,
                       account_types::kCapital, state);
 
         Voucher voucher(
@@ -90,25 +89,11 @@ void DatabaseHelper::saveCompanyProfile(const QString& bankName, const QVariantM
         addOpeningLine(voucher, kCashInHand, cashOpening);
         addOpeningLine(voucher, kBank, bankOpening);
         addOpeningLine(voucher, kOwnersCapital, capital);
-        voucher.post(db);
+        voucher.post(m_db);
     });
 }
 
-int DatabaseHelper::updateCompanyProfileFields(const QVariantMap& fields) {
-    sqlite::Database& db = database();
-    requireProfileColumns(db, fields);
-    return db.update(QStringLiteral("company_profile"), fields, "id = ?", {1});
-}
-
-sqlite::RowSet DatabaseHelper::getRegionMasterList() {
-    return database().rawQuery(QStringLiteral("SELECT * FROM region_master ORDER BY country_name ASC"));
-}
-
-sqlite::RowSet DatabaseHelper::getCurrencyMasterList() {
-    return database().rawQuery(QStringLiteral("SELECT * FROM currency_master ORDER BY name ASC"));
-}
-
-sqlite::RowSet DatabaseHelper::getTaxComponentsByRegion(qint64 regionId) {
-    return database().rawQuery(
-        QStringLiteral("SELECT * FROM tax_component_master WHERE region_id = ? ORDER BY id"), {regionId});
+int CompanyProfile::updateFields(const QVariantMap& fields) {
+    requireProfileColumns(m_db, fields);
+    return m_db.update(QStringLiteral("company_profile"), fields, "id = ?", {1});
 }

@@ -1,8 +1,8 @@
 // The factory wipe: every business row goes and the masters are seeded again, so that the file
 // holds what a new one holds. It is one transaction: a failing step undoes all of it.
-#include "data/database_helper.h"
+#include "data/database_helper/factory_wipe.h"
 
-#include "data/database_helper/schema_sql.h"
+#include "data/database_helper/schema.h"
 #include "platform/platform.h"
 
 namespace {
@@ -54,31 +54,30 @@ void seedBlock(QStringList& done, const QString& successLine, const QString& fai
 
 } // namespace
 
-void DatabaseHelper::wipeAndReinitializeDatabase() {
-    sqlite::Database& db = database();
+void FactoryWipe::run() {
+    Schema schema(m_db);
     QStringList done;
-    sqlite::inTransaction(db, [&] {
+    sqlite::inTransaction(m_db, [&] {
         for (const QString& table : wipedTables())
-            safeDelete(db, table, done);
+            safeDelete(m_db, table, done);
 
         // Every AUTOINCREMENT key starts again from 1, as in a new file.
-        if (tableExists(db, QStringLiteral("sqlite_sequence")))
-            db.execute(QStringLiteral("DELETE FROM sqlite_sequence"));
+        if (tableExists(m_db, QStringLiteral("sqlite_sequence")))
+            m_db.execute(QStringLiteral("DELETE FROM sqlite_sequence"));
 
         seedBlock(done, QStringLiteral("Successfully re-seeded localized Currency Master registries."),
-                  QStringLiteral("Currency seeding exception bypassed: "),
-                  [&] { schema_sql::seedCurrencies(db); });
+                  QStringLiteral("Currency seeding exception bypassed: "), [&] { schema.seedCurrencies(); });
         seedBlock(done, QStringLiteral("Successfully re-seeded System Regional Master rules."),
                   QStringLiteral("Region seeding exception bypassed: "), [&] {
-                      schema_sql::seedRegions(db);
-                      seedTaxComponents(db);
+                      schema.seedRegions();
+                      schema.seedTaxComponents();
                   });
         seedBlock(done, QStringLiteral("✅ SUCCESS: Mandatory system Chart of Accounts re-seeded perfectly."),
                   QStringLiteral("CRITICAL EXCEPTION during chart_of_accounts seeding routine: "),
-                  [&] { schema_sql::seedAccounts(db); });
-        seedBlock(
-            done, QStringLiteral("Successfully re-established Document Voucher serial sequences back to 0."),
-            QStringLiteral("Sequences seeding exception bypassed: "), [&] { schema_sql::seedSequences(db); });
+                  [&] { schema.seedAccounts(); });
+        seedBlock(done,
+                  QStringLiteral("Successfully re-established Document Voucher serial sequences back to 0."),
+                  QStringLiteral("Sequences seeding exception bypassed: "), [&] { schema.seedSequences(); });
     });
     for (const QString& line : done)
         platform::log(line);

@@ -1,9 +1,10 @@
 // The purchase-return posting (debit note): goods of an earlier purchase go back to the supplier.
 // Stock falls, the returned goods leave the average cost, and the supplier or the refunding account
 // is debited against stock and input tax, all in one transaction.
+#include "data/database_helper/purchase_return_posting.h"
+
 #include "base/errors.h"
 #include "data/books/books.h"
-#include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
@@ -16,7 +17,7 @@ namespace {
 
 using ReturnLine = posting::ItemLine;
 
-QList<ReturnLine> readLines(const KeyedRows& lines, double& netValue) {
+QList<ReturnLine> readLines(const QList<QVariantMap>& lines, double& netValue) {
     QList<ReturnLine> out;
     netValue = 0.0;
     for (const QVariantMap& row : lines) {
@@ -57,15 +58,14 @@ void sendBackLine(Database& db, qint64 purchaseId, qint64 documentId, const Retu
 
 } // namespace
 
-QString DatabaseHelper::executePurchaseReturnAndSubtractStock(
-    qint64 parentVoucherId, const QString& paymentMode, const QString& notes, const KeyedRows& lines,
-    qint64 refundAccountCode, double grandTotal, double taxTotal, std::optional<qint64> partyCode,
-    const TaxBreakdownResult& breakdown) {
+QString PurchaseReturnPosting::post(qint64 parentVoucherId, const QString& paymentMode, const QString& notes,
+                                    const QList<QVariantMap>& lines, qint64 refundAccountCode,
+                                    double grandTotal, double taxTotal, std::optional<qint64> partyCode,
+                                    const TaxBreakdownResult& breakdown) {
     platform::log(QStringLiteral("entered db operations"));
-    Database& db = database();
-    return sqlite::inTransaction(db, [&] {
-        const QString number = books::drawNumber(db, books::sequences::kPurchaseReturn);
-        const posting::CompanyTaxSettings company = posting::companyTaxSettings(db);
+    return sqlite::inTransaction(m_db, [&] {
+        const QString number = books::drawNumber(m_db, books::sequences::kPurchaseReturn);
+        const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
         const QString& regime = company.regime;
 
         double netValue = 0.0;
@@ -78,15 +78,15 @@ QString DatabaseHelper::executePurchaseReturnAndSubtractStock(
                                           company.places);
 
         const QString now = posting::nowText();
-        const qint64 documentId = books::insertStockDocument(db, {.parentId = parentVoucherId,
-                                                                  .number = number,
-                                                                  .partyCode = partyCode,
-                                                                  .date = now,
-                                                                  .total = grandTotal,
-                                                                  .paymentMode = paymentMode,
-                                                                  .direction = books::directions::kOutward,
-                                                                  .regime = regime,
-                                                                  .taxes = breakdown});
+        const qint64 documentId = books::insertStockDocument(m_db, {.parentId = parentVoucherId,
+                                                                    .number = number,
+                                                                    .partyCode = partyCode,
+                                                                    .date = now,
+                                                                    .total = grandTotal,
+                                                                    .paymentMode = paymentMode,
+                                                                    .direction = books::directions::kOutward,
+                                                                    .regime = regime,
+                                                                    .taxes = breakdown});
         platform::log(QStringLiteral("entered ledger entry section"));
 
         const bool onCredit = paymentMode == books::payment_modes::kCredit && partyCode.has_value();
@@ -99,20 +99,20 @@ QString DatabaseHelper::executePurchaseReturnAndSubtractStock(
             voucher.credit(books::accounts::kStockInventory, netValue);
         if (taxTotal > 0)
             voucher.add(books::taxLines(-1, breakdown, taxTotal));
-        voucher.post(db);
+        voucher.post(m_db);
         if (onCredit) {
             // Filed under the purchase's own bill number, the row knocks the note's value off that bill.
             const QVariant billNo =
-                db.rawQueryFirst(QStringLiteral("SELECT bill_no FROM inventory_vouchers WHERE id = ?"),
-                                 {parentVoucherId})
+                m_db.rawQueryFirst(QStringLiteral("SELECT bill_no FROM inventory_vouchers WHERE id = ?"),
+                                   {parentVoucherId})
                     .value(QStringLiteral("bill_no"));
-            books::fileOpenBill(db,
+            books::fileOpenBill(m_db,
                                 {number, *partyCode, billNo.isNull() ? QStringLiteral("") : billNo.toString(),
                                  posting::nowText(), grandTotal, +1, grandTotal});
         }
 
         for (const ReturnLine& line : returned)
-            sendBackLine(db, parentVoucherId, documentId, line);
+            sendBackLine(m_db, parentVoucherId, documentId, line);
         return number;
     });
 }

@@ -1,7 +1,7 @@
 // The secondary indexes of the file: they serve the ledger, register, GST and stock reads on a
 // large book and the lookups of the postings. They add no table, column or row, so a file that
 // carries them is the same file format as one that does not.
-#include "data/database_helper.h"
+#include "data/database_helper/index_set.h"
 
 #include <QSet>
 
@@ -74,13 +74,13 @@ QStringList indexColumns(sqlite::Database& db, const QString& index) {
 
 } // namespace
 
-void DatabaseHelper::ensureIndexes(sqlite::Database& db) {
-    sqlite::inTransaction(db, [&] {
+void IndexSet::ensure() {
+    sqlite::inTransaction(m_db, [&] {
         for (const IndexSpec& spec : indexSpecs()) {
             const QString table = QString::fromLatin1(spec.table);
             // A file of our version may still lack a table (it is used as it is): an index
             // over something missing is left out rather than failing the open.
-            const QSet<QString> present = columnsOf(db, table);
+            const QSet<QString> present = columnsOf(m_db, table);
             bool complete = !present.isEmpty();
             for (const QString& column : spec.columns)
                 complete = complete && present.contains(column);
@@ -88,13 +88,13 @@ void DatabaseHelper::ensureIndexes(sqlite::Database& db) {
                 continue;
             const QString name = QString::fromLatin1(spec.name);
             // An index of ours made by an earlier build over other columns is made anew.
-            const QStringList existing = indexColumns(db, name);
+            const QStringList existing = indexColumns(m_db, name);
             if (existing == spec.columns)
                 continue;
             if (!existing.isEmpty())
-                db.execute(QStringLiteral("DROP INDEX %1").arg(name));
-            db.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                           .arg(name, table, spec.columns.join(QStringLiteral(", "))));
+                m_db.execute(QStringLiteral("DROP INDEX %1").arg(name));
+            m_db.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                             .arg(name, table, spec.columns.join(QStringLiteral(", "))));
         }
     });
 }

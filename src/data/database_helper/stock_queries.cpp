@@ -1,9 +1,11 @@
 // Stock at a moment, the item movement ledger, the sales register and the bulk re-price.
-#include "data/database_helper.h"
-#include "data/database_helper/query_sql.h"
+#include "data/database_helper/stock_queries.h"
 
-double DatabaseHelper::getHistoricalStockCumulative(qint64 productId, const QString& moment) {
-    const sqlite::Row row = database().rawQueryFirst(query_sql::kStockAtMoment, {productId, moment});
+#include "data/database_helper/query_sql.h"
+#include "data/report_types.h"
+
+double StockQueries::stockAt(qint64 productId, const QString& moment) {
+    const sqlite::Row row = m_db.rawQueryFirst(query_sql::kStockAtMoment, {productId, moment});
     return row.value(QStringLiteral("stock_balance")).toDouble();
 }
 
@@ -16,11 +18,11 @@ QVariant textOr(const QVariant& v, const QString& fallback) {
 }
 } // namespace
 
-sqlite::RowSet DatabaseHelper::getProductMovementLedger(qint64 productId, const QString& itemName) {
+sqlite::RowSet StockQueries::movementLedger(qint64 productId, const QString& itemName) {
     // The product's own lines, and by name only the lines no living product owns (no product id,
     // or a product since deleted), so another product of the same name is never merged in. Lines
     // of one date keep their stored order.
-    const sqlite::RowSet lines = database().rawQuery(query_sql::kMovementLedgerLines, {productId, itemName});
+    const sqlite::RowSet lines = m_db.rawQuery(query_sql::kMovementLedgerLines, {productId, itemName});
     const qsizetype product = lines.columnIndex(u"product_id"), name = lines.columnIndex(u"item_name"),
                     stockColumn = lines.columnIndex(u"stock"), rate = lines.columnIndex(u"rate"),
                     costRate = lines.columnIndex(u"cost_rate"), number = lines.columnIndex(u"voucher_number"),
@@ -43,16 +45,16 @@ sqlite::RowSet DatabaseHelper::getProductMovementLedger(qint64 productId, const 
     return ledger;
 }
 
-sqlite::RowSet DatabaseHelper::getInventorySalesReport(const QString& from, const QString& to) {
-    return database().rawQuery(query_sql::kSalesRegisterBetween, {QStringLiteral("OUTWARD"), from, to});
+sqlite::RowSet StockQueries::salesRegister(const QString& from, const QString& to) {
+    return m_db.rawQuery(query_sql::kSalesRegisterBetween, {QStringLiteral("OUTWARD"), from, to});
 }
 
-sqlite::RowSet DatabaseHelper::getInventorySalesReport(const QDate& firstDay, const QDate& lastDay) {
+sqlite::RowSet StockQueries::salesRegister(const QDate& firstDay, const QDate& lastDay) {
     const DayRange days = DayRange::ofDays(firstDay, lastDay);
-    return database().rawQuery(query_sql::kSalesRegisterWholeDays,
-                               {QStringLiteral("OUTWARD"), days.from, days.until});
+    return m_db.rawQuery(query_sql::kSalesRegisterWholeDays,
+                         {QStringLiteral("OUTWARD"), days.from, days.until});
 }
 
-int DatabaseHelper::executeGlobalRetailPriceRecalculation(double markupPercent) {
-    return database().rawUpdate(query_sql::kReprice, {markupPercent});
+int StockQueries::reprice(double markupPercent) {
+    return m_db.rawUpdate(query_sql::kReprice, {markupPercent});
 }

@@ -1,9 +1,10 @@
 // The sales-return posting (credit note): goods of an earlier sale come back from the customer.
 // Stock rises, revenue and output tax are reversed against the customer or the refunding account,
 // and the goods' cost moves from cost of sales back to stock, all in one transaction.
+#include "data/database_helper/sales_return_posting.h"
+
 #include "base/errors.h"
 #include "data/books/books.h"
-#include "data/database_helper.h"
 #include "data/database_helper/posting_support.h"
 #include "domain/number_text.h"
 
@@ -20,7 +21,7 @@ struct ReturnValues {
 };
 
 // Goods come back at the cost the books carry now, not at the cost of the day they were sold.
-ReturnValues readLines(Database& db, const KeyedRows& lines) {
+ReturnValues readLines(Database& db, const QList<QVariantMap>& lines) {
     ReturnValues values;
     for (const QVariantMap& row : lines) {
         ReturnLine line = posting::readReturnLine(row, QStringLiteral("selling_price"));
@@ -53,32 +54,30 @@ void takeBackLine(Database& db, qint64 saleId, qint64 documentId, const ReturnLi
 
 } // namespace
 
-QString DatabaseHelper::executeSalesReturnAndAddStock(qint64 parentVoucherId, const QString& paymentMode,
-                                                      const QString& narration, const KeyedRows& lines,
-                                                      qint64 refundAccountCode, double grandTotal,
-                                                      double taxTotal, std::optional<qint64> partyCode,
-                                                      const TaxBreakdownResult& breakdown) {
-    Database& db = database();
-    return sqlite::inTransaction(db, [&] {
-        const QString number = books::drawNumber(db, books::sequences::kSalesReturn);
-        const posting::CompanyTaxSettings company = posting::companyTaxSettings(db);
+QString SalesReturnPosting::post(qint64 parentVoucherId, const QString& paymentMode, const QString& narration,
+                                 const QList<QVariantMap>& lines, qint64 refundAccountCode, double grandTotal,
+                                 double taxTotal, std::optional<qint64> partyCode,
+                                 const TaxBreakdownResult& breakdown) {
+    return sqlite::inTransaction(m_db, [&] {
+        const QString number = books::drawNumber(m_db, books::sequences::kSalesReturn);
+        const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
         const QString& regime = company.regime;
 
-        const ReturnValues values = readLines(db, lines);
+        const ReturnValues values = readLines(m_db, lines);
         // The revenue line is booked whatever the value, so it is the value line of the balance.
         posting::requireReturnTotalsAgree(QStringLiteral("Credit note"), values.netValue, values.netValue,
                                           grandTotal, taxTotal, breakdown, company.places);
 
-        const qint64 documentId = books::insertStockDocument(db, {.parentId = parentVoucherId,
-                                                                  .number = number,
-                                                                  .partyCode = partyCode,
-                                                                  .date = posting::nowText(),
-                                                                  .total = grandTotal,
-                                                                  .paymentMode = paymentMode,
-                                                                  .direction = books::directions::kInward,
-                                                                  .regime = regime,
-                                                                  .taxes = breakdown,
-                                                                  .narration = narration});
+        const qint64 documentId = books::insertStockDocument(m_db, {.parentId = parentVoucherId,
+                                                                    .number = number,
+                                                                    .partyCode = partyCode,
+                                                                    .date = posting::nowText(),
+                                                                    .total = grandTotal,
+                                                                    .paymentMode = paymentMode,
+                                                                    .direction = books::directions::kInward,
+                                                                    .regime = regime,
+                                                                    .taxes = breakdown,
+                                                                    .narration = narration});
 
         const bool onCredit = paymentMode == books::payment_modes::kCredit && partyCode.has_value();
         books::Voucher voucher(number, posting::nowText(), books::voucher_types::kJournal,
@@ -92,21 +91,22 @@ QString DatabaseHelper::executeSalesReturnAndAddStock(qint64 parentVoucherId, co
             voucher.debit(books::accounts::kStockInventory, values.costOfGoods);
             voucher.credit(books::accounts::kCostOfGoodsSold, values.costOfGoods);
         }
-        voucher.post(db);
+        voucher.post(m_db);
 
         // A sale's open bill is filed under its invoice number; the note's row lowers that bill.
         if (onCredit) {
             const QVariant saleNumber =
-                db.rawQueryFirst(QStringLiteral("SELECT voucher_number FROM inventory_vouchers WHERE id = ?"),
-                                 {parentVoucherId})
+                m_db.rawQueryFirst(
+                        QStringLiteral("SELECT voucher_number FROM inventory_vouchers WHERE id = ?"),
+                        {parentVoucherId})
                     .value(QStringLiteral("voucher_number"));
-            books::fileOpenBill(db, {number, *partyCode,
-                                     saleNumber.isNull() ? QStringLiteral("") : saleNumber.toString(),
-                                     posting::nowText(), grandTotal, -1, 0.0});
+            books::fileOpenBill(m_db, {number, *partyCode,
+                                       saleNumber.isNull() ? QStringLiteral("") : saleNumber.toString(),
+                                       posting::nowText(), grandTotal, -1, 0.0});
         }
 
         for (const ReturnLine& line : values.lines)
-            takeBackLine(db, parentVoucherId, documentId, line);
+            takeBackLine(m_db, parentVoucherId, documentId, line);
         return number;
     });
 }
