@@ -1,4 +1,5 @@
-// The configuration page, its load, the commit and the three operations that act at once.
+// The configuration page: the top bar with its tabs over the card of the four tab pages, the load,
+// the commit of what the tabs hold, and the three operations that act at once.
 #include "presentation/configuration/configuration_screen.h"
 
 #include "base/errors.h"
@@ -7,21 +8,22 @@
 #include "domain/number_text.h"
 #include "platform/platform.h"
 #include "platform/process_control.h"
+#include "presentation/configuration/configuration_backups_tab.h"
+#include "presentation/configuration/configuration_company_tab.h"
 #include "presentation/configuration/configuration_dialogs.h"
+#include "presentation/configuration/configuration_maintenance_tab.h"
+#include "presentation/configuration/configuration_printing_tab.h"
 #include "presentation/widgets/confirm_dialog.h"
-#include "presentation/widgets/drop_down.h"
-#include "presentation/widgets/form_field.h"
+#include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
-#include "presentation/widgets/switch.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -32,8 +34,6 @@ using configuration::ConfigurationForm;
 
 namespace {
 
-constexpr int kSpinnerPage = 0;
-constexpr int kContentPage = 1;
 constexpr int kCardWidth = 750;
 
 } // namespace
@@ -42,28 +42,59 @@ ConfigurationScreen::ConfigurationScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("configurationScreen"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#configurationScreen { background: #F2F4F8; }"));
+    m_body = buildBody();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildTopBar());
+    column->addWidget(m_body, 1);
+    wireTabs();
+    loadAllCurrentSystemData();
+}
 
-    m_pages = new QStackedWidget;
-    m_pages->setObjectName(QStringLiteral("configurationPages"));
-    m_pages->addWidget(buildCompanyProfileTab());
-    m_pages->addWidget(buildPrintAutomationTab());
-    m_pages->addWidget(buildDataSecurityTab());
-    m_pages->addWidget(buildSystemMaintenanceTab());
+QWidget* ConfigurationScreen::buildTopBar() {
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("configurationTopBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(
+        topBarStyleSheet(QStringLiteral("configuration")) +
+        QStringLiteral(
+            "#configurationTabs::tab { color: #C3D0E8; background: transparent; padding: 10px 22px;"
+            " font-weight: bold; border-bottom: 3px solid transparent; }"
+            "#configurationTabs::tab:selected { color: white; border-bottom: 3px solid #FFC107; }"));
+    auto* column = new QVBoxLayout(bar);
+    column->setContentsMargins(16, 10, 16, 0);
+    column->setSpacing(6);
 
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("configurationCard"));
-    setStyleRole(card, StyleRole::Card);
-    card->setFixedWidth(kCardWidth);
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(28, 24, 28, 24);
-    cardColumn->addWidget(m_pages);
+    auto* row = new QHBoxLayout;
+    QPushButton* back =
+        addWayBack(row, QStringLiteral("configuration"), QStringLiteral("CONFIGURATION SETTINGS"));
+    connect(back, &QPushButton::clicked, this, &ConfigurationScreen::closePage);
+    column->addLayout(row);
 
+    auto* tabs = new QTabBar;
+    tabs->setObjectName(QStringLiteral("configurationTabs"));
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
+    tabs->setIconSize({18, 18});
+    tabs->addTab(glyphIcon(Glyph::Storefront, theme::kBrandText, 18), QStringLiteral("COMPANY"));
+    tabs->addTab(glyphIcon(Glyph::LongReceipt, theme::kBrandText, 18), QStringLiteral("PRINTING"));
+    tabs->addTab(glyphIcon(Glyph::FactCheck, theme::kBrandText, 18), QStringLiteral("BACKUPS"));
+    tabs->addTab(glyphIcon(Glyph::SettingsApplications, theme::kBrandText, 18),
+                 QStringLiteral("MAINTENANCE"));
+    connect(tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    column->addWidget(tabs);
+    return bar;
+}
+
+// The spinner while the profile loads; then the card and the footer, which scroll on a short window.
+QStackedWidget* ConfigurationScreen::buildBody() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("configurationContent"));
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(24, 24, 24, 24);
     contentColumn->setSpacing(16);
-    contentColumn->addWidget(card, 0, Qt::AlignHCenter);
+    contentColumn->addWidget(buildCard(), 0, Qt::AlignHCenter);
     contentColumn->addWidget(buildFooter(), 0, Qt::AlignHCenter);
     contentColumn->addStretch(1);
     auto* scroll = new QScrollArea;
@@ -77,19 +108,41 @@ ConfigurationScreen::ConfigurationScreen(QWidget* parent) : QWidget(parent) {
     spinner->setObjectName(QStringLiteral("configurationSpinner"));
     spinnerColumn->addWidget(spinner, 0, Qt::AlignCenter);
 
-    m_body = new QStackedWidget;
-    m_body->setObjectName(QStringLiteral("configurationBody"));
-    m_body->addWidget(spinnerPage);
-    m_body->addWidget(scroll);
+    auto* body = new QStackedWidget;
+    body->setObjectName(QStringLiteral("configurationBody"));
+    body->addWidget(spinnerPage);
+    body->addWidget(scroll);
+    return body;
+}
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(buildTopBar());
-    column->addWidget(m_body, 1);
+QWidget* ConfigurationScreen::buildCard() {
+    m_pages = new QStackedWidget;
+    m_pages->setObjectName(QStringLiteral("configurationPages"));
+    m_company = new configuration::CompanyTab;
+    m_printing = new configuration::PrintingTab;
+    m_backups = new configuration::BackupsTab;
+    m_maintenance = new configuration::MaintenanceTab;
+    for (QWidget* tab : {static_cast<QWidget*>(m_company), static_cast<QWidget*>(m_printing),
+                         static_cast<QWidget*>(m_backups), static_cast<QWidget*>(m_maintenance)})
+        m_pages->addWidget(tab);
 
-    applyPrintMode(false);
-    loadAllCurrentSystemData();
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("configurationCard"));
+    setStyleRole(card, StyleRole::Card);
+    card->setFixedWidth(kCardWidth);
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(28, 24, 28, 24);
+    cardColumn->addWidget(m_pages);
+    return card;
+}
+
+void ConfigurationScreen::wireTabs() {
+    connect(m_company, &configuration::CompanyTab::repriceRequested, this,
+            &ConfigurationScreen::triggerBulkPricingRecalculationRoutine);
+    connect(m_backups, &configuration::BackupsTab::copyRequested, this,
+            &ConfigurationScreen::triggerManualBackupOperation);
+    connect(m_maintenance, &configuration::MaintenanceTab::wipeRequested, this,
+            &ConfigurationScreen::showWipeDatabaseSafetyConfirmationDialog);
 }
 
 QWidget* ConfigurationScreen::buildFooter() {
@@ -128,34 +181,16 @@ void ConfigurationScreen::loadAllCurrentSystemData() {
 }
 
 void ConfigurationScreen::fill(const ConfigurationForm& form) {
-    m_companyName->setText(form.companyName);
-    m_phone->setText(form.phone);
-    m_address->setText(form.address);
-    m_email->setText(form.email);
-    m_gstin->setText(form.gstin);
-    m_markup->setText(form.markup);
-    m_backupFolder->setText(form.backupFolder);
-    m_printerName->setText(form.printerName);
-    m_autoBackup->setChecked(form.autoBackup);
-    // A stored mode this screen does not offer is kept until another is chosen.
-    m_printModeValue = form.printMode;
-    const int mode = m_printMode->findData(form.printMode);
-    m_printMode->setCurrentIndex(mode < 0 ? 0 : mode);
-    applyPrintMode(false);
+    m_company->fill(form);
+    m_backups->fill(form);
+    m_printing->fill(form);
 }
 
 ConfigurationForm ConfigurationScreen::form() const {
     ConfigurationForm form;
-    form.companyName = m_companyName->text();
-    form.phone = m_phone->text();
-    form.address = m_address->text();
-    form.email = m_email->text();
-    form.gstin = m_gstin->text();
-    form.markup = m_markup->text();
-    form.backupFolder = m_backupFolder->text();
-    form.printerName = m_printerName->text();
-    form.autoBackup = m_autoBackup->isChecked();
-    form.printMode = m_printModeValue;
+    m_company->readInto(form);
+    m_printing->readInto(form);
+    m_backups->readInto(form);
     return form;
 }
 
@@ -167,7 +202,7 @@ void ConfigurationScreen::setLoading(bool loading) {
 void ConfigurationScreen::setSaving(bool saving) {
     m_isSaving = saving;
     m_commit->setEnabled(!saving && m_loaded);
-    m_repriceChip->setEnabled(!saving);
+    m_company->setRepriceEnabled(!saving);
 }
 
 void ConfigurationScreen::closePage() {
@@ -176,7 +211,7 @@ void ConfigurationScreen::closePage() {
 }
 
 void ConfigurationScreen::saveModifiedConfigurations() {
-    if (m_isSaving || !m_loaded || !m_markup->validate())
+    if (m_isSaving || !m_loaded || !m_company->validateMarkup())
         return;
     setSaving(true);
     try {
@@ -201,7 +236,7 @@ void ConfigurationScreen::saveModifiedConfigurations() {
 void ConfigurationScreen::triggerBulkPricingRecalculationRoutine() {
     if (m_isSaving)
         return;
-    const std::optional<double> markup = configuration::repricingMarkup(m_markup->text());
+    const std::optional<double> markup = configuration::repricingMarkup(m_company->markupText());
     if (!markup) {
         SnackBar::showMessage(this,
                               QStringLiteral("Please specify a valid, non-negative markup percentage first."),
@@ -237,7 +272,7 @@ void ConfigurationScreen::triggerBulkPricingRecalculationRoutine() {
 
 void ConfigurationScreen::triggerManualBackupOperation() {
     try {
-        const QString folder = m_backupFolder->text().trimmed();
+        const QString folder = m_backups->backupFolder().trimmed();
         if (folder.isEmpty())
             throw Refusal(QStringLiteral("Backup path mapping required"));
         if (!QFileInfo::exists(DatabaseHelper::instance().databasePath()))

@@ -7,14 +7,15 @@
 
 #include <QWidget>
 
-class DropDown;
-class FormField;
-class QGraphicsOpacityEffect;
-class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTabBar;
-class Switch;
+
+namespace configuration {
+class BackupsTab;
+class CompanyTab;
+class MaintenanceTab;
+class PrintingTab;
+} // namespace configuration
 
 class ConfigurationScreen : public QWidget {
     Q_OBJECT
@@ -27,14 +28,15 @@ public:
     bool isSaving() const { return m_isSaving; }
 
 private:
-    void loadAllCurrentSystemData();
+    // The page: the top bar with the tabs over a body that shows a spinner or the card of tab
+    // pages with the footer's two buttons.
     QWidget* buildTopBar();
-    QWidget* buildCompanyProfileTab();
-    QWidget* buildPrintAutomationTab();
-    QWidget* buildDataSecurityTab();
-    QWidget* buildSystemMaintenanceTab();
+    QStackedWidget* buildBody();
+    QWidget* buildCard();
     QWidget* buildFooter();
+    void wireTabs();
 
+    void loadAllCurrentSystemData();
     void saveModifiedConfigurations();
     void triggerBulkPricingRecalculationRoutine();
     void triggerManualBackupOperation();
@@ -43,29 +45,16 @@ private:
     void fill(const configuration::ConfigurationForm& form);
     void setLoading(bool loading);
     void setSaving(bool saving);
-    void applyPrintMode(bool animate);
     void closePage();
 
     QStackedWidget* m_body = nullptr;
     QStackedWidget* m_pages = nullptr;
-    QTabBar* m_tabs = nullptr;
-
-    FormField* m_companyName = nullptr;
-    FormField* m_phone = nullptr;
-    FormField* m_address = nullptr;
-    FormField* m_email = nullptr;
-    FormField* m_gstin = nullptr;
-    FormField* m_markup = nullptr;
-    FormField* m_backupFolder = nullptr;
-    FormField* m_printerName = nullptr;
-    Switch* m_autoBackup = nullptr;
-    DropDown* m_printMode = nullptr;
-    QGraphicsOpacityEffect* m_printerFade = nullptr;
-    QLabel* m_printNote = nullptr;
-    QPushButton* m_repriceChip = nullptr;
+    configuration::CompanyTab* m_company = nullptr;
+    configuration::PrintingTab* m_printing = nullptr;
+    configuration::BackupsTab* m_backups = nullptr;
+    configuration::MaintenanceTab* m_maintenance = nullptr;
     QPushButton* m_commit = nullptr;
 
-    QString m_printModeValue = configuration::kPreviewMode;
     bool m_isLoading = true;
     bool m_isSaving = false;
     // The commit stays off until the profile has been read: a form left at its start values

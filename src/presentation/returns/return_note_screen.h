@@ -10,15 +10,11 @@
 
 #include <optional>
 
-class PageHeader;
-class PickListModel;
 class QColor;
-class QLabel;
-class QLineEdit;
-class QListView;
-class QPushButton;
 class QStackedWidget;
-class ReturnLinesModel;
+class ReturnLinesPanel;
+class ReturnPickersPanel;
+class ReturnTotalsPanel;
 
 class ReturnNoteScreen : public QWidget {
     Q_OBJECT
@@ -43,19 +39,17 @@ public:
     const std::optional<returns::PostedNote>& postedNote() const { return m_postedNote; }
 
 private:
-    // Building the page and showing the state on it (return_note_layout.cpp).
+    // The page: the pickers beside (or above) the lines column of the lines and the totals bar.
     void buildPage();
-    QWidget* buildAccountColumn();
-    QWidget* buildDocumentColumn();
     QWidget* buildLinesColumn();
-    QWidget* buildTotalsBar();
+    void wirePanels();
     void showState();
     void showTotals();
     void setLoading(bool loading);
     // A message on the snack bar, clear of the totals bar.
     void notify(const QString& text, const QColor& colour);
 
-    // Loading and picking (return_note_screen.cpp).
+    // Loading and picking.
     void loadCoreReturnDirectoryData();
     void performAccountFiltering();
     void handleAccountSelection(const QVariantMap& account);
@@ -63,7 +57,7 @@ private:
     QList<returns::ReturnLine> returnableLinesOf(qint64 documentId);
     void stepLine(int row, int delta);
 
-    // The action area (return_note_posting.cpp).
+    // The action area.
     void commitReturnToLedger();
     QString postNote(const returns::NotePosting& posting);
     // The posted note's stored figures, or nothing when they cannot be read back (logged).
@@ -88,31 +82,10 @@ private:
     // The note's figures as stored: what the totals show once it is posted, until NEW RETURN.
     std::optional<returns::ReturnTotals> m_postedTotals;
 
-    PageHeader* m_header = nullptr;
     QStackedWidget* m_body = nullptr;
-    QLineEdit* m_searchController = nullptr;
-    QLineEdit* m_notesController = nullptr;
-    PickListModel* m_accountsModel = nullptr;
-    PickListModel* m_documentsModel = nullptr;
-    ReturnLinesModel* m_linesModel = nullptr;
-    QListView* m_accountsView = nullptr;
-    QListView* m_documentsView = nullptr;
-    QListView* m_linesView = nullptr;
-    QStackedWidget* m_documentsStack = nullptr;
-    QLabel* m_documentsPrompt = nullptr;
-    QStackedWidget* m_linesStack = nullptr;
-    QLabel* m_entity = nullptr;
-    QLabel* m_mode = nullptr;
-    QLabel* m_subtotal = nullptr;
-    QWidget* m_taxPool = nullptr;
-    QLabel* m_taxPoolValue = nullptr;
-    QLabel* m_grandLabel = nullptr;
-    QLabel* m_grandTotal = nullptr;
-    QPushButton* m_postButton = nullptr;
-    QPushButton* m_printButton = nullptr;
-    QPushButton* m_newButton = nullptr;
-    QWidget* m_totalsBar = nullptr;
-    QStackedWidget* m_actions = nullptr;
+    ReturnPickersPanel* m_pickers = nullptr;
+    ReturnLinesPanel* m_lines = nullptr;
+    ReturnTotalsPanel* m_totals = nullptr;
 };
 
 // The debit note: goods of a purchase go back to the supplier.

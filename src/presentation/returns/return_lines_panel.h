@@ -1,0 +1,52 @@
+// The return note's lines column: the strip naming the picked account and the settlement mode,
+// the table of the reference document's returnable lines with a stepper on each quantity (a
+// prompt while no document is picked), and the note's remarks.
+#pragma once
+
+#include "domain/return_note_rules.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QStackedWidget;
+class ReturnLinesModel;
+
+class ReturnLinesPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReturnLinesPanel(const returns::NoteKindSpec& kind, QWidget* parent = nullptr);
+
+    const QList<returns::ReturnLine>& lines() const;
+    void setLines(QList<returns::ReturnLine> lines);
+    // One unit more or less on line `row`, within its cap; false when the quantity stays.
+    bool step(int row, int delta);
+
+    QString notes() const;
+    void setNotes(const QString& text);
+    void clearNotes();
+
+    // The strip's account ("None Selected" for no name) and settlement mode.
+    void showParty(const QString& name, const QString& paymentMode);
+    // The table while a document is picked, else the prompt to pick one.
+    void showDocumentPicked(bool picked);
+    // The steppers and the remarks take input only while the note is unposted.
+    void setOpen(bool open);
+
+Q_SIGNALS:
+    void stepRequested(int row, int delta);
+
+private:
+    QWidget* buildEntityStrip();
+    QWidget* buildTable();
+    QWidget* buildTableHead();
+
+    const returns::NoteKindSpec& m_kind;
+    ReturnLinesModel* m_model = nullptr;
+    QListView* m_view = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QLineEdit* m_notes = nullptr;
+    QLabel* m_entity = nullptr;
+    QLabel* m_mode = nullptr;
+};
