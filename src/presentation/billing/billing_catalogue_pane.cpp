@@ -101,7 +101,11 @@ void BillingCataloguePane::showListed() {
 }
 
 void BillingCataloguePane::keepRowsWhole() {
+    // As sizeHintForColumn would find it, without making the fonts again for each of the rows.
+    m_catalogueView->ensurePolished();
+    const int rows = m_catalogue->rowCount() > 0
+                         ? CatalogueDelegate::leastRowsWidth(m_catalogueView->font(), *m_catalogue)
+                         : 0;
     m_catalogueView->setMinimumWidth(
-        m_catalogueView->sizeHintForColumn(0) +
-        m_catalogueView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_catalogueView));
+        rows + m_catalogueView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_catalogueView));
 }

@@ -133,22 +133,70 @@ void CatalogueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
+namespace {
+
+// A row's least width as paint() lays it out: the price and stock whole and enough of the name to
+// read (the rest in its tooltip), in the fonts the row is painted in. A text measured once is not
+// measured again: a catalogue repeats its prices, stock figures and the first words of its names.
+class RowMeasure {
+public:
+    explicit RowMeasure(const QFont& font)
+        : m_bold(boldOf(font)), m_badge(badgeOf(font)), m_boldMetrics(m_bold), m_badgeMetrics(m_badge) {}
+
+    int width(const QString& name, const QString& price, const QString& stock) {
+        const int badge = qMax(advance(m_badgeWidths, m_badgeMetrics, stock) + 14, 64);
+        const int priceWidth = advance(m_boldWidths, m_boldMetrics, price) + 8;
+        const int nameWidth = advance(m_boldWidths, m_boldMetrics,
+                                      name.size() > kLeastDescribingCharacters
+                                          ? name.left(kLeastDescribingCharacters) + QChar(0x2026)
+                                          : name);
+        return 24 + 18 + nameWidth + 10 + priceWidth + 12 + badge;
+    }
+
+private:
+    static QFont boldOf(const QFont& font) {
+        QFont bold = font;
+        bold.setBold(true);
+        return bold;
+    }
+    static QFont badgeOf(const QFont& font) {
+        QFont badge = boldOf(font);
+        badge.setPointSizeF(font.pointSizeF() * 0.82);
+        return badge;
+    }
+    static int advance(QHash<QString, int>& known, const QFontMetrics& metrics, const QString& text) {
+        auto found = known.constFind(text);
+        if (found == known.constEnd())
+            found = known.insert(text, metrics.horizontalAdvance(text));
+        return *found;
+    }
+
+    QFont m_bold;
+    QFont m_badge;
+    QFontMetrics m_boldMetrics;
+    QFontMetrics m_badgeMetrics;
+    QHash<QString, int> m_boldWidths;
+    QHash<QString, int> m_badgeWidths;
+};
+
+} // namespace
+
 QSize CatalogueDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const QFontMetrics m(option.font);
-    // The least width the row needs, as paint() lays it out: the price and stock whole and enough
-    // of the name to read (the rest in its tooltip). A wider list gives the name the rest.
-    QFont bold = option.font;
-    bold.setBold(true);
-    QFont badgeFont = bold;
-    badgeFont.setPointSizeF(option.font.pointSizeF() * 0.82);
-    const QFontMetrics boldMetrics(bold);
-    const int badge = qMax(
-        QFontMetrics(badgeFont).horizontalAdvance(index.data(CatalogueModel::StockTextRole).toString()) + 14,
-        64);
-    const int price = boldMetrics.horizontalAdvance(index.data(CatalogueModel::PriceTextRole).toString()) + 8;
-    const QString whole = index.data(Qt::DisplayRole).toString();
-    const int name = boldMetrics.horizontalAdvance(
-        whole.size() > kLeastDescribingCharacters ? whole.left(kLeastDescribingCharacters) + QChar(0x2026)
-                                                  : whole);
-    return {24 + 18 + name + 10 + price + 12 + badge, m.height() * 2 + 20};
+    RowMeasure measure(option.font);
+    return {measure.width(index.data(Qt::DisplayRole).toString(),
+                          index.data(CatalogueModel::PriceTextRole).toString(),
+                          index.data(CatalogueModel::StockTextRole).toString()),
+            QFontMetrics(option.font).height() * 2 + 20};
+}
+
+int CatalogueDelegate::leastRowsWidth(const QFont& font, const QAbstractItemModel& model) {
+    RowMeasure measure(font);
+    int widest = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        widest = qMax(widest, measure.width(index.data(Qt::DisplayRole).toString(),
+                                            index.data(CatalogueModel::PriceTextRole).toString(),
+                                            index.data(CatalogueModel::StockTextRole).toString()));
+    }
+    return widest;
 }

@@ -45,4 +45,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The widest of the rows' least widths (sizeHint's) in `font`, each text measured once: what
+    // the list needs to keep every row's figures whole.
+    static int leastRowsWidth(const QFont& font, const QAbstractItemModel& model);
 };

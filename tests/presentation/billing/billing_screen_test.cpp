@@ -52,6 +52,33 @@ TEST_F(BillingScreenTest, StockColoursFollowTheStockOnHand) {
         EXPECT_EQ(CatalogueModel::stockColour(c.stock), c.colour) << c.stock;
 }
 
+// The catalogue is kept wide enough for every row's figures: the width measured once per text is
+// the one the view finds asking each row, over names short and long, shared prefixes, repeated and
+// long prices and stock figures.
+TEST_F(BillingScreenTest, TheCataloguesLeastWidthIsTheWidestRowsAsTheViewMeasuresIt) {
+    const struct {
+        const char* name;
+        double price;
+        int stock;
+    } products[] = {{"A", 1.0, 1},
+                    {"ZINC WHITE TRACTOR EMULSION 20L", 99999999.99, 123456},
+                    {"ASIAN PAINTS TRACTOR EMULSION BLUE 20L", 5.0, 7},
+                    {"WWWWWWWWWWWWWWWWWWWWWWWWWWWW", 12.5, 0},
+                    {"iiiiiiiiiiiiiiiiiiiiiiiiiiiii", 12.5, 0},
+                    {"MIDDLE", 4444444.0, 99}};
+    int n = 0;
+    for (const auto& p : products)
+        stocked(p.name, QStringLiteral("CODE-%1").arg(++n), p.price / 2, p.price, p.stock, 5.0);
+    BillingScreen& screen = open();
+    CatalogueModel* model = screen.catalogueModel();
+    ASSERT_GE(model->rowCount(), 8);
+    auto* view = m_driver.named<QListView>("catalogueList");
+    view->ensurePolished();
+    EXPECT_EQ(CatalogueDelegate::leastRowsWidth(view->font(), *model), view->sizeHintForColumn(0));
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    EXPECT_EQ(view->minimumWidth(), view->sizeHintForColumn(0) + scrollBar);
+}
+
 TEST_F(BillingScreenTest, SearchMatchesNameBarcodeCodeAndUnitWhateverTheCase) {
     db().execute("UPDATE products SET unit = NULL WHERE id = ?", {m_ink});
     open();
