@@ -3,6 +3,7 @@
 
 #include "presentation/configuration/configuration_tab_parts.h"
 #include "presentation/widgets/form_field.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/switch.h"
 
@@ -15,7 +16,7 @@ namespace configuration {
 
 BackupsTab::BackupsTab(QWidget* parent) : QWidget(parent) {
     QVBoxLayout* column = tabColumn(this);
-    column->addWidget(sectionCaption(QStringLiteral("AUTOMATED DATA SECURITY & BACKUPS")));
+    column->addWidget(sectionHeading(QStringLiteral("AUTOMATED DATA SECURITY & BACKUPS")));
     column->addLayout(buildAutoBackupRow());
     m_backupFolder = new FormField(QStringLiteral("configBackupFolder"),
                                    QStringLiteral("Windows System Safe Backup Directory Path"), {});

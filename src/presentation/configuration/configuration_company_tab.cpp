@@ -4,6 +4,7 @@
 #include "domain/number_readers.h"
 #include "presentation/configuration/configuration_tab_parts.h"
 #include "presentation/widgets/form_field.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 
 #include <QHBoxLayout>
@@ -23,21 +24,21 @@ CompanyTab::CompanyTab(QWidget* parent) : QWidget(parent) {
 }
 
 void CompanyTab::buildAccountSection(QVBoxLayout* column) {
-    column->addWidget(sectionCaption(QStringLiteral("PRIMARY COMPANY ACCOUNT DETAILS")));
+    column->addWidget(sectionHeading(QStringLiteral("PRIMARY COMPANY ACCOUNT DETAILS")));
     m_companyName =
         new FormField(QStringLiteral("configCompanyName"), QStringLiteral("Company / Shop Name"), {});
     m_phone = new FormField(QStringLiteral("configPhone"), QStringLiteral("Contact Phone Number"), {});
-    column->addLayout(sideBySide(m_companyName, m_phone));
+    column->addLayout(halves(m_companyName, m_phone, kFieldPairSpacing));
     m_address =
         new FormField(QStringLiteral("configAddress"), QStringLiteral("Registered Trade Address"), {});
     column->addWidget(m_address);
     m_email = new FormField(QStringLiteral("configEmail"), QStringLiteral("Corporate Email Address"), {});
     m_gstin = new FormField(QStringLiteral("configGstin"), QStringLiteral("Tax Registration ID / GSTIN"), {});
-    column->addLayout(sideBySide(m_email, m_gstin));
+    column->addLayout(halves(m_email, m_gstin, kFieldPairSpacing));
 }
 
 void CompanyTab::buildMarkupSection(QVBoxLayout* column) {
-    column->addWidget(sectionCaption(QStringLiteral("INVENTORY AUTOMATION & MARGIN RULES")));
+    column->addWidget(sectionHeading(QStringLiteral("INVENTORY AUTOMATION & MARGIN RULES")));
     auto* markupRow = new QHBoxLayout;
     markupRow->setSpacing(16);
     // Blank keeps the default markup; a typo is refused rather than stored as the default.

@@ -3,6 +3,7 @@
 
 #include "presentation/configuration/configuration_tab_parts.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
@@ -15,7 +16,7 @@ namespace configuration {
 
 MaintenanceTab::MaintenanceTab(QWidget* parent) : QWidget(parent) {
     QVBoxLayout* column = tabColumn(this);
-    column->addWidget(sectionCaption(QStringLiteral("SYSTEM MAINTENANCE OPERATIONS")));
+    column->addWidget(sectionHeading(QStringLiteral("SYSTEM MAINTENANCE OPERATIONS")));
     column->addWidget(buildWipeBox());
     column->addStretch(1);
 }

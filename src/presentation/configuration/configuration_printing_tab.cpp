@@ -5,6 +5,7 @@
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/marked_label.h"
+#include "presentation/widgets/page_chrome.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ constexpr int kFadeMs = 200;
 
 PrintingTab::PrintingTab(QWidget* parent) : QWidget(parent) {
     QVBoxLayout* column = tabColumn(this);
-    column->addWidget(sectionCaption(QStringLiteral("PRINTING & WORKFLOW AUTOMATION")));
+    column->addWidget(sectionHeading(QStringLiteral("PRINTING & WORKFLOW AUTOMATION")));
     m_printMode = new DropDown;
     m_printMode->setObjectName(QStringLiteral("configPrintMode"));
     m_printMode->addItem(QStringLiteral("Print to Screen (Interactive Popup Canvas)"), kPreviewMode);
@@ -32,8 +33,8 @@ PrintingTab::PrintingTab(QWidget* parent) : QWidget(parent) {
         applyPrintMode(true);
     });
     QWidget* printer = buildPrinterField();
-    column->addLayout(sideBySide(
-        labelledDropDown(QStringLiteral("Default Invoice Output Behavior"), m_printMode), printer));
+    column->addLayout(halves(labelledDropDown(QStringLiteral("Default Invoice Output Behavior"), m_printMode),
+                             printer, kFieldPairSpacing));
     column->addWidget(buildNote());
     column->addStretch(1);
     applyPrintMode(false);

@@ -2,11 +2,9 @@
 #include "presentation/configuration/configuration_tab_parts.h"
 
 #include "presentation/widgets/form_field.h"
-#include "presentation/widgets/style_roles.h"
 
 #include <QFontDatabase>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QFrame>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -19,26 +17,11 @@ QVBoxLayout* tabColumn(QWidget* tab) {
     return column;
 }
 
-QLabel* sectionCaption(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    setStyleRole(label, StyleRole::SectionHeading);
-    return label;
-}
-
 QFrame* sectionDivider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("color: #E6E8EC;"));
     return line;
-}
-
-QHBoxLayout* sideBySide(QWidget* left, QWidget* right) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(16);
-    row->addWidget(left, 1);
-    row->addWidget(right, 1);
-    return row;
 }
 
 void useMonospace(FormField* field) {

@@ -5,6 +5,7 @@
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/flow_layout.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
@@ -20,12 +21,6 @@ namespace dashboard {
 namespace {
 
 constexpr int kCardMaxHeight = 104;
-
-QLabel* sectionHeading(const QString& text) {
-    auto* label = new QLabel(text);
-    setStyleRole(label, StyleRole::SectionHeading);
-    return label;
-}
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "presentation/dashboard/dashboard_snapshot_cards.h"
 #include "presentation/dashboard/dashboard_update_check.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/page_scroll_area.h"
 #include "presentation/widgets/spinner.h"
@@ -26,12 +27,6 @@
 using dashboard::ScreenFactory;
 
 namespace {
-
-QLabel* sectionHeading(const QString& text) {
-    auto* label = new QLabel(text);
-    setStyleRole(label, StyleRole::SectionHeading);
-    return label;
-}
 
 QLabel* glyphLabel(Glyph glyph, const QColor& color, int size) {
     auto* label = new QLabel;

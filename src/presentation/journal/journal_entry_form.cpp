@@ -2,12 +2,12 @@
 #include "presentation/journal/journal_entry_form.h"
 
 #include "domain/voucher_rules.h"
-#include "presentation/widgets/voucher_chrome.h"
-#include "presentation/widgets/voucher_glyphs.h"
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/voucher_chrome.h"
+#include "presentation/widgets/voucher_glyphs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +17,9 @@
 
 namespace {
 
+// Between two fields side by side.
+constexpr int kPairSpacing = 14;
+
 QPushButton* sideButton(const QString& name, const QIcon& icon) {
     auto* button = new QPushButton(icon, QString());
     button->setObjectName(name);
@@ -24,14 +27,6 @@ QPushButton* sideButton(const QString& name, const QIcon& icon) {
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(48);
     return button;
-}
-
-QHBoxLayout* pair(QWidget* left, QWidget* right) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(14);
-    row->addWidget(left, 1);
-    row->addWidget(right, 1);
-    return row;
 }
 
 } // namespace
@@ -65,12 +60,12 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
     column->setSpacing(12);
     column->addWidget(
         captionLabel(QStringLiteral("journalMetadataCaption"), QStringLiteral("1. JOURNAL ENTRY METADATA")));
-    column->addLayout(pair(m_date, m_sequence));
+    column->addLayout(halves(m_date, m_sequence, kPairSpacing));
     column->addSpacing(8);
     column->addWidget(captionLabel(QStringLiteral("journalAllocationCaption"),
                                    QStringLiteral("2. DOUBLE ENTRY LEDGER ALLOCATION")));
-    column->addLayout(pair(m_debit, m_credit));
-    column->addLayout(pair(m_amount, m_narration));
+    column->addLayout(halves(m_debit, m_credit, kPairSpacing));
+    column->addLayout(halves(m_amount, m_narration, kPairSpacing));
     column->addSpacing(8);
     column->addWidget(m_save);
     column->addStretch(1);

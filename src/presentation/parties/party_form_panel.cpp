@@ -5,6 +5,7 @@
 #include "presentation/parties/party_type_card.h"
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/room_label.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -18,6 +19,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Between two fields side by side.
+constexpr int kPairSpacing = 12;
 
 const QString kRupeePrefix = QStringLiteral("₹ ");
 
@@ -35,21 +39,6 @@ const QString kUnmappedText = QStringLiteral(
 
 QString mappedText(int bills) {
     return QString::number(bills) + QStringLiteral(" historical invoices successfully breakdown mapped.");
-}
-
-QLabel* heading(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    setStyleRole(label, StyleRole::SectionHeading);
-    return label;
-}
-
-QHBoxLayout* pair(QWidget* left, QWidget* right) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    row->addWidget(left, 1);
-    row->addWidget(right, 1);
-    return row;
 }
 
 void repolish(QWidget* w) {
@@ -92,7 +81,7 @@ QWidget* PartyFormPanel::buildTypeSection() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     auto* top = new QHBoxLayout;
-    m_heading = heading(QString());
+    m_heading = sectionHeading(QString());
     m_heading->setObjectName(QStringLiteral("partyFormHeading"));
     m_modeTag = new QLabel(QStringLiteral("MODE: NEW ACCOUNT"));
     m_modeTag->setObjectName(QStringLiteral("partyModeTag"));
@@ -110,7 +99,7 @@ QWidget* PartyFormPanel::buildTypeSection() {
         partyTypeCard(parties::customerKind().type, QStringLiteral("Sales / Receivable"), PageGlyph::Person);
     m_supplierCard = partyTypeCard(parties::supplierKind().type, QStringLiteral("Purchase / Payable"),
                                    PageGlyph::Business);
-    auto* cards = pair(m_customerCard, m_supplierCard);
+    auto* cards = halves(m_customerCard, m_supplierCard, kPairSpacing);
     cards->setContentsMargins(0, 0, 0, 0);
     m_typeCards->setLayout(cards);
     m_typeDimmer = new QGraphicsOpacityEffect(m_typeCards);
@@ -124,7 +113,7 @@ QWidget* PartyFormPanel::buildIdentitySection() {
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 6, 0, 0);
     column->setSpacing(8);
-    column->addWidget(heading(QStringLiteral("2. IDENTITY & GEOGRAPHY DETAILS")));
+    column->addWidget(sectionHeading(QStringLiteral("2. IDENTITY & GEOGRAPHY DETAILS")));
     m_name = new DenseField(QStringLiteral("partyName"), QStringLiteral("Party / Business Legal Name *"), {},
                             nameCheck);
     m_name->typeInCapitals();
@@ -142,9 +131,9 @@ QWidget* PartyFormPanel::buildIdentitySection() {
     m_state->typeInCapitals();
     m_state->setText(parties::newPartyState(QVariant()));
     column->addWidget(m_name);
-    column->addLayout(pair(m_phone, m_gstin));
+    column->addLayout(halves(m_phone, m_gstin, kPairSpacing));
     column->addWidget(m_address);
-    column->addLayout(pair(m_email, m_state));
+    column->addLayout(halves(m_email, m_state, kPairSpacing));
     return section;
 }
 
@@ -153,7 +142,7 @@ QWidget* PartyFormPanel::buildFiscalSection() {
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 6, 0, 0);
     column->setSpacing(8);
-    column->addWidget(heading(QStringLiteral("3. FISCAL BALANCE CONTROL Head parameters")));
+    column->addWidget(sectionHeading(QStringLiteral("3. FISCAL BALANCE CONTROL Head parameters")));
     m_creditLimit = new DenseField(QStringLiteral("partyCreditLimit"), QStringLiteral("Credit Limit Policy"),
                                    kRupeePrefix, amountCheck);
     // The opening is journalled, so it also keeps to the company's decimals.
@@ -163,7 +152,7 @@ QWidget* PartyFormPanel::buildFiscalSection() {
     for (DenseField* amount : {m_creditLimit, m_opening})
         amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(m_opening, &DenseField::edited, this, &PartyFormPanel::openingEdited);
-    column->addLayout(pair(m_creditLimit, m_opening));
+    column->addLayout(halves(m_creditLimit, m_opening, kPairSpacing));
     return section;
 }
 

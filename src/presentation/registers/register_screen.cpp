@@ -78,9 +78,7 @@ RegisterScreen::RegisterScreen(const RegisterLook& look, QWidget* parent) : QWid
     m_toDate = now;
     m_fromDate = now.addSecs(-30LL * 24 * 3600);
     m_vouchers = new RegisterListModel(this);
-    connect(m_vouchers, &RegisterListModel::fetchFailed, this, [this](const QString& message) {
-        SnackBar::showMessage(this, QStringLiteral("Report load failed: ") + message, theme::kNoticeError);
-    });
+    connect(m_vouchers, &RegisterListModel::fetchFailed, this, &RegisterScreen::showLoadFailure);
 
     m_body = new QStackedWidget;
     auto* spinner = new Spinner(theme::kPrimary);
@@ -233,8 +231,7 @@ void RegisterScreen::loadRegistry() {
         m_vouchers->setCurrencyMark(m_currencySymbol);
     } catch (const std::exception& e) {
         // The spinner stays: the page shows no list it could not read.
-        SnackBar::showMessage(this, QStringLiteral("Report load failed: ") + errors::operatorText(e),
-                              theme::kNoticeError);
+        showLoadFailure(errors::operatorText(e));
         return;
     }
     setLoading(false);
@@ -249,8 +246,7 @@ void RegisterScreen::applyTimelineChronologicalRangeFilters() {
         m_vouchers->setPages(
             RegisterPages(m_look.direction, m_fromDate.date(), m_toDate.date(), *m_newestId));
     } catch (const std::exception& e) {
-        SnackBar::showMessage(this, QStringLiteral("Report load failed: ") + errors::operatorText(e),
-                              theme::kNoticeError);
+        showLoadFailure(errors::operatorText(e));
         return;
     }
     showListOrEmpty();
@@ -295,6 +291,10 @@ QVariantMap RegisterScreen::documentOf(const QVariantMap& row) {
     const QVariantMap document = RegisterStore(DatabaseHelper::instance().database())
                                      .registerDocument(row.value(QStringLiteral("id")).toLongLong());
     return document.isEmpty() ? row : document;
+}
+
+void RegisterScreen::showLoadFailure(const QString& message) {
+    SnackBar::showMessage(this, QStringLiteral("Report load failed: ") + message, theme::kNoticeError);
 }
 
 void RegisterScreen::showReprintError() {

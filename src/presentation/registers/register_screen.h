@@ -56,6 +56,8 @@ protected:
     bool printStoredDocument(qint64 documentId);
     // The snack bar of a failed reprint.
     void showReprintError();
+    // A read of the list that failed, as the snack says it.
+    void showLoadFailure(const QString& message);
     // The first show starts the load.
     void showEvent(QShowEvent* event) override;
     // Enter on the list's current row opens it, as a click does.

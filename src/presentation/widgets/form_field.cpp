@@ -68,9 +68,12 @@ QString FormField::text() const {
 }
 
 void FormField::setText(const QString& text) {
-    if (m_line)
+    if (m_line) {
         m_line->setText(text);
-    else
+        // A value put in the field (a stored name, say) reads from its start, as typed text would
+        // have begun; setText leaves the cursor, and so the view, at its end.
+        m_line->setCursorPosition(0);
+    } else
         m_multi->setPlainText(text);
 }
 

@@ -5,6 +5,7 @@
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/spinner.h"
+#include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFrame>
@@ -126,6 +127,20 @@ QLabel* plainTextLabel(const QString& name, const QString& text) {
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QLabel* sectionHeading(const QString& text) {
+    QLabel* label = plainTextLabel(QString(), text);
+    setStyleRole(label, StyleRole::SectionHeading);
+    return label;
+}
+
+QHBoxLayout* halves(QWidget* left, QWidget* right, int spacing) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    row->addWidget(left, 1);
+    row->addWidget(right, 1);
+    return row;
 }
 
 QLabel* noteLabel(const QString& name, const QString& text) {

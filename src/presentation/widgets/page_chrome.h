@@ -45,6 +45,11 @@ QLabel* plainTextLabel(const QString& name, const QString& text);
 // Such a label as a note in muted italics: a prompt, or what an empty list says.
 QLabel* noteLabel(const QString& name, const QString& text);
 
+// A heading over a section of a page or a form, in plain text.
+QLabel* sectionHeading(const QString& text);
+// Two fields or cards side by side, each half of the row, `spacing` apart.
+QHBoxLayout* halves(QWidget* left, QWidget* right, int spacing);
+
 // A small bold caption over a part of a pane or a form.
 QLabel* captionLabel(const QString& name, const QString& text);
 

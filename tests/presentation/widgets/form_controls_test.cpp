@@ -2,10 +2,12 @@
 // row white on the primary colour, a long entry does not widen the field, and text areas scroll
 // with the thin bars.
 #include "presentation/widgets/drop_down.h"
+#include "presentation/widgets/form_field.h"
 #include "presentation/widgets/theme.h"
 #include "support/ui/screen_driver.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -58,6 +60,16 @@ TEST(FormControlsTest, ALongEntryDoesNotWidenTheField) {
     combo.addItem(QString(QStringLiteral("A very long currency name ")).repeated(8));
     EXPECT_LT(combo.minimumSizeHint().width(), 240);
     EXPECT_LT(combo.sizeHint().width(), 240);
+}
+
+TEST(FormControlsTest, AValueLongerThanTheFieldShowsItsStart) {
+    FormField field(QStringLiteral("name"), QStringLiteral("Company / Shop Name"), {});
+    field.resize(200, field.sizeHint().height());
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    field.setText(QStringLiteral("SRI LAKSHMI VENKATESWARA TRADING COMPANY OF MADURAI"));
+    EXPECT_EQ(field.lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(field.text(), "SRI LAKSHMI VENKATESWARA TRADING COMPANY OF MADURAI");
 }
 
 TEST(FormControlsTest, TextAreasScrollWithTheThinBars) {
