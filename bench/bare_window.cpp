@@ -1,5 +1,6 @@
-// The bare Qt Widgets program the start rows are measured beside: one window with one label,
-// shown, its first paint watched as the screen probe watches the dashboard's.
+// The bare Qt Widgets program the start rows are measured beside: one window with one label (with
+// --program-size at the size the screen probe opens the program's window), shown, its first paint
+// watched as the screen probe watches the dashboard's.
 // Prints "painted_at_ms <monotonic ms> rss_mib <MiB>" and exits 0.
 #include "probe_application.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     bench::ProbeApplication app(argc, argv);
     QLabel label(QStringLiteral("Velquor"));
     app.watch([&label](QWidget* w) { return w == &label; });
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--program-size") == 0)
+            label.resize(bench::kProbeWindowSize);
     label.show();
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, &app, [&] {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSize>
 
 #include <functional>
 #include <optional>
@@ -14,6 +15,10 @@ namespace bench {
 
 // Notes when the outermost event that painted a watched widget has been handled: the paint of
 // one widget is part of one pass over the window, which ends with that event.
+// The size every probe opens its window at, the program's and the bare one's alike: painting a
+// window's first screenful costs by its area.
+inline constexpr QSize kProbeWindowSize{1920, 1080};
+
 class ProbeApplication final : public QApplication {
 public:
     using QApplication::QApplication;

@@ -15,13 +15,13 @@
 #include "data/database_helper.h"
 #include "platform/book_guard.h"
 #include "platform/platform.h"
-#include "update/update_settings.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/ledgers/general_ledger_screen.h"
 #include "presentation/shell/velquor_app.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/dialog_hook.h"
 #include "presentation/widgets/navigator.h"
+#include "update/update_settings.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
         sqlite3_close(ready);
         VelquorApp::configure(app);
         VelquorApp window;
-        window.resize(1920, 1080);
+        window.resize(bench::kProbeWindowSize);
         window.show();
         if (screen == bench::kProbeDashboard) {
             waitFor([&] { return app.paintedMs().has_value(); }, "the dashboard's paint");

@@ -1,8 +1,8 @@
 // The start of the program in fresh processes, each run by turns with a bare Qt Widgets program
-// (one window, one label) so that whatever else the machine is doing weighs on both alike: start
-// to the dashboard's first paint, the memory resident at that paint, and the trial balance as one
-// whole process (start, open the book, compute) beside the statement's own time and the bare
-// start. A row takes the median of its processes.
+// (one window of the same size, one label) so that whatever else the machine is doing weighs on both alike:
+// start to the dashboard's first paint, the memory resident at that paint, and the trial balance as one whole
+// process (start, open the book, compute) beside the statement's own time and the bare start. A row takes the
+// median of its processes.
 #include "bare_statement.h"
 #include "bench_context.h"
 #include "bench_timing.h"
@@ -71,9 +71,13 @@ struct BareStart {
     double residentMiB = 0.0;
 };
 
-BareStart runBareWindow() {
+// `programSize`: the window at the size the program's is opened at, whose first paint costs by its
+// area; else as small as its label.
+BareStart runBareWindow(bool programSize) {
     double started = 0.0;
-    const Printed p = runChild(QStringLiteral("quenlo_bare_window"), {}, &started);
+    const Printed p =
+        runChild(QStringLiteral("quenlo_bare_window"),
+                 programSize ? QStringList{QStringLiteral("--program-size")} : QStringList{}, &started);
     return {p.number(QStringLiteral("painted_at_ms")) - started, p.number(QStringLiteral("rss_mib"))};
 }
 
@@ -116,7 +120,7 @@ void timeStart(benchmark::State& state, const QString& now) {
     StartMemory& memory = startMemory();
     memory = {};
     timeTurns(state, QStringLiteral("start"), [&memory, now](const QString& folder) {
-        const BareStart b = runBareWindow();
+        const BareStart b = runBareWindow(true);
         double started = 0.0;
         const Printed p = runChild(QStringLiteral("quenlo_screen_probe"),
                                    {QStringLiteral("--data=") + folder, QStringLiteral("--now=") + now,
@@ -144,7 +148,8 @@ void reportMemory(benchmark::State& state) {
 void timeTrialBalance(benchmark::State& state) {
     BareStatement query(book().handle(), FinancialStatementsStore::accountFluxSql());
     timeTurns(state, QStringLiteral("trial"), [&query](const QString& folder) {
-        const BareStart b = runBareWindow();
+        // The trial balance opens no window: its bare start is the small window's.
+        const BareStart b = runBareWindow(false);
         double started = 0.0;
         const Printed p = runChild(QStringLiteral("quenlo_trial_balance_probe"),
                                    {QStringLiteral("--data=") + folder}, &started);
@@ -159,13 +164,18 @@ void timeTrialBalance(benchmark::State& state) {
 
 void registerStartBenchmarks(const BenchContext& ctx) {
     const QString now = QDateTime(ctx.yearEnd, QTime(18, 0)).toString(Qt::ISODateWithMs);
-    describe({kStartRow, 0.0, "  floor: a bare Qt Widgets window with one label, start to painted", 2.0});
+    describe(
+        {kStartRow, 0.0,
+         "  floor: a bare Qt Widgets window with one label, at the program's window size, start to painted",
+         2.0});
     benchmark::RegisterBenchmark(kStartRow.c_str(), [now](benchmark::State& state) { timeStart(state, now); })
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(kProcesses);
     describe({kMemoryRow, 0.0,
-              "  floor: twice the bare window's resident memory plus the book's page cache (MiB)", 1.0});
+              "  floor: twice the bare window's (at the program's size) resident memory plus the book's page "
+              "cache (MiB)",
+              1.0});
     benchmark::RegisterBenchmark(kMemoryRow.c_str(), reportMemory)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()

@@ -232,7 +232,8 @@ BookGuard::Start BookGuard::claim(int deadlineMs) {
 }
 
 BookGuard::Answer BookGuard::ask(qint64 deadlineMs, const QElapsedTimer& clock) const {
-    if (m_socketPath.isEmpty())
+    // No socket under the name: nobody listens, and no connection need be tried.
+    if (m_socketPath.isEmpty() || !QFileInfo::exists(m_socketPath))
         return Answer::NoOne;
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);

@@ -62,11 +62,28 @@ QString familyOrThrow(const Registration& r, const char* what) {
     return r.family;
 }
 
+// Whether the system's font configuration already offers DejaVu Sans in the four faces, as it does
+// where fonts-dejavu-core and fonts-dejavu-extra are installed: then the screens need no files
+// registered at start, which would have the font database read anew. The documents still
+// register their files (documentFontFamily), so that they never paint with what the system
+// happens to offer.
+bool systemHasTheFourFaces() {
+    const QStringList styles = QFontDatabase::styles(QStringLiteral("DejaVu Sans"));
+    for (const char* face : {"Book", "Bold", "Oblique", "Bold Oblique"})
+        if (!styles.contains(QLatin1String(face)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 QString registerApplicationFonts() {
-    const Registration& r = registration();
-    const QString family = r.family.isEmpty() ? QStringLiteral("DejaVu Sans") : r.family;
+    QString family = QStringLiteral("DejaVu Sans");
+    if (!systemHasTheFourFaces()) {
+        const Registration& r = registration();
+        if (!r.family.isEmpty())
+            family = r.family;
+    }
     QFont f(family);
     f.setPointSize(10);
     QGuiApplication::setFont(f);

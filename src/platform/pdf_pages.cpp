@@ -1,10 +1,8 @@
-// Loads the page renderer's module once, from the program's folder (or the folder the tests name),
-// and keeps it loaded for the life of the process: every page object it made points into it.
+// Loads the page renderer's module once, from the program's folder (or the folder the tests name);
+// it stays loaded for the life of the process: every page object it made points into it.
 #include "platform/pdf_pages.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "platform/modules.h"
 
 #include <stdexcept>
 
@@ -21,22 +19,12 @@ OpenPdfPagesEntry loadEntry() {
     static OpenPdfPagesEntry entry = nullptr;
     if (entry)
         return entry;
-    QStringList folders{QCoreApplication::applicationDirPath()};
-    if (!extraFolder().isEmpty())
-        folders.append(extraFolder());
-    // A QLibrary going does not unload its library: the module stays to the end of the process.
-    static QLibrary module;
     QString why;
-    for (const QString& folder : folders) {
-        module.setFileName(QDir(folder).filePath(QString::fromLatin1(kPdfPagesModule)));
-        if (module.load()) {
-            entry = reinterpret_cast<OpenPdfPagesEntry>(module.resolve(kPdfPagesEntry));
-            if (entry)
-                return entry;
-        }
-        why = module.errorString();
-    }
-    throw std::runtime_error("the PDF page renderer cannot be loaded: " + why.toStdString());
+    entry = reinterpret_cast<OpenPdfPagesEntry>(
+        moduleEntry(kPdfPagesModule, kPdfPagesEntry, extraFolder(), &why));
+    if (!entry)
+        throw std::runtime_error("the PDF page renderer cannot be loaded: " + why.toStdString());
+    return entry;
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // under the program reads short instead of faulting a mapping.
 #include "update/package_file.h"
 
-#include <QFile>
+#include "update/update_codecs.h"
 
-#include <sodium.h>
+#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -88,30 +88,13 @@ QString PackageFile::take() {
 }
 
 QByteArray PackageFile::digest(QString* fault) const {
-    if (sodium_init() < 0) {
-        *fault = QStringLiteral("The package cannot be read: libsodium cannot start");
+    QString why;
+    const UpdateCodecs* codecs = updateCodecs(&why);
+    if (!codecs) {
+        *fault = QStringLiteral("The package cannot be read: its checker cannot be loaded: ") + why;
         return {};
     }
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
-    unsigned char buffer[64 * 1024];
-    off_t offset = 0;
-    for (;;) {
-        const ssize_t n = ::pread(m_fd, buffer, sizeof buffer, offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *fault = QStringLiteral("The package cannot be read: ") + systemError();
-            return {};
-        }
-        if (n == 0)
-            break;
-        crypto_generichash_update(&state, buffer, size_t(n));
-        offset += n;
-    }
-    QByteArray out(crypto_generichash_BYTES, '\0');
-    crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(out.data()), size_t(out.size()));
-    return out;
+    return codecs->digest(m_fd, fault);
 }
 
 QString PackageFile::changeFault() const {

@@ -6,6 +6,7 @@
 
 #include "data/database_helper/query_sql.h"
 #include "data/sqlite/statement.h"
+#include "data/stores/dashboard_store.h"
 #include "data/stores/general_ledger_store.h"
 
 #include <QFile>
@@ -24,6 +25,7 @@ const QStringList kIndexes = {
     "idx_inventory_vouchers_register",
     "idx_party_outstanding_ledger_party",
     "idx_party_outstanding_ledger_voucher",
+    "idx_products_stock",
     "idx_voucher_headers_date",
     "idx_voucher_lines_account",
     "idx_voucher_lines_header",
@@ -152,6 +154,11 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          {"OUTWARD", from, until},
          kOneDirectionWithParty},
         {"reprice", kReprice, {20.0}, "SCAN products"},
+        // The dashboard's list at every start reads the few products at or below the level.
+        {"low stock",
+         DashboardStore::lowStockSql(),
+         {5.0},
+         "SEARCH products USING INDEX idx_products_stock (stock_quantity<?) / USE TEMP B-TREE FOR ORDER BY"},
         {"register page",
          kRegisterPage,
          {"OUTWARD", 100, "2026-04-01", "2026-04-30", 200},

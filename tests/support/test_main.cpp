@@ -18,6 +18,7 @@ using TestApplication = QGuiApplication;
 #include "documents/pdf_invoice_helper.h"
 #include "domain/a4_print_adapter.h"
 #include "platform/http.h"
+#include "update/update_codecs.h"
 
 #include <QTest>
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     TestApplication::setApplicationName(QStringLiteral("Velquor"));
     TestApplication app(argc, argv);
+    platform::setUpdateCodecsFolder(QStringLiteral(QUENLO_MODULE_DIR));
     // As in the program, the print services hand their documents to the data store's A4 writer.
     setA4Writer(&PdfInvoiceHelper::generateAndPrintA4Invoice);
 #ifdef QUENLO_TEST_WIDGETS
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
     // for a person: each takes the answer a test queued, or is dismissed.
     VelquorApp::configureLook(app);
     dialog_hooks::setAnswering(true);
-    platform::setPdfModuleFolder(QStringLiteral(QUENLO_PDF_MODULE_DIR));
+    platform::setPdfModuleFolder(QStringLiteral(QUENLO_MODULE_DIR));
     // Every dashboard checks for an update when it is built: in the screens' tests that check goes
     // to a loopback port answering 404, never to the network.
     testing_support::LoopbackHttpServer silentUpdates;

@@ -53,6 +53,9 @@ const QList<IndexSpec>& indexSpecs() {
         // The register rows filed under a voucher number, first by id (the outstanding statement
         // looks one up per journal line of the party).
         {"idx_party_outstanding_ledger_voucher", "party_outstanding_ledger", {"voucher_number"}},
+        // The dashboard's low-stock list at every start: the few products at or below the level,
+        // without reading the whole product table.
+        {"idx_products_stock", "products", {"stock_quantity"}},
     };
     return specs;
 }

@@ -1,6 +1,6 @@
 // The dashboard's statements, written for indexes: today's sales for one on
 // inventory_vouchers(voucher_direction, voucher_date); the balances are a pass over the small chart
-// of accounts; the product scan is a single pass over the products.
+// of accounts; the low-stock list reads the products index on stock_quantity.
 #include "data/stores/dashboard_store.h"
 
 #include "data/books/codes.h"
@@ -41,8 +41,14 @@ double DashboardStore::accountTypeBalance(const QString& accountType) {
         {accountType});
 }
 
+const QString& DashboardStore::lowStockSql() {
+    // stock_quantity is NOT NULL, so the level is compared with the column itself, which its
+    // index serves.
+    static const QString sql =
+        QStringLiteral("SELECT * FROM products WHERE stock_quantity <= ? ORDER BY name ASC");
+    return sql;
+}
+
 sqlite::RowSet DashboardStore::lowStockProducts(double level) {
-    return m_db.rawQuery(
-        QStringLiteral("SELECT * FROM products WHERE COALESCE(stock_quantity, 0) <= ? ORDER BY name ASC"),
-        {level});
+    return m_db.rawQuery(lowStockSql(), {level});
 }

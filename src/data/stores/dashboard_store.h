@@ -16,8 +16,10 @@ public:
     double cashAndBankBalance();
     // The summed balances of the accounts of one type ("CUSTOMER", "SUPPLIER"), sign kept.
     double accountTypeBalance(const QString& accountType);
-    // Every product with `level` or fewer on hand (a missing stock counts as none), by name.
+    // Every product with `level` or fewer on hand, by name.
     sqlite::RowSet lowStockProducts(double level);
+    // Its statement, with the level as its one argument.
+    static const QString& lowStockSql();
 
 private:
     sqlite::Database& m_db;

@@ -29,14 +29,14 @@ LauncherPanel::LauncherPanel(QWidget* parent) : QWidget(parent) {
     auto* stationsColumn = new QVBoxLayout(this);
     stationsColumn->setContentsMargins(0, 0, 4, 0);
     stationsColumn->setSpacing(10);
-    stationsColumn->addWidget(sectionHeading(QStringLiteral("DAILY BUSINESS STATIONS")));
+    stationsColumn->addWidget(sectionHeading(QStringLiteral("DAILY BUSINESS STATIONS"), this));
     stationsColumn->addWidget(buildLauncherGrid(), 1);
     stationsColumn->addWidget(buildAdvancedSection());
     stationsColumn->addStretch(0);
 }
 
 QWidget* LauncherPanel::buildLauncherGrid() {
-    auto* grid = new QWidget;
+    auto* grid = new QWidget(this);
     grid->setObjectName(QStringLiteral("launcherGrid"));
     auto* layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -45,7 +45,8 @@ QWidget* LauncherPanel::buildLauncherGrid() {
     const QList<dashboard::LauncherCardSpec>& cards = dashboard::launcherCards();
     for (int i = 0; i < cards.size(); ++i) {
         const dashboard::LauncherCardSpec& spec = cards.at(i);
-        QWidget* card = buildModuleLauncherCard(spec.color, spec.open, spec.glyph, spec.subtitle, spec.title);
+        QWidget* card =
+            buildModuleLauncherCard(grid, spec.color, spec.open, spec.glyph, spec.subtitle, spec.title);
         layout->addWidget(card, i / dashboard::kLauncherColumns, i % dashboard::kLauncherColumns);
         // The dashboard has no field to type into: it opens with the first station ready for Enter.
         if (i == 0)
@@ -61,9 +62,9 @@ QWidget* LauncherPanel::buildLauncherGrid() {
     return grid;
 }
 
-QWidget* LauncherPanel::buildModuleLauncherCard(const QColor& color, ScreenFactory open, Glyph glyph,
-                                                const QString& subtitle, const QString& title) {
-    auto* card = new ClickableCard;
+QWidget* LauncherPanel::buildModuleLauncherCard(QWidget* parent, const QColor& color, ScreenFactory open,
+                                                Glyph glyph, const QString& subtitle, const QString& title) {
+    auto* card = new ClickableCard(parent);
     card->setObjectName(QStringLiteral("launcherCard"));
     setStyleRole(card, StyleRole::ActionCard);
     card->setProperty("launcherTitle", title);
@@ -75,14 +76,14 @@ QWidget* LauncherPanel::buildModuleLauncherCard(const QColor& color, ScreenFacto
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 8, 8, 8);
     row->setSpacing(10);
-    row->addWidget(new TintedGlyph(glyph, color, 38, TintedGlyph::Shape::RoundedSquare));
+    row->addWidget(new TintedGlyph(glyph, color, 38, TintedGlyph::Shape::RoundedSquare, card));
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* titleLabel = new ElidedLabel(title);
+    auto* titleLabel = new ElidedLabel(title, card);
     titleLabel->setObjectName(QStringLiteral("launcherCardTitle"));
     setStyleRole(titleLabel, StyleRole::ActionCardTitle);
-    auto* subtitleLabel = new ElidedLabel(subtitle);
+    auto* subtitleLabel = new ElidedLabel(subtitle, card);
     subtitleLabel->setObjectName(QStringLiteral("launcherCardSubtitle"));
     setStyleRole(subtitleLabel, StyleRole::ActionCardSubtitle);
     texts->addStretch(1);
@@ -91,7 +92,7 @@ QWidget* LauncherPanel::buildModuleLauncherCard(const QColor& color, ScreenFacto
     texts->addStretch(1);
     row->addLayout(texts, 1);
 
-    auto* chevron = new QLabel;
+    auto* chevron = new QLabel(card);
     chevron->setPixmap(glyphPixmap(Glyph::ChevronRight, theme::kChevron, 16));
     row->addWidget(chevron);
     connect(card, &ClickableCard::clicked, this, [this, open] { Q_EMIT launchRequested(open); });
@@ -99,13 +100,13 @@ QWidget* LauncherPanel::buildModuleLauncherCard(const QColor& color, ScreenFacto
 }
 
 QWidget* LauncherPanel::buildAdvancedSection() {
-    auto* section = new QFrame;
+    auto* section = new QFrame(this);
     section->setObjectName(QStringLiteral("advancedSection"));
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_advancedToggle = new QToolButton;
+    m_advancedToggle = new QToolButton(section);
     m_advancedToggle->setObjectName(QStringLiteral("advancedSectionToggle"));
     m_advancedToggle->setText(QStringLiteral("ADVANCED REPORTS AND CONFIGURATION"));
     m_advancedToggle->setCheckable(true);
@@ -115,13 +116,13 @@ QWidget* LauncherPanel::buildAdvancedSection() {
     connect(m_advancedToggle, &QToolButton::toggled, this, &LauncherPanel::setAdvancedExpanded);
     column->addWidget(m_advancedToggle);
 
-    m_advancedBody = new QWidget;
+    m_advancedBody = new QWidget(section);
     m_advancedBody->setObjectName(QStringLiteral("advancedSectionBody"));
     auto* chips = new FlowLayout(m_advancedBody, 8);
     chips->setContentsMargins(14, 4, 14, 14);
-    chips->addWidget(buildExitLauncher());
+    chips->addWidget(buildExitLauncher(m_advancedBody));
     for (const dashboard::LauncherChipSpec& spec : dashboard::launcherChips())
-        chips->addWidget(buildMiniLauncher(spec.open, spec.glyph, spec.label));
+        chips->addWidget(buildMiniLauncher(m_advancedBody, spec.open, spec.glyph, spec.label));
     // The chips keep their room while collapsed, so opening or closing the section never moves
     // the launcher grid under a pointer that has not moved.
     QSizePolicy bodyPolicy = m_advancedBody->sizePolicy();
@@ -132,8 +133,9 @@ QWidget* LauncherPanel::buildAdvancedSection() {
     return section;
 }
 
-QWidget* LauncherPanel::buildMiniLauncher(ScreenFactory open, Glyph glyph, const QString& label) {
-    auto* chip = new QPushButton(glyphIcon(glyph, theme::kNavy, 16), label);
+QWidget* LauncherPanel::buildMiniLauncher(QWidget* parent, ScreenFactory open, Glyph glyph,
+                                          const QString& label) {
+    auto* chip = new QPushButton(glyphIcon(glyph, theme::kNavy, 16), label, parent);
     chip->setObjectName(QStringLiteral("launcherChip"));
     setStyleRole(chip, StyleRole::Chip);
     chip->setIconSize({16, 16});
@@ -142,9 +144,9 @@ QWidget* LauncherPanel::buildMiniLauncher(ScreenFactory open, Glyph glyph, const
     return chip;
 }
 
-QWidget* LauncherPanel::buildExitLauncher() {
-    auto* chip =
-        new QPushButton(glyphIcon(Glyph::Power, theme::kDanger, 16), QStringLiteral("Exit Application"));
+QWidget* LauncherPanel::buildExitLauncher(QWidget* parent) {
+    auto* chip = new QPushButton(glyphIcon(Glyph::Power, theme::kDanger, 16),
+                                 QStringLiteral("Exit Application"), parent);
     chip->setObjectName(QStringLiteral("exitApplicationChip"));
     setStyleRole(chip, StyleRole::DangerChip);
     chip->setIconSize({16, 16});

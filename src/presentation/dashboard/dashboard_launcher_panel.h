@@ -24,12 +24,13 @@ Q_SIGNALS:
     void exitRequested();
 
 private:
+    // Each part is made inside `parent`, which is already in place.
     QWidget* buildLauncherGrid();
-    QWidget* buildModuleLauncherCard(const QColor& color, ScreenFactory open, Glyph glyph,
+    QWidget* buildModuleLauncherCard(QWidget* parent, const QColor& color, ScreenFactory open, Glyph glyph,
                                      const QString& subtitle, const QString& title);
     QWidget* buildAdvancedSection();
-    QWidget* buildMiniLauncher(ScreenFactory open, Glyph glyph, const QString& label);
-    QWidget* buildExitLauncher();
+    QWidget* buildMiniLauncher(QWidget* parent, ScreenFactory open, Glyph glyph, const QString& label);
+    QWidget* buildExitLauncher(QWidget* parent);
 
     QWidget* m_firstCard = nullptr;
     QToolButton* m_advancedToggle = nullptr;

@@ -125,22 +125,23 @@ QSize LowStockDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 }
 
 LowStockPanel::LowStockPanel(QWidget* parent)
-    : QFrame(parent), m_model(new LowStockModel(this)), m_badge(new QLabel(QStringLiteral("0"))),
-      m_body(new QStackedWidget), m_list(new QListView),
-      m_healthy(new QLabel(QStringLiteral("✓ All inventory stocks are healthy."))) {
+    : QFrame(parent), m_model(new LowStockModel(this)), m_badge(nullptr), m_body(new QStackedWidget(this)),
+      m_list(new QListView(m_body)),
+      m_healthy(new QLabel(QStringLiteral("✓ All inventory stocks are healthy."), m_body)) {
     setObjectName(QStringLiteral("lowStockPanel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* header = new QFrame;
+    auto* header = new QFrame(this);
     header->setObjectName(QStringLiteral("lowStockHeader"));
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(16, 12, 14, 12);
     headerLayout->setSpacing(10);
-    auto* warning = new QLabel;
+    m_badge = new QLabel(QStringLiteral("0"), header);
+    auto* warning = new QLabel(header);
     warning->setPixmap(glyphPixmap(Glyph::Warning, theme::kAmber, 20));
-    auto* title = new QLabel(QStringLiteral("LOW STOCK WARNINGS"));
+    auto* title = new QLabel(QStringLiteral("LOW STOCK WARNINGS"), header);
     title->setObjectName(QStringLiteral("lowStockTitle"));
     m_badge->setObjectName(QStringLiteral("lowStockBadge"));
     m_badge->setAlignment(Qt::AlignCenter);

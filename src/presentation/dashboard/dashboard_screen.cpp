@@ -28,8 +28,8 @@ using dashboard::ScreenFactory;
 
 namespace {
 
-QLabel* glyphLabel(Glyph glyph, const QColor& color, int size) {
-    auto* label = new QLabel;
+QLabel* glyphLabel(Glyph glyph, const QColor& color, int size, QWidget* parent) {
+    auto* label = new QLabel(parent);
     label->setPixmap(glyphPixmap(glyph, color, size));
     label->setFixedSize(size, size);
     return label;
@@ -37,6 +37,8 @@ QLabel* glyphLabel(Glyph glyph, const QColor& color, int size) {
 
 } // namespace
 
+// Each part is made inside its final parent, top down: a finished part placed into another would
+// have the style sheet applied again over all that it holds.
 DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("dashboardScreen"));
     setAttribute(Qt::WA_StyledBackground);
@@ -57,8 +59,8 @@ bool DashboardScreen::isCheckingForUpdate() const {
 }
 
 QWidget* DashboardScreen::buildTitleBar() {
-    auto* header = new PageHeader(QStringLiteral("Velquor - Finance and Inventory Management System"));
-    header->addLeading(glyphLabel(Glyph::Storefront, theme::kAmber, 26));
+    auto* header = new PageHeader(QStringLiteral("Velquor - Finance and Inventory Management System"), this);
+    header->addLeading(glyphLabel(Glyph::Storefront, theme::kAmber, 26, header));
     QPushButton* refresh =
         header->addAction(QStringLiteral("dashboardRefreshButton"),
                           glyphIcon(Glyph::Refresh, theme::kWhite, 18), QStringLiteral("REFRESH"));
@@ -71,12 +73,12 @@ QWidget* DashboardScreen::buildTitleBar() {
 }
 
 QWidget* DashboardScreen::buildBody() {
-    m_body = new QStackedWidget;
+    m_body = new QStackedWidget(this);
     m_body->setObjectName(QStringLiteral("dashboardBody"));
-    m_spinnerPage = new QWidget;
+    m_spinnerPage = new QWidget(m_body);
     m_spinnerPage->setObjectName(QStringLiteral("dashboardSpinnerPage"));
     auto* spinnerLayout = new QVBoxLayout(m_spinnerPage);
-    auto* spinner = new Spinner(theme::kNavy);
+    auto* spinner = new Spinner(theme::kNavy, m_spinnerPage);
     spinner->setObjectName(QStringLiteral("dashboardSpinner"));
     spinnerLayout->addWidget(spinner, 0, Qt::AlignCenter);
     m_contentPage = buildContent();
@@ -87,28 +89,29 @@ QWidget* DashboardScreen::buildBody() {
 }
 
 QWidget* DashboardScreen::buildContent() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(m_body);
     page->setObjectName(QStringLiteral("dashboardContent"));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(20, 14, 20, 16);
     column->setSpacing(10);
 
-    column->addWidget(sectionHeading(QStringLiteral("TODAY'S BUSINESS SNAPSHOT")));
-    m_snapshotCards = new dashboard::SnapshotCards(m_snapshot.money);
+    column->addWidget(sectionHeading(QStringLiteral("TODAY'S BUSINESS SNAPSHOT"), page));
+    m_snapshotCards = new dashboard::SnapshotCards(m_snapshot.money, page);
     column->addWidget(m_snapshotCards);
 
     auto* lower = new QHBoxLayout;
     lower->setSpacing(16);
-    m_launchers = new dashboard::LauncherPanel;
+    // Expanded, the chips may need more height than a small window has.
+    auto* scroll = new PageScrollArea(nullptr, page);
+    scroll->setObjectName(QStringLiteral("dashboardStationsScroll"));
+    m_launchers = new dashboard::LauncherPanel(scroll->viewport());
+    scroll->setContent(m_launchers);
     connect(m_launchers, &dashboard::LauncherPanel::launchRequested, this, &DashboardScreen::launch);
     connect(m_launchers, &dashboard::LauncherPanel::exitRequested, this, &DashboardScreen::exitApplication);
     // The dashboard has no field to type into: it opens with the first station ready for Enter.
     setFocusProxy(m_launchers->firstCard());
-    // Expanded, the chips may need more height than a small window has.
-    auto* scroll = new PageScrollArea(m_launchers);
-    scroll->setObjectName(QStringLiteral("dashboardStationsScroll"));
 
-    m_lowStockPanel = new dashboard::LowStockPanel;
+    m_lowStockPanel = new dashboard::LowStockPanel(page);
     lower->addWidget(scroll, 7);
     lower->addWidget(m_lowStockPanel, 3);
     column->addLayout(lower, 1);
@@ -116,15 +119,15 @@ QWidget* DashboardScreen::buildContent() {
 }
 
 QWidget* DashboardScreen::buildFooter() {
-    auto* footer = new QFrame;
+    auto* footer = new QFrame(this);
     footer->setObjectName(QStringLiteral("dashboardFooter"));
     footer->setFixedHeight(26);
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(12, 0, 14, 0);
     row->setSpacing(6);
     row->addStretch(1);
-    row->addWidget(glyphLabel(Glyph::Terminal, theme::kMutedText, 14));
-    auto* build = new QLabel(QStringLiteral("Build: v") + m_appVersion);
+    row->addWidget(glyphLabel(Glyph::Terminal, theme::kMutedText, 14, footer));
+    auto* build = new QLabel(QStringLiteral("Build: v") + m_appVersion, footer);
     build->setObjectName(QStringLiteral("dashboardBuildLabel"));
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setStyleHint(QFont::Monospace);

@@ -37,7 +37,7 @@ SnapshotCards::SnapshotCards(const money::Format& money, QWidget* parent) : QWid
 
 QWidget* SnapshotCards::buildSummaryScorecard(const QColor& color, Glyph glyph, const QString& caption,
                                               const QString& title, const QString& name) {
-    auto* card = new TintedCard(color);
+    auto* card = new TintedCard(color, this);
     card->setObjectName(QStringLiteral("snapshotCard_") + name);
     card->setMinimumHeight(96);
     // In a small window the title and caption are cut; the card still says them in full.
@@ -48,19 +48,19 @@ QWidget* SnapshotCards::buildSummaryScorecard(const QColor& color, Glyph glyph, 
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* titleLabel = new ElidedLabel(title);
+    auto* titleLabel = new ElidedLabel(title, card);
     setStyleRole(titleLabel, StyleRole::FigureTitle);
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
-    auto* value = new FitLabel(money::text(0.0, m_money));
+    auto* value = new FitLabel(money::text(0.0, m_money), card);
     value->setObjectName(QStringLiteral("snapshotValue_") + name);
     setStyleRole(value, StyleRole::FigureValue);
-    auto* captionLabel = new ElidedLabel(caption);
+    auto* captionLabel = new ElidedLabel(caption, card);
     setStyleRole(captionLabel, StyleRole::FigureCaption);
     texts->addWidget(titleLabel);
     texts->addWidget(value);
     texts->addWidget(captionLabel);
     row->addLayout(texts, 1);
-    row->addWidget(new TintedGlyph(glyph, color, 48, TintedGlyph::Shape::Circle), 0, Qt::AlignVCenter);
+    row->addWidget(new TintedGlyph(glyph, color, 48, TintedGlyph::Shape::Circle, card), 0, Qt::AlignVCenter);
 
     if (name == QLatin1String("todaySales"))
         m_todaySalesValue = value;

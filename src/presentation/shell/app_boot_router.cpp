@@ -18,39 +18,14 @@
 AppBootRouter::AppBootRouter(QWidget* parent) : QWidget(parent), m_stack(new QStackedLayout(this)) {
     setObjectName(QStringLiteral("appBootRouter"));
 
-    m_bootPage = new QWidget;
+    m_bootPage = new QWidget(this);
     m_bootPage->setObjectName(QStringLiteral("bootPage"));
     m_bootPage->setAttribute(Qt::WA_StyledBackground);
     auto* bootLayout = new QVBoxLayout(m_bootPage);
-    auto* spinner = new Spinner(theme::kWhite);
+    auto* spinner = new Spinner(theme::kWhite, m_bootPage);
     spinner->setObjectName(QStringLiteral("bootSpinner"));
     bootLayout->addWidget(spinner, 0, Qt::AlignCenter);
     m_stack->addWidget(m_bootPage);
-
-    m_errorPage = new QWidget;
-    m_errorPage->setObjectName(QStringLiteral("bootErrorPage"));
-    m_errorPage->setAttribute(Qt::WA_StyledBackground);
-    auto* errorLayout = new QVBoxLayout(m_errorPage);
-    errorLayout->addStretch();
-    auto* heading = new QLabel(tr("The company data could not be opened."));
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: 600;"));
-    m_errorText = new QLabel;
-    m_errorText->setObjectName(QStringLiteral("bootErrorText"));
-    m_errorText->setTextFormat(Qt::PlainText);
-    m_errorText->setWordWrap(true);
-    m_errorText->setAlignment(Qt::AlignCenter);
-    auto* retry = new QPushButton(tr("Retry"));
-    retry->setObjectName(QStringLiteral("bootRetryButton"));
-    connect(retry, &QPushButton::clicked, this, [this] {
-        m_stack->setCurrentWidget(m_bootPage);
-        QTimer::singleShot(0, this, &AppBootRouter::resolveStartupRoute);
-    });
-    errorLayout->addWidget(heading);
-    errorLayout->addWidget(m_errorText);
-    errorLayout->addWidget(retry, 0, Qt::AlignCenter);
-    errorLayout->addStretch();
-    m_stack->addWidget(m_errorPage);
 
     m_stack->setCurrentWidget(m_bootPage);
     // Let the spinner page paint first; the read (and any creation or upgrade) follows.
@@ -75,13 +50,43 @@ void AppBootRouter::resolveStartupRoute() {
 }
 
 void AppBootRouter::showRoute() {
-    QWidget* screen = m_hasCompanyProfile ? static_cast<QWidget*>(new DashboardScreen)
-                                          : static_cast<QWidget*>(new SetupScreen);
+    QWidget* screen = m_hasCompanyProfile ? static_cast<QWidget*>(new DashboardScreen(this))
+                                          : static_cast<QWidget*>(new SetupScreen(this));
     m_stack->addWidget(screen);
     m_stack->setCurrentWidget(screen);
 }
 
+// The page is made the first time it is needed: a start that opens its book never shows it.
+void AppBootRouter::buildErrorPage() {
+    m_errorPage = new QWidget(this);
+    m_errorPage->setObjectName(QStringLiteral("bootErrorPage"));
+    m_errorPage->setAttribute(Qt::WA_StyledBackground);
+    auto* errorLayout = new QVBoxLayout(m_errorPage);
+    errorLayout->addStretch();
+    auto* heading = new QLabel(tr("The company data could not be opened."));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: 600;"));
+    m_errorText = new QLabel;
+    m_errorText->setObjectName(QStringLiteral("bootErrorText"));
+    m_errorText->setTextFormat(Qt::PlainText);
+    m_errorText->setWordWrap(true);
+    m_errorText->setAlignment(Qt::AlignCenter);
+    auto* retry = new QPushButton(tr("Retry"));
+    retry->setObjectName(QStringLiteral("bootRetryButton"));
+    connect(retry, &QPushButton::clicked, this, [this] {
+        m_stack->setCurrentWidget(m_bootPage);
+        QTimer::singleShot(0, this, &AppBootRouter::resolveStartupRoute);
+    });
+    errorLayout->addWidget(heading);
+    errorLayout->addWidget(m_errorText);
+    errorLayout->addWidget(retry, 0, Qt::AlignCenter);
+    errorLayout->addStretch();
+    m_stack->addWidget(m_errorPage);
+}
+
 void AppBootRouter::showFailure(const QString& error) {
+    if (!m_errorPage)
+        buildErrorPage();
     m_errorText->setText(error);
     m_stack->setCurrentWidget(m_errorPage);
 }

@@ -22,11 +22,12 @@ private:
     void resolveStartupRoute();
     void showRoute();
     void showFailure(const QString& error);
+    void buildErrorPage();
 
     bool m_isLoading = true;
     bool m_hasCompanyProfile = false;
     QStackedLayout* m_stack;
     QWidget* m_bootPage;
-    QWidget* m_errorPage;
-    QLabel* m_errorText;
+    QWidget* m_errorPage = nullptr;
+    QLabel* m_errorText = nullptr;
 };

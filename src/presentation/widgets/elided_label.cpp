@@ -82,7 +82,13 @@ ElidedLabel::Layout ElidedLabel::shown() const {
     const QFontMetrics metrics = fontMetrics();
     // As many lines as the height holds, the last of them cut when some are left out.
     const int room = qMax(1, (r.height() + metrics.leading()) / metrics.lineSpacing());
-    return layOut(r.width(), qMin(room, m_maxLines));
+    const QSize in(r.width(), qMin(room, m_maxLines));
+    Measures& kept = measures();
+    if (kept.shownIn != in) {
+        kept.shown = layOut(in.width(), in.height());
+        kept.shownIn = in;
+    }
+    return kept.shown;
 }
 
 QStringList ElidedLabel::shownLines() const {
@@ -97,10 +103,19 @@ QSize ElidedLabel::minimumSizeHint() const {
     return {fontMetrics().horizontalAdvance(QStringLiteral("W…")), fontMetrics().height()};
 }
 
+ElidedLabel::Measures& ElidedLabel::measures() const {
+    Measures& kept = m_measures;
+    if (kept.text != text() || kept.maxLines != m_maxLines || kept.font != font())
+        kept = Measures{text(), font(), m_maxLines, -1, {}, {}, {}};
+    return kept;
+}
+
 QSize ElidedLabel::sizeHint() const {
     const QMargins m = contentsMargins();
-    const int oneLine = fontMetrics().horizontalAdvance(text()) + m.left() + m.right();
-    return {oneLine, fontMetrics().height() + m.top() + m.bottom()};
+    Measures& kept = measures();
+    if (kept.oneLine < 0)
+        kept.oneLine = fontMetrics().horizontalAdvance(text());
+    return {kept.oneLine + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom()};
 }
 
 bool ElidedLabel::hasHeightForWidth() const {
@@ -109,7 +124,13 @@ bool ElidedLabel::hasHeightForWidth() const {
 
 int ElidedLabel::heightForWidth(int width) const {
     const QMargins m = contentsMargins();
-    const int lines = qMax<qsizetype>(1, layOut(width - m.left() - m.right(), m_maxLines).lines.size());
+    const int inner = width - m.left() - m.right();
+    Measures& kept = measures();
+    auto known = kept.lineCounts.constFind(inner);
+    if (known == kept.lineCounts.cend())
+        known =
+            kept.lineCounts.insert(inner, int(qMax<qsizetype>(1, layOut(inner, m_maxLines).lines.size())));
+    const int lines = *known;
     return lines * fontMetrics().lineSpacing() - fontMetrics().leading() + m.top() + m.bottom();
 }
 

@@ -3,6 +3,7 @@
 // with an ellipsis when the room runs out.
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 
 // text() is what was set; what is painted is the text laid out in the label's width, at most
@@ -37,5 +38,19 @@ private:
     Layout layOut(int width, int maxLines) const;
     // The layout in the label's present size.
     Layout shown() const;
+    // The text's one-line width, its line count at the widths asked so far, and the lines last
+    // painted: a layout asks the same widths many times over, and each answer shapes the whole
+    // text. Kept for the text, font and line limit they were measured with.
+    struct Measures {
+        QString text;
+        QFont font;
+        int maxLines = 0;
+        int oneLine = -1;
+        QHash<int, int> lineCounts;
+        QSize shownIn; // width, and lines the height holds
+        Layout shown;
+    };
+    Measures& measures() const;
     int m_maxLines = 2;
+    mutable Measures m_measures;
 };

@@ -4,6 +4,7 @@
 
 #include "presentation/widgets/glyph_painter.h"
 
+#include <QHash>
 #include <QPixmap>
 
 namespace {
@@ -190,10 +191,18 @@ QPixmap glyphCanvas(int size, const std::function<void(QPainter&)>& paint) {
 }
 
 QPixmap glyphPixmap(Glyph glyph, const QColor& color, int size) {
-    return glyphCanvas(size, [&](QPainter& p) {
+    // A pictogram is drawn once per colour and size: the same chevron or icon stands on many
+    // cards and buttons, and every rebuilt page asks for its pictures again.
+    static QHash<quint64, QPixmap> drawn;
+    const quint64 key = (quint64(quint16(glyph)) << 48) | (quint64(quint16(size)) << 32) | color.rgba();
+    if (const auto found = drawn.constFind(key); found != drawn.cend())
+        return *found;
+    const QPixmap pixmap = glyphCanvas(size, [&](QPainter& p) {
         GlyphPainter g(p, color);
         draw(g, glyph);
     });
+    drawn.insert(key, pixmap);
+    return pixmap;
 }
 
 QIcon glyphIcon(Glyph glyph, const QColor& color, int size) {

@@ -122,15 +122,15 @@ QWidget* sideBySidePanes(const QString& name, QWidget* left, int leftShare, QWid
     return content;
 }
 
-QLabel* plainTextLabel(const QString& name, const QString& text) {
-    auto* label = new QLabel(text);
+QLabel* plainTextLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QLabel* sectionHeading(const QString& text) {
-    QLabel* label = plainTextLabel(QString(), text);
+QLabel* sectionHeading(const QString& text, QWidget* parent) {
+    QLabel* label = plainTextLabel(QString(), text, parent);
     setStyleRole(label, StyleRole::SectionHeading);
     return label;
 }

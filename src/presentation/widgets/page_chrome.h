@@ -41,12 +41,12 @@ inline constexpr int kContentPage = 1;
 QWidget* sideBySidePanes(const QString& name, QWidget* left, int leftShare, QWidget* right, int rightShare);
 
 // A label for stored or typed text, which is never read as markup.
-QLabel* plainTextLabel(const QString& name, const QString& text);
+QLabel* plainTextLabel(const QString& name, const QString& text, QWidget* parent = nullptr);
 // Such a label as a note in muted italics: a prompt, or what an empty list says.
 QLabel* noteLabel(const QString& name, const QString& text);
 
 // A heading over a section of a page or a form, in plain text.
-QLabel* sectionHeading(const QString& text);
+QLabel* sectionHeading(const QString& text, QWidget* parent = nullptr);
 // Two fields or cards side by side, each half of the row, `spacing` apart.
 QHBoxLayout* halves(QWidget* left, QWidget* right, int spacing);
 

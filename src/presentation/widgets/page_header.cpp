@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 PageHeader::PageHeader(const QString& title, QWidget* parent)
-    : QFrame(parent), m_back(new QToolButton), m_leading(new QHBoxLayout), m_title(new QLabel(title)),
-      m_crumb(new QLabel), m_actions(new QHBoxLayout) {
+    : QFrame(parent), m_back(new QToolButton(this)), m_leading(new QHBoxLayout),
+      m_title(new QLabel(title, this)), m_crumb(new QLabel(this)), m_actions(new QHBoxLayout) {
     setObjectName(QStringLiteral("pageHeader"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 10, 16, 10);
@@ -63,7 +63,7 @@ void PageHeader::addLeading(QWidget* widget) {
 }
 
 QPushButton* PageHeader::addAction(const QString& objectName, const QIcon& icon, const QString& text) {
-    auto* button = new QPushButton(icon, text);
+    auto* button = new QPushButton(icon, text, this);
     button->setObjectName(objectName);
     setStyleRole(button, StyleRole::HeaderButton);
     m_actions->addWidget(button);

@@ -10,6 +10,11 @@ PageScrollArea::PageScrollArea(QWidget* content, QWidget* parent) : QScrollArea(
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The controls inside take the focus; the area itself would be a tab stop that shows nothing.
     setFocusPolicy(Qt::NoFocus);
+    if (content)
+        setContent(content);
+}
+
+void PageScrollArea::setContent(QWidget* content) {
     setWidget(content);
     content->installEventFilter(this);
 }

@@ -7,7 +7,11 @@
 class PageScrollArea : public QScrollArea {
     Q_OBJECT
 public:
+    // `content` may be null and given later with setContent(), so that it can be made inside
+    // the area's viewport.
     explicit PageScrollArea(QWidget* content, QWidget* parent = nullptr);
+
+    void setContent(QWidget* content);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -66,4 +66,34 @@ TEST(ElidedLabelTest, ItAsksForTheLinesItsOwnLayoutTakes) {
               metrics.height());
 }
 
+TEST(ElidedLabelTest, ItsHeightAndWidthFollowANewTextFontOrLineLimit) {
+    ElidedLabel label("Purchase-return register");
+    const QFontMetrics metrics = label.fontMetrics();
+    const int width = metrics.horizontalAdvance("Purchase-return") + 1;
+    const int twoLines = 2 * metrics.lineSpacing() - metrics.leading();
+    ASSERT_EQ(label.heightForWidth(width), twoLines);
+    const int wide = label.sizeHint().width();
+
+    label.resize(width, twoLines);
+    ASSERT_EQ(label.shownLines(), QStringList({"Purchase-return", "register"}));
+
+    label.setText("Sales");
+    EXPECT_EQ(label.heightForWidth(width), metrics.height());
+    EXPECT_LT(label.sizeHint().width(), wide);
+    EXPECT_EQ(label.shownLines(), QStringList({"Sales"}));
+
+    label.setText("Purchase-return register");
+    EXPECT_EQ(label.heightForWidth(width), twoLines);
+    label.setMaximumLineCount(3);
+    label.setText("Purchase-return register Purchase-return");
+    EXPECT_EQ(label.heightForWidth(width), 3 * metrics.lineSpacing() - metrics.leading());
+
+    QFont larger = label.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    label.setFont(larger);
+    const QFontMetrics big(larger);
+    EXPECT_GT(label.heightForWidth(width), 3 * metrics.lineSpacing());
+    EXPECT_GT(label.sizeHint().width(), big.horizontalAdvance("Purchase-return register"));
+}
+
 } // namespace

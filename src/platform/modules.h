@@ -1,0 +1,17 @@
+// Modules the program loads the first time they are needed, from its own folder: a library only
+// a few operations use (the PDF page renderer, the update's archive reader and signature check)
+// then never weighs on a start that does not use it.
+#pragma once
+
+#include <QFunctionPointer>
+#include <QString>
+
+namespace platform {
+
+// The function `entry` of the module `module`, looked for in the program's folder and then in
+// `extraFolder` (when not empty: the tests and benchmarks run from folders of their own inside
+// the build). A module once loaded stays loaded to the end of the process, since what it made may
+// point into it. Yields null, with the loader's reason in `why`, when it cannot be loaded.
+QFunctionPointer moduleEntry(const char* module, const char* entry, const QString& extraFolder, QString* why);
+
+} // namespace platform

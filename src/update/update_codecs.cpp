@@ -1,0 +1,30 @@
+// Loads the update's codecs module once, from the program's folder (or the folder the tests name).
+#include "update/update_codecs.h"
+
+#include "platform/modules.h"
+
+namespace platform {
+
+namespace {
+
+QString& extraFolder() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+const UpdateCodecs* updateCodecs(QString* why) {
+    static const UpdateCodecs* codecs = nullptr;
+    if (!codecs)
+        if (auto entry = reinterpret_cast<UpdateCodecsEntry>(
+                moduleEntry(kUpdateCodecsModule, kUpdateCodecsEntry, extraFolder(), why)))
+            codecs = entry();
+    return codecs;
+}
+
+void setUpdateCodecsFolder(const QString& folder) {
+    extraFolder() = folder;
+}
+
+} // namespace platform

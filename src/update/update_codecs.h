@@ -1,0 +1,38 @@
+// The update's use of libarchive (the zip reader) and libsodium (the publisher's signature and the
+// package's digest). They live in a module of their own, loaded the first time a package is
+// written, checked or extracted: a start never loads those libraries nor the many they need.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Why an entry's name may not be extracted, or empty when it may.
+using EntryNameCheck = QString (*)(const QString& entryName);
+
+inline constexpr int kPublicKeyBytes = 32;
+
+struct UpdateCodecs {
+    // Checks every entry of the archive read through `fd` (`size` bytes) with `check` and for its
+    // kind, then writes them into `targetFolder` (created when missing). Yields what went wrong,
+    // naming the entry refused, or empty when every entry was placed.
+    QString (*extractZip)(int fd, qint64 size, const QString& targetFolder, EntryNameCheck check);
+    // Whether `signature` is the Ed25519 signature by `publicKey` (kPublicKeyBytes) of the `size`
+    // bytes read through `fd`.
+    bool (*verify)(int fd, qint64 size, const QByteArray& signature, const QByteArray& publicKey);
+    // The digest of every byte `fd` reads from its start, or empty with `fault` set.
+    QByteArray (*digest)(int fd, QString* fault);
+};
+
+// The module's table, or null with the loader's reason in `why`.
+const UpdateCodecs* updateCodecs(QString* why);
+
+// A folder where the module is looked for after the program's own (the tests run from theirs).
+void setUpdateCodecsFolder(const QString& folder);
+
+using UpdateCodecsEntry = const UpdateCodecs* (*)();
+inline constexpr const char* kUpdateCodecsEntry = "quenlo_update_codecs";
+inline constexpr const char* kUpdateCodecsModule = "quenlo_update_codecs";
+
+} // namespace platform
