@@ -21,7 +21,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
@@ -81,6 +83,46 @@ QString writeFault(const QString& folder) {
     return QString();
 }
 
+// Binds and listens on a local socket at `path` that only this user may connect to, as
+// QLocalServer does for its user-only option: bound under a temporary name in a new folder of its
+// own beside `path` (made this user's alone), then renamed into place. Yields the descriptor, or
+// -1 with the reason in `fault`.
+int bindSocket(const QString& path, QString* fault) {
+    const QByteArray target = QFile::encodeName(path);
+    // The lock is ours and nobody answered: a socket left under this name belongs to a holder that
+    // crashed.
+    ::unlink(target.constData());
+    QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath()) + "/.velquor-XXXXXX";
+    if (!::mkdtemp(folder.data())) {
+        *fault = systemError(errno);
+        return -1;
+    }
+    const QByteArray temporary = folder + "/s";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    int fd = -1;
+    const auto failed = [&](int error) {
+        *fault = systemError(error);
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.constData());
+        ::rmdir(folder.constData());
+        return -1;
+    };
+    if (size_t(temporary.size()) >= sizeof address.sun_path)
+        return failed(ENAMETOOLONG);
+    std::memcpy(address.sun_path, temporary.constData(), size_t(temporary.size()) + 1);
+    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return failed(errno);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(temporary.constData(), S_IRWXU) != 0 || ::listen(fd, SOMAXCONN) != 0 ||
+        ::rename(temporary.constData(), target.constData()) != 0)
+        return failed(errno);
+    ::rmdir(folder.constData());
+    return fd;
+}
+
 } // namespace
 
 // Answers later starts on the guard's own thread; asks the guard, on the guard's thread, to raise
@@ -89,16 +131,15 @@ class BookGuardListener : public QObject {
 public:
     explicit BookGuardListener(BookGuard* guard) : m_guard(guard) {}
 
-    // Runs on the listener's thread. Yields why later starts cannot reach this program, or empty.
-    QString listen(const QString& path) {
-        // The lock is ours and nobody answered: a socket left under this name belongs to a holder
-        // that crashed.
-        QLocalServer::removeServer(path);
+    // Runs on the listener's thread: takes over the socket bound at `fd`. Yields why later starts
+    // cannot reach this program, or empty.
+    QString listen(int fd) {
         m_server = new QLocalServer(this);
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(m_server, &QLocalServer::newConnection, this, &BookGuardListener::answer);
-        if (!m_server->listen(path))
+        if (!m_server->listen(qintptr(fd))) {
+            ::close(fd);
             return m_server->errorString();
+        }
         return QString();
     }
 
@@ -142,6 +183,8 @@ BookGuard::~BookGuard() {
     m_listener->deleteLater();
     m_thread->quit();
     m_thread->wait();
+    // The server was given the socket already bound: its name is for this guard to remove.
+    ::unlink(QFile::encodeName(m_socketPath).constData());
 }
 
 QString BookGuard::socketPath(const QString& bookPath) {
@@ -269,16 +312,31 @@ void BookGuard::listen() {
                            "socket."));
         return;
     }
+    // The socket is bound before the claim returns, so a later start always finds it; connections
+    // made before the listener's thread takes it over wait their turn. The start does not wait for
+    // that thread.
+    QString fault;
+    const int fd = bindSocket(m_socketPath, &fault);
+    if (fd < 0) {
+        log(QStringLiteral("Later starts cannot reach this program: %1").arg(fault));
+        return;
+    }
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("book guard"));
     m_listener = new BookGuardListener(this);
     m_listener->moveToThread(m_thread);
     m_thread->start();
-    QString fault;
     QMetaObject::invokeMethod(
-        m_listener, [&] { fault = m_listener->listen(m_socketPath); }, Qt::BlockingQueuedConnection);
-    if (!fault.isEmpty())
-        log(QStringLiteral("Later starts cannot reach this program: %1").arg(fault));
+        m_listener,
+        [listener = m_listener, guard = this, fd] {
+            const QString fault = listener->listen(fd);
+            if (!fault.isEmpty())
+                QMetaObject::invokeMethod(
+                    guard,
+                    [fault] { log(QStringLiteral("Later starts cannot reach this program: %1").arg(fault)); },
+                    Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace platform

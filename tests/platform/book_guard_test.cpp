@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using platform::BookGuard;
 
 namespace {
@@ -122,6 +124,29 @@ TEST(BookGuard, ALockThatCannotBeWrittenIsRefusedWithTheSystemsReason) {
               "Velquor cannot open the book in " + folder +
                   ": the lock beside it cannot be written (Not a directory). Make the folder writable, or "
                   "free space on its disk, and start it again.");
+}
+
+// The socket is there, for its owner alone, the moment the claim returns, with nothing left of its
+// making beside it; the guard's end takes it away. A socket a crashed holder left is replaced.
+TEST(BookGuard, TheSocketIsInPlaceForItsOwnerAloneWhenTheClaimReturns) {
+    QTemporaryDir dir;
+    const QString book = dir.filePath("quenlo_erp.db");
+    const QString socket = BookGuard::socketPath(book);
+    ASSERT_TRUE(QFile(socket).open(QIODevice::WriteOnly)); // left by a holder that crashed
+    {
+        BookGuard first(book);
+        ASSERT_EQ(first.claim(), BookGuard::Start::First);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(socket).constData(), &st), 0);
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0077, 0u);
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"quenlo_erp.db.lock", "quenlo_erp.db.sock"}));
+        // A knock that comes before the listener's thread runs is answered all the same.
+        EXPECT_EQ(BookGuard(book).claim(5000), BookGuard::Start::Answered);
+    }
+    EXPECT_FALSE(QFileInfo::exists(socket));
 }
 
 // Only this user can put a socket beside the book; no other user can take the socket's name first.

@@ -29,18 +29,26 @@ void TintedGlyph::paintEvent(QPaintEvent*) {
 
 TintedCard::TintedCard(const QColor& color, QWidget* parent) : QFrame(parent), m_color(color) {}
 
+namespace {
+
+// `top` at `alpha` laid over the opaque `under`, as one opaque colour.
+QColor laidOver(const QColor& top, double alpha, const QColor& under) {
+    const auto mix = [alpha](int on, int below) { return qRound(on * alpha + below * (1.0 - alpha)); };
+    return QColor(mix(top.red(), under.red()), mix(top.green(), under.green()),
+                  mix(top.blue(), under.blue()));
+}
+
+} // namespace
+
 void TintedCard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    // Tinted over white, so the card reads the same on any page colour.
-    QColor fill = m_color;
-    fill.setAlphaF(0.07);
-    QColor edge = m_color;
-    edge.setAlphaF(0.28);
+    // Tinted over white, so the card reads the same on any page colour; the edge is its tint laid
+    // over the card. Both are worked out as opaque colours: the raster engine strokes a
+    // translucent outline many times slower than an opaque one.
+    const QColor fill = laidOver(m_color, 0.07, theme::kWhite);
+    const QColor edge = laidOver(m_color, 0.28, fill);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(theme::kWhite);
-    p.drawRoundedRect(r, 12, 12);
     p.setPen(QPen(edge, 1));
     p.setBrush(fill);
     p.drawRoundedRect(r, 12, 12);
