@@ -103,6 +103,13 @@ QSize ElidedLabel::minimumSizeHint() const {
     return {fontMetrics().horizontalAdvance(QStringLiteral("W…")), fontMetrics().height()};
 }
 
+namespace {
+
+// The widths whose line counts a label keeps.
+constexpr qsizetype kMeasuredWidths = 64;
+
+} // namespace
+
 ElidedLabel::Measures& ElidedLabel::measures() const {
     Measures& kept = m_measures;
     if (kept.text != text() || kept.maxLines != m_maxLines || kept.font != font())
@@ -127,9 +134,13 @@ int ElidedLabel::heightForWidth(int width) const {
     const int inner = width - m.left() - m.right();
     Measures& kept = measures();
     auto known = kept.lineCounts.constFind(inner);
-    if (known == kept.lineCounts.cend())
+    if (known == kept.lineCounts.cend()) {
+        // A window dragged wider and narrower asks at ever new widths.
+        if (kept.lineCounts.size() >= kMeasuredWidths)
+            kept.lineCounts.clear();
         known =
             kept.lineCounts.insert(inner, int(qMax<qsizetype>(1, layOut(inner, m_maxLines).lines.size())));
+    }
     const int lines = *known;
     return lines * fontMetrics().lineSpacing() - fontMetrics().leading() + m.top() + m.bottom();
 }
