@@ -2,8 +2,8 @@
 // codecs module (libsodium).
 #include "update/signature_check.h"
 
+#include "platform/platform.h"
 #include "update/package_file.h"
-
 #include "update/update_codecs.h"
 
 #include <sys/stat.h>
@@ -25,8 +25,12 @@ bool verifyFileSignature(const PackageFile& file, const QByteArray& signature,
         return false;
     QString why;
     const UpdateCodecs* codecs = updateCodecs(&why);
-    // Without its checker no signature is taken as good.
-    return codecs && codecs->verify(file.descriptor(), file.size(), signature, decoded.decoded);
+    if (!codecs) {
+        // Without its checker no signature is taken as good.
+        log(QStringLiteral("The update's signature check cannot be loaded: ") + why);
+        return false;
+    }
+    return codecs->verify(file.descriptor(), file.size(), signature, decoded.decoded);
 }
 
 } // namespace platform
