@@ -10,13 +10,21 @@
 
 namespace platform {
 
-QFunctionPointer moduleEntry(const char* module, const char* entry, const QString& extraFolder,
-                             QString* why) {
+namespace {
+
+QString& extraFolder() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QFunctionPointer moduleEntry(const char* module, const char* entry, QString* why) {
     // A QLibrary going does not unload its library; these are kept only to be asked again.
     static std::map<QString, std::unique_ptr<QLibrary>> loaded;
     QStringList folders{QCoreApplication::applicationDirPath()};
-    if (!extraFolder.isEmpty())
-        folders.append(extraFolder);
+    if (!extraFolder().isEmpty())
+        folders.append(extraFolder());
     std::unique_ptr<QLibrary>& library = loaded[QString::fromLatin1(module)];
     if (!library)
         library = std::make_unique<QLibrary>();
@@ -29,6 +37,10 @@ QFunctionPointer moduleEntry(const char* module, const char* entry, const QStrin
         *why = library->errorString();
     }
     return nullptr;
+}
+
+void setModuleFolder(const QString& folder) {
+    extraFolder() = folder;
 }
 
 } // namespace platform

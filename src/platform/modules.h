@@ -8,10 +8,14 @@
 
 namespace platform {
 
-// The function `entry` of the module `module`, looked for in the program's folder and then in
-// `extraFolder` (when not empty: the tests and benchmarks run from folders of their own inside
-// the build). A module once loaded stays loaded to the end of the process, since what it made may
-// point into it. Yields null, with the loader's reason in `why`, when it cannot be loaded.
-QFunctionPointer moduleEntry(const char* module, const char* entry, const QString& extraFolder, QString* why);
+// The function `entry` of the module `module`, looked for in the program's folder and then in the
+// folder setModuleFolder() named. A module once loaded stays loaded to the end of the process,
+// since what it made may point into it. Yields null, with the loader's reason in `why`, when it
+// cannot be loaded.
+QFunctionPointer moduleEntry(const char* module, const char* entry, QString* why);
+
+// A folder where modules are looked for after the program's own: the tests run from folders of
+// their own inside the build.
+void setModuleFolder(const QString& folder);
 
 } // namespace platform

@@ -10,18 +10,12 @@ namespace platform {
 
 namespace {
 
-QString& extraFolder() {
-    static QString folder;
-    return folder;
-}
-
 OpenPdfPagesEntry loadEntry() {
     static OpenPdfPagesEntry entry = nullptr;
     if (entry)
         return entry;
     QString why;
-    entry = reinterpret_cast<OpenPdfPagesEntry>(
-        moduleEntry(kPdfPagesModule, kPdfPagesEntry, extraFolder(), &why));
+    entry = reinterpret_cast<OpenPdfPagesEntry>(moduleEntry(kPdfPagesModule, kPdfPagesEntry, &why));
     if (!entry)
         throw std::runtime_error("the PDF page renderer cannot be loaded: " + why.toStdString());
     return entry;
@@ -34,10 +28,6 @@ std::unique_ptr<PdfPages> openPdfPages(const QByteArray& pdf) {
     if (!pages)
         throw std::runtime_error("the document to print is not a readable PDF");
     return pages;
-}
-
-void setPdfModuleFolder(const QString& folder) {
-    extraFolder() = folder;
 }
 
 } // namespace platform

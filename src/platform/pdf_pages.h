@@ -28,10 +28,6 @@ public:
 // least one page, or when the renderer's module cannot be loaded.
 std::unique_ptr<PdfPages> openPdfPages(const QByteArray& pdf);
 
-// A folder where the renderer's module is looked for after the program's own: the tests and the
-// benchmarks run from folders of their own inside the build.
-void setPdfModuleFolder(const QString& folder);
-
 // The module's one entry: the pages of `size` bytes at `bytes`, or nullptr when they are not a
 // readable PDF with a page. The caller owns what it returns.
 using OpenPdfPagesEntry = PdfPages* (*)(const char* bytes, long long size);

@@ -5,26 +5,13 @@
 
 namespace platform {
 
-namespace {
-
-QString& extraFolder() {
-    static QString folder;
-    return folder;
-}
-
-} // namespace
-
 const UpdateCodecs* updateCodecs(QString* why) {
     static const UpdateCodecs* codecs = nullptr;
     if (!codecs)
         if (auto entry = reinterpret_cast<UpdateCodecsEntry>(
-                moduleEntry(kUpdateCodecsModule, kUpdateCodecsEntry, extraFolder(), why)))
+                moduleEntry(kUpdateCodecsModule, kUpdateCodecsEntry, why)))
             codecs = entry();
     return codecs;
-}
-
-void setUpdateCodecsFolder(const QString& folder) {
-    extraFolder() = folder;
 }
 
 } // namespace platform

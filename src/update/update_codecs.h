@@ -28,9 +28,6 @@ struct UpdateCodecs {
 // The module's table, or null with the loader's reason in `why`.
 const UpdateCodecs* updateCodecs(QString* why);
 
-// A folder where the module is looked for after the program's own (the tests run from theirs).
-void setUpdateCodecsFolder(const QString& folder);
-
 using UpdateCodecsEntry = const UpdateCodecs* (*)();
 inline constexpr const char* kUpdateCodecsEntry = "quenlo_update_codecs";
 inline constexpr const char* kUpdateCodecsModule = "quenlo_update_codecs";

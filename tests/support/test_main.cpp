@@ -2,7 +2,6 @@
 // for the screens' tests, a QGuiApplication (fonts and PDF painting, no Widgets) for the core's.
 #include <QStandardPaths>
 #ifdef QUENLO_TEST_WIDGETS
-#include "platform/pdf_pages.h"
 #include "presentation/shell/velquor_app.h"
 #include "presentation/widgets/dialog_hook.h"
 #include "support/loopback_http_server.h"
@@ -18,7 +17,7 @@ using TestApplication = QGuiApplication;
 #include "documents/pdf_invoice_helper.h"
 #include "domain/a4_print_adapter.h"
 #include "platform/http.h"
-#include "update/update_codecs.h"
+#include "platform/modules.h"
 
 #include <QTest>
 
@@ -33,7 +32,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     TestApplication::setApplicationName(QStringLiteral("Velquor"));
     TestApplication app(argc, argv);
-    platform::setUpdateCodecsFolder(QStringLiteral(QUENLO_MODULE_DIR));
+    platform::setModuleFolder(QStringLiteral(QUENLO_MODULE_DIR));
     // As in the program, the print services hand their documents to the data store's A4 writer.
     setA4Writer(&PdfInvoiceHelper::generateAndPrintA4Invoice);
 #ifdef QUENLO_TEST_WIDGETS
@@ -41,7 +40,6 @@ int main(int argc, char** argv) {
     // for a person: each takes the answer a test queued, or is dismissed.
     VelquorApp::configureLook(app);
     dialog_hooks::setAnswering(true);
-    platform::setPdfModuleFolder(QStringLiteral(QUENLO_MODULE_DIR));
     // Every dashboard checks for an update when it is built: in the screens' tests that check goes
     // to a loopback port answering 404, never to the network.
     testing_support::LoopbackHttpServer silentUpdates;
