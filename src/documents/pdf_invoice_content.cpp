@@ -131,6 +131,8 @@ A4InvoiceContent readA4InvoiceContent(const QList<A4PrintRow>& rows, ErpDocument
     c.date = dayOf(header.value(QStringLiteral("voucher_date")), now);
     c.paymentMode = textOr(header, "payment_mode", QStringLiteral("CASH")).toUpper();
     c.interState = header.value(QStringLiteral("inter_state")).toBool();
+    c.duplicateCopy = header.value(QStringLiteral("duplicate_copy")).toBool();
+    c.supplierBillNo = textOr(header, "supplier_bill_no", QString());
 
     c.partyName = textOr(party, "name", QStringLiteral("Walk-in Transactions"));
     c.partyAddress = textOr(party, "address", QStringLiteral("Counter Cash Walk-In Snapshot Balance Matrix"));

@@ -42,6 +42,8 @@ struct A4InvoiceContent {
     QString date; // YYYY-MM-DD
     QString paymentMode;
     bool interState = false;
+    bool duplicateCopy = false; // every page carries the duplicate mark
+    QString supplierBillNo;     // empty: no "Supplier Bill No: " line
 
     QString partyName;
     QString partyAddress;

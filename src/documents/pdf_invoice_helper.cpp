@@ -45,8 +45,19 @@ void logDiagnostics(const QList<A4PrintRow>& lines, ErpDocumentType type) {
                       asReceived(row.value(QStringLiteral("tax_percent"))));
 }
 
+// A copy printed again says so on every page, so that no page of it passes for the original.
+Node duplicateMark(const A4InvoiceContent& content) {
+    const BoxStyle frame{1.0, content.accent(), 4.0, QMarginsF(6, 3, 6, 3), QColor()};
+    return column(
+        {box(text(QStringLiteral("DUPLICATE COPY"), textStyle(9, content.accent(), true), Align::center),
+             frame),
+         gap(10)});
+}
+
 A4Document layout(const QList<Node>& flow, const A4InvoiceContent& content) {
-    const PageSetup setup{kA4Portrait, QMarginsF(kMargin, kMargin, kMargin, kMargin)};
+    PageSetup setup{kA4Portrait, QMarginsF(kMargin, kMargin, kMargin, kMargin)};
+    if (content.duplicateCopy)
+        setup.runningHead = duplicateMark(content);
     const QString jobName = content.jobName();
     return A4Document{jobName, renderPdf(flow, setup, PageMode::multiPage, jobName)};
 }
@@ -91,11 +102,14 @@ Node PdfInvoiceHelper::heading(const A4InvoiceContent& c) {
     if (c.hasTax())
         company << text(c.companyTaxIdLabel() + c.companyGstin, textStyle(9, c.accent(), true));
 
-    const Node reference =
-        column({text(QStringLiteral("Doc No: ") + c.number, textStyle(9, Qt::black, true), Align::right),
-                text(QStringLiteral("Date: ") + c.date, textStyle(9), Align::right),
-                text(QStringLiteral("Payment Mode: ") + c.paymentMode, textStyle(9), Align::right)},
-               {0.0, CrossAlign::end});
+    QList<Node> references = {
+        text(QStringLiteral("Doc No: ") + c.number, textStyle(9, Qt::black, true), Align::right)};
+    if (!c.supplierBillNo.isEmpty())
+        references << text(QStringLiteral("Supplier Bill No: ") + c.supplierBillNo,
+                           textStyle(9, Qt::black, true), Align::right);
+    references << text(QStringLiteral("Date: ") + c.date, textStyle(9), Align::right)
+               << text(QStringLiteral("Payment Mode: ") + c.paymentMode, textStyle(9), Align::right);
+    const Node reference = column(references, {0.0, CrossAlign::end});
     const BoxStyle frame{1.0, kRule, 4.0, QMarginsF(6, 6, 6, 6), QColor()};
     const Node document = column(
         {text(c.title(), textStyle(18, c.accent(), true), Align::right), gap(6), box(reference, frame)},

@@ -2,6 +2,7 @@
 #include "domain/billing_cart.h"
 
 #include "domain/number_text.h"
+#include "domain/region_states.h"
 #include "domain/tax_accounting_engine.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ bool saleIsInterState(const QString& regime, const QString& companyState, const 
     const QString customer = !customerState.isValid() || customerState.isNull()
                                  ? company
                                  : customerState.toString().toUpper().trimmed();
-    return regime == QLatin1String("INDIAN_GST") && company != customer;
+    return regime == QLatin1String("INDIAN_GST") && !states::sameState(company, customer);
 }
 
 CartTotals totalsOf(const QList<BillingCartLine>& cart, bool taxEnabled, const TaxTreatment& treatment) {

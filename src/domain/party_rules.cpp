@@ -5,6 +5,7 @@
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
+#include "domain/region_states.h"
 
 #include <cmath>
 
@@ -89,6 +90,15 @@ QString openingCheck(const QString& text, int places) {
 QString newPartyState(const QVariant& companyState) {
     const QString state = companyState.isNull() ? QString() : companyState.toString().trimmed().toUpper();
     return state.isEmpty() ? kDefaultState : state;
+}
+
+QString stateCheck(const QString& state, const QString& regime) {
+    const QStringList* listed = states::listOf(regime);
+    return listed && states::listedEntry(*listed, state).isEmpty() ? kStateNotListedText : QString();
+}
+
+QString gstinCheck(const QString& gstin, const QString& state, const QString& regime) {
+    return regime == QLatin1String("INDIAN_GST") ? states::gstinStateRefusal(gstin, state) : QString();
 }
 
 bool matchesSearch(const QVariantMap& party, const QString& query) {

@@ -61,6 +61,15 @@ QString openingCheck(const QString& text, int places);
 // when the profile names none. A local customer is then local wherever the shop is.
 QString newPartyState(const QVariant& companyState);
 
+// The check of a party's state where the company's regime lists its states (states::listOf):
+// kStateNotListedText for one outside the list, as a state stored before the list was kept; empty
+// text when it passes or the regime's states are typed.
+inline const QString kStateNotListedText = QStringLiteral("Choose the state from the list.");
+QString stateCheck(const QString& state, const QString& regime);
+// The check of a party's GSTIN under Indian GST: states::gstinStateRefusal against its state;
+// empty text under any other regime.
+QString gstinCheck(const QString& gstin, const QString& state, const QString& regime);
+
 // True when the query (trimmed, upper-cased) is in the name, the code, the phone or the GSTIN.
 bool matchesSearch(const QVariantMap& party, const QString& query);
 

@@ -78,6 +78,10 @@ struct LineNumbers {
     }
 };
 
+// Name, item code, barcode, alternate code, selling price, cost rate, stock.
+constexpr qsizetype kSheetColumns = 7;
+const QString kMoreFieldsText = QStringLiteral("has more fields than the columns; a comma inside a number?");
+
 QString field(const QStringList& fields, int index) {
     return fields.size() > index ? trimmed(fields.at(index)) : QString();
 }
@@ -105,8 +109,10 @@ double readPrice(const QString& text, const QString& label, int places, const QS
     return *reading.value;
 }
 
-LineNumbers readNumbers(const QStringList& fields, int places, const QString& itemCode) {
+LineNumbers readNumbers(const QStringList& fields, int places, const QString& itemCode, double taxPercent) {
     LineNumbers line;
+    if (taxPercent > kHighestTaxPercent)
+        line.note(kTaxAboveHundredText);
     line.sellingPrice = readPrice(field(fields, 4), QStringLiteral("Selling Price"), places, itemCode, line);
     line.costRate = readPrice(field(fields, 5), QStringLiteral("Cost Rate"), places, itemCode, line);
     const QString stockText = field(fields, 6);
@@ -184,6 +190,12 @@ CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, doubl
             ++result.skipped;
             continue;
         }
+        // The sheet has no quoting: "12,5" typed for a price splits into two fields and moves every
+        // number after it one column on, so a longer line is never read by position.
+        if (fields.size() > kSheetColumns) {
+            result.problems << lineProblem(n, {kMoreFieldsText});
+            continue;
+        }
         if (fields.size() > 3) {
             const QString alternate = unquoted(trimmed(fields.at(3)));
             if (!alternate.isEmpty())
@@ -193,7 +205,7 @@ CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, doubl
             result.problems << lineProblem(n, texts);
             continue;
         }
-        const LineNumbers numbers = readNumbers(fields, places, row.itemCode);
+        const LineNumbers numbers = readNumbers(fields, places, row.itemCode, defaultTax);
         row.sellingPrice = numbers.sellingPrice;
         row.costRate = numbers.costRate;
         row.stock = numbers.stock;

@@ -32,7 +32,9 @@ using BookClash = std::function<std::optional<QString>(const QString& itemCode, 
 // (such a line is checked no further), a price, cost or stock that is not blank and does not read
 // ("Line 4: Selling Price does not read as a number."; a blank one is 0), a price, cost, stock or
 // opening value (cost x stock) of 10^13 or more, a price or cost with more decimals than `places`,
-// or a negative stock; and the valuation when it reaches 10^13.
+// a negative stock, a tax above 100 ("Line 4: Tax(%) cannot be above 100."), or more fields than
+// the sheet's seven columns ("Line 4: has more fields than the columns; a comma inside a
+// number?", such a line is checked no further); and the valuation when it reaches 10^13.
 CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, double defaultTax,
                          const BookClash& clashInBooks, int places = money::kDefaultPlaces);
 

@@ -187,6 +187,8 @@ std::optional<QString> refusalOf(const ProductEntry& entry) {
     for (const auto& amount : amounts)
         if (tooLarge(amount.value))
             return numread::kTooLargeText;
+    if (entry.taxPercent > kHighestTaxPercent)
+        return kTaxAboveHundredText;
     if (entry.stock < 0)
         return kNegativeStockText;
     // The value is what the opening posting books: it must be an amount the books can keep too.
@@ -199,6 +201,9 @@ EntryChecks checkEntryNumbers(const EntryText& text, int places, bool creating) 
     EntryChecks checks;
     checks.sellingPrice = amountFieldCheck(text.sellingPrice, places, true);
     checks.taxPercent = amountFieldCheck(text.taxPercent, places, false);
+    if (const numread::Reading<double> tax = numread::readDecimal(text.taxPercent);
+        checks.taxPercent.isEmpty() && tax && *tax.value > kHighestTaxPercent)
+        checks.taxPercent = kTaxAboveHundredText;
     if (!creating)
         return checks;
     checks.costRate = amountFieldCheck(text.costRate, places, true);

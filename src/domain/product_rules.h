@@ -28,6 +28,9 @@ PostingStamp postingStamp(const QDateTime& now);
 
 // The refusal of an opening stock below zero: it would be a stock with no movement behind it.
 inline const QString kNegativeStockText = QStringLiteral("Opening stock cannot be negative.");
+// The refusal of a tax rate above 100: no tax takes more than the whole price.
+inline const QString kTaxAboveHundredText = QStringLiteral("Tax(%) cannot be above 100.");
+inline constexpr double kHighestTaxPercent = 100.0;
 
 // What the operator typed, as typed.
 struct EntryText {
@@ -81,14 +84,15 @@ ProductEntry captureEntry(const EntryText& text, double defaultTax);
 // What the books will not keep of a product, in the operator's words; nothing when it may be
 // written. A text textRefusal refuses; a price, cost or tax below zero or not finite ("INVALID VALUE: Selling
 // Price must be a finite number of zero or more."); a price, cost, tax, stock or opening value (cost x stock)
-// of 10^13 or more ("Amount is too large."); a stock below zero ("Opening stock cannot be negative.").
+// of 10^13 or more ("Amount is too large."); a tax above 100 (kTaxAboveHundredText); a stock below zero
+// ("Opening stock cannot be negative.").
 std::optional<QString> refusalOf(const ProductEntry& entry);
 
 // The entry form's checks of its numbers, shown under each field before anything is saved: an
 // amount too large to keep, a price or cost with more decimals than the company keeps (`places`),
-// a negative opening stock, and an opening value too large (under the stock). Cost and stock are
-// checked only for a new product (`creating`); a text that is not blank and does not read shows
-// "Enter a number." ("Enter a whole number." under the stock); a blank one takes its fallback.
+// a tax above 100, a negative opening stock, and an opening value too large (under the stock). Cost and stock
+// are checked only for a new product (`creating`); a text that is not blank and does not read shows "Enter a
+// number." ("Enter a whole number." under the stock); a blank one takes its fallback.
 struct EntryChecks {
     QString sellingPrice;
     QString costRate;

@@ -9,6 +9,7 @@
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
+#include "domain/region_states.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +135,7 @@ QString supplierStateOf(const std::optional<QVariantMap>& supplier, const QStrin
 }
 
 bool isInterState(const QString& regime, const QString& companyState, const QString& supplierState) {
-    return regime == QStringLiteral("INDIAN_GST") && companyState != supplierState;
+    return regime == QStringLiteral("INDIAN_GST") && !states::sameState(companyState, supplierState);
 }
 
 InwardTaxMetrics inwardTaxMetrics(const QList<CartLine>& cart, const QString& regime, bool interState,

@@ -66,6 +66,7 @@ Document common(const QVariantMap& document, const QList<QVariantMap>& lines,
                          realOr(document.value(QStringLiteral("vat_total")));
     d.taxEnabled = taxes > 0;
     d.interState = realOr(document.value(QStringLiteral("igst_total"))) > 0;
+    d.duplicateCopy = true;
     return d;
 }
 
@@ -101,8 +102,9 @@ StoredPrint storedPrintOf(const QVariantMap& document, const QList<QVariantMap>&
         return sale;
     }
     PurchaseInvoice bill = common<PurchaseInvoice>(document, lines, party);
-    const QString billNo = text(document, "bill_no").trimmed();
-    bill.voucherNumber = billNo.isEmpty() ? number : billNo;
+    // Our number leads, as in every register; the supplier's stands beside it, each labelled.
+    bill.voucherNumber = number;
+    bill.supplierBillNo = text(document, "bill_no").trimmed();
     const QString billDate = text(document, "bill_date");
     bill.voucherDate = momentOf(billDate.isEmpty() ? text(document, "voucher_date") : billDate);
     if (bill.partyName.isEmpty())

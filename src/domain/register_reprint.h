@@ -21,7 +21,8 @@ using StoredPrint = std::variant<SalesInvoice, PurchaseInvoice, PurchaseReturnVo
 // stored `lines` (each with product_unit), its party's account row and the number of the document
 // it refers to. An "OUTWARD" document with a parent is a debit note, an "INWARD" one a credit
 // note; without a parent, "OUTWARD" is a sale and "INWARD" a purchase or opening stock. The tax
-// flag follows the stored taxes, the inter-state flag the stored IGST.
+// flag follows the stored taxes, the inter-state flag the stored IGST. Every kind prints as a
+// duplicate copy; a purchase under our voucher number, with the supplier's bill number beside it.
 StoredPrint storedPrintOf(const QVariantMap& document, const QList<QVariantMap>& lines,
                           const std::optional<QVariantMap>& party,
                           const std::optional<QString>& referenceNumber);

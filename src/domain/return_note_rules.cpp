@@ -3,6 +3,7 @@
 
 #include "domain/money.h"
 #include "domain/number_text.h"
+#include "domain/region_states.h"
 
 namespace returns {
 
@@ -207,7 +208,7 @@ bool isInterState(const NoteTaxSettings& settings, const QVariantMap& account) {
     const QVariant state = account.value(QStringLiteral("state_region"));
     const QString partyState =
         isMissing(state) ? settings.companyState : state.toString().toUpper().trimmed();
-    return settings.regime == kIndianGst && settings.companyState != partyState;
+    return settings.regime == kIndianGst && !states::sameState(settings.companyState, partyState);
 }
 
 QList<ReturnLine> linesToReturn(const QList<ReturnLine>& lines) {

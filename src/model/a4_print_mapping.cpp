@@ -12,7 +12,7 @@ QString localIso(const QDateTime& moment) {
     return moment.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
-// The inter-state mark travels only when set, so a within-state header stays as it always was.
+// The inter-state and duplicate marks travel only when set, so a plain header stays as it always was.
 template <class Document> A4PrintHeader header(const Document& d) {
     A4PrintHeader h{{QStringLiteral("voucher_number"), d.voucherNumber},
                     {QStringLiteral("voucher_date"),
@@ -20,6 +20,8 @@ template <class Document> A4PrintHeader header(const Document& d) {
                     {QStringLiteral("payment_mode"), d.paymentMode}};
     if (d.interState)
         h.insert(QStringLiteral("inter_state"), true);
+    if (d.duplicateCopy)
+        h.insert(QStringLiteral("duplicate_copy"), true);
     return h;
 }
 
@@ -53,7 +55,10 @@ A4PrintHeader toA4PrintHeader(const SalesInvoice& d) {
 }
 
 A4PrintHeader toA4PrintHeader(const PurchaseInvoice& d) {
-    return header(d);
+    A4PrintHeader h = header(d);
+    if (!d.supplierBillNo.isEmpty())
+        h.insert(QStringLiteral("supplier_bill_no"), d.supplierBillNo);
+    return h;
 }
 
 A4PrintHeader toA4PrintHeader(const SalesReturnVoucher& d) {

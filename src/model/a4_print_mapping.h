@@ -14,7 +14,8 @@
 using A4PrintRow = QVariantMap;
 // Keys voucher_number, voucher_date (local ISO-8601 text), payment_mode; a debit note adds
 // original_bill_ref and a credit note original_invoice_ref; an inter-state document adds
-// inter_state = true.
+// inter_state = true, a duplicate copy duplicate_copy = true, and a purchase bill with the
+// supplier's number supplier_bill_no.
 using A4PrintHeader = QVariantMap;
 // Keys id (the party's account code, none without a linked party), name, address, phone, gstin.
 using A4PrintParty = QVariantMap;

@@ -26,4 +26,8 @@ struct PurchaseInvoice {
     // An Indian GST supply across states: its tax prints as one IGST amount, not CGST and SGST
     // halves. Left false, the document prints the within-state split.
     bool interState = false;
+    // A copy printed again from a register: every page says it is a duplicate.
+    bool duplicateCopy = false;
+    // The supplier's own number of the bill, printed beside ours; empty: none was recorded.
+    QString supplierBillNo;
 };

@@ -27,4 +27,6 @@ struct SalesReturnVoucher {
     // An Indian GST supply across states: its tax prints as one IGST amount, not CGST and SGST
     // halves. Left false, the document prints the within-state split.
     bool interState = false;
+    // A copy printed again from a register: every page says it is a duplicate.
+    bool duplicateCopy = false;
 };

@@ -65,10 +65,7 @@ TEST(ProductCsv, LinesAreReadByTheirRules) {
          "\"Pen, blue\",P1,B1,5,2,1\n",
          {"PEN|blue|P1|B1|5|2|1|18"},
          0},
-        {"extra fields are ignored; blank numbers are 0",
-         "Pen,P1,B1,,10,5,3,x,y\nInk,I1,I1,,, ,\n",
-         {"PEN|P1|B1|NULL|10|5|3|18", "INK|I1|I1|NULL|0|0|0|18"},
-         0},
+        {"blank numbers are 0", "Ink,I1,I1,,, ,\n", {"INK|I1|I1|NULL|0|0|0|18"}, 0},
     };
     for (const Case& c : cases) {
         const CsvImport r = read(c.bytes);
@@ -131,6 +128,12 @@ TEST(ProductCsv, LinesTheBooksCannotKeepAreListedByTheirLineNumber) {
          2,
          {"Line 1: Selling Price does not read as a number. Cost Rate does not read as a number."},
          {}},
+        {"a comma typed inside a price makes more fields than the sheet's columns",
+         "Biscuit Pack,BISC1,,,12,5,8,40\nPen,P1,B1,,10,5,3,x,y\nInk,I1,,,12.5,8,40\n",
+         2,
+         {"Line 1: has more fields than the columns; a comma inside a number?",
+          "Line 2: has more fields than the columns; a comma inside a number?"},
+         {"INK|I1|I1|NULL|12.5|8|40|18"}},
         {"a quoted price and a stock of 3.0 are listed",
          "\"Ball\",B1,,,\"5\",3,2\nPen,P1,,,10,5,3.0\n",
          2,
@@ -147,6 +150,20 @@ TEST(ProductCsv, LinesTheBooksCannotKeepAreListedByTheirLineNumber) {
         EXPECT_EQ(r.postable(), c.problems.isEmpty());
         EXPECT_EQ(describe(r), c.rows);
     }
+}
+
+// A tax rate above 100 is listed on every line it would be stored with; 100 itself passes.
+TEST(ProductCsv, ATaxRateAbove100IsListedByLine) {
+    const auto none = [](const QString&, const QString&) { return std::optional<QString>(); };
+    const QByteArray sheet = "name,sku\nPen,P1,,,10,5,3\nInk,I1,,,2,1,0\n";
+    const CsvImport high = readProductCsv(sheet, "items.csv", 150.0, none);
+    EXPECT_EQ(high.problems,
+              QStringList({"Line 2: Tax(%) cannot be above 100.", "Line 3: Tax(%) cannot be above 100."}));
+    EXPECT_FALSE(high.postable());
+    EXPECT_TRUE(high.rows.isEmpty());
+    const CsvImport whole = readProductCsv(sheet, "items.csv", 100.0, none);
+    EXPECT_TRUE(whole.postable());
+    EXPECT_EQ(describe(whole), QStringList({"PEN|P1|P1|NULL|10|5|3|100", "INK|I1|I1|NULL|2|1|0|100"}));
 }
 
 // A name or a code the books will not keep is listed by its line, never quoted back: a cell can run
@@ -177,8 +194,7 @@ TEST(ProductCsv, TextsTheBooksCannotKeepAreListedByTheirLineNumber) {
          "The item code holds a control character."},
         {"a tab inside the barcode", "Pen,P1,B\t1\n", "The barcode holds a control character."},
         {"an escape in a price", "Pen,P1,B1,,1\x1b,2,3\n", "A cell holds a control character."},
-        {"a DEL in a cell past the seventh", "Pen,P1,B1,,1,2,3,note\x7f\n",
-         "A cell holds a control character."},
+        {"a DEL in the last cell", "Pen,P1,B1,,1,2,3\x7f\n", "A cell holds a control character."},
         {"two faults on one line", QByteArray("Pe") + '\0' + "n," + code64 + "cc,B1\n",
          "The name holds a control character. The item code is longer than 64 characters."},
         {"tabs and blanks around a cell are trimmed", "\tPen\t, P1 ,B1\n", ""},

@@ -110,6 +110,7 @@ TEST(ProductRules, WhatTheBooksCannotKeepIsRefusedByCaptureAndByTheStoredEntry) 
         {{.stock = "10000000000000"}, "Amount is too large."},
         {{.costRate = "1e12", .stock = "100"}, "Amount is too large."},
         {{.costRate = "10", .stock = "-5"}, "Opening stock cannot be negative."},
+        {{.taxPercent = "150"}, "Tax(%) cannot be above 100."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -140,6 +141,11 @@ TEST(ProductRules, WhatTheBooksCannotKeepIsRefusedByCaptureAndByTheStoredEntry) 
     e = keepable;
     e.stock = -1;
     EXPECT_EQ(refusalOf(e), "Opening stock cannot be negative.");
+    e = keepable;
+    e.taxPercent = 100.0;
+    EXPECT_EQ(refusalOf(e), std::nullopt);
+    e.taxPercent = 100.5;
+    EXPECT_EQ(refusalOf(e), "Tax(%) cannot be above 100.");
 }
 
 // The same bounds as the import's, under each field of the form, on the text as it would be stored.
@@ -259,6 +265,17 @@ TEST(ProductRules, TheFormChecksEachNumberUnderItsField) {
          true,
          {.stock = "Opening stock cannot be negative."}},
         {"a stock of 0", {.costRate = "1e12", .stock = "0"}, 2, true, {}},
+        {"a tax of 100 passes", {.taxPercent = " 100 "}, 2, true, {}},
+        {"a tax above 100, also in an update",
+         {.taxPercent = "150"},
+         2,
+         false,
+         {.taxPercent = "Tax(%) cannot be above 100."}},
+        {"a tax just above 100",
+         {.taxPercent = "100.01"},
+         2,
+         true,
+         {.taxPercent = "Tax(%) cannot be above 100."}},
         {"an update reads neither cost nor stock",
          {.sellingPrice = "1.005", .costRate = "1e13", .stock = "-5"},
          2,

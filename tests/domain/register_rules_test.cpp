@@ -294,6 +294,7 @@ template <class Doc> void expectCommon(const Doc& d) {
     EXPECT_EQ(d.items[1].unit, "PCS");
     EXPECT_EQ(d.paymentMode, "CREDIT");
     EXPECT_EQ(d.partyCode, 100001);
+    EXPECT_TRUE(d.duplicateCopy) << "a reprint is a copy";
 }
 
 TEST(RegisterReprintTest, ASaleTakesItsNumberDateAndCustomer) {
@@ -326,12 +327,13 @@ TEST(RegisterReprintTest, ASaleToAnAccountThatIsNoCustomerIsWalkIn) {
     }
 }
 
-TEST(RegisterReprintTest, APurchaseTakesItsBillNumberAndDateElseItsOwn) {
+TEST(RegisterReprintTest, APurchaseTakesOurNumberWithTheSuppliersBesideItAndTheBillDateElseItsOwn) {
     const QVariantMap supplier{{"name", "SUPPLIES CO"}, {"account_type", "SUPPLIER"}, {"phone", "44"}};
     const auto bill = std::get<PurchaseInvoice>(
         storedPrintOf(document("INWARD", {}, 0.0, 0.0), kLines, supplier, std::nullopt));
     expectCommon(bill);
-    EXPECT_EQ(bill.voucherNumber, "SUP-77");
+    EXPECT_EQ(bill.voucherNumber, "DOC/1");
+    EXPECT_EQ(bill.supplierBillNo, "SUP-77");
     EXPECT_EQ(bill.voucherDate, QDateTime(QDate(2026, 3, 30), QTime(10, 0)));
     EXPECT_EQ(bill.partyName, "SUPPLIES CO");
     EXPECT_FALSE(bill.taxEnabled) << "no stored tax";
@@ -342,6 +344,7 @@ TEST(RegisterReprintTest, APurchaseTakesItsBillNumberAndDateElseItsOwn) {
     opening["party_code"] = QVariant();
     const auto stock = std::get<PurchaseInvoice>(storedPrintOf(opening, kLines, std::nullopt, std::nullopt));
     EXPECT_EQ(stock.voucherNumber, "DOC/1");
+    EXPECT_EQ(stock.supplierBillNo, "");
     EXPECT_EQ(stock.voucherDate, QDateTime(QDate(2026, 4, 2), QTime(11, 0)));
     EXPECT_FALSE(stock.partyCode.has_value());
     EXPECT_EQ(stock.partyName, "Walk-in / Cash Customer");

@@ -6,6 +6,7 @@
 #include "data/books/money_places.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
+#include "domain/region_states.h"
 #include "platform/platform.h"
 
 #include <cmath>
@@ -91,7 +92,8 @@ QString partyState(Database& db, std::optional<qint64> partyCode, const QString&
 }
 
 bool isInterState(const CompanyTaxSettings& company, const QString& partyState) {
-    return company.regime == QStringLiteral("INDIAN_GST") && company.companyState != partyState;
+    return company.regime == QStringLiteral("INDIAN_GST") &&
+           !states::sameState(company.companyState, partyState);
 }
 
 double sumOf(const TaxBreakdownResult& split) {

@@ -51,8 +51,8 @@ sqlite::RowSet PartyStore::allParties() {
 }
 
 sqlite::Row PartyStore::companySettings() {
-    return m_db.rawQueryFirst(
-        QStringLiteral("SELECT state_region, decimal_places FROM company_profile ORDER BY id LIMIT 1"));
+    return m_db.rawQueryFirst(QStringLiteral(
+        "SELECT state_region, decimal_places, tax_regime FROM company_profile ORDER BY id LIMIT 1"));
 }
 
 qint64 PartyStore::createParty(const PartyKind& kind, const PartyValues& v, double opening,

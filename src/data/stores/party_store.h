@@ -11,8 +11,8 @@ public:
 
     // Every customer and supplier, by name.
     sqlite::RowSet allParties();
-    // The company's state_region and decimal_places, from the first profile row; an empty row
-    // before setup.
+    // The company's state_region, decimal_places and tax_regime, from the first profile row; an
+    // empty row before setup.
     sqlite::Row companySettings();
 
     // Creates the party in one transaction and yields its code: the next free code of its block,

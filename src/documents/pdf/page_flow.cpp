@@ -43,8 +43,14 @@ private:
 class Paginator {
 public:
     Paginator(const PageSetup& setup, PageMode mode) : m_setup(setup), m_mode(mode) {
-        m_pages.append(Page());
-        m_y = setup.contentTop();
+        if (setup.runningHead) {
+            m_headHeight = setup.runningHead->heightFor(width());
+            if (m_headHeight > setup.contentBottom() - setup.contentTop() + kSlack)
+                throw LayoutError(QStringLiteral("a running head %1 pt tall does not fit in a page")
+                                      .arg(points(m_headHeight))
+                                      .toStdString());
+        }
+        startPage();
     }
 
     void add(const Node& node) {
@@ -67,7 +73,7 @@ public:
             while (end < table->bodyRows() && height + table->bodyRowHeight(end, width()) <= left() + kSlack)
                 height += table->bodyRowHeight(end++, width());
             if (end == row) {
-                if (m_pages.last().isEmpty())
+                if (pageHoldsOnlyItsHead())
                     throw LayoutError(QStringLiteral("table row %1 does not fit in a page's %2 pt")
                                           .arg(QString::number(row + 1), points(pageRoom()))
                                           .toStdString());
@@ -96,7 +102,8 @@ public:
 
 private:
     double width() const { return m_setup.contentWidth(); }
-    double pageRoom() const { return m_setup.contentBottom() - m_setup.contentTop(); }
+    double pageRoom() const { return m_setup.contentBottom() - m_setup.contentTop() - m_headHeight; }
+    bool pageHoldsOnlyItsHead() const { return m_pages.last().size() == (m_setup.runningHead ? 1 : 0); }
     double left() const { return m_setup.contentBottom() - m_y; }
 
     // Opens the next page when `height` does not fit on this one; refuses what no page holds.
@@ -117,14 +124,21 @@ private:
     void newPage() {
         if (m_mode == PageMode::singlePage)
             throw LayoutError("the content does not fit on one page");
+        startPage();
+    }
+
+    void startPage() {
         m_pages.append(Page());
         m_y = m_setup.contentTop();
+        if (m_setup.runningHead)
+            place(m_setup.runningHead, m_headHeight);
     }
 
     PageSetup m_setup;
     PageMode m_mode;
     QList<Page> m_pages;
     double m_y = 0.0;
+    double m_headHeight = 0.0;
 };
 
 } // namespace

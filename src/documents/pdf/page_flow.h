@@ -19,6 +19,8 @@ inline const QSizeF kA4Portrait(595.28, 841.89);
 struct PageSetup {
     QSizeF size = kA4Portrait;
     QMarginsF margins;
+    // Laid at the top of every page, above the flow (none: the flow starts at the top margin).
+    Node runningHead;
     double contentWidth() const { return size.width() - margins.left() - margins.right(); }
     double contentTop() const { return margins.top(); }
     double contentBottom() const { return size.height() - margins.bottom(); }

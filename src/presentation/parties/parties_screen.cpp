@@ -86,6 +86,7 @@ PartiesScreen::PartiesScreen(QWidget* parent) : QWidget(parent) {
     m_form->showPartyType(m_partyType);
     loadCompanySettings();
     m_form->setPlaces(m_places);
+    m_form->setRegime(m_regime);
     m_form->clearTexts(m_companyState);
     loadPartiesLedgerData();
 }
@@ -107,6 +108,9 @@ void PartiesScreen::loadCompanySettings() {
         const sqlite::Row company = partyStore().companySettings();
         m_companyState = parties::newPartyState(company.value(QStringLiteral("state_region")));
         m_places = money::placesOf(company.value(QStringLiteral("decimal_places")));
+        const QVariant regime = company.value(QStringLiteral("tax_regime"));
+        if (!regime.isNull() && !regime.toString().isEmpty())
+            m_regime = regime.toString();
     } catch (const std::exception& e) {
         // The form still works on the defaults; the list's load reports the file's trouble.
         platform::log(QStringLiteral("Parties Load Error: ") + errors::consoleText(e));

@@ -65,6 +65,8 @@ private:
     QList<parties::OpeningBill> m_allocatedOpeningBills;
     QString m_companyState = parties::newPartyState(QVariant());
     int m_places = 2;
+    // As the postings read it: Indian GST when the profile names no regime.
+    QString m_regime = QStringLiteral("INDIAN_GST");
 
     PageHeader* m_header = nullptr;
     QStackedWidget* m_body = nullptr;

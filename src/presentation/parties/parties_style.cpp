@@ -21,6 +21,7 @@ QTabWidget#partiesTabs QTabBar::tab {
 }
 QTabWidget#partiesTabs QTabBar::tab:selected { background: @supplierOrange; color: @white; }
 QTabWidget#partiesTabs QTabBar::tab:hover:!selected { background: @slateHover; }
+QFrame#denseFieldBox QComboBox#partyState { background: transparent; border: none; padding: 2px 0px; color: @slateText; }
 QScrollArea#partyFormScroll, QScrollArea#partyInspection { background: @white; border: none; }
 QWidget#partyForm, QWidget#partyInspectionView, QWidget#partyInspectionEmpty { background: @white; }
 

@@ -2,6 +2,7 @@
 #include "presentation/parties/party_form_panel.h"
 
 #include "domain/number_readers.h"
+#include "presentation/parties/party_state_field.h"
 #include "presentation/parties/party_type_card.h"
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/glyphs.h"
@@ -120,15 +121,18 @@ QWidget* PartyFormPanel::buildIdentitySection() {
     m_phone = new DenseField(QStringLiteral("partyPhone"), QStringLiteral("Contact Phone"));
     m_phone->useMonospace();
     m_phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_gstin = new DenseField(QStringLiteral("partyGstin"), QStringLiteral("GSTIN Identification Number"));
+    // A GSTIN leads with the code of the state it was issued in: one of another state would bill
+    // every local sale of the party as inter-state.
+    m_gstin = new DenseField(
+        QStringLiteral("partyGstin"), QStringLiteral("GSTIN Identification Number"), {},
+        [this](const QString& text) { return parties::gstinCheck(text, m_state->text(), m_regime); });
     m_gstin->typeInCapitals();
     m_gstin->useMonospace();
     m_address = new DenseField(QStringLiteral("partyAddress"),
                                QStringLiteral("Office Address Details Physical Location"));
     m_email = new DenseField(QStringLiteral("partyEmail"), QStringLiteral("Email Address Destination"));
     m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_state = new DenseField(QStringLiteral("partyState"), QStringLiteral("State Region Zone"));
-    m_state->typeInCapitals();
+    m_state = new PartyStateField;
     m_state->setText(parties::newPartyState(QVariant()));
     column->addWidget(m_name);
     column->addLayout(halves(m_phone, m_gstin, kPairSpacing));
@@ -198,7 +202,12 @@ QWidget* PartyFormPanel::buildButtons() {
 }
 
 QList<DenseField*> PartyFormPanel::fields() const {
-    return {m_name, m_phone, m_gstin, m_address, m_email, m_state, m_creditLimit, m_opening};
+    return {m_name, m_phone, m_gstin, m_address, m_email, m_creditLimit, m_opening};
+}
+
+void PartyFormPanel::setRegime(const QString& regime) {
+    m_regime = regime;
+    m_state->setRegime(regime);
 }
 
 parties::PartyForm PartyFormPanel::typed() const {
@@ -214,7 +223,7 @@ bool PartyFormPanel::validate() {
     bool passed = true;
     for (DenseField* field : fields())
         passed = field->validate() && passed;
-    return passed;
+    return m_state->validate() && passed;
 }
 
 void PartyFormPanel::loadTexts(const parties::PartyForm& form, const QString& opening) {
@@ -228,6 +237,7 @@ void PartyFormPanel::loadTexts(const parties::PartyForm& form, const QString& op
     m_opening->setText(opening);
     for (DenseField* field : fields())
         field->clearError();
+    m_state->clearError();
 }
 
 void PartyFormPanel::clearTexts(const QString& state) {

@@ -12,6 +12,7 @@ class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 class DenseField;
+class PartyStateField;
 class PartyTypeCard;
 
 class PartyFormPanel : public QScrollArea {
@@ -30,6 +31,9 @@ public:
     void clearTexts(const QString& state);
     // The company's decimal places, which the opening may carry.
     void setPlaces(int places) { m_places = places; }
+    // The company's tax regime: whether the state is chosen from a list and the GSTIN checked
+    // against it.
+    void setRegime(const QString& regime);
 
     void showMode(bool editing);
     void showPartyType(const QString& type);
@@ -67,7 +71,7 @@ private:
     DenseField* m_gstin = nullptr;
     DenseField* m_address = nullptr;
     DenseField* m_email = nullptr;
-    DenseField* m_state = nullptr;
+    PartyStateField* m_state = nullptr;
     DenseField* m_creditLimit = nullptr;
     DenseField* m_opening = nullptr;
     QWidget* m_banner = nullptr;
@@ -76,4 +80,5 @@ private:
     QPushButton* m_clear = nullptr;
     QPushButton* m_save = nullptr;
     int m_places = 2;
+    QString m_regime;
 };

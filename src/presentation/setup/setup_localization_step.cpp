@@ -6,8 +6,8 @@
 #include "base/errors.h"
 #include "data/database_helper.h"
 #include "domain/number_text.h"
+#include "domain/region_states.h"
 #include "platform/platform.h"
-#include "presentation/setup/setup_profile.h"
 #include "presentation/setup/setup_step_parts.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
@@ -110,10 +110,10 @@ QHBoxLayout* LocalizationStep::buildRegionAndCurrency() {
 
 // The state is chosen from a list under GST and VAT, and typed anywhere else.
 void LocalizationStep::buildStateControls(QVBoxLayout* layout) {
-    m_indianStateCombo = listedDropdown(QStringLiteral("setupIndianState"), setup::indianStates());
+    m_indianStateCombo = listedDropdown(QStringLiteral("setupIndianState"), states::indianStates());
     m_indianStateBox =
         labelledDropDown(QStringLiteral("STATE / UNION TERRITORY JURISDICTION *"), m_indianStateCombo);
-    m_emirateCombo = listedDropdown(QStringLiteral("setupEmirate"), setup::emirates());
+    m_emirateCombo = listedDropdown(QStringLiteral("setupEmirate"), states::emirates());
     m_emirateBox = labelledDropDown(QStringLiteral("EMIRATE JURISDICTION *"), m_emirateCombo);
     for (QComboBox* combo : {m_indianStateCombo, m_emirateCombo})
         connect(combo, &QComboBox::activated, this,
@@ -130,9 +130,15 @@ void LocalizationStep::buildStateControls(QVBoxLayout* layout) {
 
 FormField* LocalizationStep::buildTaxIdField() {
     m_taxId = new FormField(QStringLiteral("setupTaxId"), QString(), QString(), [this](const QString& text) {
-        return text.trimmed().isEmpty() ? QStringLiteral("Statutory ") + m_taxLabel +
-                                              QStringLiteral(" identification number is strictly mandatory.")
-                                        : QString();
+        if (text.trimmed().isEmpty())
+            return QStringLiteral("Statutory ") + m_taxLabel +
+                   QStringLiteral(" identification number is strictly mandatory.");
+        // A GSTIN names the state it was issued in; one of another state would bill every local
+        // sale as inter-state.
+        const QVariantMap* region = selectedRegion();
+        if (region && region->value("tax_regime").toString() == kIndianGst)
+            return states::gstinStateRefusal(text, m_stateText);
+        return QString();
     });
     return m_taxId;
 }
@@ -310,7 +316,7 @@ void LocalizationStep::refreshLocalization() {
     m_emirateBox->setVisible(uae);
     m_stateField->setVisible(!indian && !uae);
     if (indian || uae) {
-        const QStringList& names = indian ? setup::indianStates() : setup::emirates();
+        const QStringList& names = indian ? states::indianStates() : states::emirates();
         QComboBox* combo = indian ? m_indianStateCombo : m_emirateCombo;
         const QString upper = m_stateText.toUpper();
         const QString shown =

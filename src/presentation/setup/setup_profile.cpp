@@ -7,55 +7,6 @@
 
 namespace setup {
 
-const QStringList& indianStates() {
-    static const QStringList states = {
-        "ANDAMAN & NICOBAR ISLANDS",
-        "ANDHRA PRADESH",
-        "ARUNACHAL PRADESH",
-        "ASSAM",
-        "BIHAR",
-        "CHANDIGARH",
-        "CHHATTISGARH",
-        "DADRA & NAGAR HAVELI & DAMAN & DIU",
-        "DELHI",
-        "GOA",
-        "GUJARAT",
-        "HARYANA",
-        "HIMACHAL PRADESH",
-        "JAMMU & KASHMIR",
-        "JHARKHAND",
-        "KARNATAKA",
-        "KERALA",
-        "LADAKH",
-        "LAKSHADWEEP",
-        "MADHYA PRADESH",
-        "MAHARASHTRA",
-        "MANIPUR",
-        "MEGHALAYA",
-        "MIZORAM",
-        "NAGALAND",
-        "ODISHA",
-        "PUDUCHERRY",
-        "PUNJAB",
-        "RAJASTHAN",
-        "SIKKIM",
-        "TAMIL NADU",
-        "TELANGANA",
-        "TRIPURA",
-        "UTTAR PRADESH",
-        "UTTARAKHAND",
-        "WEST BENGAL",
-    };
-    return states;
-}
-
-const QStringList& emirates() {
-    static const QStringList list = {
-        "ABU DHABI", "AJMAN", "DUBAI", "FUJAIRAH", "RAS AL KHAIMAH", "SHARJAH", "UMM AL QUWAIN",
-    };
-    return list;
-}
-
 QString defaultBackupFolder() {
 #ifdef Q_OS_WIN
     return QStringLiteral("C:\\Velquor_Backups");

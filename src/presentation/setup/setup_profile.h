@@ -1,5 +1,4 @@
-// What the setup wizard hands to the profile store: the company profile row its answers make,
-// and the fixed lists of states and emirates it offers.
+// What the setup wizard hands to the profile store: the company profile row its answers make.
 #pragma once
 
 #include <QDateTime>
@@ -7,10 +6,6 @@
 #include <QVariantMap>
 
 namespace setup {
-
-// The 36 states and union territories offered under Indian GST, and the 7 emirates under UAE VAT.
-const QStringList& indianStates();
-const QStringList& emirates();
 
 // Where backups go until the operator picks a folder: the drive root on Windows, the home
 // folder elsewhere, under the same folder name.

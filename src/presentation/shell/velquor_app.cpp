@@ -7,6 +7,7 @@
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/system_file_open_dialog.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/wheel_guard.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -17,6 +18,7 @@ void VelquorApp::configureLook(QApplication& app) {
     platform::registerApplicationFonts();
     theme::apply(app);
     keyboard::install(app);
+    wheel_guard::install(app);
 }
 
 void VelquorApp::configure(QApplication& app) {

@@ -17,6 +17,7 @@
 #include "support/posting_scenarios.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGraphicsOpacityEffect>
 #include <QHelpEvent>
 #include <QLabel>
@@ -174,10 +175,10 @@ TEST_P(PartyCreateTest, APartyWithAnOpeningIsCreatedOverTheBillsMappedInTheDialo
     QTest::keyClicks(m_driver.named("partyName"), "new wholesale mart");
     EXPECT_EQ(m_driver.textOf("partyName"), "NEW WHOLESALE MART");
     m_driver.type("partyPhone", " 98400 12345 ");
-    QTest::keyClicks(m_driver.named("partyGstin"), "33abcde1234f1z5");
+    QTest::keyClicks(m_driver.named("partyGstin"), "32abcde1234f1z5");
     m_driver.type("partyAddress", "4 Car Street, Madurai");
     m_driver.type("partyEmail", "accounts@mart.in");
-    m_driver.type("partyState", "KERALA");
+    m_driver.choose("partyState", "KERALA");
     m_driver.type("partyCreditLimit", "5000");
     EXPECT_FALSE(bannerShown());
     m_driver.type("partyOpening", "1000");
@@ -205,7 +206,7 @@ TEST_P(PartyCreateTest, APartyWithAnOpeningIsCreatedOverTheBillsMappedInTheDialo
     const QString code = QString::number(c.code);
     EXPECT_EQ(rows(kPartySql, {c.code}),
               QStringList({QStringLiteral("%1|NEW WHOLESALE MART|%2|%3|0.0|%4|98400 12345|4 Car Street, "
-                                          "Madurai|33ABCDE1234F1Z5|accounts@mart.in|5000.0|KERALA")
+                                          "Madurai|32ABCDE1234F1Z5|accounts@mart.in|5000.0|KERALA")
                                .arg(code, c.header, c.type, c.balance)}));
     const QString number = "JV/OP/" + code;
     EXPECT_EQ(
@@ -409,6 +410,75 @@ TEST_F(PartiesScreenTest, ANewPartyStartsInTheCompanysStateAndIsBilledWithinIt) 
         (QStringList{"2001|9.0", "2002|9.0"}));
 }
 
+// The state is chosen from the company's list; one stored before the list was kept shows as it is
+// and cannot be saved again until a listed state is chosen.
+TEST_F(PartiesScreenTest, AStateOutsideTheListShowsAsStoredAndCannotBeSaved) {
+    const qint64 code = storeParty(parties::customerKind(), "RAJA STORES", 0);
+    db().execute("UPDATE chart_of_accounts SET state_region = 'Tamilnadu' WHERE code = ?", {code});
+    PartiesScreen& screen = open();
+    auto* state = m_driver.named<QComboBox>("partyState");
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->count(), 36) << "a new party chooses from the 36 states and union territories";
+    EXPECT_EQ(state->findText("Tamilnadu"), -1);
+
+    tapRow(code, true);
+    EXPECT_EQ(m_driver.textOf("partyState"), "Tamilnadu");
+    const QStringList before = everything();
+    m_driver.click("partySaveButton");
+    EXPECT_EQ(errorOf("partyState"), "Choose the state from the list.");
+    EXPECT_EQ(snackText(&screen), "");
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(screen.isEditing());
+
+    m_driver.choose("partyState", "TAMIL NADU");
+    EXPECT_EQ(errorOf("partyState"), "");
+    m_driver.click("partySaveButton");
+    EXPECT_EQ(snackText(&screen), kUpdatedText);
+    EXPECT_EQ(rows("SELECT state_region FROM chart_of_accounts WHERE code = ?", {code}),
+              QStringList{"TAMIL NADU"});
+    // The entry of the old text went with the form it was loaded into.
+    EXPECT_EQ(state->findText("Tamilnadu"), -1);
+    EXPECT_EQ(state->count(), 36);
+}
+
+// A GSTIN leads with its state's code: Karnataka's 29 is refused for a party in Tamil Nadu, and
+// taken once the party's state is Karnataka.
+TEST_F(PartiesScreenTest, AGstinOfAnotherStateIsRefusedUnderTheField) {
+    PartiesScreen& screen = open();
+    m_driver.type("partyName", "BANGALORE TRADERS");
+    m_driver.type("partyGstin", "29ABCDE1234F1Z5");
+    EXPECT_EQ(m_driver.textOf("partyState"), "TAMIL NADU");
+    const QStringList before = everything();
+    m_driver.click("partySaveButton");
+    EXPECT_EQ(errorOf("partyGstin"), "This GSTIN is registered in KARNATAKA (29), not in TAMIL NADU (33).");
+    EXPECT_EQ(snackText(&screen), "");
+    EXPECT_EQ(everything(), before);
+
+    m_driver.choose("partyState", "KARNATAKA");
+    m_driver.click("partySaveButton");
+    EXPECT_EQ(errorOf("partyGstin"), "");
+    ASSERT_EQ(snackText(&screen), kSavedText);
+    EXPECT_EQ(rows("SELECT gstin, state_region FROM chart_of_accounts WHERE code = 100001"),
+              QStringList{"29ABCDE1234F1Z5|KARNATAKA"});
+}
+
+// A state stored in another case and with blanks around it is the company's own state: the sale is
+// billed CGST and SGST, and the form shows it as the list's entry.
+TEST_F(PartiesScreenTest, APartyStoredAsTamilNaduInSmallLettersIsBilledWithinTheState) {
+    const qint64 code = storeParty(parties::customerKind(), "LOCAL MART", 0);
+    db().execute("UPDATE chart_of_accounts SET state_region = 'tamil nadu ' WHERE code = ?", {code});
+    const qint64 pen = addProduct("PEN", 0.0, 100.0, 0.0, 18.0);
+    const qint64 sale =
+        recordSale(db(), {SaleLine{.productId = pen, .qty = 1, .price = 100.0, .taxPercent = 18.0}}, code);
+    EXPECT_EQ(rows("SELECT cgst_total, sgst_total, igst_total FROM inventory_vouchers WHERE id = ?", {sale}),
+              QStringList{"9.0|9.0|0.0"});
+
+    open();
+    tapRow(code, true);
+    EXPECT_EQ(m_driver.textOf("partyState"), "TAMIL NADU");
+    EXPECT_EQ(m_driver.named<QComboBox>("partyState")->count(), 36);
+}
+
 TEST_F(PartiesScreenTest, AFailedSaveShowsItsErrorWritesNothingAndKeepsTheForm) {
     struct Case {
         const char* label;
@@ -590,14 +660,15 @@ TEST_F(PartiesScreenTest, AnEditChangesTheDetailsOnlyWithTheTypeAndOpeningLocked
     m_driver.type("partyName", "NEW NAME");
     m_driver.type("partyPhone", " ");
     m_driver.type("partyGstin", "29XYZ");
-    m_driver.type("partyState", "");
+    m_driver.choose("partyState", "KARNATAKA");
     m_driver.type("partyCreditLimit", "2500.5");
     m_driver.click("partySaveButton");
     EXPECT_EQ(snackText(&screen), kUpdatedText);
     EXPECT_EQ(snackColour(&screen), theme::kNoticeSuccess);
     EXPECT_EQ(
         rows(kPartySql, {code}),
-        QStringList({"100001|NEW NAME|ASSETS|CUSTOMER|0.0|1000.0|NULL|NULL|29XYZ|old@mail.in|2500.5|"}));
+        QStringList(
+            {"100001|NEW NAME|ASSETS|CUSTOMER|0.0|1000.0|NULL|NULL|29XYZ|old@mail.in|2500.5|KARNATAKA"}));
     EXPECT_EQ(rows("SELECT * FROM voucher_lines ORDER BY id"), journalBefore);
     EXPECT_EQ(rows("SELECT * FROM party_outstanding_ledger ORDER BY id"), billsBefore);
     EXPECT_FALSE(screen.isEditing());

@@ -100,7 +100,7 @@ TEST_F(InventoryUnreadableNumbersTest, AnUpdateNeverReplacesAPriceBy0ThroughATyp
 }
 
 TEST_F(InventoryUnreadableNumbersTest, AnImportListsEveryCellThatDoesNotReadByItsLine) {
-    // A spreadsheet writes "12,5" in quotes; split at its comma, neither half reads.
+    // A spreadsheet writes "12,5" in quotes; split at its comma, the line has a field too many.
     const QByteArray typos = "Quoted,C2,,,\"12,5\",4,2\n"
                              "Nan,C3,,,nan,4,2\n"
                              "Inf,C4,,,9,inf,2\n"
@@ -119,14 +119,13 @@ TEST_F(InventoryUnreadableNumbersTest, AnImportListsEveryCellThatDoesNotReadByIt
     m_driver.click("inventoryHeaderImportButton");
     ASSERT_EQ(ImportReviewDialog::testHook().asked().size(), 1);
     const ImportReviewRequest review = ImportReviewDialog::testHook().asked().last();
-    EXPECT_EQ(
-        review.problems,
-        (QStringList{"Line 2: Selling Price does not read as a number. Cost Rate does not read as a number.",
-                     "Line 3: Selling Price does not read as a number.",
-                     "Line 4: Cost Rate does not read as a number.",
-                     "Line 5: Stock does not read as a whole number.",
-                     "Line 6: Selling Price does not read as a number.",
-                     "Line 7: Stock does not read as a whole number."}));
+    EXPECT_EQ(review.problems,
+              (QStringList{"Line 2: has more fields than the columns; a comma inside a number?",
+                           "Line 3: Selling Price does not read as a number.",
+                           "Line 4: Cost Rate does not read as a number.",
+                           "Line 5: Stock does not read as a whole number.",
+                           "Line 6: Selling Price does not read as a number.",
+                           "Line 7: Stock does not read as a whole number."}));
     EXPECT_FALSE(review.confirmable);
     EXPECT_EQ(everyTable(db()), before);
     EXPECT_TRUE(snackText().isEmpty());

@@ -266,7 +266,7 @@ TEST_F(RegisterDetailTest, TheReprintPrintsEachInwardKindUnderItsJobName) {
     };
     const QList<Case> cases = {
         {0, "CREDITNOTE(SALESRETURN)_SRN_26-27_0001.pdf", {"WIDGET", "1", "100.00"}, {"MEENA TRADERS"}},
-        {1, "PURCHASEBILL_SUP_77.pdf", {"WIDGET", "10", "100.00", "1000.00"}, {"SUPPLIES CO"}},
+        {1, "PURCHASEBILL_PUR_26-27_0003.pdf", {"WIDGET", "10", "100.00", "1000.00"}, {"SUPPLIES CO"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.job);
@@ -279,7 +279,33 @@ TEST_F(RegisterDetailTest, TheReprintPrintsEachInwardKindUnderItsJobName) {
         const QStringList lines = printedLines(int(before));
         EXPECT_TRUE(hasLine(lines, c.line)) << lines.join('\n').toStdString();
         EXPECT_TRUE(hasLine(lines, c.party)) << lines.join('\n').toStdString();
+        EXPECT_TRUE(hasLine(lines, {"DUPLICATE COPY"})) << lines.join('\n').toStdString();
     }
+    // The purchase copy names it by our voucher number, with the supplier's bill number beside it.
+    const QStringList purchase = printedLines(1);
+    EXPECT_TRUE(hasLine(purchase, {"Doc No: PUR/26-27/0003"})) << purchase.join('\n').toStdString();
+    EXPECT_TRUE(hasLine(purchase, {"Supplier Bill No: SUP/77"})) << purchase.join('\n').toStdString();
+    EXPECT_TRUE(hasLine(purchase, {"Date: 2026-11-30"})) << "dated as the supplier billed it";
+}
+
+// A duplicate runs to as many pages as the original: each of them says it is a copy.
+TEST_F(RegisterDetailTest, EveryPageOfTheDuplicateInvoiceIsMarkedAsACopy) {
+    SmallBook book(db());
+    const qint64 id = book.document("INV/26-27/0002", "2026-12-10T11:00:00.000", "OUTWARD", m_customer,
+                                    7080.0, {.cgst = 540.0, .sgst = 540.0});
+    for (int i = 0; i < 60; ++i)
+        book.item(id, m_widget, "WIDGET", 1, -1, 100.0, 60.0, 18.0);
+    open<SalesReportScreen>();
+    DuplicateInvoiceSheet::testHook().answerNext(true);
+    tapForSheet();
+    ASSERT_EQ(m_print.jobs().size(), 1);
+    const PdfReading pdf(m_print.jobs()[0].pdf);
+    ASSERT_GE(pdf.pageCount(), 2);
+    for (int page = 0; page < pdf.pageCount(); ++page)
+        EXPECT_TRUE(pdf.pageText(page).contains("DUPLICATE COPY")) << "page " << page + 1;
+    EXPECT_EQ(pdf.find("DUPLICATE COPY").size(), pdf.pageCount()) << "once a page";
+    EXPECT_TRUE(pdf.pageText(0).contains("Doc No: INV/26-27/0002"));
+    EXPECT_FALSE(pdf.text().contains("Supplier Bill No:")) << "a sale has no supplier's number";
 }
 
 TEST_F(RegisterDetailTest, AFailingReprintSaysReprintErrorAndAFailedLineReadOpensNothing) {
