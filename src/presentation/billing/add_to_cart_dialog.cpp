@@ -4,6 +4,7 @@
 #include "domain/billing_cart.h"
 #include "domain/money.h"
 #include "domain/number_readers.h"
+#include "presentation/widgets/counter_keys.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,8 @@ AddToCartDialog::AddToCartDialog(QWidget* parent, const QVariantMap& product, co
                                        StyleRole::TonalButton);
     add->setDefault(true);
     connect(add, &QPushButton::clicked, this, &AddToCartDialog::addRequested);
+    // A clerk types the quantity and Enter: the line goes in.
+    counter_keys::enterConfirms({m_quantity, m_price, m_reference});
     m_quantity->setFocus();
     m_quantity->selectAll();
 }

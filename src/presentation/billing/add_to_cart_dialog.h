@@ -14,6 +14,8 @@ public:
     AddToCartDialog(QWidget* parent, const QVariantMap& product, const money::Format& format);
 
     const QVariantMap& product() const { return m_product; }
+    QLineEdit* quantityField() const { return m_quantity; }
+    QLineEdit* priceField() const { return m_price; }
     QString quantityText() const;
     QString priceText() const;
     QString referenceText() const;

@@ -13,6 +13,7 @@
 #include "presentation/billing/catalogue_model.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/confirm_dialog.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
@@ -57,6 +58,14 @@ QTableView* BillingCartEditor::buildTable() {
     (new ColumnFit(view, CartModel::NameColumn))->claimLeastWidth(kLeastDescribingCharacters);
     view->setFrameShape(QFrame::NoFrame);
     connect(view, &QTableView::clicked, this, &BillingCartEditor::tapLine);
+    counter_keys::rowKeys(
+        view,
+        [this](int row) {
+            if (row < m_cart.size())
+                openCartItemModificationDialog(m_cart.at(row), row);
+        },
+        [this](int row) { removeLineByKey(row); });
+    m_table = view;
     return view;
 }
 
@@ -71,8 +80,12 @@ void BillingCartEditor::setMoneyFormat(const money::Format& format) {
 }
 
 void BillingCartEditor::showCart() {
+    // The keys keep their line across the redraw, or the one that took its place.
+    const int current = m_table->currentIndex().row();
     m_cartModel->setCart(m_cart);
     setCurrentIndex(m_cart.isEmpty() ? 1 : 0);
+    if (current >= 0 && !m_cart.isEmpty())
+        m_table->selectRow(qMin(current, int(m_cart.size()) - 1));
 }
 
 void BillingCartEditor::tapLine(const QModelIndex& index) {
@@ -107,16 +120,36 @@ void BillingCartEditor::addFromDialog(AddToCartDialog* dialog) {
     // A typo is shown under its field; only a blank field takes its fallback.
     if (!dialog->runChecks())
         return;
-    const QVariantMap product = dialog->product();
-    const qint64 quantity = numread::readWholeNumber(dialog->quantityText()).value.value_or(0);
+    addChecked(dialog->product(), dialog->quantityText(), dialog->priceText(), dialog->referenceText(),
+               dialog);
+}
+
+void BillingCartEditor::addOneScanned(const QVariantMap& product) {
+    // The texts the add dialog would open with, confirmed at once.
+    addChecked(product, QStringLiteral("1"),
+               money::real(billing::realOf(product.value(QStringLiteral("selling_price"))), m_money.places),
+               QString(), nullptr);
+}
+
+void BillingCartEditor::addChecked(const QVariantMap& product, const QString& quantityText,
+                                   const QString& priceText, const QString& reference,
+                                   AddToCartDialog* dialog) {
+    const auto refuse = [dialog](bool quantityAtFault) {
+        if (dialog)
+            billing_ui::focusForCorrection(quantityAtFault ? dialog->quantityField() : dialog->priceField());
+    };
+    const qint64 quantity = numread::readWholeNumber(quantityText).value.value_or(0);
     if (quantity <= 0) {
         SnackBar::showMessage(this, QStringLiteral("Please enter a valid quantity greater than 0"));
+        refuse(true);
         return;
     }
     const std::optional<double> price =
-        readPrice(dialog->priceText(), billing::realOf(product.value(QStringLiteral("selling_price"))));
-    if (!price)
+        readPrice(priceText, billing::realOf(product.value(QStringLiteral("selling_price"))));
+    if (!price) {
+        refuse(false);
         return;
+    }
     const qint64 id = product.value(QStringLiteral("id")).toLongLong();
     const QDateTime moment = billing::saleMoment(m_invoiceDay, platform::clock().now());
     double stockThen = 0.0;
@@ -133,13 +166,15 @@ void BillingCartEditor::addFromDialog(AddToCartDialog* dialog) {
                               billing::stockViolationText(product.value(QStringLiteral("stock_quantity")),
                                                           m_invoiceDay, stockThen, requested),
                               theme::kNoticeError, kViolationMs);
+        refuse(true);
         return;
     }
-    const QString reference = dialog->referenceText();
     const double cost = billing::realOf(product.value(QStringLiteral("purchase_price")));
     const auto add = [this, dialog, product, index, quantity, reference, price = *price] {
         commitItemToCartTray(product, index, quantity, reference, price);
-        dialog->accept();
+        if (dialog)
+            dialog->accept();
+        Q_EMIT nextProductWanted();
     };
     if (billing::belowCost(*price, cost, m_money.places))
         showBelowCostWarningDialog(product.value(QStringLiteral("name")).toString(), add, cost, *price);
@@ -190,8 +225,10 @@ void BillingCartEditor::updateFromDialog(CartLineDialog* dialog) {
     const BillingCartLine line = m_cart.at(index);
     const qint64 quantity = numread::readWholeNumber(dialog->quantityText()).value.value_or(line.qty);
     const std::optional<double> price = readPrice(dialog->priceText(), line.price);
-    if (!price)
+    if (!price) {
+        billing_ui::focusForCorrection(dialog->priceField());
         return;
+    }
     const QList<QVariantMap>& products = m_catalogue->products();
     const auto product = std::find_if(products.begin(), products.end(), [&](const QVariantMap& p) {
         return p.value(QStringLiteral("id")).toLongLong() == line.id;
@@ -209,6 +246,7 @@ void BillingCartEditor::updateFromDialog(CartLineDialog* dialog) {
     }
     if (shelf < quantity) {
         SnackBar::showMessage(this, billing::shelfStockText(quantity, shelf));
+        billing_ui::focusForCorrection(dialog->quantityField());
         return;
     }
     const auto apply = [this, dialog, index, quantity, price = *price] {
@@ -222,6 +260,14 @@ void BillingCartEditor::updateFromDialog(CartLineDialog* dialog) {
         showBelowCostWarningDialog(line.name, apply, cost, *price);
     else
         apply();
+}
+
+void BillingCartEditor::removeLineByKey(int index) {
+    if (m_frozen)
+        return;
+    removeLine(index);
+    if (m_cart.isEmpty())
+        Q_EMIT nextProductWanted();
 }
 
 void BillingCartEditor::removeLine(int index) {

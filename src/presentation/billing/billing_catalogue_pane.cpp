@@ -3,6 +3,7 @@
 
 #include "presentation/billing/billing_fields.h"
 #include "presentation/billing/catalogue_model.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
@@ -38,7 +39,23 @@ BillingCataloguePane::BillingCataloguePane(CatalogueModel* catalogue, QWidget* p
     });
     connect(m_catalogueView, &QListView::clicked, this,
             [this](const QModelIndex& index) { Q_EMIT productTapped(m_catalogue->productAt(index.row())); });
+    counter_keys::searchKeys(
+        m_search, m_catalogueView, [this] { return takeScanned(); },
+        [this] { Q_EMIT productTapped(m_catalogue->productAt(0)); });
+    counter_keys::rowKeys(m_catalogueView,
+                          [this](int row) { Q_EMIT productTapped(m_catalogue->productAt(row)); });
     showListed();
+}
+
+bool BillingCataloguePane::takeScanned() {
+    const std::optional<QVariantMap> scanned = m_catalogue->scanned(m_search->text());
+    if (scanned)
+        Q_EMIT productScanned(*scanned);
+    return scanned.has_value();
+}
+
+void BillingCataloguePane::readyForNextScan() {
+    counter_keys::readyForNextScan(m_search);
 }
 
 QLayout* BillingCataloguePane::buildHeading() {

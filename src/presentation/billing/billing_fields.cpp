@@ -27,6 +27,11 @@ QLineEdit* addLabelledInput(QLayout* layout, const QString& name, const QString&
     return input;
 }
 
+void focusForCorrection(QLineEdit* input) {
+    input->setFocus(Qt::OtherFocusReason);
+    input->selectAll();
+}
+
 QPushButton* CounterDialog::addActionButton(const QString& objectName, const QString& text, StyleRole role) {
     QPushButton* button = addButton(objectName, text, role, Accepted);
     // The frame's own connection would close the dialog: the screen closes it once it agrees.
@@ -35,16 +40,19 @@ QPushButton* CounterDialog::addActionButton(const QString& objectName, const QSt
 }
 
 bool CounterDialog::runChecks() {
-    bool passes = true;
-    for (FieldCheck* check : std::as_const(m_checks))
-        passes = check->run() && passes;
-    return passes;
+    QLineEdit* firstAtFault = nullptr;
+    for (const auto& [input, check] : std::as_const(m_checks))
+        if (!check->run() && !firstAtFault)
+            firstAtFault = input;
+    if (firstAtFault)
+        focusForCorrection(firstAtFault);
+    return firstAtFault == nullptr;
 }
 
 void CounterDialog::addCheck(QLineEdit* input, FieldCheck::Check check) {
     auto* message = new FieldCheck(input, std::move(check));
     body()->addWidget(message);
-    m_checks << message;
+    m_checks.append({input, message});
 }
 
 QFrame* whiteCard(const QString& name) {

@@ -20,6 +20,9 @@ namespace billing_ui {
 QLineEdit* addLabelledInput(QLayout* layout, const QString& name, const QString& label,
                             const QString& placeholder = QString());
 
+// After a refusal, `input` takes the focus with its text selected for the correction.
+void focusForCorrection(QLineEdit* input);
+
 // A frame whose buttons may keep it open: the screen decides when it closes.
 class CounterDialog : public DialogFrame {
     Q_OBJECT
@@ -27,6 +30,7 @@ public:
     using DialogFrame::DialogFrame;
 
     // Runs every check added below, each showing its message under its field; true when all pass.
+    // Otherwise the first field at fault takes the focus.
     bool runChecks();
 
 protected:
@@ -36,7 +40,7 @@ protected:
     QPushButton* addActionButton(const QString& objectName, const QString& text, StyleRole role);
 
 private:
-    QList<FieldCheck*> m_checks;
+    QList<QPair<QLineEdit*, FieldCheck*>> m_checks;
 };
 
 // A white card with a rounded edge, named `name`.

@@ -2,6 +2,7 @@
 #include "presentation/billing/billing_invoice_pane.h"
 
 #include "presentation/billing/billing_fields.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
 
@@ -89,6 +90,7 @@ QLayout* BillingInvoicePane::buildDateAndNumber() {
     m_voucherField = billing_ui::addLabelledInput(numberColumn, QStringLiteral("voucherNumberField"),
                                                   QStringLiteral("Voucher No."));
     m_voucherField->setReadOnly(true);
+    counter_keys::enterMovesOn(m_voucherField);
     fields->addLayout(dateColumn, 1);
     fields->addLayout(numberColumn, 1);
     return fields;
@@ -172,6 +174,11 @@ void BillingInvoicePane::showView(const BillingInvoiceView& view) {
         view.saved
             ? QStringLiteral("background: %1; color: %2;").arg(theme::kNavy.name(), theme::kWhite.name())
             : QString());
+}
+
+void BillingInvoicePane::chainTabOrder(QWidget* before, QWidget* cart) {
+    counter_keys::tabChain({before, m_dateButton, m_voucherField, m_customerButton, cart, m_chipCash,
+                            m_chipCredit, m_chipUpi, m_save, m_new, m_print});
 }
 
 void BillingInvoicePane::setSaveEnabled(bool enabled) {

@@ -40,6 +40,12 @@ public:
 
     void showView(const BillingInvoiceView& view);
     void setSaveEnabled(bool enabled);
+    QPushButton* saveButton() const { return m_save; }
+    QPushButton* newButton() const { return m_new; }
+    QPushButton* printButton() const { return m_print; }
+    // Tab goes from `before` through the pane in reading order, `cart` (the cart's own control) in
+    // its place between the customer and the payment modes.
+    void chainTabOrder(QWidget* before, QWidget* cart);
 
 Q_SIGNALS:
     void dateClicked();

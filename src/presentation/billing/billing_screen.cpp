@@ -15,6 +15,7 @@
 #include "presentation/billing/customer_lookup_dialog.h"
 #include "presentation/billing/profit_preview_dialog.h"
 #include "presentation/billing/sale_invoice.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
@@ -23,7 +24,11 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -45,6 +50,7 @@ BillingScreen::BillingScreen(QWidget* parent)
     PageHeader* header = dashboardPageHeader(QStringLiteral("SALES INVOICE"));
     m_body = layOutPage(this, header, content, QStringLiteral("billing"));
     connectPanes();
+    wireKeys(header);
     setFocusProxy(m_cataloguePane->searchField());
 
     refreshView();
@@ -74,6 +80,10 @@ QWidget* BillingScreen::buildPanes() {
 void BillingScreen::connectPanes() {
     connect(m_cataloguePane, &BillingCataloguePane::productTapped, m_cartEditor,
             &BillingCartEditor::showQuantityAndPriceCaptureDialog);
+    connect(m_cataloguePane, &BillingCataloguePane::productScanned, m_cartEditor,
+            &BillingCartEditor::addOneScanned);
+    connect(m_cartEditor, &BillingCartEditor::nextProductWanted, m_cataloguePane,
+            &BillingCataloguePane::readyForNextScan);
     connect(m_cartEditor, &BillingCartEditor::cartChanged, this, &BillingScreen::refreshView);
     connect(m_invoicePane, &BillingInvoicePane::customerClicked, this,
             &BillingScreen::openSearchableCustomerLookupModal);
@@ -84,6 +94,25 @@ void BillingScreen::connectPanes() {
     connect(m_invoicePane, &BillingInvoicePane::newClicked, this,
             &BillingScreen::handleManualClearAndNewSession);
     connect(m_invoicePane, &BillingInvoicePane::printClicked, this, &BillingScreen::printInvoice);
+}
+
+void BillingScreen::wireKeys(PageHeader* header) {
+    QToolButton* back = header->backButton();
+    counter_keys::tabChain({back, m_cataloguePane->searchField(), m_cataloguePane->list()});
+    m_invoicePane->chainTabOrder(m_cataloguePane->list(), m_cartEditor->table());
+    counter_keys::documentKeys(this, {.save = m_invoicePane->saveButton(),
+                                      .next = m_invoicePane->newButton(),
+                                      .print = m_invoicePane->printButton(),
+                                      .back = back,
+                                      .mayLeave = [this] { return !hasUnsavedLines(); }});
+}
+
+bool BillingScreen::hasUnsavedLines() const {
+    return !m_isSaved && !m_cartEditor->lines().isEmpty();
+}
+
+void BillingScreen::focusSearch() {
+    m_cataloguePane->searchField()->setFocus(Qt::OtherFocusReason);
 }
 
 const QList<BillingCartLine>& BillingScreen::cart() const {
@@ -159,6 +188,7 @@ void BillingScreen::refreshView() {
     // Frozen, the sale keeps its party and mode, and the figures are the stored sale's, whatever
     // the cart or a reload would total now.
     const bool frozen = m_posted.has_value();
+    m_cartEditor->setFrozen(frozen);
     BillingInvoiceView view{.invoiceDate = m_invoiceDate,
                             .dateLocked = !cart.isEmpty(),
                             .voucherNumber = m_voucherNumber,
@@ -239,6 +269,7 @@ void BillingScreen::handleManualClearAndNewSession() {
     m_posted.reset();
     setInvoiceDate(platform::clock().now());
     refreshView();
+    focusSearch();
     SnackBar::showMessage(this, QStringLiteral("Workspace unfrozen. Ready for new entry lines."),
                           theme::kNoticeInfo);
 }
@@ -272,6 +303,8 @@ void BillingScreen::verifyAndExecuteSaleTransactionSecurityLoop() {
         return;
     if (m_cartEditor->lines().isEmpty()) {
         showEmptyCartWarning();
+        // The bill's first step is a product.
+        focusSearch();
         return;
     }
     m_isSaving = true;
@@ -310,6 +343,9 @@ void BillingScreen::verifyAndExecuteSaleTransactionSecurityLoop() {
     m_isSaving = false;
     setLoading(false);
     refreshView();
+    // The next bill starts at the search (after NEW), never at a control that leaves the page; the
+    // preview hands the focus back there when it closes.
+    focusSearch();
     SnackBar::showMessage(this,
                           QStringLiteral("Invoice ") + number +
                               QStringLiteral(" saved and frozen! Click NEW for next transaction."),

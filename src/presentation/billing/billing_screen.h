@@ -16,6 +16,7 @@ class BillingCartEditor;
 class BillingCataloguePane;
 class BillingInvoicePane;
 class CatalogueModel;
+class PageHeader;
 class QStackedWidget;
 
 class BillingScreen : public QWidget {
@@ -39,6 +40,12 @@ public:
 private:
     QWidget* buildPanes();
     void connectPanes();
+    // Tab in reading order from the way back, and the page's keys: Ctrl+S, Ctrl+N, Ctrl+P and Escape.
+    void wireKeys(PageHeader* header);
+    // A bill with lines that SAVE has not stored: Escape does not leave it.
+    bool hasUnsavedLines() const;
+    // The search field, where the next bill starts.
+    void focusSearch();
 
     // Throws what a read raised; the number preview's failure is only logged.
     void loadBillingScreenData();

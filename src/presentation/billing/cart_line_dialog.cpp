@@ -3,6 +3,7 @@
 
 #include "domain/money.h"
 #include "domain/number_readers.h"
+#include "presentation/widgets/counter_keys.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@ CartLineDialog::CartLineDialog(QWidget* parent, const BillingCartLine& line, int
                                           StyleRole::TonalButton);
     update->setDefault(true);
     connect(update, &QPushButton::clicked, this, &CartLineDialog::updateRequested);
+    counter_keys::enterConfirms({m_quantity, m_price});
     m_quantity->setFocus();
     m_quantity->selectAll();
 }

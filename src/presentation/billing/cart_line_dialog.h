@@ -15,6 +15,8 @@ public:
 
     int lineIndex() const { return m_index; }
     qint64 productId() const { return m_productId; }
+    QLineEdit* quantityField() const { return m_quantity; }
+    QLineEdit* priceField() const { return m_price; }
     QString quantityText() const;
     QString priceText() const;
 

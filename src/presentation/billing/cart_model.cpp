@@ -74,8 +74,13 @@ QVariant CartModel::headerData(int section, Qt::Orientation orientation, int rol
 
 void CartDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
+    // The line the keys stand on is tinted whole, its texts in their own colours.
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(option.rect, theme::kPrimaryContainer);
     if (index.column() != CartModel::NameColumn && index.column() != CartModel::RemoveColumn) {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, plain, index);
         return;
     }
     painter->save();

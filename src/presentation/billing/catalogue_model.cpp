@@ -14,7 +14,15 @@ void CatalogueModel::setProducts(QList<QVariantMap> products) {
     m_products = std::move(products);
     m_search.setProducts(m_products);
     m_shown = m_search.matches(QString());
+    m_codes.reset();
     endResetModel();
+}
+
+std::optional<QVariantMap> CatalogueModel::scanned(const QString& code) {
+    const std::optional<int> row =
+        m_codes.find(code, int(m_products.size()),
+                     [this](int r, const QString& column) { return m_products.at(r).value(column); });
+    return row ? std::optional<QVariantMap>(m_products.at(*row)) : std::nullopt;
 }
 
 void CatalogueModel::setMoneyFormat(const money::Format& format) {
@@ -67,7 +75,10 @@ void CatalogueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    if (option.state & QStyle::State_MouseOver)
+    // The row the keys stand on reads as plainly as the one under the pointer.
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(option.rect, theme::kPrimaryContainer);
+    else if (option.state & QStyle::State_MouseOver)
         painter->fillRect(option.rect, theme::kRowHover);
     const QRect r = option.rect.adjusted(12, 0, -12, 0);
     const QColor stockColour = index.data(CatalogueModel::StockColourRole).value<QColor>();

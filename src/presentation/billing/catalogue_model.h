@@ -4,6 +4,7 @@
 
 #include "domain/catalogue_search.h"
 #include "domain/money.h"
+#include "presentation/widgets/counter_keys.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -24,6 +25,8 @@ public:
     const QList<QVariantMap>& products() const { return m_products; }
     // The product shown at `row`.
     const QVariantMap& productAt(int row) const { return m_products.at(m_shown.at(row)); }
+    // The product a scanned or typed code names exactly, whether the search lists it or not.
+    std::optional<QVariantMap> scanned(const QString& code);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -35,6 +38,7 @@ private:
     QList<QVariantMap> m_products;
     billing::CatalogueSearch m_search;
     QList<int> m_shown;
+    counter_keys::ScanCodes m_codes;
     money::Format m_money{QStringLiteral("₹")};
 };
 

@@ -2,6 +2,7 @@
 #include "presentation/billing/customer_lookup_dialog.h"
 
 #include "presentation/billing/customer_model.h"
+#include "presentation/widgets/counter_keys.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -27,6 +28,8 @@ CustomerLookupDialog::CustomerLookupDialog(QWidget* parent, const QList<QVariant
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(m_list, &QListView::clicked, this, &CustomerLookupDialog::pick);
     connect(m_list, &QListView::activated, this, &CustomerLookupDialog::pick);
+    // From the search: Down goes into the list; Enter takes the only customer listed, else the list.
+    counter_keys::searchKeys(m_search, m_list, {}, [this] { pick(m_model->index(0, 0)); });
     body()->addWidget(m_list, 1);
 
     QPushButton* cash = addButton(QStringLiteral("assignCashButton"), QStringLiteral("ASSIGN CASH A/C"),

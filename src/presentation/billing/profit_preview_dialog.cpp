@@ -251,9 +251,10 @@ void ProfitPreviewDialog::printInvoice() {
 }
 
 void ProfitPreviewDialog::keyPressEvent(QKeyEvent* event) {
-    // Only Close or a print leaves the preview.
-    if (event->key() == Qt::Key_Escape) {
+    // Escape leaves the preview as Close does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        accept();
         return;
     }
     QDialog::keyPressEvent(event);

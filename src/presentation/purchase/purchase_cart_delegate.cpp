@@ -52,6 +52,8 @@ void PurchaseCartDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                                  const QModelIndex& index) const {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(option.rect, theme::kPrimaryContainer);
     const QRect r = inner(option.rect);
     const QRect q = qtyColumn(option.rect);
     const QRect rate(q.right() + 1, r.top(), kRateWidth, r.height());

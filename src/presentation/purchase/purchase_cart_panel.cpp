@@ -5,6 +5,7 @@
 #include "presentation/purchase/purchase_cart_model.h"
 #include "presentation/purchase/purchase_style.h"
 #include "presentation/widgets/cards.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/style_roles.h"
@@ -84,6 +85,7 @@ QWidget* PurchaseCartPanel::buildHeadRows() {
     auto* second = new QHBoxLayout;
     m_billNo->setObjectName(QStringLiteral("purchaseBillNo"));
     m_billNo->setPlaceholderText(QStringLiteral("Supplier Bill No"));
+    counter_keys::enterMovesOn(m_billNo);
     setStyleRole(m_billNo, StyleRole::FilledInput);
     second->addWidget(m_billNo, 1);
     m_billDate->setProperty("dateBox", QStringLiteral("bill"));
@@ -132,12 +134,20 @@ QWidget* PurchaseCartPanel::buildCartList() {
     m_list->setModel(m_model);
     auto* delegate = new PurchaseCartDelegate(m_list);
     m_list->setItemDelegate(delegate);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setUniformItemSizes(true);
     m_list->setFrameShape(QFrame::NoFrame);
     connect(delegate, &PurchaseCartDelegate::stepRequested, this, &PurchaseCartPanel::stepRequested);
+    counter_keys::rowKeys(
+        m_list, [this](int row) { Q_EMIT lineOpened(row); },
+        [this](int row) { Q_EMIT removeRequested(row); });
+    // The keys keep their line across a redraw of the cart, or the one that took its place.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_keptRow = m_list->currentIndex().row(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_keptRow >= 0 && m_model->rowCount() > 0)
+            m_list->setCurrentIndex(m_model->index(qMin(m_keptRow, m_model->rowCount() - 1), 0));
+    });
     m_empty->setAlignment(Qt::AlignCenter);
     m_listBody->addWidget(m_list);
     m_listBody->addWidget(m_empty);
@@ -241,6 +251,14 @@ void PurchaseCartPanel::present(const CartPanelView& v) {
     }
     m_save->setEnabled(!v.saved);
     restyle(m_print, "armed", v.saved);
+}
+
+QList<QWidget*> PurchaseCartPanel::controls() const {
+    QList<QWidget*> order = {m_voucherDate, m_billNo, m_billDate, m_card, m_list};
+    for (QPushButton* chip : m_chips)
+        order << chip;
+    order << m_save << m_new << m_print;
+    return order;
 }
 
 void PurchaseCartPanel::showListOrEmpty() {

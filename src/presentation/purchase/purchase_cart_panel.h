@@ -1,6 +1,7 @@
 // The cart panel of the purchase entry: the voucher number and the two date boxes, the supplier
 // bill number, the supplier card, the cart lines, the totals, the payment-mode chips and the SAVE,
-// NEW and PRINT buttons. It shows what the screen hands it and reports what the operator does.
+// NEW and PRINT buttons. It shows what the screen hands it and reports what the operator does:
+// from the keys, Enter or F2 opens the line the keys stand on and Delete removes it.
 #pragma once
 
 #include "domain/purchase_entry_rules.h"
@@ -44,6 +45,11 @@ public:
     PurchaseCartModel* cartModel() const { return m_model; }
     QLineEdit* billNoEdit() const { return m_billNo; }
     QPushButton* saveButton() const { return m_save; }
+    QPushButton* newButton() const { return m_new; }
+    QPushButton* printButton() const { return m_print; }
+    // Its controls in reading order, the dates and the bill number, the card, the cart, the modes
+    // and the buttons.
+    QList<QWidget*> controls() const;
 
 Q_SIGNALS:
     void voucherDateRequested();
@@ -51,6 +57,8 @@ Q_SIGNALS:
     void cardClicked();
     void modeChosen(const QString& mode);
     void stepRequested(int row, int step);
+    void lineOpened(int row);
+    void removeRequested(int row);
     void saveClicked();
     void newClicked();
     void printClicked();
@@ -81,4 +89,5 @@ private:
     QPushButton* m_save;
     QPushButton* m_new;
     QPushButton* m_print;
+    int m_keptRow = -1;
 };

@@ -23,7 +23,10 @@ void PurchaseCatalogDelegate::paint(QPainter* painter, const QStyleOptionViewIte
                                     const QModelIndex& index) const {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    if (option.state & QStyle::State_MouseOver)
+    // The row the keys stand on reads as plainly as the one under the pointer.
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(option.rect, theme::kPrimaryContainer);
+    else if (option.state & QStyle::State_MouseOver)
         painter->fillRect(option.rect, theme::kRowHover);
     const QRect r = option.rect.adjusted(12, 0, -10, 0);
     const QColor status =

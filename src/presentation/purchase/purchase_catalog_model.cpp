@@ -12,7 +12,15 @@ void PurchaseCatalogModel::setProducts(const QList<QVariantMap>& products) {
     m_listed.reserve(products.size());
     for (int i = 0; i < products.size(); ++i)
         m_listed.append(i);
+    m_codes.reset();
     endResetModel();
+}
+
+std::optional<QVariantMap> PurchaseCatalogModel::scanned(const QString& code) {
+    const std::optional<int> row =
+        m_codes.find(code, int(m_products.size()),
+                     [this](int r, const QString& column) { return m_products.at(r).value(column); });
+    return row ? std::optional<QVariantMap>(m_products.at(*row)) : std::nullopt;
 }
 
 void PurchaseCatalogModel::setQuery(const QString& text) {

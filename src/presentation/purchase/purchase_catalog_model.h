@@ -3,6 +3,7 @@
 #pragma once
 
 #include "domain/purchase_entry_rules.h"
+#include "presentation/widgets/counter_keys.h"
 
 #include <QAbstractListModel>
 
@@ -21,6 +22,8 @@ public:
 
     const QList<QVariantMap>& products() const { return m_products; }
     const QVariantMap& productAt(int row) const { return m_products.at(m_listed.at(row)); }
+    // The product a scanned or typed code names exactly, whether the search lists it or not.
+    std::optional<QVariantMap> scanned(const QString& code);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -29,6 +32,7 @@ private:
     QList<QVariantMap> m_products;
     QList<purchase::CatalogueKey> m_keys; // by product
     QList<int> m_listed;                  // indexes into m_products
+    counter_keys::ScanCodes m_codes;
     QString m_symbol = QStringLiteral("₹");
     int m_decimals = 2;
 };

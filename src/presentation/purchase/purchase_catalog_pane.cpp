@@ -4,6 +4,7 @@
 #include "presentation/purchase/purchase_catalog_delegate.h"
 #include "presentation/purchase/purchase_catalog_model.h"
 #include "presentation/purchase/purchase_style.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 
@@ -64,13 +65,27 @@ PurchaseCatalogPane::PurchaseCatalogPane(QWidget* parent)
             Q_EMIT productTapped(m_model->productAt(index.row()));
     };
     connect(m_list, &QListView::clicked, this, tap);
-    connect(m_list, &QListView::activated, this, tap);
+    counter_keys::rowKeys(m_list, [this](int row) { Q_EMIT productTapped(m_model->productAt(row)); });
+    counter_keys::searchKeys(
+        m_search, m_list, [this] { return takeScanned(); },
+        [this] { Q_EMIT productTapped(m_model->productAt(0)); });
     m_empty->setAlignment(Qt::AlignCenter);
     m_body->addWidget(m_list);
     m_body->addWidget(m_empty);
     column->addWidget(m_body, 1);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PurchaseCatalogPane::showListOrEmpty);
     showListOrEmpty();
+}
+
+bool PurchaseCatalogPane::takeScanned() {
+    const std::optional<QVariantMap> scanned = m_model->scanned(m_search->text());
+    if (scanned)
+        Q_EMIT productScanned(*scanned);
+    return scanned.has_value();
+}
+
+void PurchaseCatalogPane::readyForNextScan() {
+    counter_keys::readyForNextScan(m_search);
 }
 
 void PurchaseCatalogPane::showListOrEmpty() {

@@ -3,6 +3,7 @@
 
 #include "domain/money.h"
 #include "domain/number_readers.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/field_check.h"
 #include "presentation/widgets/style_roles.h"
 
@@ -75,9 +76,17 @@ PurchaseQuantityDialog::PurchaseQuantityDialog(QWidget* parent, const RestockReq
     disconnect(confirm, &QPushButton::clicked, this, nullptr);
     connect(confirm, &QPushButton::clicked, this, [this] {
         const bool quantityReads = m_quantityCheck->run();
-        if (m_costCheck->run() && quantityReads)
+        const bool costReads = m_costCheck->run();
+        if (quantityReads && costReads) {
             accept();
+            return;
+        }
+        // The first field at fault takes the correction.
+        QLineEdit* atFault = quantityReads ? m_cost : m_quantity;
+        atFault->setFocus(Qt::OtherFocusReason);
+        atFault->selectAll();
     });
+    counter_keys::enterConfirms({m_quantity, m_cost});
     m_quantity->setFocus();
     m_quantity->selectAll();
 }
@@ -88,7 +97,10 @@ RestockAnswer PurchaseQuantityDialog::answer() const {
 
 std::optional<RestockAnswer> PurchaseQuantityDialog::ask(QWidget* parent, const QVariantMap& product,
                                                          int places) {
-    const RestockRequest request = requestFor(product, places);
+    return ask(parent, requestFor(product, places));
+}
+
+std::optional<RestockAnswer> PurchaseQuantityDialog::ask(QWidget* parent, const RestockRequest& request) {
     if (dialog_hooks::answering())
         return testHook().take(request, std::nullopt);
     PurchaseQuantityDialog dialog(parent, request);

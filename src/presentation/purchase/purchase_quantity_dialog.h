@@ -29,6 +29,8 @@ public:
     // Asks over the window of `parent` for `product`, its cost shown at the company's `places`;
     // the texts confirmed, or nothing. The dialog confirms only texts that read or are blank.
     static std::optional<RestockAnswer> ask(QWidget* parent, const QVariantMap& product, int places);
+    // The same for a request made by the caller (a cart line opened again, at its own texts).
+    static std::optional<RestockAnswer> ask(QWidget* parent, const RestockRequest& request);
     // Tests answer with the texts to confirm, or nothing to cancel.
     static DialogHook<RestockRequest, std::optional<RestockAnswer>>& testHook();
     static RestockRequest requestFor(const QVariantMap& product, int places = 2);

@@ -18,13 +18,17 @@
 #include "presentation/purchase/purchase_style.h"
 #include "presentation/purchase/supplier_picker_dialog.h"
 #include "presentation/widgets/app_utils.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -46,6 +50,7 @@ PurchaseScreen::PurchaseScreen(QWidget* parent)
       m_failure(new PurchaseFailurePage) {
     buildPage();
     wirePanels();
+    wireKeys();
     m_voucherDate = platform::clock().now();
     m_billDate = m_voucherDate;
     refresh();
@@ -67,8 +72,8 @@ void PurchaseScreen::buildPage() {
     row->addWidget(m_catalog, 2);
     row->addWidget(divider);
     row->addWidget(m_cart, 3);
-    m_body = layOutPage(this, dashboardPageHeader(QStringLiteral("PURCHASE ENTRY")), content,
-                        QStringLiteral("purchase"));
+    m_header = dashboardPageHeader(QStringLiteral("PURCHASE ENTRY"));
+    m_body = layOutPage(this, m_header, content, QStringLiteral("purchase"));
     m_body->insertWidget(kFailurePage, m_failure);
 }
 
@@ -78,6 +83,9 @@ void PurchaseScreen::wirePanels() {
     connect(m_catalog->searchBox(), &QLineEdit::textChanged, this,
             &PurchaseScreen::onProductSearchFilterChanged);
     connect(m_catalog, &PurchaseCatalogPane::productTapped, this, &PurchaseScreen::addItemToPurchaseCart);
+    connect(m_catalog, &PurchaseCatalogPane::productScanned, this, &PurchaseScreen::addScanned);
+    connect(m_cart, &PurchaseCartPanel::lineOpened, this, &PurchaseScreen::editCartLine);
+    connect(m_cart, &PurchaseCartPanel::removeRequested, this, &PurchaseScreen::removeCartLine);
     connect(m_cart, &PurchaseCartPanel::stepRequested, this, &PurchaseScreen::stepCartLine);
     connect(m_cart, &PurchaseCartPanel::modeChosen, this, &PurchaseScreen::chooseMode);
     connect(m_cart, &PurchaseCartPanel::cardClicked, this, &PurchaseScreen::tapSupplierCard);
@@ -88,6 +96,22 @@ void PurchaseScreen::wirePanels() {
             &PurchaseScreen::handleManualClearAndNewPurchaseSession);
     connect(m_cart, &PurchaseCartPanel::printClicked, this, &PurchaseScreen::printPurchaseBill);
     setFocusProxy(m_catalog->searchBox());
+}
+
+void PurchaseScreen::wireKeys() {
+    QToolButton* back = m_header->backButton();
+    QList<QWidget*> order = {back, m_catalog->searchBox(), m_catalog->list()};
+    order << m_cart->controls();
+    counter_keys::tabChain(order);
+    counter_keys::documentKeys(this, {.save = m_cart->saveButton(),
+                                      .next = m_cart->newButton(),
+                                      .print = m_cart->printButton(),
+                                      .back = back,
+                                      .mayLeave = [this] { return !hasUnpostedLines(); }});
+}
+
+bool PurchaseScreen::hasUnpostedLines() const {
+    return !m_isSaved && !purchaseCart().isEmpty();
 }
 
 void PurchaseScreen::showLoadFailure(const std::exception& e) {
@@ -150,7 +174,52 @@ void PurchaseScreen::addItemToPurchaseCart(const QVariantMap& product) {
     if (!purchase::mergeIntoCart(cart, purchase::cartLineOf(product, qty, cost)))
         return;
     setCart(cart);
-    m_catalog->searchBox()->clear();
+    m_catalog->readyForNextScan();
+}
+
+void PurchaseScreen::addScanned(const QVariantMap& product) {
+    QList<purchase::CartLine> cart = purchaseCart();
+    const qint64 id = product.value(QStringLiteral("id")).toLongLong();
+    const auto held = std::find_if(cart.cbegin(), cart.cend(),
+                                   [id](const purchase::CartLine& line) { return line.id == id; });
+    if (held != cart.cend())
+        purchase::stepLine(cart, int(held - cart.cbegin()), +1);
+    else
+        cart.append(purchase::cartLineOf(product, 1, purchase::readCost(QString(), product)));
+    setCart(cart);
+    m_catalog->readyForNextScan();
+}
+
+void PurchaseScreen::editCartLine(int row) {
+    QList<purchase::CartLine> cart = purchaseCart();
+    if (row < 0 || row >= cart.size())
+        return;
+    const purchase::CartLine line = cart.at(row);
+    QVariantMap product{{QStringLiteral("id"), line.id},
+                        {QStringLiteral("name"), line.name},
+                        {QStringLiteral("unit"), line.unit},
+                        {QStringLiteral("purchase_price"), line.cost},
+                        {QStringLiteral("tax_percent"), line.taxPercent}};
+    RestockRequest request = PurchaseQuantityDialog::requestFor(product, m_decimalPlaces);
+    request.quantityText = QString::number(line.qty);
+    const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, request);
+    if (!answer || !PurchaseQuantityDialog::reads(*answer))
+        return;
+    // As the catalogue's dialog: the line takes the quantity and cost confirmed.
+    if (purchase::mergeIntoCart(cart,
+                                purchase::cartLineOf(product, purchase::readQuantity(answer->quantityText),
+                                                     purchase::readCost(answer->costText, product))))
+        setCart(cart);
+}
+
+void PurchaseScreen::removeCartLine(int row) {
+    QList<purchase::CartLine> cart = purchaseCart();
+    if (m_isSaved || row < 0 || row >= cart.size())
+        return;
+    cart.removeAt(row);
+    setCart(cart);
+    if (cart.isEmpty())
+        m_catalog->readyForNextScan();
 }
 
 void PurchaseScreen::stepCartLine(int row, int step) {
@@ -268,6 +337,7 @@ void PurchaseScreen::showEmptyPurchaseCartWarning() {
 void PurchaseScreen::submitWholesalePurchase() {
     if (purchaseCart().isEmpty()) {
         showEmptyPurchaseCartWarning();
+        m_catalog->searchBox()->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (m_isSaved || m_isPosting)
@@ -275,6 +345,7 @@ void PurchaseScreen::submitWholesalePurchase() {
     const QString billNo = m_cart->billNoEdit()->text().trimmed();
     if (billNo.isEmpty()) {
         AppUtils::toastWarning(this);
+        m_cart->billNoEdit()->setFocus(Qt::OtherFocusReason);
         return;
     }
     const purchase::InwardTaxMetrics metrics = calculateInwardTaxBreakdownMetrics();
@@ -305,6 +376,9 @@ void PurchaseScreen::submitWholesalePurchase() {
     // The bill is posted whatever the reload does: a failed one shows its own page, never an error
     // notice that would invite a second entry of the same bill.
     loadPurchaseScreenDependencies();
+    // The next bill starts at the search (after NEW), never at a control that leaves the page.
+    if (!m_isLoading)
+        m_catalog->searchBox()->setFocus(Qt::OtherFocusReason);
 }
 
 void PurchaseScreen::handleManualClearAndNewPurchaseSession() {
@@ -316,6 +390,7 @@ void PurchaseScreen::handleManualClearAndNewPurchaseSession() {
     m_posted.clear();
     m_voucherDate = platform::clock().now();
     refresh();
+    m_catalog->searchBox()->setFocus(Qt::OtherFocusReason);
     AppUtils::toastSuccess(this, QStringLiteral("New purchase entry enabled.."));
 }
 

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class PageHeader;
 class PurchaseCartPanel;
 class PurchaseCatalogPane;
 class PurchaseFailurePage;
@@ -45,6 +46,10 @@ private:
     // The page: the catalogue and the cart side by side under the header, with the failure page.
     void buildPage();
     void wirePanels();
+    // Tab in reading order from the way back, and the page's keys: Ctrl+S, Ctrl+N, Ctrl+P and Escape.
+    void wireKeys();
+    // A bill with lines that SAVE has not posted: Escape does not leave it.
+    bool hasUnpostedLines() const;
 
     // The load; a failure leaves the loading flag raised and shows its page with RETRY.
     void loadPurchaseScreenDependencies();
@@ -52,6 +57,12 @@ private:
 
     void onProductSearchFilterChanged();
     void addItemToPurchaseCart(const QVariantMap& product);
+    // A scanned product: one more unit on its line, else a new line of one at its cost.
+    void addScanned(const QVariantMap& product);
+    // The quantity and cost dialog again for a cart line, at its own quantity and cost.
+    void editCartLine(int row);
+    // Delete on a cart line, refused on a posted bill.
+    void removeCartLine(int row);
     void stepCartLine(int row, int step);
     void setCart(const QList<purchase::CartLine>& cart);
     void chooseMode(const QString& mode);
@@ -93,4 +104,5 @@ private:
     PurchaseCartPanel* m_cart;
     PurchaseFailurePage* m_failure;
     QStackedWidget* m_body = nullptr;
+    PageHeader* m_header = nullptr;
 };

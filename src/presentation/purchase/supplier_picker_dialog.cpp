@@ -3,6 +3,7 @@
 
 #include "presentation/purchase/purchase_row_painting.h"
 #include "presentation/purchase/supplier_picker_model.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -59,6 +60,8 @@ SupplierPickerDialog::SupplierPickerDialog(QWidget* parent, const QList<QVariant
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(m_list, &QListView::clicked, this, &SupplierPickerDialog::pick);
     connect(m_list, &QListView::activated, this, &SupplierPickerDialog::pick);
+    // From the search: Down goes into the list; Enter takes the only supplier listed, else the list.
+    counter_keys::searchKeys(m_search, m_list, {}, [this] { pick(m_model->index(0, 0)); });
     m_empty->setObjectName(QStringLiteral("supplierPickerEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
     setStyleRole(m_empty, StyleRole::FormLine);

@@ -3,6 +3,7 @@
 
 #include "domain/quotation_rules.h"
 #include "presentation/quotations/quotation_lists.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/row_set_model.h"
 #include "presentation/widgets/style_roles.h"
 
@@ -51,10 +52,15 @@ CustomerPickerDialog::CustomerPickerDialog(QWidget* screen, sqlite::RowSet custo
     addButton(QStringLiteral("customerCancel"), QStringLiteral("CANCEL"), StyleRole::TextButton, Rejected);
 
     connect(m_search, &QLineEdit::textChanged, this, &CustomerPickerDialog::showMatches);
-    connect(m_list, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        Q_EMIT customerPicked(m_model->rowAt(index.row()).toMap());
+    const auto pick = [this](int row) {
+        Q_EMIT customerPicked(m_model->rowAt(row).toMap());
         accept();
-    });
+    };
+    connect(m_list, &QTableView::clicked, this, [pick](const QModelIndex& index) { pick(index.row()); });
+    // From the keys: Enter on the account the keys stand on; in the search, the only account
+    // listed, else Enter goes into the list.
+    counter_keys::rowKeys(m_list, pick);
+    counter_keys::searchKeys(m_search, m_list, {}, [pick] { pick(0); });
     setMinimumWidth(460);
     showMatches(QString());
     m_search->setFocus();

@@ -5,6 +5,7 @@
 #include "presentation/quotations/quotation_lists.h"
 #include "presentation/quotations/quotation_style.h"
 #include "presentation/widgets/column_fit.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/page_chrome.h"
 
 #include <QHeaderView>
@@ -33,6 +34,9 @@ QuotationCartCard::QuotationCartCard(QWidget* parent) : QFrame(parent) {
     column->addWidget(m_empty);
     column->addWidget(m_view);
     connect(m_model, &QAbstractItemModel::modelReset, this, &QuotationCartCard::fitHeightToLines);
+    counter_keys::rowKeys(
+        m_view, [this](int row) { Q_EMIT lineOpened(row); },
+        [this](int row) { Q_EMIT removeRequested(row); });
 }
 
 void QuotationCartCard::fitHeightToLines() {
@@ -41,13 +45,19 @@ void QuotationCartCard::fitHeightToLines() {
 }
 
 void QuotationCartCard::showLines(const QList<QuotationCartLine>& lines) {
+    // The keys keep their line across the redraw, or the one that took its place.
+    const int current = m_view->currentIndex().row();
     m_model->setLines(lines);
+    if (current >= 0 && !lines.isEmpty())
+        m_view->selectRow(qMin(current, int(lines.size()) - 1));
     for (int row = 0; row < lines.size(); ++row) {
         auto* remove = new QToolButton;
         remove->setObjectName(QStringLiteral("cartRemove"));
         remove->setIcon(removeIcon());
         remove->setToolTip(QStringLiteral("Remove"));
         remove->setAutoRaise(true);
+        // The keys remove a line with Delete on it; Tab passes the marks by.
+        remove->setFocusPolicy(Qt::NoFocus);
         connect(remove, &QToolButton::clicked, this, [this, row] { Q_EMIT removeRequested(row); });
         m_view->setIndexWidget(m_model->index(row, QuotationCartModel::kRemoveColumn), remove);
     }

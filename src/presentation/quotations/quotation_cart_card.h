@@ -1,5 +1,6 @@
 // The quotation desk's cart card: the lines with a remove button each (or what an empty cart
-// says), as high as its lines. It shows the lines it is handed and reports a remove.
+// says), as high as its lines. It shows the lines it is handed and reports a remove, or a line
+// opened with Enter or F2 (Delete removes the line the keys stand on).
 #pragma once
 
 #include "domain/quotation_rules.h"
@@ -16,9 +17,11 @@ public:
     explicit QuotationCartCard(QWidget* parent = nullptr);
 
     void showLines(const QList<QuotationCartLine>& lines);
+    QTableView* list() const { return m_view; }
 
 Q_SIGNALS:
     void removeRequested(int row);
+    void lineOpened(int row);
 
 private:
     void fitHeightToLines();

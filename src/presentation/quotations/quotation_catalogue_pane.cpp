@@ -18,7 +18,24 @@ QuotationCataloguePane::QuotationCataloguePane(QWidget* parent) : QFrame(parent)
     column->addWidget(buildSearchBar());
     column->addWidget(buildShelf(), 1);
     connect(m_search, &QLineEdit::textChanged, this, &QuotationCataloguePane::filterProducts);
+    counter_keys::searchKeys(
+        m_search, m_list, [this] { return takeScanned(); },
+        [this] { Q_EMIT productPicked(m_model->rowAt(0).toMap()); });
+    counter_keys::rowKeys(m_list, [this](int row) { Q_EMIT productPicked(m_model->rowAt(row).toMap()); });
     showProducts();
+}
+
+bool QuotationCataloguePane::takeScanned() {
+    const std::optional<int> scanned =
+        m_codes.find(m_search->text(), int(m_allProducts.size()),
+                     [this](int row, const QString& column) { return m_allProducts.at(row).value(column); });
+    if (scanned)
+        Q_EMIT productScanned(m_allProducts.toMap(*scanned));
+    return scanned.has_value();
+}
+
+void QuotationCataloguePane::readyForNextScan() {
+    counter_keys::readyForNextScan(m_search);
 }
 
 QWidget* QuotationCataloguePane::buildSearchBar() {
@@ -47,6 +64,7 @@ QWidget* QuotationCataloguePane::buildShelf() {
 void QuotationCataloguePane::setProducts(const sqlite::RowSet& products) {
     m_allProducts = products;
     m_shownProducts = products;
+    m_codes.reset();
     m_model->setRows(m_shownProducts);
     showProducts();
 }

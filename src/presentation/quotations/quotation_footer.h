@@ -14,6 +14,7 @@ public:
 
     void showMode(const QString& taxRegime, bool editing);
     void showTotals(double subtotal, double tax, double grand);
+    QPushButton* saveButton() const { return m_save; }
 
 Q_SIGNALS:
     void saveClicked();

@@ -3,6 +3,7 @@
 
 #include "domain/quotation_rules.h"
 #include "presentation/quotations/quotation_style.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
@@ -62,6 +63,7 @@ void QuotationHeaderCard::addDateTiles(QGridLayout* grid, int row) {
 void QuotationHeaderCard::addNotes(QGridLayout* grid, int row) {
     m_notes = new QLineEdit;
     m_notes->setObjectName(QStringLiteral("quoteNotes"));
+    counter_keys::enterMovesOn(m_notes);
     showAsFilledEntry(m_notes);
     // A caption with a buddy reads "&" as a shortcut mark: "&&" shows it.
     QLabel* notesCaption =
@@ -88,4 +90,8 @@ void QuotationHeaderCard::setNotes(const QString& notes) {
 
 void QuotationHeaderCard::clearNotes() {
     m_notes->clear();
+}
+
+QList<QWidget*> QuotationHeaderCard::controls() const {
+    return {m_customerTile, m_quoteDateTile, m_validUntilTile, m_notes};
 }

@@ -18,6 +18,9 @@ public:
     QString notes() const;
     void setNotes(const QString& notes);
     void clearNotes();
+    // Its controls in reading order: the customer, the two dates, the notes.
+    QList<QWidget*> controls() const;
+    QPushButton* customerTile() const { return m_customerTile; }
 
 Q_SIGNALS:
     void customerClicked();

@@ -1,6 +1,7 @@
 // The line dialog.
 #include "presentation/quotations/quotation_line_dialog.h"
 
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/style_roles.h"
 
@@ -31,11 +32,10 @@ QLabel* caption(const QString& text, QWidget* buddy) {
 } // namespace
 
 QuotationLineDialog::QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults,
-                                         int places)
+                                         int places, const QString& quantity)
     : DialogFrame(screen, QStringLiteral("quotationLineDialog"),
                   QStringLiteral("Configure Item: ") + defaults.name, QString()),
-      m_screen(screen), m_defaults(defaults),
-      m_quantity(field(QStringLiteral("lineQuantity"), QStringLiteral("1"))),
+      m_screen(screen), m_defaults(defaults), m_quantity(field(QStringLiteral("lineQuantity"), quantity)),
       m_rate(field(QStringLiteral("lineRate"), quotations::rateText(defaults.rate, places))),
       m_total(new QLabel) {
     // Whole units only.
@@ -68,6 +68,7 @@ QuotationLineDialog::QuotationLineDialog(QWidget* screen, const quotations::Line
     connect(m_quantity, &QLineEdit::textChanged, this, &QuotationLineDialog::showLineTotal);
     connect(m_rate, &QLineEdit::textChanged, this, &QuotationLineDialog::showLineTotal);
     showLineTotal();
+    counter_keys::enterConfirms({m_quantity, m_rate});
     setFocusProxy(m_quantity);
     m_quantity->setFocus();
     m_quantity->selectAll();
@@ -90,6 +91,10 @@ void QuotationLineDialog::done(int result) {
         // The dialog stays open for a correction.
         SnackBar::showMessage(m_screen, QStringLiteral("Please enter valid positive values."),
                               theme::kNoticeError);
+        // The field at fault takes the correction.
+        QLineEdit* atFault = quotations::readQuantity(m_quantity->text()) <= 0 ? m_quantity : m_rate;
+        atFault->setFocus(Qt::OtherFocusReason);
+        atFault->selectAll();
         return;
     }
     Q_EMIT entryAccepted(m_defaults, *entry);

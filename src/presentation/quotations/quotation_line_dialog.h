@@ -12,8 +12,10 @@ class QLineEdit;
 class QuotationLineDialog : public DialogFrame {
     Q_OBJECT
 public:
-    // The rate field starts at the default rate at `places`, the company's decimal places.
-    QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults, int places);
+    // The rate field starts at the default rate at `places`, the company's decimal places, and the
+    // quantity at `quantity` (a cart line opened again starts at its own).
+    QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults, int places,
+                        const QString& quantity = QStringLiteral("1"));
 
     const quotations::LineDefaults& defaults() const { return m_defaults; }
     // "ADD TO CART TRAY" closes the dialog only for an entry that reads.

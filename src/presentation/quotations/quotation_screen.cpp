@@ -18,6 +18,7 @@
 #include "presentation/quotations/quotation_style.h"
 #include "presentation/quotations/quotation_success_dialog.h"
 #include "presentation/quotations/saved_quotations_pane.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
@@ -26,11 +27,16 @@
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 QuotationScreen::QuotationScreen(QWidget* parent)
     : QWidget(parent), m_catalogue(new QuotationCataloguePane), m_saved(new SavedQuotationsPane),
@@ -57,6 +63,24 @@ void QuotationScreen::buildPage() {
     columns->addLayout(buildLeftColumn(), 5);
     columns->addWidget(buildRightColumn(), 7);
     m_body = layOutPage(this, header, content, QStringLiteral("quotation"));
+    wireKeys(header);
+    setFocusProxy(m_catalogue->searchField());
+}
+
+void QuotationScreen::wireKeys(PageHeader* header) {
+    QToolButton* back = header->backButton();
+    QList<QWidget*> order = {back, m_cancelEdit, m_catalogue->searchField(), m_catalogue->list(),
+                             m_saved->list()};
+    order << m_headerCard->controls();
+    order << m_cartCard->list() << m_footer->saveButton();
+    counter_keys::tabChain(order);
+    counter_keys::documentKeys(this, {.save = m_footer->saveButton(), .back = back, .mayLeave = [this] {
+                                          return workspaceIsEmpty();
+                                      }});
+}
+
+bool QuotationScreen::workspaceIsEmpty() const {
+    return !m_editingId && m_cart.isEmpty() && m_partyCode.isNull() && m_headerCard->notes().isEmpty();
 }
 
 PageHeader* QuotationScreen::buildHeader() {
@@ -93,6 +117,8 @@ QWidget* QuotationScreen::buildRightColumn() {
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The workspace scrolls to the control Tab reaches; it is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     auto* right = new QWidget;
     right->setObjectName(QStringLiteral("quotationRightColumn"));
@@ -108,6 +134,8 @@ void QuotationScreen::wirePanels() {
     connect(m_cancelEdit, &QPushButton::clicked, this, &QuotationScreen::resetWorkspaceForm);
     connect(m_catalogue, &QuotationCataloguePane::productPicked, this,
             &QuotationScreen::showItemCaptureDialog);
+    connect(m_catalogue, &QuotationCataloguePane::productScanned, this, &QuotationScreen::addScanned);
+    connect(m_cartCard, &QuotationCartCard::lineOpened, this, &QuotationScreen::openCartLine);
     // A tap replaces the workspace without asking, whatever it holds.
     connect(m_saved, &SavedQuotationsPane::quotationPicked, this, &QuotationScreen::loadQuoteForEditing);
     connect(m_headerCard, &QuotationHeaderCard::customerClicked, this,
@@ -163,8 +191,42 @@ void QuotationScreen::loadMasterAndHistoryData() {
 void QuotationScreen::showItemCaptureDialog(const QVariantMap& product) {
     auto* dialog = new QuotationLineDialog(this, quotations::lineDefaultsOf(product), m_places);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QuotationLineDialog::entryAccepted, this, &QuotationScreen::addFromCatalogue);
+    dialog->open();
+}
+
+void QuotationScreen::addScanned(const QVariantMap& product) {
+    const quotations::LineDefaults defaults = quotations::lineDefaultsOf(product);
+    const auto same = std::find_if(m_cart.cbegin(), m_cart.cend(), [&](const QuotationCartLine& l) {
+        return l.productId == defaults.productId;
+    });
+    if (same != m_cart.cend()) {
+        addFromCatalogue(defaults, {qint64(std::llround(same->quantityValue())) + 1, same->rate});
+        return;
+    }
+    // A product with no price cannot be quoted at it: the operator types a rate.
+    if (defaults.rate <= 0.0) {
+        showItemCaptureDialog(product);
+        return;
+    }
+    addFromCatalogue(defaults, {1, defaults.rate});
+}
+
+void QuotationScreen::openCartLine(int row) {
+    if (row < 0 || row >= m_cart.size())
+        return;
+    const QuotationCartLine& line = m_cart.at(row);
+    const quotations::LineDefaults defaults{line.productId, line.name, line.rate, line.taxRate, line.unit};
+    auto* dialog = new QuotationLineDialog(this, defaults, m_places, quotations::quantityText(line.quantity));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QuotationLineDialog::entryAccepted, this, &QuotationScreen::addLine);
     dialog->open();
+}
+
+void QuotationScreen::addFromCatalogue(const quotations::LineDefaults& defaults,
+                                       const quotations::LineEntry& entry) {
+    addLine(defaults, entry);
+    m_catalogue->readyForNextScan();
 }
 
 void QuotationScreen::addLine(const quotations::LineDefaults& d, const quotations::LineEntry& entry) {
@@ -184,8 +246,12 @@ void QuotationScreen::addLine(const quotations::LineDefaults& d, const quotation
 void QuotationScreen::removeLine(int row) {
     if (row < 0 || row >= m_cart.size())
         return;
+    // Delete on the last line hands the keys back to the search.
+    const bool fromTheKeys = window()->focusWidget() == m_cartCard->list();
     m_cart.removeAt(row);
     calculateQuoteTotals();
+    if (m_cart.isEmpty() && fromTheKeys)
+        m_catalogue->readyForNextScan();
 }
 
 void QuotationScreen::calculateQuoteTotals() {
@@ -285,11 +351,13 @@ void QuotationScreen::processSaveOrUpdateQuotation() {
     if (m_partyCode.isNull()) {
         SnackBar::showMessage(this, QStringLiteral("⚠️ Please link a customer account code first."),
                               theme::kNoticeWarning);
+        m_headerCard->customerTile()->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (m_cart.isEmpty()) {
         SnackBar::showMessage(this, QStringLiteral("⚠️ Cannot issue an empty quotation document."),
                               theme::kNoticeWarning);
+        m_catalogue->searchField()->setFocus(Qt::OtherFocusReason);
         return;
     }
     setBusy(true);
@@ -307,6 +375,8 @@ void QuotationScreen::processSaveOrUpdateQuotation() {
         const SavedQuotation saved = savedCopy(draft, ref);
         resetWorkspaceForm();
         loadMasterAndHistoryData();
+        // The next quotation starts at the search; the dialog hands the focus back there.
+        m_catalogue->searchField()->setFocus(Qt::OtherFocusReason);
         showSuccessPrintModal(saved);
     } catch (const std::exception& e) {
         // The console alone hears of it; the workspace still holds the quotation for another try.

@@ -56,9 +56,20 @@ private:
     QLayout* buildLeftColumn();
     QWidget* buildRightColumn();
     void wirePanels();
+    // Tab in reading order from the way back, and the page's keys: Ctrl+S and Escape.
+    void wireKeys(PageHeader* header);
+    // Nothing typed or picked into the workspace since it was reset: Escape may leave the page.
+    bool workspaceIsEmpty() const;
 
     void loadMasterAndHistoryData();
     void showItemCaptureDialog(const QVariantMap& product);
+    // A scanned product: one more unit on its line at the line's rate, else a new line of one at
+    // the product's rate (the dialog when it has no rate to quote).
+    void addScanned(const QVariantMap& product);
+    // The line dialog again for a cart line, at its quantity and rate.
+    void openCartLine(int row);
+    // A line from the catalogue; the search is then ready for the next scan.
+    void addFromCatalogue(const quotations::LineDefaults& defaults, const quotations::LineEntry& entry);
     void addLine(const quotations::LineDefaults& defaults, const quotations::LineEntry& entry);
     void removeLine(int row);
     void calculateQuoteTotals();

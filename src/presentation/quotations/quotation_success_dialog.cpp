@@ -148,9 +148,11 @@ QWidget* QuotationSuccessDialog::buildBody() {
 }
 
 void QuotationSuccessDialog::keyPressEvent(QKeyEvent* event) {
-    // Escape would close it: the buttons are the way out.
-    if (event->key() == Qt::Key_Escape) {
+    // Escape leaves it as "CLOSE & RESET WORKSPACE" does; nothing else but its buttons closes it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        m_closing = true;
+        accept();
         return;
     }
     QDialog::keyPressEvent(event);

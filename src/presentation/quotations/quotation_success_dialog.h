@@ -1,5 +1,6 @@
 // The dialog that confirms a saved quotation: its number, customer, lines and totals as saved,
-// and the way to print it. Its two buttons are the only way out: no Escape, no close button.
+// and the way to print it. Its two buttons are the ways out (Escape closes it as "CLOSE & RESET
+// WORKSPACE" does); it has no close button.
 #pragma once
 
 #include "domain/quotation_rules.h"

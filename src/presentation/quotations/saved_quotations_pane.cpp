@@ -3,6 +3,7 @@
 
 #include "presentation/quotations/quotation_lists.h"
 #include "presentation/quotations/quotation_style.h"
+#include "presentation/widgets/counter_keys.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +28,7 @@ QWidget* SavedQuotationsPane::buildList() {
     connect(m_list, &QTableView::clicked, this, [this](const QModelIndex& index) {
         Q_EMIT quotationPicked(m_model->rowAt(index.row()).toMap());
     });
+    counter_keys::rowKeys(m_list, [this](int row) { Q_EMIT quotationPicked(m_model->rowAt(row).toMap()); });
     m_empty = quoteLabel(QStringLiteral("No historical quotation entries discovered."), "quoteEmpty",
                          QStringLiteral("savedEmpty"));
     return listOverNote(m_list, m_empty);

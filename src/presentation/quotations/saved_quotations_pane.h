@@ -1,5 +1,6 @@
 // The quotation desk's pane of saved quotations (or "No historical quotation entries
-// discovered."), the one being edited tinted. Tapping one asks to load it for editing.
+// discovered."), the one being edited tinted. Tapping one, or Enter on the one the keys stand on,
+// asks to load it for editing.
 #pragma once
 
 #include "data/sqlite/row_set.h"
@@ -21,6 +22,7 @@ public:
     void setQuotations(const sqlite::RowSet& quotations);
     const sqlite::RowSet& quotations() const { return m_quotations; }
     void setEditingId(std::optional<qint64> id);
+    QTableView* list() const { return m_list; }
 
 Q_SIGNALS:
     void quotationPicked(const QVariantMap& quotation);

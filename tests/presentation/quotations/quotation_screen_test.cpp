@@ -426,12 +426,10 @@ TEST_F(QuotationScreenTest, ASaveStoresResetsReloadsAndShowsTheQuotationAsSaved)
     EXPECT_EQ(in.textOf("successTax"), "₹68.26");
     EXPECT_EQ(in.textOf("successGrandTotal"), "₹929.26");
 
-    // Escape does not close it; its buttons do.
+    // No close button; Escape leaves it as "CLOSE & RESET WORKSPACE" does.
+    EXPECT_FALSE(success->windowFlags() & Qt::WindowCloseButtonHint);
     success->activateWindow();
     QTest::keyClick(success, Qt::Key_Escape);
-    EXPECT_TRUE(success->isVisible());
-    EXPECT_FALSE(success->windowFlags() & Qt::WindowCloseButtonHint);
-    in.click("successClose");
     EXPECT_TRUE(QTest::qWaitFor([this] { return successDialog() == nullptr; }));
 }
 
