@@ -12,6 +12,7 @@
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
@@ -73,6 +74,7 @@ AccountsScreen::AccountsScreen(QWidget* parent) : QWidget(parent) {
     setFocusProxy(m_addButton);
 
     refreshAccounts();
+    PageKeys::attach(this, {});
 }
 
 void AccountsScreen::refreshAccounts() {

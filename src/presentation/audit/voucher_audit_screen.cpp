@@ -12,6 +12,7 @@
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/theme.h"
 
 #include <QLineEdit>
@@ -50,6 +51,7 @@ VoucherAuditScreen::VoucherAuditScreen(QWidget* parent) : QWidget(parent) {
     connect(m_headerPanel, &VoucherHeaderPanel::headerPicked, this, &VoucherAuditScreen::onHeaderSelected);
 
     refreshHeaders();
+    PageKeys::attach(this, {});
 }
 
 void VoucherAuditScreen::refreshHeaders() {

@@ -3,6 +3,7 @@
 
 #include "presentation/audit/voucher_header_delegate.h"
 #include "presentation/audit/voucher_header_model.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
 
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@ VoucherHeaderPanel::VoucherHeaderPanel(QWidget* parent) : QFrame(parent) {
     showAsPane(this);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("auditSearch"));
+    keyboard::markAsFilter(m_search);
     showAsFilledEntry(m_search);
     m_search->setPlaceholderText(QStringLiteral("Search Voucher Sequence..."));
     // Qt's clear button shows only while there is text, as the search wants.
@@ -64,7 +66,7 @@ VoucherHeaderPanel::VoucherHeaderPanel(QWidget* parent) : QFrame(parent) {
         applySearch(text);
         Q_EMIT searchEdited(text);
     });
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) {
+    keyboard::onPick(m_list, [this](const QModelIndex& index) {
         Q_EMIT headerPicked(index.data(VoucherHeaderModel::IdRole).toLongLong(),
                             index.data(VoucherHeaderModel::NumberRole).toString(),
                             index.data(VoucherHeaderModel::NarrationRole));

@@ -17,6 +17,7 @@
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
@@ -50,6 +51,7 @@ ConfigurationScreen::ConfigurationScreen(QWidget* parent) : QWidget(parent) {
     column->addWidget(m_body, 1);
     wireTabs();
     loadAllCurrentSystemData();
+    PageKeys::attach(this, {});
 }
 
 QWidget* ConfigurationScreen::buildTopBar() {

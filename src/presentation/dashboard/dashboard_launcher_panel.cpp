@@ -5,6 +5,7 @@
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/flow_layout.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -43,15 +44,19 @@ QWidget* LauncherPanel::buildLauncherGrid() {
     layout->setHorizontalSpacing(12);
     layout->setVerticalSpacing(12);
     const QList<dashboard::LauncherCardSpec>& cards = dashboard::launcherCards();
+    QList<QWidget*> tiles;
     for (int i = 0; i < cards.size(); ++i) {
         const dashboard::LauncherCardSpec& spec = cards.at(i);
         QWidget* card =
             buildModuleLauncherCard(grid, spec.color, spec.open, spec.glyph, spec.subtitle, spec.title);
         layout->addWidget(card, i / dashboard::kLauncherColumns, i % dashboard::kLauncherColumns);
+        tiles << card;
         // The dashboard has no field to type into: it opens with the first station ready for Enter.
         if (i == 0)
             m_firstCard = card;
     }
+    // The arrows walk the grid as it stands; Enter opens the station (the card's own key).
+    keyboard::moveByArrows(tiles);
     for (int c = 0; c < dashboard::kLauncherColumns; ++c)
         layout->setColumnStretch(c, 1);
     for (int r = 0; r < layout->rowCount(); ++r)

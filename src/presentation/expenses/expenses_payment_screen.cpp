@@ -17,12 +17,14 @@
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/page_scroll_area.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 #include "presentation/widgets/voucher_chrome.h"
 #include "presentation/widgets/voucher_tiles.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -104,6 +106,9 @@ ExpensesPaymentScreen::ExpensesPaymentScreen(QWidget* parent)
 
     showState();
     bootstrapExpensesManagementEngine();
+    PageKeys::attach(this, {.save = findChild<QAbstractButton*>(QStringLiteral("expensePostButton")),
+                            .fresh = findChild<QAbstractButton*>(QStringLiteral("expenseNewButton")),
+                            .first = m_card->amountField()});
 }
 
 const sqlite::RowSet& ExpensesPaymentScreen::expenseHistory() const {

@@ -13,9 +13,11 @@
 #include "presentation/gst/swipe_pager.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
+#include <QAbstractButton>
 #include <QStackedWidget>
 
 GstComplianceDeskScreen::GstComplianceDeskScreen(QWidget* parent)
@@ -40,6 +42,7 @@ GstComplianceDeskScreen::GstComplianceDeskScreen(QWidget* parent)
     connect(m_gstr1Panel, &Gstr1Panel::printRequested, this, &GstComplianceDeskScreen::printGstr1Report);
 
     loadGstComplianceMetrics();
+    PageKeys::attach(this, {.print = findChild<QAbstractButton*>(QStringLiteral("gstr1PrintButton"))});
 }
 
 void GstComplianceDeskScreen::loadGstComplianceMetrics() {

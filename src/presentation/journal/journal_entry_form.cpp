@@ -69,8 +69,4 @@ JournalEntryForm::JournalEntryForm(QWidget* parent)
     column->addSpacing(8);
     column->addWidget(m_save);
     column->addStretch(1);
-
-    // The keys run down the form: amount, narration, then the narration's Enter submits.
-    connect(m_amount->lineEdit(), &QLineEdit::returnPressed, m_narration,
-            [this] { m_narration->lineEdit()->setFocus(Qt::TabFocusReason); });
 }

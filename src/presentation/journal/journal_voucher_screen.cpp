@@ -12,14 +12,15 @@
 #include "presentation/journal/account_picker_dialog.h"
 #include "presentation/journal/journal_audit_slip_dialog.h"
 #include "presentation/journal/journal_entry_form.h"
-#include "presentation/widgets/voucher_chrome.h"
-#include "presentation/widgets/voucher_glyphs.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/voucher_chrome.h"
+#include "presentation/widgets/voucher_glyphs.h"
 #include "presentation/widgets/voucher_tiles.h"
 
 #include <QHBoxLayout>
@@ -68,8 +69,6 @@ JournalVoucherScreen::JournalVoucherScreen(QWidget* parent)
             [this] { openSearchableChartOfAccountsDialog(false); });
     connect(m_form->saveButton(), &QPushButton::clicked, this,
             &JournalVoucherScreen::submitJournalVoucherTransaction);
-    connect(m_form->narrationField()->lineEdit(), &QLineEdit::returnPressed, this,
-            &JournalVoucherScreen::submitJournalVoucherTransaction);
     m_form->amountField()->setText(QStringLiteral("0.00"));
 
     m_body = layOutPage(this, header, voucherPanes(QStringLiteral("journalContent"), m_recentPane, m_form),
@@ -78,6 +77,7 @@ JournalVoucherScreen::JournalVoucherScreen(QWidget* parent)
 
     showState();
     loadJournalCoreDependencies();
+    PageKeys::attach(this, {.save = m_form->saveButton(), .first = m_form->debitButton()});
 }
 
 const sqlite::RowSet& JournalVoucherScreen::recentJournals() const {

@@ -5,25 +5,28 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
-#include "documents/ledger_book_pdf.h"
 #include "data/stores/general_ledger_store.h"
+#include "documents/ledger_book_pdf.h"
 #include "platform/platform.h"
 #include "presentation/ledgers/ledger_postings_model.h"
-#include "presentation/widgets/statement_table.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
 #include "presentation/widgets/row_set_model.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
+#include "presentation/widgets/statement_table.h"
 #include "presentation/widgets/theme.h"
 #include "presentation/widgets/wrapped_heads.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -77,6 +80,7 @@ GeneralLedgerScreen::GeneralLedgerScreen(QWidget* parent) : QWidget(parent) {
     page->addWidget(content, 1);
 
     loadInitializationDependencies();
+    PageKeys::attach(this, {.print = findChild<QAbstractButton*>(QStringLiteral("ledgerPrintButton"))});
 }
 
 QWidget* GeneralLedgerScreen::buildAccountPanel() {
@@ -87,6 +91,7 @@ QWidget* GeneralLedgerScreen::buildAccountPanel() {
     caption->setText(QStringLiteral("ACCOUNT SELECTOR LEDGER STREAM"));
     m_accountSearchController = new QLineEdit;
     m_accountSearchController->setObjectName(QStringLiteral("ledgerAccountSearch"));
+    keyboard::markAsFilter(m_accountSearchController);
     m_accountSearchController->setPlaceholderText(QStringLiteral("Search account head name or code..."));
     connect(m_accountSearchController, &QLineEdit::textChanged, this,
             &GeneralLedgerScreen::filterLeftPanelAccounts);
@@ -118,7 +123,7 @@ QWidget* GeneralLedgerScreen::buildAccountPanel() {
     (new ColumnFit(m_accountList, 0))->claimLeastWidth(kLeastDescribingCharacters);
     m_accountList->setStyleSheet(QStringLiteral("QTableView::item:selected { background: %1; color: %2; }")
                                      .arg(theme::kSlate.name(), theme::kWhite.name()));
-    connect(m_accountList, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    keyboard::onPick(m_accountList, [this](const QModelIndex& index) {
         fetchAndGenerateLedgerStatementReport(filteredAccountCode(index.row()));
     });
 

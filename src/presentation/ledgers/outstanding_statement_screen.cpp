@@ -5,21 +5,23 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
-#include "documents/pdf_financial_helper.h"
 #include "data/stores/outstanding_store.h"
+#include "documents/pdf_financial_helper.h"
 #include "domain/financial_statements.h"
 #include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/ledgers/party_statement_model.h"
-#include "presentation/widgets/statement_table.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/elided_label.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
 #include "presentation/widgets/row_set_model.h"
 #include "presentation/widgets/spinner.h"
+#include "presentation/widgets/statement_table.h"
 #include "presentation/widgets/theme.h"
 #include "presentation/widgets/wrapped_heads.h"
 
@@ -76,6 +78,7 @@ OutstandingStatementScreen::OutstandingStatementScreen(QWidget* parent) : QWidge
     page->addWidget(content, 1);
 
     loadAvailableTradingParties();
+    PageKeys::attach(this, {});
 }
 
 QWidget* OutstandingStatementScreen::buildRegistryPane() {
@@ -90,6 +93,7 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
     m_searchController = new QLineEdit;
     m_searchController->setObjectName(QStringLiteral("outstandingSearch"));
+    keyboard::markAsFilter(m_searchController);
     m_searchController->setPlaceholderText(QStringLiteral("Filter customers / suppliers..."));
     connect(m_searchController, &QLineEdit::textChanged, this,
             &OutstandingStatementScreen::filterLeftRegistrySearch);
@@ -134,7 +138,7 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     list->horizontalHeader()->hide();
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(list, &QTableView::clicked, this, [this](const QModelIndex& index) { pickParty(index.row()); });
+    keyboard::onPick(list, [this](const QModelIndex& index) { pickParty(index.row()); });
 
     m_registryBody = new QStackedWidget;
     m_registryBody->addWidget(

@@ -17,9 +17,11 @@
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -89,6 +91,9 @@ PartiesScreen::PartiesScreen(QWidget* parent) : QWidget(parent) {
     m_form->setRegime(m_regime);
     m_form->clearTexts(m_companyState);
     loadPartiesLedgerData();
+    PageKeys::attach(this, {.save = findChild<QAbstractButton*>(QStringLiteral("partySaveButton")),
+                            .fresh = findChild<QAbstractButton*>(QStringLiteral("partyNewButton")),
+                            .first = findChild<QLineEdit*>(QStringLiteral("partyName"))});
 }
 
 const QList<QVariantMap>& PartiesScreen::allParties() const {

@@ -3,6 +3,7 @@
 
 #include "presentation/parties/party_list_delegate.h"
 #include "presentation/parties/party_list_model.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
 
@@ -24,6 +25,7 @@ PartyListPanel::PartyListPanel(QWidget* parent)
     column->setSpacing(10);
 
     m_search->setObjectName(QStringLiteral("partiesSearch"));
+    keyboard::markAsFilter(m_search);
     showAsFilledEntry(m_search);
     m_search->setPlaceholderText(QStringLiteral("Search by Name, Code, Phone, or GSTIN..."));
     m_search->setClearButtonEnabled(true);

@@ -19,9 +19,11 @@
 #include "presentation/products/transaction_fault_dialog.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +103,8 @@ InventoryScreen::InventoryScreen(QWidget* parent)
     clearAndResetFormState();
     refreshActiveInventoryRecords();
     loadTaxConfiguration();
+    PageKeys::attach(this, {.save = findChild<QAbstractButton*>(QStringLiteral("inventorySaveButton")),
+                            .first = m_entry->nameInput()});
 }
 
 QWidget* InventoryScreen::buildHeader() {

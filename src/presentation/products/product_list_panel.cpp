@@ -4,6 +4,7 @@
 #include "presentation/products/product_edit_delegate.h"
 #include "presentation/products/product_list_model.h"
 #include "presentation/products/read_only_grid.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/wrapped_heads.h"
 
@@ -42,6 +43,7 @@ QWidget* ProductListPanel::buildSearchRow() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     m_search->setObjectName(QStringLiteral("inventorySearch"));
+    keyboard::markAsFilter(m_search);
     m_search->setPlaceholderText(QStringLiteral(
         "Search active warehouse listings by description name, Item code, or barcode reference..."));
     m_search->setClearButtonEnabled(true);

@@ -9,11 +9,12 @@
 #include "presentation/registers/daily_sales_report_load.h"
 #include "presentation/registers/daily_sales_report_snapshot.h"
 #include "presentation/registers/daily_sales_report_strip.h"
-#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
+#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -104,6 +105,7 @@ DailySalesReportScreen::DailySalesReportScreen(QWidget* parent) : QWidget(parent
     m_list->reportModel()->setReport(m_channels, m_currencySymbol);
     showState();
     loadInventorySalesReport();
+    PageKeys::attach(this, {});
 }
 
 void DailySalesReportScreen::loadInventorySalesReport() {

@@ -15,6 +15,7 @@
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_glyphs.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/stock_view_parts.h"
@@ -91,6 +92,7 @@ RegisterScreen::RegisterScreen(const RegisterLook& look, QWidget* parent) : QWid
     column->addWidget(buildTopBar());
     column->addWidget(m_body, 1);
     setLoading(true);
+    PageKeys::attach(this, {});
 }
 
 QWidget* RegisterScreen::buildTopBar() {

@@ -16,10 +16,12 @@
 #include "presentation/returns/return_pickers_panel.h"
 #include "presentation/returns/return_totals_panel.h"
 #include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
+#include <QAbstractButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -50,6 +52,9 @@ ReturnNoteScreen::ReturnNoteScreen(const returns::NoteKindSpec& kind, QWidget* p
     buildPage();
     wirePanels();
     loadCoreReturnDirectoryData();
+    PageKeys::attach(this, {.save = findChild<QAbstractButton*>(QStringLiteral("returnPostButton")),
+                            .fresh = findChild<QAbstractButton*>(QStringLiteral("returnNewButton")),
+                            .print = findChild<QAbstractButton*>(QStringLiteral("returnPrintButton"))});
 }
 
 void ReturnNoteScreen::buildPage() {

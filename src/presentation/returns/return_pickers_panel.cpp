@@ -4,6 +4,7 @@
 #include "presentation/returns/pick_delegates.h"
 #include "presentation/returns/pick_list_model.h"
 #include "presentation/returns/return_note_parts.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
@@ -44,6 +45,7 @@ QWidget* ReturnPickersPanel::buildAccountColumn() {
         pickColumn(frame, QStringLiteral("returnAccountCaption"), QStringLiteral("1. SELECT ACCOUNT ENTITY"));
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("returnSearch"));
+    keyboard::markAsFilter(m_search);
     m_search->setPlaceholderText(QStringLiteral("Search ledger, cash or bank names..."));
     m_search->addAction(pageGlyphIcon(PageGlyph::Search, theme::kBlueGrey, 18), QLineEdit::LeadingPosition);
     connect(m_search, &QLineEdit::textChanged, this, &ReturnPickersPanel::searchChanged);

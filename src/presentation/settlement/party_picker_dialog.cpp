@@ -8,6 +8,7 @@
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/row_set_filter_proxy.h"
 #include "presentation/widgets/theme.h"
@@ -132,7 +133,7 @@ PartyPickerDialog::PartyPickerDialog(QWidget* parent, const SettlementScreenKind
     column->addWidget(m_body, 1);
 
     connect(m_search, &QLineEdit::textChanged, this, &PartyPickerDialog::search);
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) {
+    keyboard::onPick(m_list, [this](const QModelIndex& index) {
         Q_EMIT partyPicked(m_proxy->rowAt(index.row()).toMap());
         accept();
     });

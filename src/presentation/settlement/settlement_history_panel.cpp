@@ -5,6 +5,7 @@
 #include "domain/money.h"
 #include "presentation/settlement/settlement_kind.h"
 #include "presentation/settlement/settlement_style.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/row_set_model.h"
 #include "presentation/widgets/theme.h"
@@ -94,8 +95,9 @@ SettlementHistoryPanel::SettlementHistoryPanel(const SettlementScreenKind& kind,
     m_body->addWidget(m_list);
     column->addWidget(m_body, 1);
 
-    connect(m_list, &QListView::clicked, this,
-            [this](const QModelIndex& index) { Q_EMIT voucherPicked(m_model->rows().toMap(index.row())); });
+    keyboard::onPick(m_list, [this](const QModelIndex& index) {
+        Q_EMIT voucherPicked(m_model->rows().toMap(index.row()));
+    });
     m_symbolSetter = [delegate](const QString& symbol) { delegate->setSymbol(symbol); };
 }
 

@@ -17,8 +17,10 @@
 #include "presentation/settlement/settlement_style.h"
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/drop_down.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
@@ -62,7 +64,7 @@ SettlementScreen::SettlementScreen(const SettlementScreenKind& kind, QWidget* pa
             &SettlementScreen::addNewBlankManualBillRow);
     connect(m_entry->saveButton(), &QPushButton::clicked, this, &SettlementScreen::submitItemizedAllocation);
     connect(m_grid, &AllocationGridModel::allocationsChanged, this, &SettlementScreen::refreshTotals);
-    connect(m_entry->gridView(), &QTableView::clicked, this, [this](const QModelIndex& index) {
+    keyboard::onPick(m_entry->gridView(), [this](const QModelIndex& index) {
         if (index.column() == AllocationGridModel::FullColumn)
             allocateFullAmount(index.row());
     });
@@ -78,6 +80,9 @@ SettlementScreen::SettlementScreen(const SettlementScreenKind& kind, QWidget* pa
     m_entry->voucherDate()->setText(today());
     refreshTotals();
     loadCoreDependencies();
+    // A voucher starts at its party, the page's first and after SAVE the next one's.
+    setFocusProxy(m_entry->partyButton());
+    PageKeys::attach(this, {.save = m_entry->saveButton(), .first = m_entry->partyButton()});
 }
 
 void SettlementScreen::showEvent(QShowEvent* event) {

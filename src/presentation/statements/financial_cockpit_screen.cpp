@@ -3,17 +3,18 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
-#include "documents/pdf_financial_helper.h"
 #include "data/stores/financial_statements_store.h"
+#include "documents/pdf_financial_helper.h"
 #include "domain/financial_statement_lines.h"
 #include "platform/platform.h"
 #include "presentation/statements/statement_lines_model.h"
-#include "presentation/widgets/statement_table.h"
 #include "presentation/statements/trial_balance_model.h"
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
+#include "presentation/widgets/statement_table.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -80,6 +81,7 @@ FinancialCockpitScreen::FinancialCockpitScreen(QWidget* parent) : QWidget(parent
     m_body = layOutPage(this, header, content, QStringLiteral("financial"));
 
     loadVectorFinancialStatements();
+    PageKeys::attach(this, {.print = m_print});
 }
 
 QWidget* FinancialCockpitScreen::buildBalanceSheetView() {

@@ -5,10 +5,12 @@
 #include "data/database_helper.h"
 #include "data/stores/stock_audit_store.h"
 #include "domain/stock_views.h"
-#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/keyboard.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/pane_row.h"
+#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
@@ -63,6 +65,7 @@ InventoryAuditScreen::InventoryAuditScreen(QWidget* parent) : QWidget(parent) {
     column->addWidget(panes, 1);
 
     refreshHeaders();
+    PageKeys::attach(this, {});
 }
 
 void InventoryAuditScreen::buildModels() {
@@ -127,6 +130,7 @@ QFrame* InventoryAuditScreen::buildTopBar() {
 void InventoryAuditScreen::buildListPane() {
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("inventoryAuditSearch"));
+    keyboard::markAsFilter(m_search);
     m_search->setPlaceholderText(QStringLiteral("Search Voucher No / Party..."));
     // The clear button shows only while there is text, and empties field and search alike.
     m_search->setClearButtonEnabled(true);
@@ -146,8 +150,7 @@ void InventoryAuditScreen::buildListPane() {
     m_headerView = stockTable(QStringLiteral("inventoryAuditDocuments"), m_listed);
     // Numbers, directions and dates stay whole; the party, then the kind, give way.
     (new ColumnFit(m_headerView, 2, {3}))->claimLeastWidth(kLeastDescribingCharacters);
-    connect(m_headerView, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { onHeaderSelected(index.row()); });
+    keyboard::onPick(m_headerView, [this](const QModelIndex& index) { onHeaderSelected(index.row()); });
     m_listBody = new QStackedWidget;
     m_listBody->addWidget(m_headerView);
     m_listBody->addWidget(centredPage(stockLabel(QStringLiteral("inventoryAuditNoMatch"),

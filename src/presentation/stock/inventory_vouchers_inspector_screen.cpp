@@ -7,11 +7,13 @@
 #include "domain/money.h"
 #include "domain/number_text.h"
 #include "domain/stock_views.h"
-#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_header.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
+#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
@@ -84,8 +86,7 @@ InventoryVouchersInspectorScreen::InventoryVouchersInspectorScreen(QWidget* pare
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_view->verticalHeader()->setDefaultSectionSize(40);
-    connect(m_view, &QTableView::clicked, this,
-            [this](const QModelIndex& i) { showItemInspectorPopup(i.row()); });
+    keyboard::onPick(m_view, [this](const QModelIndex& i) { showItemInspectorPopup(i.row()); });
 
     m_body = new QStackedWidget;
     m_body->addWidget(centredPage(new Spinner(theme::kPrimary)));
@@ -100,6 +101,7 @@ InventoryVouchersInspectorScreen::InventoryVouchersInspectorScreen(QWidget* pare
     column->addWidget(m_body, 1);
 
     fetchUnifiedInventoryMasterLedger();
+    PageKeys::attach(this, {});
 }
 
 int InventoryVouchersInspectorScreen::voucherCount() const {

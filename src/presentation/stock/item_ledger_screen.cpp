@@ -6,11 +6,13 @@
 #include "domain/number_text.h"
 #include "domain/stock_views.h"
 #include "presentation/stock/item_movement_model.h"
-#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/column_fit.h"
+#include "presentation/widgets/keyboard.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/pane_row.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
+#include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 #include "presentation/widgets/wrapped_heads.h"
@@ -55,6 +57,7 @@ ItemLedgerScreen::ItemLedgerScreen(QWidget* parent) : QWidget(parent) {
     column->addWidget(m_body, 1);
 
     loadMasterProductShelf();
+    PageKeys::attach(this, {});
 }
 
 void ItemLedgerScreen::buildModels() {
@@ -92,6 +95,7 @@ QFrame* ItemLedgerScreen::buildTopBar() {
 QWidget* ItemLedgerScreen::buildShelfPane() {
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("itemLedgerSearch"));
+    keyboard::markAsFilter(m_search);
     m_search->setPlaceholderText(
         QStringLiteral("Filter by catalog identity description, barcode, or SKU..."));
     setStyleRole(m_search, StyleRole::FilledInput);
@@ -101,7 +105,7 @@ QWidget* ItemLedgerScreen::buildShelfPane() {
     // The codes and the stock whole; the name gives way down to a readable start, then the
     // movements beside give way by standing below.
     (new ColumnFit(m_shelfView, 0))->claimLeastWidth(kLeastDescribingCharacters);
-    connect(m_shelfView, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    keyboard::onPick(m_shelfView, [this](const QModelIndex& index) {
         loadHistoricalMovementLedgerForProduct(m_visibleShelf->rowAt(index.row()).toMap());
     });
     auto* left = new QWidget;

@@ -3,6 +3,7 @@
 
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/snack_bar.h"
+#include "presentation/widgets/tab_order.h"
 
 Navigator::Navigator(QWidget* parent) : QStackedWidget(parent) {
     setObjectName(QStringLiteral("navigator"));
@@ -22,7 +23,9 @@ void Navigator::push(QWidget* page, std::function<void()> onClosed) {
     addWidget(page);
     m_onClosed.push_back(std::move(onClosed));
     setCurrentWidget(page);
-    // A page opens ready for typing: its first field has the focus.
+    // Tab follows the page as it reads, and the page opens ready for typing: its first field has
+    // the focus.
+    tab_order::applyReadingOrder(page);
     keyboard::focusFirstField(page);
 }
 

@@ -3,6 +3,7 @@
 #include "presentation/widgets/page_chrome.h"
 
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_header.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
@@ -65,6 +66,7 @@ QPushButton* addWayBack(QHBoxLayout* row, const QString& name, const QString& cr
     auto* back = new QPushButton(glyphIcon(Glyph::ArrowBack, theme::kWhite, 18), QStringLiteral("Dashboard"));
     back->setObjectName(name + QStringLiteral("BackButton"));
     back->setCursor(Qt::PointingHandCursor);
+    keyboard::markAsLeavingPage(back);
     auto* trail = new QLabel(QStringLiteral("Dashboard  ›  ") + crumb);
     trail->setObjectName(name + QStringLiteral("Trail"));
     row->addWidget(back);

@@ -2,6 +2,7 @@
 #include "presentation/widgets/page_header.h"
 
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -15,6 +16,8 @@ PageHeader::PageHeader(const QString& title, QWidget* parent)
     : QFrame(parent), m_back(new QToolButton(this)), m_leading(new QHBoxLayout),
       m_title(new QLabel(title, this)), m_crumb(new QLabel(this)), m_actions(new QHBoxLayout) {
     setObjectName(QStringLiteral("pageHeader"));
+    keyboard::markAsChrome(this);
+    keyboard::markAsLeavingPage(m_back);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 10, 16, 10);
     row->setSpacing(10);

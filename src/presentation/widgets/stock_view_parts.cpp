@@ -1,6 +1,7 @@
 // The stock views' shared parts.
 #include "presentation/widgets/stock_view_parts.h"
 
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
@@ -15,6 +16,7 @@
 QFrame* stockTopBar(QWidget* page, const QString& crumb, QHBoxLayout** actions) {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("stockTopBar"));
+    keyboard::markAsChrome(bar);
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(topBarStyleSheet(QStringLiteral("stock")) +
                        QStringLiteral("#stockTopBar QPushButton[outlined=\"true\"], #stockTopBar QToolButton "

@@ -307,4 +307,29 @@ TEST_F(ExpensesScreenTest, TheDashboardsExpensesCardOpensIt) {
     EXPECT_EQ(nav.depth(), 1);
 }
 
+// From the keyboard: Enter in the amount moves on to the description, Ctrl+S posts; a refusal
+// puts the focus back in the amount, and a post starts the next voucher there.
+TEST_F(ExpensesScreenTest, CtrlSPostsAndTheFocusGoesToTheAmountInErrorOrTheNextVoucher) {
+    expenseHead("Shop Rent");
+    ExpensesPaymentScreen& screen = open();
+    m_driver.activate();
+    // The page's first field, as the navigator focuses it.
+    screen.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(m_driver.focused(), m_driver.named<QLineEdit>("expenseAmount"));
+    m_driver.type("expenseAmount", "abc");
+    m_driver.press(Qt::Key_Return);
+    ASSERT_EQ(m_driver.focused(), m_driver.named<QPlainTextEdit>("expenseDescription"));
+    m_driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(amountError(), "Enter a clean positive numeric balance value.");
+    EXPECT_EQ(m_driver.focused(), m_driver.named<QLineEdit>("expenseAmount"));
+
+    m_driver.type("expenseAmount", "12.75");
+    m_driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(rows("SELECT amount FROM voucher_lines l JOIN voucher_headers h ON h.id = l.header_id "
+                   "WHERE h.voucher_type = 'EXPENSES' AND l.account_sign = 1"),
+              QStringList{"12.75"});
+    EXPECT_EQ(m_driver.textOf("expenseAmount"), "");
+    EXPECT_EQ(m_driver.focused(), m_driver.named<QLineEdit>("expenseAmount"));
+}
+
 } // namespace

@@ -393,4 +393,23 @@ TEST_F(JournalScreenTest, TheDashboardsJournalChipOpensIt) {
     EXPECT_EQ(nav.depth(), 1);
 }
 
+// Ctrl+S posts and the next entry starts at its debit side; a refused amount takes the focus back.
+TEST_F(JournalScreenTest, CtrlSPostsAndTheFocusGoesToTheFieldInErrorOrTheNextEntry) {
+    open();
+    m_driver.activate();
+    choose(true, m_rent);
+    choose(false, 1001);
+    m_driver.type("journalAmount", "-5");
+    m_driver.named("journalNarration")->setFocus(Qt::TabFocusReason);
+    m_driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(amountError(), "Invalid");
+    EXPECT_EQ(m_driver.focused(), m_driver.named<QLineEdit>("journalAmount"));
+
+    m_driver.type("journalAmount", "75");
+    m_driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM voucher_headers WHERE voucher_type = 'JOURNAL_ENTRY'"),
+              QStringList{"1"});
+    EXPECT_EQ(m_driver.focused(), m_driver.named("journalDebitButton"));
+}
+
 } // namespace

@@ -3,44 +3,19 @@
 // narrations: nothing cut without its tooltip, no column head cut, nothing outside the window,
 // nothing scrolling sideways. With
 // QUENLO_SCREENSHOT_DIR set, each view is also saved there as a PNG to be looked at.
-#include "domain/gst_return_texts.h"
-#include "presentation/accounts/add_account_head_dialog.h"
-#include "presentation/billing/customer_lookup_dialog.h"
-#include "presentation/configuration/configuration_dialogs.h"
-#include "presentation/dashboard/dashboard_launchers.h"
 #include "presentation/dashboard/dashboard_screen.h"
-#include "presentation/update/update_prompt_dialog.h"
-#include "presentation/gst/gst_report_preview_dialog.h"
-#include "presentation/journal/account_picker_dialog.h"
-#include "presentation/journal/journal_audit_slip_dialog.h"
-#include "presentation/products/alternate_item_lookup_dialog.h"
-#include "presentation/purchase/supplier_picker_dialog.h"
-#include "presentation/quotations/customer_picker_dialog.h"
-#include "presentation/registers/purchase_detail_dialog.h"
-#include "presentation/setup/setup_screen.h"
-#include "presentation/widgets/confirm_dialog.h"
-#include "presentation/widgets/date_picker_dialog.h"
-#include "presentation/widgets/message_dialog.h"
-#include "presentation/widgets/navigator.h"
-
-#include "data/database_helper.h"
+#include "presentation/layout/every_page.h"
 #include "presentation/layout/long_book.h"
 #include "presentation/layout/screen_states.h"
-#include "presentation/products/import_review_dialog.h"
-#include "presentation/widgets/print_preview_dialog.h"
+#include "presentation/widgets/navigator.h"
 #include "support/fake_print_dialog.h"
 #include "support/ui/dialog_answers.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screenshots.h"
 
-#include <QBuffer>
 #include <QLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -50,16 +25,11 @@ using namespace testing_support;
 
 namespace {
 
-using layout_book::kNow;
 using layout_book::LongBookTest;
-
-using Prepare = std::function<void(QWidget* screen)>;
-
-struct Screen {
-    const char* name;
-    dashboard::ScreenFactory make;
-    Prepare prepare = {};
-};
+using layout_pages::Dialog;
+using layout_pages::everyDialog;
+using layout_pages::everyScreen;
+using layout_pages::Screen;
 
 struct Case {
     Screen screen;
@@ -76,33 +46,6 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
     return QStringLiteral("%1_%2x%3")
         .arg(name, QString::number(info.param.size.width()), QString::number(info.param.size.height()))
         .toStdString();
-}
-
-QWidget* makeDashboard() {
-    return new DashboardScreen;
-}
-QWidget* makeSetup() {
-    return new SetupScreen;
-}
-
-// The screens: the dashboard with its advanced section open, every card and chip it launches.
-QList<Screen> everyScreen() {
-    QList<Screen> screens = {{"dashboard", makeDashboard,
-                              [](QWidget* screen) {
-                                  QTest::mouseClick(screen->findChild<QToolButton*>("advancedSectionToggle"),
-                                                    Qt::LeftButton);
-                              }},
-                             {"setup", makeSetup}};
-    static QList<QByteArray> names;
-    for (const dashboard::LauncherCardSpec& card : dashboard::launcherCards()) {
-        names << card.title.toLatin1();
-        screens << Screen{names.last().constData(), card.open};
-    }
-    for (const dashboard::LauncherChipSpec& chip : dashboard::launcherChips()) {
-        names << chip.label.toLatin1();
-        screens << Screen{names.last().constData(), chip.open};
-    }
-    return screens;
 }
 
 // A small laptop's window, a common laptop's and a desktop's.
@@ -203,13 +146,6 @@ INSTANTIATE_TEST_SUITE_P(States, EveryScreenStateLayoutTest,
                          stateCaseName);
 
 // The dialogs, each over a window of the case's size, asked what the book makes them show.
-using DialogMaker = std::function<QDialog*(QWidget* window)>;
-
-struct Dialog {
-    const char* name;
-    DialogMaker make;
-};
-
 struct DialogCase {
     Dialog dialog;
     QSize size;
@@ -224,126 +160,6 @@ std::string dialogCaseName(const testing::TestParamInfo<DialogCase>& info) {
         .arg(QString::fromLatin1(info.param.dialog.name), QString::number(info.param.size.width()),
              QString::number(info.param.size.height()))
         .toStdString();
-}
-
-const QString kLongText = "The books of SRI LAKSHMI VENKATESWARA TRADING COMPANY hold 12,345,678.90 against "
-                          "MEENAKSHI SUNDARAM GENERAL STORES AND CO, and this message says so at length so "
-                          "that it needs more than one line at any width a dialog may take.";
-
-sqlite::RowSet accounts() {
-    return DatabaseHelper::instance().getAllChartOfAccounts();
-}
-QList<QVariantMap> accountsOfType(const QString& type) {
-    QList<QVariantMap> rows;
-    for (const QVariantMap& row : accounts().toMaps())
-        if (row.value("account_type").toString() == type)
-            rows << row;
-    return rows;
-}
-
-// A file of long names to import, with lines to correct before it can be posted.
-products::CsvImport importWithWarnings() {
-    products::CsvImport import;
-    for (int i = 0; i < 12; ++i)
-        import.rows << products::ProductEntry{
-            .name = QStringLiteral("STAINLESS STEEL PRESSURE COOKER %1 LITRES").arg(i + 10),
-            .itemCode = QStringLiteral("SS-PC-%1L-2026").arg(i + 10),
-            .barcode = QStringLiteral("890123456%1").arg(i + 1000),
-            .sellingPrice = 1234567.89,
-            .costRate = 987654.32,
-            .stock = 1200 + i,
-            .taxPercent = 18.0};
-    import.units = 14466;
-    import.valuation = 14287654321.98;
-    import.skipped = 3;
-    for (int line = 14; line < 18; ++line)
-        import.problems << QStringLiteral("Line %1: Amount is too large.").arg(line);
-    return import;
-}
-
-// A page of a document, for the preview.
-QByteArray onePagePdf() {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter(&writer);
-    painter.drawText(QRect(0, 0, 4000, 400), kLongText);
-    painter.end();
-    return bytes;
-}
-
-QList<Dialog> everyDialog() {
-    return {
-        {"import_review_with_warnings",
-         [](QWidget* w) { return new ImportReviewDialog(w, importWithWarnings(), 2); }},
-        {"print_preview",
-         [](QWidget* w) { return new PrintPreviewDialog("Statement", onePagePdf(), false, w); }},
-        {"confirm",
-         [](QWidget* w) {
-             return new ConfirmDialog(w, {"Delete this voucher?", kLongText});
-         }},
-        {"message",
-         [](QWidget* w) {
-             return new MessageDialog(w, {"Saved", kLongText});
-         }},
-        {"date_picker",
-         [](QWidget* w) {
-             return new DatePickerDialog(
-                 w, {"Select date", QDate(2020, 1, 1), QDate(2030, 12, 31), kNow.date()});
-         }},
-        {"wipe_confirm", [](QWidget* w) { return new WipeConfirmDialog(w); }},
-        {"reset_completed", [](QWidget* w) { return new ResetCompletedDialog(w); }},
-        {"reset_exception", [](QWidget* w) { return new ResetExceptionDialog(w, kLongText); }},
-        {"account_picker",
-         [](QWidget* w) {
-             return new AccountPickerDialog(w, true, accounts(), money::Format{QStringLiteral("₹"), 2});
-         }},
-        {"journal_audit_slip",
-         [](QWidget* w) {
-             return new JournalAuditSlipDialog(
-                 w, {"JV/26-27/0001",
-                     "2026-12-12",
-                     kLongText,
-                     {{true, "RENT FOR THE MAIN SHOWROOM AND GODOWN SPACE", "₹23456789.01"},
-                      {false, "STATE BANK OF INDIA MAIN BRANCH CHENNAI", "₹23456789.01"}}});
-         }},
-        {"customer_picker",
-         [](QWidget* w) {
-             return new CustomerPickerDialog(
-                 w, DatabaseHelper::instance().database().rawQuery(
-                        "SELECT * FROM chart_of_accounts WHERE account_type = 'CUSTOMER' ORDER BY name"));
-         }},
-        {"customer_lookup",
-         [](QWidget* w) {
-             return new CustomerLookupDialog(w, accountsOfType("CUSTOMER"),
-                                             money::Format{QStringLiteral("₹"), 2});
-         }},
-        {"supplier_picker",
-         [](QWidget* w) { return new SupplierPickerDialog(w, accountsOfType("SUPPLIER"), "TAMIL NADU"); }},
-        {"alternate_item_lookup",
-         [](QWidget* w) {
-             return new AlternateItemLookupDialog(w, DatabaseHelper::instance().getAllProducts().toMaps());
-         }},
-        {"add_account_head",
-         [](QWidget* w) {
-             return new AddAccountHeadDialog(
-                 w, {"ASSETS", "BANK", "STATE BANK OF INDIA MAIN BRANCH CHENNAI", "12345678.90"});
-         }},
-        {"update_prompt",
-         [](QWidget* w) {
-             return new UpdatePromptDialog(w, {"1.2.0", "https://updates.example/p.zip"});
-         }},
-        {"reprint_indicator", [](QWidget* w) { return new ReprintIndicator(w); }},
-        {"gst_report_preview",
-         [](QWidget* w) {
-             const QDate first(2026, 12, 1);
-             const QList<gst::Gstr1Row> rows = gst::readGstr1Rows(
-                 DatabaseHelper::instance().getGstr1Report(first, QDate(2026, 12, 31)).toMaps());
-             return new GstReportPreviewDialog(w, gst::gstr1Report(rows, first));
-         }},
-    };
 }
 
 // What showing a dialog sizes it to on a screen of `screen`: its size hint, no wider than two thirds

@@ -373,4 +373,25 @@ TEST_F(GeneralLedgerScreenTest, TheDashboardsGeneralLedgerChipOpensIt) {
     EXPECT_EQ(nav.depth(), 1);
 }
 
+// From the keyboard: the search filters as typed, Enter moves into the list and Enter there loads
+// the account, Tab leaves the list, Ctrl+P prints the statement.
+TEST_F(GeneralLedgerScreenTest, TheKeyboardFindsLoadsAndPrintsAnAccount) {
+    post("2026-06-02T10:00:00.000", {{kRent, 310, 1}, {kCash, 310, -1}});
+    open();
+    m_driver.activate();
+    auto* list = m_driver.named<QTableView>("ledgerAccountList");
+    m_driver.named("ledgerAccountSearch")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(m_driver.focused(), "rent");
+    ASSERT_EQ(m_screen->filteredAccountCount(), 1);
+    m_driver.press(Qt::Key_Return);
+    ASSERT_EQ(m_driver.focused(), list);
+    m_driver.press(Qt::Key_Return);
+    EXPECT_EQ(m_screen->selectedAccountCode(), kRent);
+    EXPECT_EQ(m_driver.textOf("ledgerAccountName"), "Shop Rent Account");
+    m_driver.press(Qt::Key_Tab);
+    EXPECT_NE(m_driver.focused(), list);
+    m_driver.press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(m_dialog.jobs().size(), 1);
+}
+
 } // namespace
