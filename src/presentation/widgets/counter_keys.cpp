@@ -1,6 +1,8 @@
 // The counter screens' keys.
 #include "presentation/widgets/counter_keys.h"
 
+#include "presentation/widgets/keyboard.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -162,7 +164,7 @@ std::optional<int> ScanCodes::find(const QString& text, int rows, const Value& v
 
 void searchKeys(QLineEdit* search, QAbstractItemView* list, std::function<bool()> scan,
                 std::function<void()> takeOnly) {
-    search->setProperty(kOwnsEnter, true);
+    keyboard::keepEnter(search);
     onEnter(search, [search, list, scan = std::move(scan), takeOnly = std::move(takeOnly)] {
         if (scan && scan()) {
             search->selectAll();
@@ -227,11 +229,11 @@ void tabChain(const QList<QWidget*>& controls) {
 
 void enterConfirms(const QList<QLineEdit*>& fields) {
     for (QLineEdit* field : fields)
-        field->setProperty(kOwnsEnter, true);
+        keyboard::keepEnter(field);
 }
 
 void enterMovesOn(QLineEdit* field) {
-    field->setProperty(kOwnsEnter, true);
+    keyboard::keepEnter(field);
     onEnter(field, [field] {
         // As Tab does, whatever the window's tab order.
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

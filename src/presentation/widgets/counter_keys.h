@@ -74,10 +74,6 @@ struct DocumentKeys {
 };
 void documentKeys(QWidget* page, const DocumentKeys& keys);
 
-// The property a field that settles Enter itself carries (or whose Enter confirms its dialog at
-// once, as the counter's quantity dialogs do), so that no program-wide key rule moves the focus on
-// instead.
-inline constexpr const char* kOwnsEnter = "ownsEnter";
 // Enter in each of `fields` confirms their dialog (its default button), whichever field it is.
 void enterConfirms(const QList<QLineEdit*>& fields);
 
