@@ -40,6 +40,9 @@ protected:
 private:
     bool paintOver(QWidget* target, QEvent* event) {
         // The control its window gives the focus to, shown even while another window is in front.
+        // A drop-down's open list shows its row instead.
+        if (target->window()->windowType() == Qt::Popup)
+            return false;
         QWidget* focus = target->window()->focusWidget();
         if (!focus || (target != focus && !isViewportOf(target, focus)))
             return false;

@@ -2,7 +2,6 @@
 // field.
 #include "presentation/widgets/keyboard.h"
 
-#include "presentation/widgets/cards.h"
 #include "presentation/widgets/focus_ring.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_keys.h"
@@ -73,9 +72,15 @@ QAbstractItemView* viewHoldingEditor(const QWidget* focus) {
     return nullptr;
 }
 
-bool isButtonLike(const QWidget* w) {
-    return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w) ||
-           qobject_cast<const ClickableCard*>(w);
+// What Enter moves on to: a field to type in or choose with, or a list; never a button or a
+// container that takes the focus (a scroll area, a pager).
+bool isField(const QWidget* w) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->isCheckable() && !qobject_cast<const QPushButton*>(w) &&
+               !qobject_cast<const QToolButton*>(w);
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
 }
 
 // The one-line field `focus` is part of: a spin box's or a drop-down's own line counts as the box.
@@ -141,7 +146,7 @@ bool moveOn(QWidget* field) {
     for (qsizetype i = at + 1; i < order.size(); ++i) {
         QWidget* next = order.at(i);
         saveAhead = saveAhead || next == save;
-        if (takesTabFocus(next, scope) && !isButtonLike(next)) {
+        if (takesTabFocus(next, scope) && isField(next)) {
             next->setFocus(Qt::TabFocusReason);
             // Into a list from its search: on its first row, which the next Enter takes.
             auto* view = qobject_cast<QAbstractItemView*>(next);
@@ -155,6 +160,18 @@ bool moveOn(QWidget* field) {
         return false;
     save->click();
     return true;
+}
+
+// Closes the editor of `view` that holds `focus`, keeping what it holds, as leaving the cell does.
+void closeEditor(QAbstractItemView* view, QWidget* focus) {
+    QWidget* editor = focus;
+    while (editor->parentWidget() && editor->parentWidget() != view->viewport())
+        editor = editor->parentWidget();
+    if (editor->parentWidget() != view->viewport())
+        return;
+    QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
 }
 
 // The controls Tab visits in `scope`, in reading order. A scroll area is one only while it holds
@@ -175,12 +192,13 @@ QList<QWidget*> tabStops(QWidget* scope) {
     return kept;
 }
 
-// Tab and Shift+Tab walk the page's (or the dialog's) controls in reading order and come round
+// Tab and Shift+Tab walk the page's (or the window's) controls in reading order and come round
 // at the end; a list, a grid, a text area or a cell's editor never keeps the key (the editor
 // keeps what was typed as it loses the focus).
 bool tabOn(QWidget* focus, const QKeyEvent* key) {
     QWidget* scope = scopeOf(focus);
-    if (!scope || !(qobject_cast<QDialog*>(scope) || qobject_cast<Navigator*>(scope->parentWidget())))
+    // A drop-down's open list keeps Qt's own keys.
+    if (!scope || scope->window()->windowType() == Qt::Popup)
         return false;
     const QList<QWidget*> stops = tabStops(scope);
     if (stops.isEmpty())
@@ -190,6 +208,8 @@ bool tabOn(QWidget* focus, const QKeyEvent* key) {
     const qsizetype count = stops.size();
     const qsizetype next = at < 0 ? (back ? count - 1 : 0) : (at + (back ? count - 1 : 1)) % count;
     QWidget* target = stops.at(next);
+    if (QAbstractItemView* view = viewHoldingEditor(focus))
+        closeEditor(view, focus);
     target->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     for (QWidget* p = target->parentWidget(); p && p != scope; p = p->parentWidget())
         if (auto* area = qobject_cast<QScrollArea*>(p))

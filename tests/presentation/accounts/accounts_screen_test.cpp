@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -440,10 +441,14 @@ TEST_F(AccountsScreenTest, TheDialogIsWindowModalOpensOnItsTitleAndOnlyItsButton
     in = openDialog();
     EXPECT_EQ(in.textOf("addHeadTitle"), "");
     EXPECT_EQ(in.textOf("addHeadOpening"), "");
-    // Enter in the title adds the head.
+    // Enter in the title moves on down the form; Enter in its last field, the opening, adds the head.
     dialog()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog()));
     in.type("addHeadTitle", "Keyboard Bank");
+    in.press(Qt::Key_Return);
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(in.focused(), in.named("addHeadCategory"));
+    in.named<QLineEdit>("addHeadOpening")->setFocus(Qt::TabFocusReason);
     in.press(Qt::Key_Return);
     ASSERT_TRUE(dialogGone());
     EXPECT_EQ(rows("SELECT name FROM chart_of_accounts WHERE code = 1004"), QStringList({"Keyboard Bank"}));

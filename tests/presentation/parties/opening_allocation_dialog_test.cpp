@@ -8,6 +8,7 @@
 #include "support/ui/screenshots.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -226,7 +227,10 @@ TEST_F(AllocationDialogTest, BillsAreKeptInCapitalsAndMayRepeatANumber) {
     for (int i = 0; i < 2; ++i) {
         QTest::keyClicks(m_in.named("allocationBillNo"), "b-7");
         m_in.type("allocationAmount", "100");
-        // Enter in a field adds the bill, as the round button does.
+        // Enter in the bill number moves on to the amount; Enter there, the last field, adds the
+        // bill, as the round button does.
+        m_in.press(Qt::Key_Return);
+        ASSERT_EQ(m_in.focused(), m_in.named<QLineEdit>("allocationAmount"));
         m_in.press(Qt::Key_Return);
     }
     EXPECT_EQ(rowTexts(),
