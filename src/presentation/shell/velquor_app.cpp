@@ -3,12 +3,14 @@
 
 #include "platform/fonts.h"
 #include "presentation/shell/app_boot_router.h"
+#include "presentation/shell/close_backup.h"
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/system_file_open_dialog.h"
 #include "presentation/widgets/theme.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLocale>
 #include <QScreen>
 
@@ -46,4 +48,12 @@ void VelquorApp::bringToFront() {
     show();
     raise();
     activateWindow();
+}
+
+void VelquorApp::closeEvent(QCloseEvent* event) {
+    if (!m_backedUp) {
+        m_backedUp = true;
+        shell::backupOnClose(this);
+    }
+    QMainWindow::closeEvent(event);
 }
