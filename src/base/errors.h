@@ -1,6 +1,7 @@
-// The two kinds of error the program raises, and how each reads to the operator and on the
-// console. A refusal is the system's own decision (a guard, a check); a storage error is SQLite's
-// (sqlite::DatabaseError), whose statement text only ever reaches the console. Both sit below the
+// The kinds of error the program raises, and how each reads to the operator and on the
+// console. A refusal is the system's own decision (a guard, a check); a book fault says why the
+// book itself cannot be used; a storage error is SQLite's
+// (sqlite::DatabaseError), whose statement text only ever reaches the console. All sit below the
 // data store, so that the rules can raise and read them without reaching for it.
 #pragma once
 
@@ -11,6 +12,15 @@
 class Refusal : public std::runtime_error {
 public:
     explicit Refusal(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// A book the program will not use as it stands: one it cannot read, one that is damaged or
+// incomplete, another program's file. Its message is whole sentences for the operator (what is
+// wrong, what was kept, where the newest backup is), shown as it is.
+class BookFault : public std::runtime_error {
+public:
+    explicit BookFault(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromUtf8(what()); }
 };
 

@@ -2,6 +2,7 @@
 #include "data/database_backup.h"
 
 #include "base/errors.h"
+#include "domain/configuration_rules.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace backup {
 
@@ -71,22 +75,48 @@ void removeLeftPartials(const QDir& dir) {
 
 } // namespace
 
-void snapshotDatabase(sqlite::Database& db, const QString& folder, const QString& fileName) {
-    QDir dir(folder);
+namespace {
+
+// A unique temporary name beside `fileName` in `dir`, so the rename stays within one file system.
+QString makePartial(const QDir& dir, const QString& fileName) {
+    QTemporaryFile partial(dir.filePath(fileName + kPartialSuffix));
+    partial.setAutoRemove(false);
+    if (!partial.open())
+        throw Refusal(QStringLiteral("Backup file could not be written: ") + partial.errorString());
+    return partial.fileName();
+}
+
+void makeFolder(const QDir& dir, const QString& folder) {
     if (!dir.mkpath(QStringLiteral(".")))
         throw Refusal(QStringLiteral("Backup folder could not be created: ") + folder);
+}
+
+// Puts the finished copy at `finalPath` unless a file is there already; false when one is. A
+// hard link is made or refused in one step; a disk without them takes a rename once the name is
+// seen to be free.
+bool publishWithoutReplacing(const QString& partialPath, const QString& finalPath) {
+    const QByteArray partial = QFile::encodeName(partialPath);
+    const QByteArray target = QFile::encodeName(finalPath);
+    if (::link(partial.constData(), target.constData()) == 0) {
+        ::unlink(partial.constData());
+        return true;
+    }
+    if (errno == EEXIST || QFileInfo::exists(finalPath))
+        return false;
+    if (std::rename(partial.constData(), target.constData()) != 0)
+        throw Refusal(QStringLiteral("Copy could not be renamed to ") + finalPath);
+    return true;
+}
+
+} // namespace
+
+void snapshotDatabase(sqlite::Database& db, const QString& folder, const QString& fileName) {
+    QDir dir(folder);
+    makeFolder(dir, folder);
     const QString finalPath = dir.filePath(fileName);
     removeLeftPartials(dir);
 
-    // A unique temporary name beside the final one, so the rename stays within one file system.
-    QString partialPath;
-    {
-        QTemporaryFile partial(dir.filePath(fileName + kPartialSuffix));
-        partial.setAutoRemove(false);
-        if (!partial.open())
-            throw Refusal(QStringLiteral("Backup file could not be written: ") + partial.errorString());
-        partialPath = partial.fileName();
-    }
+    const QString partialPath = makePartial(dir, fileName);
     try {
         copyInto(db.handle(), partialPath);
         // rename() replaces an existing file of the final name in one step.
@@ -97,6 +127,52 @@ void snapshotDatabase(sqlite::Database& db, const QString& folder, const QString
         QFile::remove(partialPath);
         throw;
     }
+}
+
+QString keepCopyBeside(sqlite::Database& db, const QString& bookPath, const QString& label) {
+    const QFileInfo book(bookPath);
+    const QDir dir = book.absoluteDir();
+    const QString stem = book.completeBaseName() + QLatin1Char('_') + label;
+    removeLeftPartials(dir);
+    const QString partialPath = makePartial(dir, stem + QStringLiteral(".db"));
+    try {
+        copyInto(db.handle(), partialPath);
+        for (int n = 1;; ++n) {
+            const QString name = stem + (n == 1 ? QString() : QStringLiteral("-") + QString::number(n)) +
+                                 QStringLiteral(".db");
+            if (publishWithoutReplacing(partialPath, dir.filePath(name)))
+                return dir.filePath(name);
+        }
+    } catch (...) {
+        QFile::remove(partialPath);
+        throw;
+    }
+}
+
+QString copyToBackupFolder(sqlite::Database& db, const QString& bookPath, const QString& folder,
+                           const QDateTime& now) {
+    const QString target = folder.trimmed();
+    if (target.isEmpty())
+        throw Refusal(QStringLiteral("Backup path mapping required"));
+    if (!QFileInfo::exists(bookPath))
+        throw Refusal(QStringLiteral("Active local database binary file not found on disk storage paths."));
+    const QString name = configuration::backupFileName(now);
+    snapshotDatabase(db, target, name);
+    return name;
+}
+
+QFileInfo newestCopy(const QStringList& folders) {
+    static const QStringList forms = {QStringLiteral("quenlo_backup_*.db"),
+                                      QStringLiteral("*_before_upgrade_*.db")};
+    QFileInfo newest;
+    for (const QString& folder : folders) {
+        if (folder.trimmed().isEmpty())
+            continue;
+        for (const QFileInfo& file : QDir(folder.trimmed()).entryInfoList(forms, QDir::Files))
+            if (!isLeftPartial(file) && (!newest.exists() || file.lastModified() > newest.lastModified()))
+                newest = file;
+    }
+    return newest;
 }
 
 } // namespace backup

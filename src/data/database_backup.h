@@ -7,7 +7,10 @@
 
 #include "data/sqlite/database.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 namespace backup {
 
@@ -17,5 +20,21 @@ namespace backup {
 // Throws Refusal when the folder cannot be made and sqlite::DatabaseError or Refusal when the
 // copy fails; nothing new is left behind then.
 void snapshotDatabase(sqlite::Database& db, const QString& folder, const QString& fileName);
+
+// Copies `db` whole beside the book at `bookPath` as "<book's name>_<label>.db", or with "-2",
+// "-3", ... before ".db" when a file of that name is there already: a copy kept here is never
+// written over. Yields the copy's path; throws as snapshotDatabase does.
+QString keepCopyBeside(sqlite::Database& db, const QString& bookPath, const QString& label);
+
+// The backup of the book at `bookPath` into `folder`, as the operator's copy and the copy on close
+// make it: "quenlo_backup_" and the moment `now` to the second. Yields the file's name. Throws
+// Refusal for an empty folder text and for a book that is not on the disk, and as
+// snapshotDatabase does.
+QString copyToBackupFolder(sqlite::Database& db, const QString& bookPath, const QString& folder,
+                           const QDateTime& now);
+
+// The newest whole copy of the book in any of `folders`: a backup or a copy kept before an
+// upgrade. Not existing when there is none.
+QFileInfo newestCopy(const QStringList& folders);
 
 } // namespace backup

@@ -8,7 +8,12 @@
 #include "data/sqlite/database.h"
 #include "domain/tax_accounting_engine.h"
 
+#include <QDateTime>
+
+#include <memory>
 #include <optional>
+
+class SchemaCheck;
 
 // Keyed rows handed in by screens (cart lines, return lines).
 using KeyedRows = QList<QVariantMap>;
@@ -127,6 +132,26 @@ public:
     // so new and upgraded files alike get them.
     static void ensureIndexes(sqlite::Database& db);
 
+    // --- the book's soundness (SchemaOpening, SchemaCheck, database_helper/schema_*.cpp)
+    bool isOpen() const { return m_database != nullptr; }
+    // What the operator is to be told once about the open: where the copy kept before an upgrade
+    // is. Empty when nothing was kept; the call clears it.
+    QString takeOpeningNotice();
+    // Starts SQLite's quick check of the open book's pages on a thread of its own.
+    void startIntegrityCheck();
+    // Whether the check has ended (or none was started).
+    bool integrityCheckFinished() const;
+    // Waits for the check; yields what the operator is told of a damaged book, from then on no
+    // transaction that writes starts, or nothing while none is known.
+    std::optional<QString> bookFault();
+    // Where the newest backup of the book is, in a sentence.
+    QString newestBackupText();
+
+    // The copy on close: when the profile's switch is on, the open book is copied into its backup
+    // folder as the operator's copy is. Yields the file's name, or nothing when the switch is off
+    // or there is no sound book open; throws when the copy fails.
+    std::optional<QString> backupOnClose(const QDateTime& now);
+
     // Tests only: forget the open handle so the next use opens the current path afresh.
     void resetForTests();
 
@@ -135,4 +160,7 @@ private:
     std::shared_ptr<sqlite::Database> initDB();
 
     std::shared_ptr<sqlite::Database> m_database;
+    QString m_openingNotice;
+    std::unique_ptr<SchemaCheck> m_check;
+    std::optional<QString> m_bookFault;
 };

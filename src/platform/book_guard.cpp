@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -81,6 +82,42 @@ QString writeFault(const QString& folder) {
     if (!synced)
         return systemError(syncError);
     return QString();
+}
+
+// Makes `folder` and every missing folder above it, one level at a time, so that a failure is
+// told by the call that failed: a missing folder under one this user may not write to says so,
+// not that the next level down does not exist. Yields 0, or that call's error.
+int makeFolders(const QString& folder) {
+    const QString path = QFileInfo(folder).absoluteFilePath();
+    QStringList missing;
+    for (QString at = path; !QFileInfo::exists(at); at = QFileInfo(at).absolutePath()) {
+        missing.prepend(at);
+        if (QFileInfo(at).absolutePath() == at)
+            break;
+    }
+    for (const QString& level : missing) {
+        // The folders above are made as any program's (the mask applies); the data folder is set
+        // to this user's alone once it stands.
+        if (::mkdir(QFile::encodeName(level).constData(), 0777) == 0)
+            continue;
+        const int error = errno;
+        // Another start may have made it in between.
+        if (error != EEXIST || !QFileInfo(level).isDir())
+            return error;
+    }
+    return 0;
+}
+
+// Whether any process holds the lock file at `lockPath`: a holder keeps a lock of the system's on
+// it for as long as it runs, whoever its process id may name now. Takes that lock for an instant
+// when no one holds it.
+bool lockIsHeld(const QString& lockPath) {
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno != ENOENT;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 // Binds and listens on a local socket at `path` that only this user may connect to, as
@@ -222,10 +259,8 @@ BookGuard::Start BookGuard::claim(int deadlineMs) {
     QElapsedTimer clock;
     clock.start();
     if (!QFileInfo(m_folder).isDir()) {
-        // mkpath says no more than that it failed; its last step, tried again, says why.
-        if (!QDir().mkpath(m_folder) && ::mkdir(QFile::encodeName(m_folder).constData(), 0700) != 0 &&
-            !QFileInfo(m_folder).isDir()) {
-            m_refusal = systemError(errno);
+        if (const int error = makeFolders(m_folder); error != 0) {
+            m_refusal = systemError(error);
             return Start::Refused;
         }
         // A new data folder holds the books of one user: nobody else reads or writes in it.
@@ -259,6 +294,9 @@ BookGuard::Start BookGuard::claim(int deadlineMs) {
                 m_refusal = fault;
                 return Start::Refused;
             }
+            // The lock file alone cannot tell a process that took over the number of its holder
+            // from the holder itself; the system's lock on it can.
+            m_lock.removeStaleLockFile();
         } else if (const Answer answer = ask(deadlineMs, clock); answer != Answer::NoOne) {
             return answer == Answer::Raised ? Start::Answered : Start::NotAnswered;
         }
@@ -303,7 +341,11 @@ bool BookGuard::holderHasEnded() {
     // A holder on another machine (a shared folder) cannot be asked after.
     if (host != QSysInfo::machineHostName())
         return false;
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return true;
+    // The process it names runs, but does not hold this lock: a copy of the program on another
+    // book (the lock came along with a copied folder), or one that took over its number.
+    return !lockIsHeld(m_lock.fileName());
 }
 
 void BookGuard::listen() {

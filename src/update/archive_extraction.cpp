@@ -2,9 +2,12 @@
 // update's codecs module.
 #include "update/archive_extraction.h"
 
+#include "platform/disk_space.h"
 #include "update/package_file.h"
 #include "update/update_codecs.h"
 
+#include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace platform {
@@ -24,12 +27,26 @@ QString entryNameFault(const QString& entryName) {
     return {};
 }
 
+QString roomFault(const QString& folder, qint64 bytes) {
+    // The folder is made by the extraction: the disk is the one of its nearest existing folder.
+    QString existing = QFileInfo(folder).absoluteFilePath();
+    while (!QFileInfo(existing).isDir() && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    const qint64 free = freeDiskSpace(existing);
+    if (free < 0 || bytes <= free)
+        return {};
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral("The package cannot be unpacked: it needs %1 and its disk has %2 free.")
+        .arg(english.formattedDataSize(bytes), english.formattedDataSize(free));
+}
+
 QString extractArchive(const PackageFile& package, const QString& targetFolder) {
     QString why;
     const UpdateCodecs* codecs = updateCodecs(&why);
     if (!codecs)
         return QStringLiteral("The package cannot be read: its archive reader cannot be loaded: ") + why;
-    return codecs->extractZip(package.descriptor(), package.size(), targetFolder, &entryNameFault);
+    return codecs->extractZip(package.descriptor(), package.size(), targetFolder, &entryNameFault,
+                              &roomFault);
 }
 
 } // namespace platform

@@ -10,14 +10,19 @@ namespace platform {
 
 // Why an entry's name may not be extracted, or empty when it may.
 using EntryNameCheck = QString (*)(const QString& entryName);
+// Why `bytes` cannot be unpacked into `folder` (the disk has no room for them), or empty.
+using RoomCheck = QString (*)(const QString& folder, qint64 bytes);
 
 inline constexpr int kPublicKeyBytes = 32;
 
 struct UpdateCodecs {
     // Checks every entry of the archive read through `fd` (`size` bytes) with `check` and for its
-    // kind, then writes them into `targetFolder` (created when missing). Yields what went wrong,
-    // naming the entry refused, or empty when every entry was placed.
-    QString (*extractZip)(int fd, qint64 size, const QString& targetFolder, EntryNameCheck check);
+    // kind, and the room their unpacked sizes need with `room`, then writes them into
+    // `targetFolder` (created when missing), each file flushed, closed and of its entry's size.
+    // Yields what went wrong, naming the entry refused or not written, or empty when every entry
+    // was placed.
+    QString (*extractZip)(int fd, qint64 size, const QString& targetFolder, EntryNameCheck check,
+                          RoomCheck room);
     // Whether `signature` is the Ed25519 signature by `publicKey` (kPublicKeyBytes) of the `size`
     // bytes read through `fd`.
     bool (*verify)(int fd, qint64 size, const QByteArray& signature, const QByteArray& publicKey);

@@ -78,16 +78,15 @@ TEST_F(IndexQueryTest, AnIndexOverOtherColumnsIsMadeAnew) {
         QStringList({"header_id", "account_code"}));
 }
 
+// (Such a file is no whole book and is refused at its opening; the indexes are made over what it has.)
 TEST_F(IndexQueryTest, AFileWithoutSomeTablesGetsTheIndexesOfThoseItHas) {
-    {
-        auto raw = sqlite::Database::openPlain(dbPath());
-        raw->execute(
-            "CREATE TABLE inventory_vouchers (id INTEGER PRIMARY KEY, voucher_direction TEXT, "
-            "voucher_date TEXT, total_amount REAL, cgst_total REAL, sgst_total REAL, igst_total REAL, "
-            "voucher_number TEXT, party_code INTEGER, payment_mode TEXT)");
-        raw->execute("PRAGMA user_version = 23");
-    }
-    sqlite::Database& d = db();
+    auto raw = sqlite::Database::openPlain(dbPath());
+    raw->execute("CREATE TABLE inventory_vouchers (id INTEGER PRIMARY KEY, voucher_direction TEXT, "
+                 "voucher_date TEXT, total_amount REAL, cgst_total REAL, sgst_total REAL, igst_total REAL, "
+                 "voucher_number TEXT, party_code INTEGER, payment_mode TEXT)");
+    raw->execute("PRAGMA user_version = 23");
+    DatabaseHelper::ensureIndexes(*raw);
+    sqlite::Database& d = *raw;
     // parent_voucher_id is missing from this table, so its index is left out too.
     EXPECT_EQ(indexesOf(d),
               QStringList({"idx_inventory_vouchers_direction_date", "idx_inventory_vouchers_register"}));

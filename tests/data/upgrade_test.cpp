@@ -1,9 +1,15 @@
-// Opening files written by older versions: the step-wise upgrade to version 23, and what happens
-// when a step fails (nothing changes, and the next use tries again).
+// Opening files written by older versions: the step-wise upgrade to version 23, the copy kept
+// beside a book before it changes, what happens when a step fails (nothing changes, and the next
+// use tries again), and the files that are refused as they are.
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
 
+#include "base/errors.h"
+#include "data/database_helper/schema_opening.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace testing_support;
 
@@ -161,6 +167,16 @@ protected:
             EXPECT_EQ(actual, expected) << it.key().toStdString();
         }
     }
+    // Every file of the book's folder but the book itself (and its lock), by name.
+    QStringList besideTheBook() const {
+        QStringList names = QDir(QFileInfo(dbPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QFileInfo(dbPath()).fileName());
+        return names;
+    }
+    QByteArray bookBytes() const {
+        QFile file(dbPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     bool printed(const QString& line) const { return consoleLines().contains(line); }
     bool printedStartingWith(const QString& prefix) const {
         for (const QString& l : consoleLines())
@@ -180,10 +196,23 @@ TEST_F(UpgradeTest, VersionBelow18StartsAfreshAndDropsLeftoverTables) {
         f.db().execute("CREATE TABLE document_vouchers (id INTEGER PRIMARY KEY, junk TEXT)");
         f.version(17);
     }
+    const QByteArray before = bookBytes();
     sqlite::Database& d = db();
     EXPECT_EQ(d.userVersion(), 23);
     for (auto it = expectedSchema().cbegin(); it != expectedSchema().cend(); ++it)
         EXPECT_EQ(columnsOf(d, it.key()), it.value()) << it.key().toStdString();
+    // What it held is kept in a copy beside it, as it was.
+    const QStringList kept = besideTheBook();
+    ASSERT_EQ(kept.size(), 1) << kept.join(", ").toStdString();
+    EXPECT_TRUE(kept[0].startsWith("quenlo_erp_before_upgrade_from_v17_")) << kept[0].toStdString();
+    {
+        auto copy = sqlite::Database::openPlain(QFileInfo(dbPath()).absoluteDir().filePath(kept[0]));
+        EXPECT_EQ(copy->userVersion(), 17);
+        EXPECT_EQ(rowsAsText(*copy, "SELECT voucher_number FROM inventory_vouchers"),
+                  QStringList({"INV/24-25/0001"}));
+        EXPECT_EQ(rowsAsText(*copy, "PRAGMA integrity_check"), QStringList({"ok"}));
+    }
+    EXPECT_NE(before, bookBytes());
     EXPECT_EQ(countRows(d, "company_profile"), 0);
     EXPECT_EQ(countRows(d, "inventory_vouchers"), 0);
     EXPECT_EQ(countRows(d, "tax_component_master"), 6);
@@ -297,23 +326,182 @@ TEST_F(UpgradeTest, Version23AndNewerFilesAreUsedAsTheyAre) {
     for (int version : {23, 30}) {
         SCOPED_TRACE(version);
         DatabaseHelper::instance().resetForTests();
-        QFile::remove(dbPath());
+        QDir(QFileInfo(dbPath()).absolutePath()).removeRecursively();
         {
-            LegacyFile f(dbPath());
-            f.db().execute(
-                "CREATE TABLE company_profile (id INTEGER PRIMARY KEY, company_name TEXT, phone TEXT)");
-            f.db().execute("CREATE TABLE something_else (x)");
-            f.db().execute("INSERT INTO company_profile (company_name, phone) VALUES ('KEPT', '1')");
-            f.version(version);
+            // A whole book, and a table of the newer program's own.
+            db().execute("CREATE TABLE something_else (x)");
+            db().execute("INSERT INTO company_profile (company_name, phone) VALUES ('KEPT', '1')");
+            db().execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+            DatabaseHelper::instance().resetForTests();
         }
         clearConsole();
         sqlite::Database& d = db();
         EXPECT_EQ(d.userVersion(), 23);
-        EXPECT_EQ(tablesOf(d), QStringList({"company_profile", "something_else"}));
-        EXPECT_TRUE(consoleLines().isEmpty());
+        EXPECT_TRUE(tablesOf(d).contains("something_else"));
         const auto profile = DatabaseHelper::instance().getCompanyProfile();
         ASSERT_TRUE(profile.has_value());
         EXPECT_EQ(profile->value("company_name").toString(), "KEPT");
+        // Only the newer file's version is written over, and only once a copy of it stands.
+        const QStringList kept = besideTheBook();
+        EXPECT_EQ(kept.size(), version == 23 ? 0 : 1) << kept.join(", ").toStdString();
+        const QString notice = DatabaseHelper::instance().takeOpeningNotice();
+        if (version == 23) {
+            EXPECT_TRUE(consoleLines().isEmpty()) << consoleLines().join('\n').toStdString();
+            EXPECT_EQ(notice, "");
+        } else {
+            ASSERT_EQ(kept.size(), 1);
+            const QString copy = QFileInfo(dbPath()).absoluteDir().filePath(kept[0]);
+            EXPECT_EQ(notice,
+                      "This book was written at schema version 30, newer than this program's 23, and is "
+                      "now marked as version 23. A copy of it as it was is kept at " +
+                          copy + ".");
+            EXPECT_EQ(sqlite::Database::openPlain(copy)->userVersion(), 30);
+        }
+    }
+}
+
+// Books at every kind of version, each holding vouchers: a book is upgraded with its data and a
+// copy of it as it was beside it, or refused with its bytes as they were and no copy; never a book
+// with fewer vouchers and no copy of them.
+TEST_F(UpgradeTest, EveryVersionIsUpgradedWithACopyOrRefusedUntouched) {
+    enum class Made { Legacy, Current };
+    struct Case {
+        int version;
+        Made made;
+        QString refusal; // empty: opened
+    };
+    const QString leftAsItWas = "The book was left as it was.";
+    const Case cases[] = {
+        {-1, Made::Current,
+         "This book cannot be read: its schema version reads -1, which no version of Velquor writes. " +
+             leftAsItWas},
+        {-2147483647 - 1, Made::Current,
+         "This book cannot be read: its schema version reads -2147483648, which no version of Velquor "
+         "writes. " +
+             leftAsItWas},
+        {5, Made::Legacy, ""},
+        {17, Made::Legacy, ""},
+        {0, Made::Current,
+         "This book cannot be read: it holds tables but no schema version, so Velquor cannot tell how to "
+         "bring "
+         "it to version 23. " +
+             leftAsItWas},
+        {18, Made::Legacy, ""},
+        {22, Made::Legacy, ""},
+        // A book of this version marked as an older one: its upgrade meets what it already has.
+        {18, Made::Current,
+         "This book is at schema version 18 and could not be brought to version 23: a step of its upgrade "
+         "failed (SQLite said \"UNIQUE constraint failed: voucher_sequences.voucher_type\"). " +
+             leftAsItWas},
+        {22, Made::Current,
+         "This book is at schema version 22 and could not be brought to version 23: a step of its upgrade "
+         "failed (SQLite said \"UNIQUE constraint failed: voucher_sequences.voucher_type\"). " +
+             leftAsItWas},
+        {99, Made::Current, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("version %1, %2")
+                         .arg(c.version)
+                         .arg(c.made == Made::Legacy ? "legacy" : "current")
+                         .toStdString());
+        DatabaseHelper::instance().resetForTests();
+        QDir(QFileInfo(dbPath()).absolutePath()).removeRecursively();
+        if (c.made == Made::Legacy) {
+            LegacyFile f(dbPath());
+            f.version18Tables().version22Columns().regionsWithAGap().profile();
+            f.document("INV/25-26/0001", "OUTWARD").document("PUR/25-26/0001", "INWARD").version(c.version);
+        } else {
+            db().execute("INSERT INTO company_profile (company_name, phone) VALUES ('KEPT', '1')");
+            for (const char* number : {"INV/25-26/0001", "PUR/25-26/0001"})
+                db().execute(
+                    "INSERT INTO inventory_vouchers (voucher_number, voucher_date, total_amount, "
+                    "payment_mode, voucher_direction, tax_regime) VALUES (?, '2025-01-01', 1.0, 'CASH', "
+                    "'OUTWARD', 'INDIAN_GST')",
+                    {number});
+            db().execute(QStringLiteral("PRAGMA user_version = %1").arg(c.version));
+            DatabaseHelper::instance().resetForTests();
+        }
+        const QByteArray before = bookBytes();
+
+        if (!c.refusal.isEmpty()) {
+            try {
+                db();
+                ADD_FAILURE() << "opened";
+            } catch (const BookFault& fault) {
+                EXPECT_TRUE(fault.message().startsWith(c.refusal)) << fault.message().toStdString();
+                EXPECT_TRUE(fault.message().contains("No backup of the book was found in "))
+                    << fault.message().toStdString();
+            }
+            EXPECT_EQ(bookBytes(), before);
+            EXPECT_EQ(besideTheBook(), QStringList());
+            continue;
+        }
+        sqlite::Database& d = db();
+        EXPECT_EQ(d.userVersion(), 23);
+        EXPECT_EQ(SchemaOpening::missingTables(d), QStringList());
+        const QStringList kept = besideTheBook();
+        ASSERT_EQ(kept.size(), 1) << kept.join(", ").toStdString();
+        const QString copy = QFileInfo(dbPath()).absoluteDir().filePath(kept[0]);
+        EXPECT_TRUE(kept[0].startsWith(QStringLiteral("quenlo_erp_before_upgrade_from_v%1_").arg(c.version)));
+        {
+            auto raw = sqlite::Database::openPlain(copy);
+            EXPECT_EQ(raw->userVersion(), c.version);
+            EXPECT_EQ(countRows(*raw, "inventory_vouchers"), 2);
+            EXPECT_EQ(rowsAsText(*raw, "PRAGMA integrity_check"), QStringList({"ok"}));
+        }
+        // A book too old to upgrade starts afresh; every other keeps its vouchers.
+        EXPECT_EQ(countRows(d, "inventory_vouchers"), c.version < 18 ? 0 : 2);
+        EXPECT_TRUE(DatabaseHelper::instance().takeOpeningNotice().endsWith("kept at " + copy + "."));
+    }
+}
+
+// A copy kept before an upgrade is never written over: a second upgrade of the same version in the
+// same second keeps both.
+TEST_F(UpgradeTest, ACopyKeptBeforeAnUpgradeIsNeverWrittenOver) {
+    QStringList kept;
+    for (int round = 0; round < 2; ++round) {
+        DatabaseHelper::instance().resetForTests();
+        QFile::remove(dbPath());
+        {
+            LegacyFile f(dbPath());
+            f.version18Tables().version22Columns().regionsWithAGap().profile();
+            f.document(QStringLiteral("INV/25-26/000%1").arg(round + 1), "OUTWARD").version(22);
+        }
+        db();
+        kept = besideTheBook();
+    }
+    ASSERT_EQ(kept.size(), 2) << kept.join(", ").toStdString();
+    QStringList numbers;
+    for (const QString& name : kept)
+        numbers << rowsAsText(*sqlite::Database::openPlain(QFileInfo(dbPath()).absoluteDir().filePath(name)),
+                              "SELECT voucher_number FROM inventory_vouchers");
+    numbers.sort();
+    EXPECT_EQ(numbers, QStringList({"INV/25-26/0001", "INV/25-26/0002"}));
+}
+
+// Another program's database at the book's path is refused as it is, whatever version it carries.
+TEST_F(UpgradeTest, AnotherProgramsDatabaseIsRefusedUntouched) {
+    for (int version : {0, 7, 23}) {
+        SCOPED_TRACE(version);
+        DatabaseHelper::instance().resetForTests();
+        QDir(QFileInfo(dbPath()).absolutePath()).removeRecursively();
+        {
+            LegacyFile f(dbPath());
+            f.db().execute("CREATE TABLE songs (title TEXT)");
+            f.db().execute("INSERT INTO songs VALUES ('one')");
+            f.version(version);
+        }
+        const QByteArray before = bookBytes();
+        try {
+            db();
+            ADD_FAILURE() << "opened";
+        } catch (const BookFault& fault) {
+            EXPECT_TRUE(fault.message().startsWith("This file is not a book of Velquor: it is a database of "
+                                                   "another program. It was left as it was."))
+                << fault.message().toStdString();
+        }
+        EXPECT_EQ(bookBytes(), before);
+        EXPECT_EQ(besideTheBook(), QStringList());
     }
 }
 
@@ -324,7 +512,7 @@ TEST_F(UpgradeTest, AFailingCreationLeavesTheFileUntouchedAndIsRetried) {
         f.db().execute("CREATE TABLE products (stray TEXT)");
         f.db().execute("INSERT INTO products VALUES ('keep me')");
     }
-    EXPECT_THROW(db(), sqlite::DatabaseError);
+    EXPECT_THROW(db(), BookFault);
     {
         auto raw = sqlite::Database::openPlain(dbPath());
         EXPECT_EQ(raw->userVersion(), 0);
@@ -348,7 +536,9 @@ TEST_F(UpgradeTest, AFailingUpgradeLeavesTheFileAtItsOldVersionAndIsRetried) {
         f.db().execute("CREATE TABLE document_vouchers (id INTEGER PRIMARY KEY)");
         f.version(22);
     }
-    EXPECT_THROW(db(), sqlite::DatabaseError);
+    EXPECT_THROW(db(), BookFault);
+    // The book is as it was, so the copy kept before the upgrade went again.
+    EXPECT_EQ(besideTheBook(), QStringList());
     {
         auto raw = sqlite::Database::openPlain(dbPath());
         EXPECT_EQ(raw->userVersion(), 22);

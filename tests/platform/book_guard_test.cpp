@@ -126,6 +126,24 @@ TEST(BookGuard, ALockThatCannotBeWrittenIsRefusedWithTheSystemsReason) {
                   "free space on its disk, and start it again.");
 }
 
+// A folder copied while the program ran on it brings the lock along, naming that program, which
+// is alive but holds the other book: the copy's lock is stale and the start takes it over.
+TEST(BookGuard, ALockNamingALiveProgramOnAnotherBookIsTakenOver) {
+    QTemporaryDir dir;
+    const QString original = dir.filePath("original/quenlo_erp.db");
+    const QString copied = dir.filePath("copied/quenlo_erp.db");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("original")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("copied")));
+    BookGuard running(original);
+    ASSERT_EQ(running.claim(), BookGuard::Start::First);
+    ASSERT_TRUE(QFile::copy(original + ".lock", copied + ".lock"));
+
+    BookGuard next(copied);
+    EXPECT_EQ(next.claim(5000), BookGuard::Start::First) << next.refusalReason().toStdString();
+    // The original keeps its own lock and its program.
+    EXPECT_EQ(BookGuard(original).claim(5000), BookGuard::Start::Answered);
+}
+
 // The socket is there, for its owner alone, the moment the claim returns, with nothing left of its
 // making beside it; the guard's end takes it away. A socket a crashed holder left is replaced.
 TEST(BookGuard, TheSocketIsInPlaceForItsOwnerAloneWhenTheClaimReturns) {

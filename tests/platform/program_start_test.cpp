@@ -224,6 +224,31 @@ TEST_F(ProgramStartTest, ALockLeftByAKilledProgramIsTakenOver) {
     EXPECT_FALSE(said(1).contains(BookGuard::alreadyOpenLine(folder())));
 }
 
+// The data folder is missing and may not be made where it belongs: the start says that it may
+// not (not that the folder is missing), also two levels down.
+TEST_F(ProgramStartTest, AMissingDataFolderUnderAFolderThatMayNotBeWrittenIsRefusedWithItsReason) {
+    const bool root = ::geteuid() == 0;
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QString home = m_home;
+    for (const QString& data : {home, home + "/share"}) {
+        SCOPED_TRACE(data.toStdString());
+        ASSERT_TRUE(QFile::setPermissions(home, readOnly));
+        m_home = data;
+        QProcess& started = start(root);
+        const int index = indexOf(started);
+        const QString refusal = BookGuard::cannotLockText(folder(), "Permission denied");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return said(index).contains(refusal); }, 120000))
+            << said(index).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder()));
+        started.kill();
+        started.waitForFinished(30000);
+    }
+    m_home = home;
+    QFile::setPermissions(home, readOnly | QFileDevice::WriteOwner);
+}
+
 // No program will answer for that lock, and without the lock the book is not opened: the start
 // says why it cannot take it, and where.
 TEST_F(ProgramStartTest, ALockLeftInAFolderMadeReadOnlyIsRefusedWithItsReason) {

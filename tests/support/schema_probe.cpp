@@ -5,6 +5,10 @@
 #include "data/sqlite/statement.h"
 #include "domain/number_text.h"
 
+#include <QFile>
+
+#include <stdexcept>
+
 namespace testing_support {
 
 const QMap<QString, QStringList>& expectedSchema() {
@@ -152,6 +156,22 @@ qint64 countRows(sqlite::Database& db, const QString& table) {
     return db.rawQueryFirst(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(table))
         .value("n")
         .toLongLong();
+}
+
+void overwriteRootPage(const QString& path, const QString& table) {
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        auto db = sqlite::Database::openPlain(path);
+        page = db->rawQueryFirst("SELECT rootpage FROM sqlite_master WHERE name = ?", {table})
+                   .value("rootpage")
+                   .toLongLong();
+        pageSize = db->rawQueryFirst("PRAGMA page_size").value("page_size").toLongLong();
+    }
+    QFile file(path);
+    if (page < 2 || !file.open(QIODevice::ReadWrite) || !file.seek((page - 1) * pageSize) ||
+        file.write(QByteArray(int(pageSize), char(0x5a))) != pageSize)
+        throw std::runtime_error("the page could not be overwritten");
 }
 
 } // namespace testing_support

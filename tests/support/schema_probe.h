@@ -22,4 +22,9 @@ qint64 countRows(sqlite::Database& db, const QString& table);
 QStringList everyTable(sqlite::Database& db);
 QString valueText(const QVariant& v);
 
+// Overwrites the first page of `table`'s rows in the closed file at `path` with bytes SQLite cannot
+// read, as a bad sector or a stray write would: the file still opens, the table and the pages
+// under it do not hold together.
+void overwriteRootPage(const QString& path, const QString& table);
+
 } // namespace testing_support

@@ -3,22 +3,29 @@
 // ends, with code 0. A step that fails leaves the install folder as it was, starts nothing, ends
 // nothing, and says why on the console and to its caller; a package that changed after its check
 // is not staged at all.
-#include "update/patch_updater_helper.h"
+#include "platform/disk_space.h"
 #include "platform/patch_script.h"
 #include "support/fake_process_control.h"
 #include "support/fakes.h"
 #include "support/update_fixtures.h"
+#include "update/patch_updater_helper.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 using namespace testing_support;
 
@@ -163,6 +170,111 @@ TEST_F(PatchStepTest, AFailedStepLeavesTheInstallAsItWasAndEndsNothing) {
         EXPECT_EQ(readBytes(m_install + "/quenlo"), "old program");
         EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("escape.txt")));
         EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("userdata/escape.txt")));
+    }
+}
+
+// A small disk of its own for the user data, where the system allows one to be mounted (root);
+// it is taken away again however the test ends.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, const char* size) : m_folder(QFile::encodeName(folder)) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        const QByteArray options = QByteArray("size=") + size;
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+// Files larger than `bytes` cannot be written by this process while it lives: a disk that fails
+// part-way through a file, as seen from the writer.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_signal)(int) = nullptr;
+};
+
+QByteArray noise(int size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(QRandomGenerator::global()->generate());
+    return bytes;
+}
+
+// A disk that fills while the package is unpacked, or that has no room for it to begin with: the
+// whole stage goes, no worker starts, and the reason is named.
+TEST_F(PatchStepTest, AStageTheDiskCannotHoldIsRemovedWholeAndStartsNoWorker) {
+    // Noise does not compress: the package is as large as what it holds.
+    const QList<ZipEntry> entries = {{.name = "lib/first.txt", .data = "first"},
+                                     {.name = "quenlo", .data = noise(160 * 1024)}};
+    struct Case {
+        const char* name;
+        qint64 freeSaid; // what the disk says it has free
+        QString message;
+    };
+    const Case cases[] = {
+        {"a disk that fills part-way", qint64(1) << 40,
+         "Exception: \"quenlo\" cannot be written: the disk is full"},
+        {"a file larger than the system lets this process write", qint64(1) << 40,
+         "Exception: \"quenlo\" cannot be written: File too large"},
+        {"a disk that says it has no room", 100 * 1024,
+         "Exception: The package cannot be unpacked: it needs 160.00 KiB and its disk has 100.00 KiB free."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool full = QByteArray(c.name).contains("fills");
+        // The package and the stage share the small disk: what is left of it after the package
+        // takes the first file whole and part of the second.
+        SmallDisk disk(m_dir.filePath("userdata"), "256k");
+        // Without the right to mount one (not root), the file size limit below stands for it.
+        if (full && !disk.mounted()) {
+            std::printf("[ NOTE     ] no small disk can be mounted here: \"%s\" not tried\n", c.name);
+            continue;
+        }
+        m_lines->clear();
+        m_process.log() = ProcessLog{};
+        platform::setFreeDiskSpaceReader([&c](const QString&) { return c.freeSaid; });
+        const auto verified = package(entries);
+        ASSERT_TRUE(verified);
+
+        std::optional<QString> failure;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (QByteArray(c.name).contains("larger"))
+                limit.emplace(64 * 1024);
+            failure = PatchUpdateEngine::executeZipPatchSequence(*verified);
+        }
+        platform::setFreeDiskSpaceReader({});
+
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(*failure, c.message);
+        ASSERT_EQ(m_lines->size(), 1);
+        EXPECT_EQ(m_lines->at(0), "Silent patch sequence exception: " + *failure);
+        EXPECT_FALSE(QFileInfo::exists(PatchUpdateEngine::stagingFolder()));
+        EXPECT_FALSE(QFileInfo::exists(PatchUpdateEngine::scriptPath()));
+        EXPECT_TRUE(m_process.log().detached.isEmpty());
+        EXPECT_TRUE(m_process.log().exitCodes.isEmpty());
+        EXPECT_EQ(readBytes(m_install + "/quenlo"), "old program");
     }
 }
 

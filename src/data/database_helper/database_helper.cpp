@@ -2,6 +2,8 @@
 // to the part of this folder that holds it.
 #include "data/database_helper.h"
 
+#include "base/errors.h"
+#include "data/database_backup.h"
 #include "data/database_helper/company_profile.h"
 #include "data/database_helper/expense_posting.h"
 #include "data/database_helper/factory_wipe.h"
@@ -14,12 +16,17 @@
 #include "data/database_helper/purchase_return_posting.h"
 #include "data/database_helper/sales_return_posting.h"
 #include "data/database_helper/schema.h"
+#include "data/database_helper/schema_check.h"
+#include "data/database_helper/schema_opening.h"
 #include "data/database_helper/schema_upgrade.h"
 #include "data/database_helper/stock_queries.h"
 #include "data/database_helper/voucher_numbering.h"
+#include "domain/configuration_rules.h"
 #include "platform/platform.h"
 
 #include <QDir>
+
+#include <utility>
 
 using sqlite::Database;
 using sqlite::RowSet;
@@ -49,8 +56,23 @@ constexpr int kCacheKiB = 64 * 1024;
 } // namespace
 
 std::shared_ptr<Database> DatabaseHelper::initDB() {
-    auto db =
-        Database::open(databasePath(), kSchemaVersion, &DatabaseHelper::createDB, &DatabaseHelper::upgradeDB);
+    SchemaOpening opening(databasePath(), kSchemaVersion);
+    std::shared_ptr<Database> db;
+    try {
+        db = opening.open(&DatabaseHelper::createDB, &DatabaseHelper::upgradeDB);
+        if (const QString fault = SchemaOpening::tablesFault(*db); !fault.isEmpty())
+            throw BookFault(fault);
+    } catch (const BookFault& fault) {
+        throw BookFault(fault.message() + QLatin1Char(' ') + newestBackupText());
+    }
+    if (!opening.keptCopy().isEmpty())
+        m_openingNotice =
+            SchemaOpening::upgradeNotice(opening.fileVersion(), kSchemaVersion, opening.keptCopy());
+    // A damaged book takes no posting: each write waits for the check, and is refused once it found damage.
+    db->setWriteGate([this] {
+        if (const std::optional<QString> fault = bookFault())
+            throw BookFault(*fault);
+    });
     // The file's pages are read into the page cache rather than through a memory map, whatever
     // the SQLite build's default: every page of a map costs a fault of its own the first time the
     // process reads it, which on a virtual machine that maps memory in software takes some tens
@@ -63,8 +85,82 @@ std::shared_ptr<Database> DatabaseHelper::initDB() {
 }
 
 void DatabaseHelper::resetForTests() {
+    m_check.reset();
+    m_bookFault.reset();
+    m_openingNotice.clear();
     m_database.reset();
     Database::closeAllForTests();
+}
+
+// --- the book's soundness
+
+QString DatabaseHelper::takeOpeningNotice() {
+    return std::exchange(m_openingNotice, QString());
+}
+
+void DatabaseHelper::startIntegrityCheck() {
+    m_check.reset();
+    m_bookFault.reset();
+    m_check = std::make_unique<SchemaCheck>(database().path());
+}
+
+bool DatabaseHelper::integrityCheckFinished() const {
+    return !m_check || m_check->finished();
+}
+
+std::optional<QString> DatabaseHelper::bookFault() {
+    if (m_bookFault || !m_check || !m_database)
+        return m_bookFault;
+    const QString found = m_check->result();
+    if (found.isEmpty())
+        return std::nullopt;
+    m_bookFault =
+        QStringLiteral("This book is damaged: SQLite's check of its pages found \"%1\". No posting is "
+                       "taken into it. ")
+            .arg(found) +
+        newestBackupText();
+    platform::log(QStringLiteral("The book's pages do not hold together: ") + found);
+    // Nothing else writes to it either.
+    m_database->execute(QStringLiteral("PRAGMA query_only = ON"));
+    return m_bookFault;
+}
+
+QString DatabaseHelper::newestBackupText() {
+    const QString dataFolder = platform::paths().userDataFolder();
+    QStringList folders = {configuration::defaultBackupFolder(dataFolder), dataFolder};
+    // A damaged book may not give its profile up; the folders that need none are looked in all the same.
+    if (m_database) {
+        try {
+            const QVariant stored = m_database
+                                        ->rawQueryFirst(QStringLiteral(
+                                            "SELECT backup_path FROM company_profile ORDER BY id LIMIT 1"))
+                                        .value("backup_path");
+            if (!stored.isNull())
+                folders.prepend(stored.toString());
+        } catch (const std::exception&) {
+        }
+    }
+    const QFileInfo newest = backup::newestCopy(folders);
+    if (!newest.exists())
+        return QStringLiteral("No backup of the book was found in %1.")
+            .arg(QDir::toNativeSeparators(folders.first().trimmed()));
+    return QStringLiteral("The newest backup of the book is %1, of %2.")
+        .arg(QDir::toNativeSeparators(newest.absoluteFilePath()),
+             newest.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
+std::optional<QString> DatabaseHelper::backupOnClose(const QDateTime& now) {
+    // A damaged copy would stand as the newest backup in place of a sound one.
+    if (!m_database || m_bookFault)
+        return std::nullopt;
+    const std::optional<QVariantMap> profile = getCompanyProfile();
+    if (!profile)
+        return std::nullopt;
+    const configuration::ConfigurationForm form = configuration::formFromProfile(
+        *profile, configuration::defaultBackupFolder(platform::paths().userDataFolder()));
+    if (!form.autoBackup)
+        return std::nullopt;
+    return backup::copyToBackupFolder(*m_database, m_database->path(), form.backupFolder, now);
 }
 
 // --- schema, upgrade, indexes

@@ -97,7 +97,7 @@ std::shared_ptr<Database> Database::openPlain(const QString& path) {
 }
 
 std::shared_ptr<Database> Database::open(const QString& path, int version, const CreateFn& onCreate,
-                                         const UpgradeFn& onUpgrade) {
+                                         const UpgradeFn& onUpgrade, const BeforeChangeFn& beforeChange) {
     auto& reg = registry();
     const QString key = registryKey(path);
     if (auto it = reg.find(key); it != reg.end()) {
@@ -107,11 +107,19 @@ std::shared_ptr<Database> Database::open(const QString& path, int version, const
     }
 
     auto db = openRaw(path);
+    // What is to happen to the file is judged (and a copy of it made) before the transaction that
+    // changes it: SQLite copies no file that its connection is writing.
+    const int seen = db->userVersion();
+    if (seen != version && beforeChange)
+        beforeChange(*db, seen);
     {
         // Creation or upgrade and the new version land together or not at all; on failure the
         // Database is dropped here, which closes the file.
         Transaction tx(*db, Transaction::Mode::Exclusive);
         const int current = db->userVersion();
+        if (current != seen)
+            throw DatabaseError(QStringLiteral("the file's version changed from %1 to %2 while it was opened")
+                                    .arg(QString::number(seen), QString::number(current)));
         if (current != version) {
             if (current == 0) {
                 if (onCreate)
@@ -260,6 +268,8 @@ bool Database::inTransaction() const {
 }
 
 Transaction::Transaction(Database& db, Mode mode) : m_db(db) {
+    if (mode != Mode::Deferred && db.m_depth == 0 && db.m_writeGate)
+        db.m_writeGate();
     if (db.m_depth > 0 || db.inTransaction()) {
         m_nested = true;
         m_savepoint = QStringLiteral("sp") + QString::number(db.m_depth);

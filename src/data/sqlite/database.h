@@ -43,14 +43,19 @@ class Database {
 public:
     using CreateFn = std::function<void(Database&, int version)>;
     using UpgradeFn = std::function<void(Database&, int oldVersion, int newVersion)>;
+    using BeforeChangeFn = std::function<void(Database&, int fileVersion)>;
+    // Runs before each transaction that may write; throws to refuse it.
+    using WriteGate = std::function<void()>;
 
     // Opens `path` read-write (creating the file when missing). When the file's user version
-    // differs from `version`, runs `onCreate` (version 0) or `onUpgrade` (older versions), or
-    // nothing (newer versions), then sets the user version, all in one exclusive transaction.
-    // Any error rolls all of it back, closes the file and is thrown. A path that is already
-    // open yields the same Database.
+    // differs from `version`, first runs `beforeChange` with the file's version, outside any
+    // transaction (it may throw to leave the file untouched, or copy it); then `onCreate`
+    // (version 0) or `onUpgrade` (older versions), or nothing (newer versions), then sets the
+    // user version, all in one exclusive transaction. Any error rolls all of it back, closes the file and is
+    // thrown. A path that is already open yields the same Database.
     static std::shared_ptr<Database> open(const QString& path, int version, const CreateFn& onCreate,
-                                          const UpgradeFn& onUpgrade);
+                                          const UpgradeFn& onUpgrade,
+                                          const BeforeChangeFn& beforeChange = {});
 
     // Plain open without versioning (tests, tools).
     static std::shared_ptr<Database> openPlain(const QString& path);
@@ -85,6 +90,9 @@ public:
                const Args& whereArgs = {});
     int remove(const QString& table, SqlText where = {}, const Args& whereArgs = {});
 
+    // Every Transaction but a deferred one (a read) asks `gate` first; an empty one lets all pass.
+    void setWriteGate(WriteGate gate) { m_writeGate = std::move(gate); }
+
     qint64 lastInsertRowId() const;
     int changes() const;
     int userVersion();
@@ -105,6 +113,7 @@ private:
     QString m_path;
     quint64 m_serial;
     int m_depth = 0;
+    WriteGate m_writeGate;
     // Prepared statements by SQL text; owned by the connection so they die with it.
     std::unique_ptr<Cache> m_cache;
 };

@@ -23,7 +23,6 @@
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -274,14 +273,9 @@ void ConfigurationScreen::triggerBulkPricingRecalculationRoutine() {
 
 void ConfigurationScreen::triggerManualBackupOperation() {
     try {
-        const QString folder = m_backups->backupFolder().trimmed();
-        if (folder.isEmpty())
-            throw Refusal(QStringLiteral("Backup path mapping required"));
-        if (!QFileInfo::exists(DatabaseHelper::instance().databasePath()))
-            throw Refusal(
-                QStringLiteral("Active local database binary file not found on disk storage paths."));
-        const QString name = configuration::backupFileName(platform::clock().now());
-        backup::snapshotDatabase(DatabaseHelper::instance().database(), folder, name);
+        DatabaseHelper& helper = DatabaseHelper::instance();
+        const QString name = backup::copyToBackupFolder(helper.database(), helper.databasePath(),
+                                                        m_backups->backupFolder(), platform::clock().now());
         SnackBar::showMessage(this, QStringLiteral("Backup cloned successfully to: ") + name,
                               theme::kSuccess);
     } catch (const std::exception& e) {

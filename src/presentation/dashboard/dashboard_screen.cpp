@@ -9,6 +9,7 @@
 #include "presentation/dashboard/dashboard_low_stock.h"
 #include "presentation/dashboard/dashboard_snapshot_cards.h"
 #include "presentation/dashboard/dashboard_update_check.h"
+#include "presentation/shell/close_backup.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
@@ -179,6 +180,8 @@ void DashboardScreen::openConfigurationScreen() {
 }
 
 void DashboardScreen::exitApplication() {
-    // No question, no backup, no closing of the database: every posting was already committed.
+    // No question and no closing of the database: every posting was already committed. The
+    // backup on close, when it is switched on, is made first.
+    shell::backupOnClose(this);
     platform::processControl().exitProcess(0);
 }

@@ -6,11 +6,14 @@
 #include "platform/platform.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/setup/setup_screen.h"
+#include "presentation/shell/book_check_watch.h"
+#include "presentation/shell/boot_error_page.h"
+#include "presentation/widgets/message_dialog.h"
+#include "presentation/widgets/navigator.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/theme.h"
 
-#include <QLabel>
-#include <QPushButton>
+#include <QPointer>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,8 +40,9 @@ QWidget* AppBootRouter::content() const {
 }
 
 void AppBootRouter::resolveStartupRoute() {
+    DatabaseHelper& helper = DatabaseHelper::instance();
     try {
-        const bool hasProfile = DatabaseHelper::instance().getCompanyProfile().has_value();
+        const bool hasProfile = helper.getCompanyProfile().has_value();
         m_hasCompanyProfile = hasProfile;
         m_isLoading = false;
     } catch (const std::exception& e) {
@@ -47,6 +51,13 @@ void AppBootRouter::resolveStartupRoute() {
         return;
     }
     showRoute();
+    // Told over the chosen screen, once it stands.
+    if (const QString notice = helper.takeOpeningNotice(); !notice.isEmpty()) {
+        platform::log(notice);
+        QTimer::singleShot(0, this, [this, notice] {
+            MessageDialog::inform(this, {QStringLiteral("Velquor"), notice});
+        });
+    }
 }
 
 void AppBootRouter::showRoute() {
@@ -54,39 +65,33 @@ void AppBootRouter::showRoute() {
                                           : static_cast<QWidget*>(new SetupScreen(this));
     m_stack->addWidget(screen);
     m_stack->setCurrentWidget(screen);
-}
-
-// The page is made the first time it is needed: a start that opens its book never shows it.
-void AppBootRouter::buildErrorPage() {
-    m_errorPage = new QWidget(this);
-    m_errorPage->setObjectName(QStringLiteral("bootErrorPage"));
-    m_errorPage->setAttribute(Qt::WA_StyledBackground);
-    auto* errorLayout = new QVBoxLayout(m_errorPage);
-    errorLayout->addStretch();
-    auto* heading = new QLabel(tr("The company data could not be opened."));
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: 600;"));
-    m_errorText = new QLabel;
-    m_errorText->setObjectName(QStringLiteral("bootErrorText"));
-    m_errorText->setTextFormat(Qt::PlainText);
-    m_errorText->setWordWrap(true);
-    m_errorText->setAlignment(Qt::AlignCenter);
-    auto* retry = new QPushButton(tr("Retry"));
-    retry->setObjectName(QStringLiteral("bootRetryButton"));
-    connect(retry, &QPushButton::clicked, this, [this] {
-        m_stack->setCurrentWidget(m_bootPage);
-        QTimer::singleShot(0, this, &AppBootRouter::resolveStartupRoute);
-    });
-    errorLayout->addWidget(heading);
-    errorLayout->addWidget(m_errorText);
-    errorLayout->addWidget(retry, 0, Qt::AlignCenter);
-    errorLayout->addStretch();
-    m_stack->addWidget(m_errorPage);
+    // The watch outlives the router, which the setup wizard replaces by the dashboard.
+    Navigator* navigator = Navigator::of(this);
+    QPointer<AppBootRouter> self(this);
+    new BookCheckWatch(screen, navigator ? static_cast<QObject*>(navigator) : this,
+                       [navigator = QPointer<Navigator>(navigator), self](const QString& fault) {
+                           if (navigator) {
+                               auto* page = new BootErrorPage(BootErrorPage::damagedHeading(), {});
+                               page->setText(fault);
+                               navigator->replaceAll(page);
+                           } else if (self) {
+                               self->showFailure(fault);
+                           }
+                       });
 }
 
 void AppBootRouter::showFailure(const QString& error) {
-    if (!m_errorPage)
-        buildErrorPage();
-    m_errorText->setText(error);
+    // The page is made the first time it is needed: a start that opens its book never shows it.
+    if (!m_errorPage) {
+        m_errorPage = new BootErrorPage(
+            BootErrorPage::notOpenedHeading(),
+            [this] {
+                m_stack->setCurrentWidget(m_bootPage);
+                QTimer::singleShot(0, this, &AppBootRouter::resolveStartupRoute);
+            },
+            this);
+        m_stack->addWidget(m_errorPage);
+    }
+    m_errorPage->setText(error);
     m_stack->setCurrentWidget(m_errorPage);
 }

@@ -1,11 +1,12 @@
 // The first page: reads the company profile once and shows the setup wizard when there is none,
 // the dashboard otherwise. While it reads, a white spinner on dark navy; if the read fails, the
-// error and a way to try again.
+// error and a way to try again. Once the chosen screen has been painted, the book's pages are
+// checked in the background; a damaged book then takes the window over with what is wrong.
 #pragma once
 
 #include <QWidget>
 
-class QLabel;
+class BootErrorPage;
 class QStackedLayout;
 
 class AppBootRouter : public QWidget {
@@ -22,12 +23,10 @@ private:
     void resolveStartupRoute();
     void showRoute();
     void showFailure(const QString& error);
-    void buildErrorPage();
 
     bool m_isLoading = true;
     bool m_hasCompanyProfile = false;
     QStackedLayout* m_stack;
     QWidget* m_bootPage;
-    QWidget* m_errorPage = nullptr;
-    QLabel* m_errorText = nullptr;
+    BootErrorPage* m_errorPage = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/fonts.h"
 #include "presentation/shell/app_boot_router.h"
+#include "presentation/shell/close_backup.h"
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/system_file_open_dialog.h"
@@ -10,6 +11,7 @@
 #include "presentation/widgets/wheel_guard.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLocale>
 #include <QScreen>
 
@@ -48,4 +50,12 @@ void VelquorApp::bringToFront() {
     show();
     raise();
     activateWindow();
+}
+
+void VelquorApp::closeEvent(QCloseEvent* event) {
+    if (!m_backedUp) {
+        m_backedUp = true;
+        shell::backupOnClose(this);
+    }
+    QMainWindow::closeEvent(event);
 }

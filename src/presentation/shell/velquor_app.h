@@ -28,6 +28,11 @@ public:
     // start on this book asked for it.
     void bringToFront();
 
+protected:
+    // Closing the window ends the program: the backup on close is made first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     Navigator* m_navigator;
+    bool m_backedUp = false;
 };

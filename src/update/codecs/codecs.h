@@ -6,7 +6,7 @@
 namespace platform::codecs {
 
 // libarchive
-QString extractZip(int fd, qint64 size, const QString& targetFolder, EntryNameCheck check);
+QString extractZip(int fd, qint64 size, const QString& targetFolder, EntryNameCheck check, RoomCheck room);
 
 // libsodium
 bool verify(int fd, qint64 size, const QByteArray& signature, const QByteArray& publicKey);

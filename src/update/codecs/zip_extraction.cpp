@@ -8,6 +8,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,26 +143,72 @@ QString checkEntry(archive_entry* entry, EntryNameCheck nameFault) {
     return {};
 }
 
-QString writeFile(archive* a, const QString& name, const QString& target, mode_t perm) {
+// The system's reason for a failed write, in the words an operator reads.
+QString writeReason(int error) {
+    if (error == ENOSPC)
+        return QStringLiteral("the disk is full");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString cannotWrite(const QString& name, int error) {
+    return QStringLiteral("\"%1\" cannot be written: %2").arg(name, writeReason(error));
+}
+
+// Writes all `size` bytes, as many calls as the system takes; yields 0 or the error that stopped it.
+int writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        data += n;
+        size -= size_t(n);
+    }
+    return 0;
+}
+
+// A file counts as placed only once every byte of it is on the disk, the file is closed without
+// complaint and it holds what its entry says: a disk that fills part-way takes the first bytes of
+// a write, and a full disk may only say so when the file is flushed or closed.
+QString writeFile(archive* a, archive_entry* entry, const QString& name, const QString& target, mode_t perm) {
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return QStringLiteral("The folder of \"%1\" cannot be created.").arg(name);
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QStringLiteral("\"%1\" cannot be written: %2").arg(name, out.errorString());
+    const QByteArray path = QFile::encodeName(target);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return cannotWrite(name, errno);
+    QString fault;
+    qint64 written = 0;
     char buffer[64 * 1024];
     for (;;) {
         const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
-        if (n < 0)
-            return QStringLiteral("\"%1\" cannot be read from the package: %2").arg(name, libraryError(a));
+        if (n < 0) {
+            fault = QStringLiteral("\"%1\" cannot be read from the package: %2").arg(name, libraryError(a));
+            break;
+        }
         if (n == 0)
             break;
-        if (out.write(buffer, n) != n)
-            return QStringLiteral("\"%1\" cannot be written: %2").arg(name, out.errorString());
+        if (const int error = writeAll(fd, buffer, size_t(n)); error != 0) {
+            fault = cannotWrite(name, error);
+            break;
+        }
+        written += n;
     }
-    out.close();
+    if (fault.isEmpty() && ::fsync(fd) != 0)
+        fault = cannotWrite(name, errno);
+    if (::close(fd) != 0 && fault.isEmpty())
+        fault = cannotWrite(name, errno);
+    if (!fault.isEmpty())
+        return fault;
+    struct stat placed {};
+    const qint64 expected = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : written;
+    if (::stat(path.constData(), &placed) != 0 || placed.st_size != expected || written != expected)
+        return QStringLiteral("\"%1\" was not written whole: %2 of its %3 bytes are on the disk.")
+            .arg(name, QString::number(qint64(placed.st_size)), QString::number(expected));
     // Only the permission bits: a set-id or sticky bit from a package is never kept. The owner
     // keeps reading and writing, so a later update can replace the file.
-    ::chmod(QFile::encodeName(target).constData(), (perm & 0777) | 0600);
+    ::chmod(path.constData(), (perm & 0777) | 0600);
     return {};
 }
 
@@ -178,19 +225,28 @@ QString writeEntry(archive* a, archive_entry* entry, const QDir& root) {
         ::chmod(QFile::encodeName(target).constData(), (perm & 0777) | 0700);
         return {};
     }
-    return writeFile(a, name, target, perm ? perm : 0644);
+    return writeFile(a, entry, name, target, perm ? perm : 0644);
 }
 
 } // namespace
 
-QString extractZip(int fd, qint64 size, const QString& targetFolder, EntryNameCheck check) {
+QString extractZip(int fd, qint64 size, const QString& targetFolder, EntryNameCheck check, RoomCheck room) {
     int format = 0;
+    qint64 unpacked = 0;
     if (QString fault = forEachEntry(
-            fd, size, [check](archive*, archive_entry* e) { return checkEntry(e, check); }, &format);
+            fd, size,
+            [check, &unpacked](archive*, archive_entry* e) {
+                if (archive_entry_size_is_set(e))
+                    unpacked += archive_entry_size(e);
+                return checkEntry(e, check);
+            },
+            &format);
         !fault.isEmpty())
         return fault;
     if ((format & ARCHIVE_FORMAT_BASE_MASK) != ARCHIVE_FORMAT_ZIP)
         return QStringLiteral("The package cannot be read: it is not a zip archive.");
+    if (QString fault = room(targetFolder, unpacked); !fault.isEmpty())
+        return fault;
     if (!QDir().mkpath(targetFolder))
         return QStringLiteral("The folder \"%1\" cannot be created.").arg(targetFolder);
     const QDir root(targetFolder);

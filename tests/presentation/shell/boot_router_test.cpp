@@ -1,12 +1,16 @@
 // The boot router: the spinner first, then the setup wizard or the dashboard; a failed read shows
 // the error and a retry.
+#include "base/errors.h"
 #include "presentation/shell/app_boot_router.h"
 #include "presentation/shell/velquor_app.h"
 #include "presentation/widgets/navigator.h"
 #include "support/fresh_database.h"
+#include "support/schema_probe.h"
+#include "support/ui/dialog_answers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -79,6 +83,73 @@ TEST_F(BootRouterTest, AFailedReadShowsTheErrorAndRetries) {
     ASSERT_NE(retry, nullptr);
     QTest::mouseClick(retry, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return router.content()->objectName() == "setupScreen"; }, 5000));
+}
+
+// A start on a book with a damaged page: the dashboard is painted, the check of the pages that
+// follows finds the damage, the window shows what is wrong, and a posting is refused.
+TEST_F(BootRouterTest, ADamagedBookIsSaidSoOnceCheckedAndTakesNoPosting) {
+    db().execute("INSERT INTO company_profile (company_name, phone) VALUES ('A', '1')");
+    for (int i = 0; i < 300; ++i)
+        db().execute("INSERT INTO voucher_headers (voucher_number, voucher_date, voucher_type) VALUES (?, "
+                     "'2026-12-01', 'JOURNAL')",
+                     {QString::number(i)});
+    reopen();
+    overwriteRootPage(dbPath(), "voucher_headers");
+
+    VelquorApp app;
+    app.show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app.navigator()->top()->objectName() == "bootErrorPage"; }, 30000));
+    auto* text = app.navigator()->top()->findChild<QLabel*>("bootErrorText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().startsWith("This book is damaged: SQLite's check of its pages found \""))
+        << text->text().toStdString();
+    EXPECT_TRUE(
+        text->text().contains("\". No posting is taken into it. No backup of the book was found in "));
+    EXPECT_EQ(app.navigator()->depth(), 1);
+    EXPECT_EQ(app.navigator()->top()->findChild<QPushButton*>("bootRetryButton"), nullptr);
+
+    EXPECT_THROW(DatabaseHelper::instance().executeExpensePayment(1001, "TEA", 1001, 10.0), BookFault);
+}
+
+// A book whose version no program of ours writes is refused on the error page, as it was.
+TEST_F(BootRouterTest, ABookOfAVersionThatCannotBeReadIsRefusedOnTheErrorPage) {
+    db().execute("PRAGMA user_version = -1");
+    reopen();
+    QFile file(dbPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    AppBootRouter router;
+    QWidget* page = routedScreen(router);
+    EXPECT_EQ(page->objectName(), "bootErrorPage");
+    auto* text = page->findChild<QLabel*>("bootErrorText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(
+        text->text().startsWith("This book cannot be read: its schema version reads -1, which no version "
+                                "of Velquor writes. The book was left as it was. No backup of the book "
+                                "was found in "))
+        << text->text().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+// The operator is told where the copy kept before an upgrade is, over the chosen screen.
+TEST_F(BootRouterTest, AnUpgradeSaysWhereTheCopyOfTheBookIsKept) {
+    db().execute("INSERT INTO company_profile (company_name, phone) VALUES ('A', '1')");
+    db().execute("PRAGMA user_version = 30");
+    reopen();
+    testing_support::ui::DialogAnswers answers;
+    AppBootRouter router;
+    EXPECT_EQ(routedScreen(router)->objectName(), "dashboardScreen");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.messagesShown().size() == 1; }, 5000));
+    const QString text = answers.messagesShown()[0].text;
+    EXPECT_TRUE(
+        text.startsWith("This book was written at schema version 30, newer than this program's 23, and is "
+                        "now marked as version 23. A copy of it as it was is kept at " +
+                        QFileInfo(dbPath()).absolutePath() + "/quenlo_erp_before_upgrade_from_v30_"))
+        << text.toStdString();
 }
 
 } // namespace
