@@ -1,7 +1,8 @@
 # Fails when a file of the core (src/base, src/platform, src/domain, src/model, src/data,
 # src/documents, src/update) includes a header of Qt Widgets or Qt PrintSupport, or a file includes
 # one of a layer above its own. From the floor up: base, platform, domain and model, data, then
-# documents and update side by side; the screens stand on all of them.
+# documents and update side by side; the screens stand on all of them, and inside the screens the
+# shared widgets stand under every area.
 set(forbidden "")
 foreach(dir ${FORBIDDEN_DIRS})
     if(dir MATCHES "/(QtWidgets|QtPrintSupport)$" AND IS_DIRECTORY "${dir}")
@@ -65,6 +66,19 @@ forbid_includes(data "(documents|update|presentation)/" "src/data includes nothi
 # nothing of the book at all.
 forbid_includes(documents "(update|presentation)/" "src/documents includes nothing of the update or the screens")
 forbid_includes(update "(data|documents|presentation)/" "src/update includes nothing of the book, the documents or the screens")
+
+# What more than one area of the screens uses stands under them all: a shared widget includes no
+# area's header, so an area can change without the others that share the widget.
+file(GLOB_RECURSE widget_files "${ROOT}/src/presentation/widgets/*.h" "${ROOT}/src/presentation/widgets/*.cpp")
+foreach(f ${widget_files})
+    file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]presentation/")
+    foreach(line ${includes})
+        if(NOT line MATCHES "[\"<]presentation/widgets/")
+            string(STRIP "${line}" line)
+            list(APPEND offenders "${f}: ${line} (src/presentation/widgets includes no area of the screens)")
+        endif()
+    endforeach()
+endforeach()
 
 if(offenders)
     string(REPLACE ";" "\n  " text "${offenders}")

@@ -1,6 +1,7 @@
 // The cart rules and texts of the counter.
 #include "domain/billing_cart.h"
 
+#include "domain/minor_units.h"
 #include "domain/number_text.h"
 #include "domain/region_states.h"
 #include "domain/tax_accounting_engine.h"
@@ -94,7 +95,7 @@ QString isoText(const QDateTime& moment) {
 }
 
 bool belowCost(double price, double cost, int decimals) {
-    return numtext::round(price, decimals) < numtext::round(cost, decimals);
+    return money::Money::of(price, decimals) < money::Money::of(cost, decimals);
 }
 
 QString stockViolationText(const QVariant& liveStock, const QDate& day, double stockThen, double requested) {

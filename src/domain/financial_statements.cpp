@@ -1,12 +1,15 @@
 // The three statements from the accounts' movements, and the texts of their lines.
 #include "domain/financial_statements.h"
 
+#include "domain/minor_units.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
 
 #include <cmath>
 
 namespace statements {
+
+using money::Money;
 
 namespace {
 
@@ -40,12 +43,19 @@ Side naturalSide(const AccountMovement& m) {
     return Side::unknown;
 }
 
-AccountBalanceRow balanceRow(const AccountMovement& m, int decimals) {
-    const double flux = numtext::round(m.flux, decimals);
-    AccountBalanceRow row{.code = m.code, .name = m.name, .type = m.type, .header = m.header};
-    if (flux > 0.0)
+// A row's figures in minor units: its debit or credit and its balance in its natural sense.
+struct RowMoney {
+    Money dr;
+    Money cr;
+    Money balance;
+};
+
+RowMoney rowMoney(const AccountMovement& m, int decimals) {
+    const Money flux = Money::of(m.flux, decimals);
+    RowMoney row;
+    if (flux > Money())
         row.dr = flux;
-    else if (flux < 0.0)
+    else if (flux < Money())
         row.cr = -flux;
     switch (naturalSide(m)) {
     case Side::debit:
@@ -56,11 +66,18 @@ AccountBalanceRow balanceRow(const AccountMovement& m, int decimals) {
         break;
     case Side::unknown:
         // Listed in the trial balance only, where its side is its dr or cr.
-        row.balance = std::abs(flux);
+        row.balance = flux < Money() ? -flux : flux;
         break;
     }
+    return row;
+}
+
+AccountBalanceRow balanceRow(const AccountMovement& m, const RowMoney& figures, int decimals) {
+    AccountBalanceRow row{.code = m.code, .name = m.name, .type = m.type, .header = m.header};
+    row.dr = figures.dr.toDouble(decimals);
+    row.cr = figures.cr.toDouble(decimals);
     // No "-0.0" balance from negating a zero movement.
-    row.balance += 0.0;
+    row.balance = figures.balance.toDouble(decimals) + 0.0;
     return row;
 }
 
@@ -84,33 +101,43 @@ StatementSettings readSettings(const std::optional<QVariantMap>& profile) {
 FinancialStatements computeStatements(const QList<AccountMovement>& movements, int decimals) {
     FinancialStatements s;
     s.trialBalanceRows.reserve(movements.size());
-    double liabilities = 0.0;
-    double equity = 0.0;
+    // Totalled in minor units, so a total is exactly the sum of the figures it stands under.
+    Money debit, credit, revenue, costOfGoods, indirect, assets, liabilities, equity;
     for (const AccountMovement& m : movements) {
-        const AccountBalanceRow row = balanceRow(m, decimals);
-        s.totalDebit += row.dr;
-        s.totalCredit += row.cr;
+        const RowMoney figures = rowMoney(m, decimals);
+        const AccountBalanceRow row = balanceRow(m, figures, decimals);
+        debit += figures.dr;
+        credit += figures.cr;
         s.trialBalanceRows.append(row);
         if (row.header == headers::kIncome) {
-            s.totalRevenue += row.balance;
+            revenue += figures.balance;
             s.incomeRows.append(row);
         } else if (row.header == headers::kExpenses) {
-            (row.code == kCostOfGoodsSold ? s.costOfGoodsSold : s.indirectExpenses) += row.balance;
+            (row.code == kCostOfGoodsSold ? costOfGoods : indirect) += figures.balance;
             s.expenseRows.append(row);
         } else if (row.header == headers::kAssets) {
-            s.totalAssets += row.balance;
+            assets += figures.balance;
             s.assetRows.append(row);
         } else if (row.header == headers::kLiabilities) {
-            liabilities += row.balance;
+            liabilities += figures.balance;
             s.liabilityRows.append(row);
         } else if (row.header == headers::kEquity) {
-            equity += row.balance;
+            equity += figures.balance;
             s.equityRows.append(row);
         }
     }
-    s.grossProfit = s.totalRevenue - s.costOfGoodsSold;
-    s.netProfit = s.grossProfit - s.indirectExpenses;
-    s.totalLiabilitiesAndEquity = liabilities + equity + s.netProfit;
+    const Money gross = revenue - costOfGoods;
+    const Money net = gross - indirect;
+    const auto amount = [decimals](Money m) { return m.toDouble(decimals) + 0.0; };
+    s.totalDebit = amount(debit);
+    s.totalCredit = amount(credit);
+    s.totalRevenue = amount(revenue);
+    s.costOfGoodsSold = amount(costOfGoods);
+    s.indirectExpenses = amount(indirect);
+    s.totalAssets = amount(assets);
+    s.grossProfit = amount(gross);
+    s.netProfit = amount(net);
+    s.totalLiabilitiesAndEquity = amount(liabilities + equity + net);
     return s;
 }
 

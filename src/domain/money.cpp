@@ -3,6 +3,8 @@
 // zero even where the nearest double lies just below it.
 #include "domain/money.h"
 
+#include "domain/minor_units.h"
+
 #include "domain/number_text.h"
 
 #include <QRegularExpression>
@@ -33,6 +35,11 @@ qint64 scaleOf(int places) {
     return scale;
 }
 
+qint64 largestMinor(int places) {
+    const int p = std::clamp(places, 0, 6);
+    return (p <= 2 ? qint64(10'000'000'000'000) * scaleOf(p) : qint64(1'000'000'000'000'000)) - 1;
+}
+
 namespace {
 
 // How far the scaled value may sit from a tie or a whole unit and still count as on it: a few
@@ -57,6 +64,58 @@ qint64 toMinor(double value, int places) {
     const double tolerance = toleranceAt(scaled);
     const double minor = fraction + tolerance >= 0.5 ? whole + (scaled < 0 ? -1.0 : 1.0) : whole;
     return qint64(minor);
+}
+
+Money Money::of(double value, int places) {
+    return Money(toMinor(value, places));
+}
+
+double Money::toDouble(int places) const {
+    return fromMinor(m_minor, places);
+}
+
+bool Money::fits(int places) const {
+    const qint64 largest = largestMinor(places);
+    return m_minor <= largest && m_minor >= -largest;
+}
+
+TypedMoney readMoney(const QString& typed, int places) {
+    static const QRegularExpression plain(
+        QStringLiteral("^[+-]?(?:([0-9]+)\\.?([0-9]*)|\\.([0-9]+))(?:[eE]([+-]?[0-9]+))?$"));
+    const QString text = typed.trimmed();
+    const QRegularExpressionMatch m = plain.match(text);
+    if (!m.hasMatch())
+        return {std::nullopt, TypedMoney::Refusal::NotANumber};
+    const QString whole = m.captured(1);
+    const QString fraction = whole.isEmpty() ? m.captured(3) : m.captured(2);
+    bool ok = true;
+    const QString exponentText = m.captured(4);
+    // An exponent past a few hundred places leaves only zero or something far too large.
+    const qint64 exponent =
+        exponentText.isEmpty() ? 0 : std::clamp(exponentText.toLongLong(&ok), -400LL, 400LL);
+    if (!ok)
+        return {std::nullopt, TypedMoney::Refusal::NotANumber};
+    // The digits as one run, with how many of them stand above the minor unit.
+    QString digits = whole + fraction;
+    qint64 kept = qint64(whole.size()) + exponent + std::clamp(places, 0, 6);
+    while (digits.startsWith(QLatin1Char('0')) && kept > 0) {
+        digits.remove(0, 1);
+        --kept;
+    }
+    if (digits.isEmpty())
+        return {Money(), TypedMoney::Refusal::None};
+    const QString above = kept > 0 ? digits.left(kept).leftJustified(kept, QLatin1Char('0')) : QString();
+    if (above.size() > 18)
+        return {std::nullopt, TypedMoney::Refusal::TooLarge};
+    qint64 minor = above.isEmpty() ? 0 : above.toLongLong();
+    // The tie and above go away from zero: only the first digit below the unit decides.
+    const qint64 next = kept;
+    if (next >= 0 && next < digits.size() && digits.at(next) >= QLatin1Char('5'))
+        ++minor;
+    const Money amount = Money::ofMinor(text.startsWith(QLatin1Char('-')) ? -minor : minor);
+    if (!amount.fits(places))
+        return {std::nullopt, TypedMoney::Refusal::TooLarge};
+    return {amount, TypedMoney::Refusal::None};
 }
 
 double fromMinor(qint64 minor, int places) {

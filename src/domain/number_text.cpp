@@ -1,5 +1,5 @@
-// Number texts. QString::number rounds ties away from zero on the decimal text, which is what a
-// reader of the amount expects (printf rounds the binary value instead).
+// Number texts. QString::number writes the double's exact binary value rounded, so a tie that only
+// the decimal text shows (1.005, stored just below it) rounds down; money goes through money.h.
 #include "domain/number_text.h"
 
 #include <QLocale>

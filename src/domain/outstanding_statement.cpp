@@ -2,6 +2,7 @@
 // settlement of the charges, then the ageing of what each charge still has open.
 #include "domain/outstanding_statement.h"
 
+#include "domain/minor_units.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
 #include "domain/stored_values.h"
@@ -9,6 +10,8 @@
 #include <cmath>
 
 namespace outstanding {
+
+using money::Money;
 
 namespace {
 
@@ -73,7 +76,9 @@ PartyStatement buildStatement(const QList<StatementEntry>& entries, bool supplie
     PartyStatement out;
     out.rows.reserve(entries.size());
     double running = 0.0;
-    double settling = 0.0; // the whole of what lowered the balance, rounded line by line
+    // In minor units, each line rounded: what lowered the balance, and what each charge has open.
+    Money settling;
+    QList<Money> open;
     QList<qsizetype> charges;
     for (const StatementEntry& e : entries) {
         const double amount = forceToDouble(e.amount);
@@ -90,11 +95,11 @@ PartyStatement buildStatement(const QList<StatementEntry>& entries, bool supplie
         const QString voucher = textOr(e.voucherNumber, QString());
         row.billNo = textOr(e.billNo, voucher.isNull() ? QStringLiteral("N/A") : voucher);
         row.voucherNumber = voucher.isNull() ? row.billNo : voucher;
-        const double roundedMove = numtext::round(move, decimals);
-        if (roundedMove > 0.0) {
-            row.openAmount = roundedMove;
+        const Money roundedMove = Money::of(move, decimals);
+        if (roundedMove > Money()) {
+            open.append(roundedMove);
             charges.append(out.rows.size());
-        } else if (roundedMove < 0.0) {
+        } else if (roundedMove < Money()) {
             settling -= roundedMove;
         }
         out.rows.append(row);
@@ -102,14 +107,15 @@ PartyStatement buildStatement(const QList<StatementEntry>& entries, bool supplie
     out.closingBalance = running;
 
     // The oldest charges are settled first; the rows are already in date, header and line order.
-    for (qsizetype i : charges) {
-        if (settling <= 0.0)
+    for (Money& left : open) {
+        if (settling <= Money())
             break;
-        PartyStatementRow& row = out.rows[i];
-        const double taken = std::min(settling, row.openAmount);
-        row.openAmount = numtext::round(row.openAmount - taken, decimals);
-        settling = numtext::round(settling - taken, decimals);
+        const Money taken = std::min(settling, left);
+        left -= taken;
+        settling -= taken;
     }
+    for (qsizetype c = 0; c < charges.size(); ++c)
+        out.rows[charges.at(c)].openAmount = open.at(c).toDouble(decimals);
     for (qsizetype i : charges) {
         const PartyStatementRow& row = out.rows.at(i);
         if (row.openAmount > 0.0)

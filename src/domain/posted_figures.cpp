@@ -1,7 +1,7 @@
 // A posted document's figures.
 #include "domain/posted_figures.h"
 
-#include "domain/money.h"
+#include "domain/book_figures.h"
 
 namespace posted {
 
@@ -13,10 +13,9 @@ Figures figuresOf(const QVariantMap& row, int places) {
     f.igst = amount("igst_total");
     f.vat = amount("vat_total");
     f.total = amount("total_amount");
-    const qint64 taxMinor = money::toMinor(f.cgst, places) + money::toMinor(f.sgst, places) +
-                            money::toMinor(f.igst, places) + money::toMinor(f.vat, places);
-    f.tax = money::fromMinor(taxMinor, places);
-    f.subtotal = money::fromMinor(money::toMinor(f.total, places) - taxMinor, places);
+    const money::Money tax = TaxHeads::of({f.cgst, f.sgst, f.igst, f.vat}, places).sum();
+    f.tax = tax.toDouble(places);
+    f.subtotal = (money::Money::of(f.total, places) - tax).toDouble(places);
     return f;
 }
 

@@ -2,11 +2,8 @@
 // 0.20 comes to exactly zero whatever the doubles make of it.
 #include "domain/settlement_rules.h"
 
+#include "domain/minor_units.h"
 #include "domain/money.h"
-#include "domain/number_readers.h"
-#include "domain/number_text.h"
-
-#include <cmath>
 
 namespace settlement {
 
@@ -14,22 +11,16 @@ int usableDecimals(int decimals) {
     return qBound(0, decimals, 6);
 }
 
-qint64 minorScale(int decimals) {
-    qint64 scale = 1;
-    for (int i = 0; i < usableDecimals(decimals); ++i)
-        scale *= 10;
-    return scale;
+namespace {
+
+qint64 minorOf(double amount, int decimals) {
+    return money::Money::of(amount, usableDecimals(decimals)).minor();
 }
 
-qint64 toMinor(double value, int decimals) {
-    if (!std::isfinite(value))
-        return 0;
-    // Rounded on the decimal text first, as every amount is shown, so 1.005 is 101 paise as it reads.
-    return std::llround(numtext::round(value, usableDecimals(decimals)) * double(minorScale(decimals)));
-}
+} // namespace
 
 qint64 typedMinor(const QString& text, int decimals) {
-    return toMinor(numread::readDecimal(text).value.value_or(0.0), decimals);
+    return money::readMoney(text, usableDecimals(decimals)).value.value_or(money::Money()).minor();
 }
 
 QString minorText(qint64 minor, int decimals) {
@@ -38,7 +29,7 @@ QString minorText(qint64 minor, int decimals) {
 }
 
 double halfMinorUnit(int decimals) {
-    return 0.5 / double(minorScale(decimals));
+    return 0.5 / double(money::scaleOf(usableDecimals(decimals)));
 }
 
 QString typedAmountPattern(int decimals) {
@@ -69,11 +60,11 @@ QString splitShortfallText(qint64 poolMinor, int decimals, const QString& symbol
 std::optional<qint64> fullAllocation(qint64 poolMinor, double outstanding, int decimals) {
     if (poolMinor <= 0)
         return std::nullopt;
-    return std::min(toMinor(outstanding, decimals), poolMinor);
+    return std::min(minorOf(outstanding, decimals), poolMinor);
 }
 
 bool exceedsOutstanding(const QString& typed, double outstanding, int decimals) {
-    return typedMinor(typed, decimals) > toMinor(outstanding, decimals);
+    return typedMinor(typed, decimals) > minorOf(outstanding, decimals);
 }
 
 int fetchedSide(Kind kind, double balance) {

@@ -14,11 +14,8 @@ enum class Kind { Receipt, Payment };
 
 // The decimals the arithmetic works in: the company's, kept within 0..6.
 int usableDecimals(int decimals);
-// 10 to the power of the usable decimals.
-qint64 minorScale(int decimals);
-// `value` in whole minor units, ties away from zero.
-qint64 toMinor(double value, int decimals);
-// The typed text in minor units; 0 when it does not read as a number.
+// The typed text in minor units, read from its digits by money::readMoney; 0 when it does not read
+// as a number or is beyond what the books keep.
 qint64 typedMinor(const QString& text, int decimals);
 // Minor units as text with the company's decimals ("1234" at 2 -> "12.34").
 QString minorText(qint64 minor, int decimals);

@@ -2,7 +2,7 @@
 // inter-state: each caller passes that in.
 #include "domain/tax_accounting_engine.h"
 
-#include "domain/money.h"
+#include "domain/book_figures.h"
 
 #include <QMetaType>
 
@@ -85,6 +85,33 @@ TaxBreakdownResult TaxAccountingEngine::computeBreakdown(bool isInterState, cons
     return result;
 }
 
+TaxHeads TaxHeads::of(const TaxBreakdownResult& split, int places) {
+    using money::Money;
+    return {Money::of(split.cgst, places), Money::of(split.sgst, places), Money::of(split.igst, places),
+            Money::of(split.vat, places)};
+}
+
+TaxBreakdownResult TaxHeads::toBreakdown(int places) const {
+    return {cgst.toDouble(places), sgst.toDouble(places), igst.toDouble(places), vat.toDouble(places)};
+}
+
+BookFigures BookFigures::of(const TaxTreatment& treatment, double taxable, double taxAmount) {
+    BookFigures f;
+    f.places = treatment.places;
+    f.taxable = money::Money::of(taxable, f.places);
+    f.heads = TaxHeads::of(
+        TaxAccountingEngine::computeBreakdown(treatment.interState, treatment.regime, taxAmount), f.places);
+    // Added in minor units, so that the total is exactly what its parts print as.
+    f.tax = f.heads.sum();
+    f.total = f.taxable + f.tax;
+    return f;
+}
+
+DocumentFigures BookFigures::asDocumentFigures() const {
+    return {taxable.toDouble(places), heads.toBreakdown(places), tax.toDouble(places),
+            total.toDouble(places)};
+}
+
 TaxBreakdownResult TaxAccountingEngine::computeBreakdown(bool isInterState, const QString& regime,
                                                          double taxAmount, int places) {
     TaxBreakdownResult split = computeBreakdown(isInterState, regime, taxAmount);
@@ -95,16 +122,15 @@ TaxBreakdownResult TaxAccountingEngine::computeBreakdown(bool isInterState, cons
 
 DocumentFigures TaxAccountingEngine::documentFigures(bool isInterState, const QString& regime, double taxable,
                                                      double taxAmount, int places) {
-    DocumentFigures f;
-    f.taxable = money::round(taxable, places);
-    f.heads = computeBreakdown(isInterState, regime, taxAmount, places);
-    // Added in minor units, so that the total is exactly what its parts print as.
-    const qint64 taxMinor = money::toMinor(f.heads.cgst, places) + money::toMinor(f.heads.sgst, places) +
-                            money::toMinor(f.heads.igst, places) + money::toMinor(f.heads.vat, places);
-    f.tax = std::isnan(taxAmount) ? taxAmount : money::fromMinor(taxMinor, places);
-    f.total = std::isnan(taxable) || std::isnan(taxAmount)
-                  ? taxable + taxAmount
-                  : money::fromMinor(money::toMinor(f.taxable, places) + taxMinor, places);
+    DocumentFigures f =
+        BookFigures::of({regime, isInterState, places}, taxable, taxAmount).asDocumentFigures();
+    // A figure that is not a number stays visible rather than reading as nothing.
+    if (std::isnan(taxAmount)) {
+        f.heads = computeBreakdown(isInterState, regime, taxAmount, places);
+        f.tax = taxAmount;
+    }
+    if (std::isnan(taxable) || std::isnan(taxAmount))
+        f.total = taxable + taxAmount;
     return f;
 }
 

@@ -4,6 +4,7 @@
 #include "data/posting_test_fixture.h"
 #include "data/stores/billing_store.h"
 #include "domain/billing_cart.h"
+#include "support/failing_statement.h"
 
 using namespace testing_support;
 
@@ -350,28 +351,17 @@ TEST_F(BillingStoreTest, RefusedSalesWriteNothing) {
 
 TEST_F(BillingStoreTest, AFailingStatementUndoesTheWholeSale) {
     const qint64 meena = addCustomer("MEENA STORES");
-    const char* const failing[] = {
-        "BEFORE INSERT ON inventory_vouchers",
-        "BEFORE INSERT ON inventory_voucher_items",
-        "BEFORE INSERT ON voucher_headers",
-        "AFTER INSERT ON voucher_lines",
-        "BEFORE UPDATE ON products",
-        "BEFORE INSERT ON party_outstanding_ledger",
-        "BEFORE UPDATE OF last_counter ON voucher_sequences",
-    };
-    for (const char* when : failing) {
-        SCOPED_TRACE(when);
-        db().execute(QStringLiteral("CREATE TRIGGER fail_sale %1 BEGIN SELECT RAISE(ABORT, 'disk gone'); END")
-                         .arg(QString::fromLatin1(when)));
+    const SaleRequest sale = toCustomer(request({ink(1)}), meena, "CREDIT");
+    // Every write the sale makes (its document, item, header, lines and balances, stock, open bill
+    // and counter), each failing in turn; the count comes from a sale that is rolled back.
+    const int writes = writesOf(db(), [&] { commit(sale); });
+    ASSERT_GE(writes, 10);
+    for (int failing = 1; failing <= writes; ++failing) {
+        SCOPED_TRACE(failing);
         const QStringList before = everything();
-        try {
-            commit(toCustomer(request({ink(1)}), meena, "CREDIT"));
-            ADD_FAILURE() << "the sale was stored";
-        } catch (const sqlite::DatabaseError& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains("disk gone")) << e.what();
-        }
-        EXPECT_EQ(everything(), before);
-        db().execute("DROP TRIGGER fail_sale");
+        FailingStatement fault(db(), failing);
+        EXPECT_THROW(commit(sale), sqlite::DatabaseError);
+        EXPECT_EQ(everything(), before) << fault.failed().toStdString();
     }
     EXPECT_EQ(counter("SALES_INVOICE"), 0);
 }

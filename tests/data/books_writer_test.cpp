@@ -10,8 +10,13 @@
 using namespace testing_support;
 using books::JournalLine;
 using books::Voucher;
+using money::Money;
 
 namespace {
+
+Money m(double amount) {
+    return Money::of(amount, 2);
+}
 
 class BooksWriterTest : public PostingTest {
 protected:
@@ -22,7 +27,7 @@ protected:
     }
 
     qint64 post(const Voucher& voucher) {
-        return sqlite::inTransaction(db(), [&] { return voucher.post(db()); });
+        return sqlite::inTransaction(db(), [&] { return voucher.post(db(), 2); });
     }
 
     qint64 m_customer = 0;
@@ -31,9 +36,9 @@ protected:
 TEST_F(BooksWriterTest, ABalancedVoucherWritesHeaderLinesInOrderAndMovesEachBalance) {
     const double cashBefore = balance(1001);
     Voucher voucher("JV/TEST/1", "2026-12-15T10:00:00.000", "JOURNAL_ENTRY", "Moved to the bank");
-    voucher.debit(1002, 250.0).credit(1001, 200.0);
-    voucher.add(
-        JournalLine{.account = 1001, .amount = 50.0, .sign = -1, .quantity = 3.0, .partyLink = m_customer});
+    voucher.debit(1002, m(250.0)).credit(1001, m(200.0));
+    voucher.add(JournalLine{
+        .account = 1001, .amount = m(50.0), .sign = -1, .quantity = 3.0, .partyLink = m_customer});
     const qint64 header = post(voucher);
 
     EXPECT_EQ(
@@ -57,17 +62,16 @@ TEST_F(BooksWriterTest, WhatCannotBeBookedIsRefusedBeforeAnythingIsWritten) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {"one side only", {{1001, 100.0, +1}}, "does not balance: debits 100.0, credits 0.0"},
-        {"off by a cent", {{1001, 100.0, +1}, {1002, 99.99, -1}}, "does not balance"},
-        {"a missing account", {{1001, 100.0, +1}, {1999, 100.0, -1}}, "No account has the code 1999"},
+        {"one side only", {{1001, m(100.0), +1}}, "does not balance: debits 100.0, credits 0.0"},
+        {"off by a cent", {{1001, m(100.0), +1}, {1002, m(99.99), -1}}, "does not balance"},
+        {"a missing account", {{1001, m(100.0), +1}, {1999, m(100.0), -1}}, "No account has the code 1999"},
         {"a missing account on a zero line",
-         {{1001, 0.0, +1}, {7777, 0.0, -1}},
+         {{1001, m(0.0), +1}, {7777, m(0.0), -1}},
          "No account has the code 7777"},
-        {"an amount that is not a number",
-         {{1001, nan, +1}, {1002, nan, -1}},
-         "whose amount is not a number"},
-        {"an infinite amount", {{1001, 1e308 * 10, +1}, {1002, 1e308 * 10, -1}}, "not a number"},
-        {"a sign that is neither side", {{1001, 10.0, 2}, {1002, 20.0, -1}}, "with the sign 2"},
+        {"a quantity that is not a number",
+         {{1001, m(5.0), +1, nan}, {1002, m(5.0), -1}},
+         "whose quantity is not a number"},
+        {"a sign that is neither side", {{1001, m(10.0), 2}, {1002, m(20.0), -1}}, "with the sign 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -76,14 +80,14 @@ TEST_F(BooksWriterTest, WhatCannotBeBookedIsRefusedBeforeAnythingIsWritten) {
         EXPECT_REFUSED_AND_NOTHING_WRITTEN(post(voucher), c.message);
         // Caught inside a transaction that goes on, the refusal still wrote nothing.
         const QStringList before = everything();
-        sqlite::inTransaction(db(), [&] { EXPECT_THROW(voucher.post(db()), Refusal); });
+        sqlite::inTransaction(db(), [&] { EXPECT_THROW(voucher.post(db(), 2), Refusal); });
         EXPECT_EQ(everything(), before);
     }
 }
 
 TEST_F(BooksWriterTest, HalfAMinorUnitStillBalances) {
     Voucher voucher("JV/ROUND", "2026-12-15T10:00:00.000", "JOURNAL_ENTRY", "rounding");
-    voucher.debit(1002, 0.1 + 0.2).credit(1001, 0.3).debit(1002, 0.004).credit(1001, 0.0);
+    voucher.debit(1002, m(0.1 + 0.2)).credit(1001, m(0.3)).debit(1002, m(0.004)).credit(1001, m(0.0));
     EXPECT_NO_THROW(post(voucher));
     EXPECT_EQ(
         rows("SELECT COUNT(*) FROM voucher_lines WHERE header_id = (SELECT MAX(id) FROM voucher_headers)"),
@@ -93,22 +97,21 @@ TEST_F(BooksWriterTest, HalfAMinorUnitStillBalances) {
 TEST_F(BooksWriterTest, TaxLinesGoToTheirAccountsOnTheirSide) {
     struct Case {
         TaxBreakdownResult split;
-        double total;
         int sign;
         QStringList lines;
     };
     const Case cases[] = {
-        {{9.0, 9.0, 0.0, 0.0}, 18.0, +1, {"2001|9.0|1", "2002|9.0|1"}},
-        {{0.0, 0.0, 18.0, 0.0}, 18.0, -1, {"2003|18.0|-1"}},
-        {{0.0, 0.0, 0.0, 5.0}, 5.0, -1, {"2004|5.0|-1"}},
-        {{9.0, 9.0, 0.0, 0.0}, 0.0, +1, {}},
-        {{-1.0, 4.0, 0.0, 0.0}, 3.0, +1, {"2002|4.0|1"}},
+        {{9.0, 9.0, 0.0, 0.0}, +1, {"2001|9.0|1", "2002|9.0|1"}},
+        {{0.0, 0.0, 18.0, 0.0}, -1, {"2003|18.0|-1"}},
+        {{0.0, 0.0, 0.0, 5.0}, -1, {"2004|5.0|-1"}},
+        {{0.0, 0.0, 0.0, 0.0}, +1, {}},
+        {{-1.0, 4.0, 0.0, 0.0}, +1, {"2002|4.0|1"}},
     };
     for (const Case& c : cases) {
         QStringList got;
-        for (const JournalLine& line : books::taxLines(c.sign, c.split, c.total))
+        for (const JournalLine& line : books::taxLines(c.sign, TaxHeads::of(c.split, 2)))
             got << QStringLiteral("%1|%2|%3")
-                       .arg(QString::number(line.account), numtext::real(line.amount),
+                       .arg(QString::number(line.account), numtext::real(line.amount.toDouble(2)),
                             QString::number(line.sign));
         EXPECT_EQ(got, c.lines);
     }
@@ -117,12 +120,13 @@ TEST_F(BooksWriterTest, TaxLinesGoToTheirAccountsOnTheirSide) {
 TEST_F(BooksWriterTest, AStockLineMovesItsProductAndAMissingProductIsRefused) {
     const qint64 widget = product("WIDGET", 10.0, 12.0, 4.0);
     sqlite::inTransaction(db(), [&] {
-        const qint64 doc = books::insertStockDocument(db(), {.number = "IV-TEST-1",
-                                                             .date = "2026-12-15T10:00:00.000",
-                                                             .total = 20.0,
-                                                             .paymentMode = "CASH",
-                                                             .direction = "OUTWARD",
-                                                             .regime = "INDIAN_GST"});
+        const qint64 doc = books::insertStockDocument(db(), 2,
+                                                      {.number = "IV-TEST-1",
+                                                       .date = "2026-12-15T10:00:00.000",
+                                                       .total = m(20.0),
+                                                       .paymentMode = "CASH",
+                                                       .direction = "OUTWARD",
+                                                       .regime = "INDIAN_GST"});
         books::insertStockLine(db(), doc,
                                {.productId = widget,
                                 .name = "WIDGET",
@@ -145,11 +149,12 @@ TEST_F(BooksWriterTest, AStockLineMovesItsProductAndAMissingProductIsRefused) {
         sqlite::inTransaction(db(),
                               [&] {
                                   const qint64 doc =
-                                      books::insertStockDocument(db(), {.number = "IV-TEST-2",
-                                                                        .date = "2026-12-15T11:00:00.000",
-                                                                        .paymentMode = "CASH",
-                                                                        .direction = "INWARD",
-                                                                        .regime = "INDIAN_GST"});
+                                      books::insertStockDocument(db(), 2,
+                                                                 {.number = "IV-TEST-2",
+                                                                  .date = "2026-12-15T11:00:00.000",
+                                                                  .paymentMode = "CASH",
+                                                                  .direction = "INWARD",
+                                                                  .regime = "INDIAN_GST"});
                                   books::insertStockLine(db(), doc, {.productId = 4242, .name = "GONE"});
                               }),
         "No product has the id 4242");
@@ -164,7 +169,7 @@ TEST_F(BooksWriterTest, TheReturnableQuantityCountsTheDocumentLessEveryDocumentF
                                         .paymentMode = "CASH",
                                         .direction = "INWARD",
                                         .regime = "INDIAN_GST"};
-        const qint64 purchase = books::insertStockDocument(db(), head);
+        const qint64 purchase = books::insertStockDocument(db(), 2, head);
         books::insertStockLine(db(), purchase, {.productId = widget, .name = "W", .quantity = 6.0});
         books::insertStockLine(db(), purchase, {.productId = widget, .name = "W", .quantity = 4.0});
         books::insertStockLine(db(), purchase, {.productId = other, .name = "O", .quantity = 1.0});
@@ -173,10 +178,10 @@ TEST_F(BooksWriterTest, TheReturnableQuantityCountsTheDocumentLessEveryDocumentF
         books::StockDocument note = head;
         note.parentId = purchase;
         note.direction = "OUTWARD";
-        const qint64 first = books::insertStockDocument(db(), note);
+        const qint64 first = books::insertStockDocument(db(), 2, note);
         books::insertStockLine(db(), first,
                                {.productId = widget, .name = "W", .quantity = 3.0, .multiplier = -1});
-        const qint64 second = books::insertStockDocument(db(), note);
+        const qint64 second = books::insertStockDocument(db(), 2, note);
         books::insertStockLine(db(), second,
                                {.productId = widget, .name = "W", .quantity = 2.5, .multiplier = -1});
         EXPECT_DOUBLE_EQ(books::returnableQuantity(db(), purchase, widget), 4.5);
@@ -188,19 +193,21 @@ TEST_F(BooksWriterTest, TheReturnableQuantityCountsTheDocumentLessEveryDocumentF
 
 TEST_F(BooksWriterTest, OpenBillsAreFiledAndKnockedOffAndAMissingBillIsRefused) {
     const qint64 id = sqlite::inTransaction(db(), [&] {
-        return books::fileOpenBill(db(), {"INV/26-27/0001", m_customer, "INV/26-27/0001",
-                                          "2026-12-15T10:00:00.000", 500.0, +1, 0.0});
+        return books::fileOpenBill(db(), 2,
+                                   {"INV/26-27/0001", m_customer, "INV/26-27/0001", "2026-12-15T10:00:00.000",
+                                    m(500.0), +1, Money()});
     });
     sqlite::inTransaction(db(), [&] {
-        books::knockOff(db(), id, 200.0);
-        books::knockOff(db(), id, 50.5);
+        books::knockOff(db(), 2, id, m(200.0));
+        books::knockOff(db(), 2, id, m(50.5));
     });
     EXPECT_EQ(
         rows("SELECT voucher_number, party_code, bill_no, amount, account_sign, cleared_amount "
              "FROM party_outstanding_ledger"),
         QStringList({QStringLiteral("INV/26-27/0001|%1|INV/26-27/0001|500.0|1|250.5").arg(m_customer)}));
     EXPECT_REFUSED_AND_NOTHING_WRITTEN(
-        sqlite::inTransaction(db(), [&] { books::knockOff(db(), id + 1, 1.0); }), "No open bill has the id");
+        sqlite::inTransaction(db(), [&] { books::knockOff(db(), 2, id + 1, m(1.0)); }),
+        "No open bill has the id");
 }
 
 TEST_F(BooksWriterTest, NumbersAreDrawnOnlyInsideATransactionAndGivenBackWithIt) {

@@ -51,6 +51,11 @@ protected:
                 lines << BookLine{kRavi, 3.0, 1} << BookLine{kRavi, 3.0, -1};
                 m_posted << Posted{kRavi, date, 3.0, 1} << Posted{kRavi, date, 3.0, -1};
             }
+            if (i % 13 == 0) {
+                // The same on the stock account, which is read page by page.
+                lines << BookLine{kStock, 2.5, 1} << BookLine{kStock, 2.5, -1};
+                m_posted << Posted{kStock, date, 2.5, 1} << Posted{kStock, date, 2.5, -1};
+            }
             book.journal(QStringLiteral("JV/%1").arg(i), date, "JOURNAL", QStringLiteral("n%1").arg(i),
                          lines);
         }
@@ -141,6 +146,21 @@ TEST_F(GeneralLedgerStoreTest, PagesJoinedAreTheWholeReadInItsOrder) {
                 EXPECT_GT(pages, 20);
             }
         }
+    }
+}
+
+// Pages of two and three lines end inside the vouchers that carry three lines of the account: the
+// next page goes on with the voucher's other lines, not with the next voucher.
+TEST_F(GeneralLedgerStoreTest, APageEndingInsideAVoucherGoesOnWithItsOtherLines) {
+    const Range year = kRanges[2];
+    const DayRange days = DayRange::ofDays(year.first, year.last);
+    const LedgerStatementReport whole = DatabaseHelper::instance().generateGeneralLedgerReport(
+        kStock, QDateTime(year.first, QTime(9, 0)), QDateTime(year.last, QTime(9, 0)));
+    for (const int rows : {2, 3}) {
+        SCOPED_TRACE(rows);
+        int pages = 0;
+        EXPECT_EQ(allPages(kStock, days, rows, &pages), table(whole.postingsList, kPostingKeys));
+        EXPECT_GT(pages, 900);
     }
 }
 

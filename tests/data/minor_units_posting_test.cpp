@@ -162,8 +162,10 @@ TEST_P(MinorUnitsTest, EveryPostingKindStoresWholeMinorUnits) {
     JournalStore(db()).post(
         {.debitCode = 1001, .creditCode = 1002, .amount = 1.005, .narration = "J", .voucherDate = kNow});
     // The tax liability moved through the books' own tax posting.
-    const qint64 header =
-        books::Voucher("TX-1", kNow, "JOURNAL", "Tax").debit(1001, 20.425).credit(1002, 20.425).post(db());
+    const qint64 header = books::Voucher("TX-1", kNow, "JOURNAL", "Tax")
+                              .debit(1001, money::Money::of(20.425, places()))
+                              .credit(1002, money::Money::of(20.425, places()))
+                              .post(db(), places());
     books::postTaxLiabilityBalances(+1, header, {}, db(), 0.0);
     // A quotation's stored totals.
     QuotationStore(db()).save(

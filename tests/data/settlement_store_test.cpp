@@ -2,6 +2,7 @@
 // rows, the advance numbers of bills typed without one, the refusals that write nothing, a failure
 // inside the transaction, and the reads of the two screens (open bills, past vouchers, a slip).
 #include "data/posting_test_fixture.h"
+#include "support/failing_statement.h"
 #include "support/settlement_scenarios.h"
 
 #include "data/stores/settlement_store.h"
@@ -216,12 +217,17 @@ TEST_F(SettlementStoreTest, RefusalsWriteNothing) {
 TEST_F(SettlementStoreTest, FailureOnTheLastKnockOffLeavesNoTrace) {
     const QString first = creditSaleBill(db(), m_customer, 500.0);
     const QString second = creditSaleBill(db(), m_customer, 300.0);
-    db().execute(QStringLiteral("CREATE TRIGGER refuse_last BEFORE INSERT ON party_outstanding_ledger "
-                                "WHEN NEW.bill_no = 'LAST' BEGIN SELECT RAISE(ABORT, 'disk said no'); END"));
+    const auto post = [&] {
+        return receipt(900.0, {fetchedRow(first, kNow, "500", -1), fetchedRow(second, kNow, "300", -1),
+                               manualRow("LAST", "", "100", -1)});
+    };
+    // The receipt's writes, counted on one that is rolled back: the last is the last knock-off.
+    const int writes = writesOf(db(), [&] { post(); });
     const QStringList before = everything();
-    EXPECT_THROW(receipt(900.0, {fetchedRow(first, kNow, "500", -1), fetchedRow(second, kNow, "300", -1),
-                                 manualRow("LAST", "", "100", -1)}),
-                 sqlite::DatabaseError);
+    FailingStatement fault(db(), writes);
+    EXPECT_THROW(post(), sqlite::DatabaseError);
+    EXPECT_TRUE(fault.failed().startsWith("INSERT INTO party_outstanding_ledger"))
+        << fault.failed().toStdString();
     EXPECT_EQ(everything(), before);
     EXPECT_EQ(counter("CASH_RECEIPT"), 0);
 }

@@ -144,3 +144,34 @@ TEST(BillingRulesTest, ProfitDeductsTheWholeTaxAndRowsFollowTheTreatment) {
 }
 
 } // namespace
+
+namespace {
+
+// The screen's totals split the tax as the sale books it: both states upper-cased and trimmed, a
+// customer without a state in the company's, and only Indian GST ever across states.
+TEST(BillingRules, ASaleCrossesStatesOnlyWhenTheStatesDifferAsWordsUnderIndianGst) {
+    struct Case {
+        const char* label;
+        QString regime;
+        QString companyState;
+        QVariant customerState;
+        bool interState;
+    };
+    const Case cases[] = {
+        {"the same state", "INDIAN_GST", "TAMIL NADU", "TAMIL NADU", false},
+        {"in small letters and blanks", "INDIAN_GST", "TAMIL NADU", " tamil nadu ", false},
+        {"the company's in small letters", "INDIAN_GST", "tamil nadu ", "TAMIL NADU", false},
+        {"another state", "INDIAN_GST", "TAMIL NADU", "KERALA", true},
+        {"another state in small letters", "INDIAN_GST", "TAMIL NADU", " kerala", true},
+        {"no state", "INDIAN_GST", "TAMIL NADU", QVariant(), false},
+        {"a NULL state", "INDIAN_GST", "TAMIL NADU", QVariant(QMetaType(QMetaType::QString)), false},
+        {"an empty state", "INDIAN_GST", "TAMIL NADU", "", true},
+        {"UAE VAT", "UAE_VAT", "TAMIL NADU", "KERALA", false},
+        {"the regime in small letters", "indian_gst", "TAMIL NADU", "KERALA", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(billing::saleIsInterState(c.regime, c.companyState, c.customerState), c.interState)
+            << c.label;
+}
+
+} // namespace

@@ -1,6 +1,14 @@
 // Money rounding, the typed-places check, the formatter and a document's rounded figures.
+#include "domain/billing_cart.h"
+#include "domain/book_figures.h"
+#include "domain/financial_statements.h"
+#include "domain/minor_units.h"
 #include "domain/money.h"
+#include "domain/outstanding_statement.h"
+#include "domain/settlement_rules.h"
 #include "domain/tax_accounting_engine.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +128,120 @@ TEST(Money, DocumentFiguresRoundEachHead) {
                   money::toMinor(f.taxable, c.places) + money::toMinor(f.tax, c.places));
         for (double part : {f.taxable, f.heads.cgst, f.heads.sgst, f.heads.igst, f.heads.vat, f.tax, f.total})
             EXPECT_TRUE(money::isWhole(part, c.places)) << part;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// One tie, one answer: every path that rounds money (a typed text, a figure, the tax split, the
+// settlement checks, the statements' lines and the below-cost check) rounds it the same way.
+TEST(Money, EveryPathRoundsATieTheSameWay) {
+    struct Case {
+        const char* text;
+        int places;
+        qint64 minor;
+    } const cases[] = {
+        {"0.005", 2, 1},   {"0.015", 2, 2},  {"1.005", 2, 101},   {"1.115", 2, 112},
+        {"2.675", 2, 268}, {"0.285", 2, 29}, {"-1.005", 2, -101}, {"1.0005", 3, 1001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " at " << c.places);
+        const QString text = QString::fromLatin1(c.text);
+        const double value = text.toDouble();
+        const qint64 magnitude = std::abs(c.minor);
+        const double positive = std::fabs(value);
+        const auto minorOf = [&c](double amount) { return money::Money::of(amount, c.places).minor(); };
+
+        EXPECT_EQ(money::readMoney(text, c.places).value->minor(), c.minor) << "typed text";
+        EXPECT_EQ(money::Money::of(value, c.places).minor(), c.minor) << "a figure";
+        EXPECT_EQ(money::figure(value, c.places),
+                  money::figure(money::fromMinor(c.minor, c.places), c.places));
+
+        // The tax split: a single head takes the tax whole, the document's taxable value likewise.
+        EXPECT_EQ(BookFigures::of({"INDIAN_GST", true, c.places}, 0.0, positive).heads.igst.minor(),
+                  magnitude);
+        EXPECT_EQ(BookFigures::of({"UAE_VAT", false, c.places}, 0.0, positive).heads.vat.minor(), magnitude);
+        EXPECT_EQ(BookFigures::of({"INDIAN_GST", false, c.places}, value, 0.0).taxable.minor(), c.minor);
+        EXPECT_EQ(minorOf(TaxAccountingEngine::computeBreakdown(true, "INDIAN_GST", positive, c.places).igst),
+                  magnitude);
+        EXPECT_EQ(
+            minorOf(TaxAccountingEngine::documentFigures(false, "UAE_VAT", 0.0, positive, c.places).tax),
+            magnitude);
+
+        // The settlement checks: what a typed allocation is, what "Allocate Full Amount" offers and
+        // whether an allocation passes the bill's outstanding.
+        EXPECT_EQ(settlement::typedMinor(text, c.places), c.minor);
+        EXPECT_EQ(settlement::fullAllocation(1'000'000, positive, c.places),
+                  std::optional<qint64>(magnitude));
+        const QString exact = money::figure(money::fromMinor(magnitude, c.places), c.places);
+        const QString above = money::figure(money::fromMinor(magnitude + 1, c.places), c.places);
+        EXPECT_FALSE(settlement::exceedsOutstanding(exact, positive, c.places));
+        EXPECT_TRUE(settlement::exceedsOutstanding(above, positive, c.places));
+
+        // A statement line: the party statement's open amount and the trial balance's row.
+        const outstanding::PartyStatement party = outstanding::buildStatement(
+            {{QString("2026-12-01T10:00:00.000"), QString("INV/1"), QString("INV/1"), positive, qint64(1)}},
+            false, c.places, QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+        EXPECT_EQ(minorOf(party.rows.at(0).openAmount), magnitude);
+        const statements::FinancialStatements s =
+            statements::computeStatements({{1001, "CASH", "ASSETS", "CASH", value}}, c.places);
+        EXPECT_EQ(minorOf(s.totalAssets), c.minor);
+        EXPECT_EQ(minorOf(c.minor > 0 ? s.totalDebit : -s.totalCredit), c.minor);
+
+        // The below-cost check: a price of the tie is not below a cost of what it rounds to.
+        EXPECT_FALSE(billing::belowCost(positive, money::fromMinor(magnitude, c.places), c.places));
+        EXPECT_TRUE(billing::belowCost(positive, money::fromMinor(magnitude + 1, c.places), c.places));
+    }
+}
+
+TEST(Money, ATypedAmountIsReadFromItsDigits) {
+    struct Case {
+        const char* text;
+        int places;
+        std::optional<qint64> minor;
+        money::TypedMoney::Refusal refusal;
+    } const cases[] = {
+        {" 12.34 ", 2, 1234, money::TypedMoney::Refusal::None},
+        {".5", 0, 1, money::TypedMoney::Refusal::None},
+        {"1.25e1", 1, 125, money::TypedMoney::Refusal::None},
+        {"0.004999", 2, 0, money::TypedMoney::Refusal::None},
+        {"0e400", 2, 0, money::TypedMoney::Refusal::None},
+        // Exact where a double is not: 9,999,999,999,999.995 would round to ...999.99 or 10^13 as a double.
+        {"999999999999.9995", 3, std::nullopt, money::TypedMoney::Refusal::TooLarge},
+        {"999999999999.9994", 3, 999'999'999'999'999, money::TypedMoney::Refusal::None},
+        {"9999999999999.99", 2, 999'999'999'999'999, money::TypedMoney::Refusal::None},
+        {"10000000000000", 2, std::nullopt, money::TypedMoney::Refusal::TooLarge},
+        {"1e30", 6, std::nullopt, money::TypedMoney::Refusal::TooLarge},
+        {"12,5", 2, std::nullopt, money::TypedMoney::Refusal::NotANumber},
+        {"nan", 2, std::nullopt, money::TypedMoney::Refusal::NotANumber},
+        {"", 2, std::nullopt, money::TypedMoney::Refusal::NotANumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const money::TypedMoney read = money::readMoney(QString::fromLatin1(c.text), c.places);
+        EXPECT_EQ(read.refusal, c.refusal);
+        EXPECT_EQ(read.value ? std::optional<qint64>(read.value->minor()) : std::nullopt, c.minor);
+    }
+}
+
+TEST(Money, TheBoundKeepsEveryCountExactInADouble) {
+    const qint64 expected[] = {9'999'999'999'999,   99'999'999'999'999,  999'999'999'999'999,
+                               999'999'999'999'999, 999'999'999'999'999, 999'999'999'999'999,
+                               999'999'999'999'999};
+    for (int places = 0; places <= 6; ++places) {
+        SCOPED_TRACE(places);
+        const qint64 largest = money::largestMinor(places);
+        EXPECT_EQ(largest, expected[places]);
+        // The counts next to the bound, and a spread below it, read back to themselves.
+        for (qint64 count = largest; count > largest - 2000; --count)
+            ASSERT_EQ(money::Money::of(money::fromMinor(count, places), places).minor(), count) << count;
+        for (qint64 count = largest; count > 0; count /= 7)
+            ASSERT_EQ(money::Money::of(money::fromMinor(count, places), places).minor(), count) << count;
+        EXPECT_TRUE(money::Money::ofMinor(largest).fits(places));
+        EXPECT_TRUE(money::Money::ofMinor(-largest).fits(places));
+        EXPECT_FALSE(money::Money::ofMinor(largest + 1).fits(places));
     }
 }
 

@@ -2,6 +2,7 @@
 // start brings the first to the front, also when both start at one instant, when the lock file
 // was deleted under the first, and when a stranger holds the socket name of the temporary folder;
 // a lock left by a killed program is taken over, unless its folder has been made read-only since.
+#include "data/sqlite/database.h"
 #include "platform/book_guard.h"
 
 #include <QCryptographicHash>
@@ -273,6 +274,50 @@ TEST_F(ProgramStartTest, ALockLeftInAFolderMadeReadOnlyIsRefusedWithItsReason) {
     next.kill();
     next.waitForFinished(30000);
     QFile::setPermissions(folder(), readOnly | QFileDevice::WriteOwner);
+}
+
+// The PDF page renderer and the update's codecs are modules loaded the first time a preview or a
+// package needs them: a start, to the setup wizard on a fresh folder or to the dashboard of a set-up
+// book, maps neither of them nor the libraries they bring.
+TEST_F(ProgramStartTest, AStartLoadsNeitherLazyModule) {
+    const auto mapped = [](const QProcess& process) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+        return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
+    };
+    const QStringList lazy = {"libquenlo_pdf_pages", "libquenlo_update_codecs", "libpoppler", "libarchive",
+                              "libsodium"};
+    QString wizardBook;
+    for (const bool setUp : {false, true}) {
+        SCOPED_TRACE(setUp ? "the dashboard" : "the setup wizard");
+        m_home = m_dir.filePath(setUp ? QStringLiteral("dashboard") : QStringLiteral("wizard"));
+        ASSERT_TRUE(QDir().mkpath(m_home));
+        if (setUp) {
+            // The book the first start made, with a company: the start goes to the dashboard.
+            ASSERT_TRUE(QDir().mkpath(folder()));
+            ASSERT_TRUE(QFile::copy(wizardBook, book()));
+            const std::shared_ptr<sqlite::Database> db = sqlite::Database::openPlain(book());
+            db->execute(QStringLiteral("INSERT INTO company_profile (company_name, phone) VALUES (?, ?)"),
+                        {"ACME TRADERS", "9876543210"});
+        }
+        start();
+        const int index = int(m_started.size()) - 1;
+        // The socket beside the book is bound once the start holds the book.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(book() + ".sock"); }, 120000))
+            << said(index).toStdString();
+        // Once it answers a later start it stands in its event loop with its first screen up.
+        expectSecondStartAnswered(index);
+        const QString maps = mapped(*m_started.at(index));
+        ASSERT_TRUE(maps.contains("libQt6Widgets")) << "the program's maps were not read";
+        for (const QString& library : lazy)
+            EXPECT_FALSE(maps.contains(library)) << library.toStdString();
+        for (const std::unique_ptr<QProcess>& p : m_started) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(30000);
+            }
+        }
+        wizardBook = book();
+    }
 }
 
 } // namespace

@@ -1,9 +1,7 @@
-// The books' money places: one small read per writer call, so a change of the profile applies
-// from the next posting on.
+// The books' money places and their bound.
 #include "data/books/money_places.h"
 
 #include "base/errors.h"
-#include "domain/money.h"
 #include "domain/number_readers.h"
 
 #include <cmath>
@@ -16,12 +14,19 @@ int moneyPlaces(sqlite::Database& db) {
             .value(QStringLiteral("decimal_places")));
 }
 
-double keptAmount(double amount, int places) {
+void requireFits(money::Money amount, int places) {
+    if (!amount.fits(places))
+        throw Refusal(numread::kTooLargeText);
+}
+
+money::Money keptAmount(double amount, int places) {
     if (std::isnan(amount))
         throw Refusal(QStringLiteral("An amount is not a number; nothing was posted."));
-    if (!(std::fabs(amount) < numread::kLargestMagnitude))
+    if (!std::isfinite(amount))
         throw Refusal(numread::kTooLargeText);
-    return money::round(amount, places);
+    const money::Money kept = money::Money::of(amount, places);
+    requireFits(kept, places);
+    return kept;
 }
 
 } // namespace books

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/sqlite/database.h"
+#include "domain/minor_units.h"
 
 namespace books {
 
@@ -12,17 +13,18 @@ struct OpenBill {
     qint64 partyCode = 0;
     QString billNo;
     QString billDate;
-    double amount = 0.0;
+    money::Money amount;
     int sign = +1;
-    double clearedAmount = 0.0;
+    money::Money clearedAmount;
 };
 
-// Yields the row's id.
-qint64 fileOpenBill(sqlite::Database& db, const OpenBill& bill);
+// Each yields the row's id and refuses an amount beyond money::largestMinor at the posting's
+// `places` ("Amount is too large.").
+qint64 fileOpenBill(sqlite::Database& db, int places, const OpenBill& bill);
 // Files the knock-off row a receipt or payment writes against one bill, marked with the id of its
-// voucher's header; yields the row's id.
-qint64 fileKnockOff(sqlite::Database& db, const OpenBill& bill, qint64 clearingVoucherId);
+// voucher's header.
+qint64 fileKnockOff(sqlite::Database& db, int places, const OpenBill& bill, qint64 clearingVoucherId);
 // Adds `amount` to what is cleared of the bill with that id; refuses an id that does not exist.
-void knockOff(sqlite::Database& db, qint64 billId, double amount);
+void knockOff(sqlite::Database& db, int places, qint64 billId, money::Money amount);
 
 } // namespace books

@@ -35,20 +35,18 @@ QString productUpdateSql(const ProductPrices& prices) {
 
 } // namespace
 
-qint64 insertStockDocument(Database& db, const StockDocument& given) {
+qint64 insertStockDocument(Database& db, int places, const StockDocument& d) {
     // B7: the document's total and tax heads are money of the books; its lines keep their rates.
-    const int places = moneyPlaces(db);
-    StockDocument d = given;
-    d.total = keptAmount(d.total, places);
-    for (double* head : {&d.taxes.cgst, &d.taxes.sgst, &d.taxes.igst, &d.taxes.vat})
-        *head = keptAmount(*head, places);
+    for (const money::Money amount : {d.total, d.taxes.cgst, d.taxes.sgst, d.taxes.igst, d.taxes.vat})
+        requireFits(amount, places);
     db.execute(
         QStringLiteral("INSERT INTO inventory_vouchers (parent_voucher_id, voucher_number, party_code, "
                        "bill_no, bill_date, voucher_date, total_amount, payment_mode, voucher_direction, "
                        "tax_regime, cgst_total, sgst_total, igst_total, vat_total, narration) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {orNull(d.parentId), d.number, orNull(d.partyCode), orNull(d.billNo), orNull(d.billDate), d.date,
-         d.total, d.paymentMode, d.direction, d.regime, d.taxes.cgst, d.taxes.sgst, d.taxes.igst, d.taxes.vat,
+         d.total.toDouble(places), d.paymentMode, d.direction, d.regime, d.taxes.cgst.toDouble(places),
+         d.taxes.sgst.toDouble(places), d.taxes.igst.toDouble(places), d.taxes.vat.toDouble(places),
          orNull(d.narration)});
     return db.lastInsertRowId();
 }

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "data/sqlite/database.h"
-#include "domain/tax_accounting_engine.h"
+#include "domain/book_figures.h"
+#include "domain/minor_units.h"
 
 #include <optional>
 
@@ -15,13 +16,13 @@ struct StockDocument {
     QString number;
     std::optional<qint64> partyCode;
     QString date;
-    double total = 0.0;
+    money::Money total;
     QString paymentMode;
     QString direction; // "INWARD" or "OUTWARD"
     std::optional<QString> billNo;
     std::optional<QString> billDate;
     QString regime;
-    TaxBreakdownResult taxes;
+    TaxHeads taxes;
     std::optional<QString> narration;
 };
 
@@ -51,7 +52,8 @@ struct ProductStock {
     double purchasePrice = 0.0;
 };
 
-qint64 insertStockDocument(sqlite::Database& db, const StockDocument& document);
+// Refuses a total or a tax head beyond money::largestMinor at the posting's `places`.
+qint64 insertStockDocument(sqlite::Database& db, int places, const StockDocument& document);
 // Writes the line and moves the product's stock by quantity x multiplier, setting `prices` too.
 // Refuses a product that does not exist.
 void insertStockLine(sqlite::Database& db, qint64 documentId, const StockLine& line,

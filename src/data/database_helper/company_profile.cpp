@@ -41,10 +41,11 @@ void insertAccount(sqlite::Database& db, qint64 code, const QString& name, const
 
 // An opening below zero sits on the other side of the journal, so every line keeps a positive
 // amount; a zero opening writes no line.
-void addOpeningLine(books::Voucher& voucher, qint64 account, double debitPositive) {
-    if (debitPositive == 0.0)
+void addOpeningLine(books::Voucher& voucher, qint64 account, money::Money debitPositive) {
+    if (debitPositive.isZero())
         return;
-    voucher.add(books::JournalLine{account, std::abs(debitPositive), debitPositive > 0 ? 1 : -1});
+    const bool debit = debitPositive > money::Money();
+    voucher.add(books::JournalLine{account, debit ? debitPositive : -debitPositive, debit ? 1 : -1});
 }
 
 } // namespace
@@ -68,12 +69,14 @@ void CompanyProfile::save(const QString& bankName, const QVariantMap& profile, d
     const QString trimmedBank = bankName.trimmed().toUpper();
     const QString bankAccountName =
         trimmedBank.isEmpty() ? QStringLiteral("DEFAULT BANK ACCOUNT") : trimmedBank;
-    // Capital takes whatever balances the two openings, on whichever side that is (written as
-    // 0.0 minus the sum so that a zero net stays +0.0).
-    const double capital = 0.0 - (cashOpening + bankOpening);
-
     sqlite::inTransaction(m_db, [&] {
         m_db.insert(QStringLiteral("company_profile"), profile, sqlite::Conflict::Replace);
+        // The places of the profile just written; capital takes whatever balances the two
+        // openings, on whichever side that is.
+        const int places = books::moneyPlaces(m_db);
+        const money::Money cash = books::keptAmount(cashOpening, places);
+        const money::Money bank = books::keptAmount(bankOpening, places);
+        const money::Money capital = -(cash + bank);
         m_db.execute(QStringLiteral("DELETE FROM chart_of_accounts WHERE code IN (?, ?, ?)"),
                      {kCashInHand, kBank, kOwnersCapital});
         using namespace books;
@@ -86,10 +89,10 @@ void CompanyProfile::save(const QString& bankName, const QVariantMap& profile, d
         Voucher voucher(
             QStringLiteral("JV/OP-BAL/0001"), voucherDate, voucher_types::kJournal,
             QStringLiteral("Opening balances injected via System Initialization Wizard configuration."));
-        addOpeningLine(voucher, kCashInHand, cashOpening);
-        addOpeningLine(voucher, kBank, bankOpening);
+        addOpeningLine(voucher, kCashInHand, cash);
+        addOpeningLine(voucher, kBank, bank);
         addOpeningLine(voucher, kOwnersCapital, capital);
-        voucher.post(m_db);
+        voucher.post(m_db, places);
     });
 }
 

@@ -5,22 +5,21 @@
 #include "base/errors.h"
 #include "data/database_backup.h"
 #include "data/database_helper/company_profile.h"
-#include "data/database_helper/expense_posting.h"
 #include "data/database_helper/factory_wipe.h"
 #include "data/database_helper/general_ledger.h"
 #include "data/database_helper/gst_returns.h"
 #include "data/database_helper/index_set.h"
 #include "data/database_helper/localisation_masters.h"
 #include "data/database_helper/lookups.h"
-#include "data/database_helper/purchase_posting.h"
-#include "data/database_helper/purchase_return_posting.h"
-#include "data/database_helper/sales_return_posting.h"
 #include "data/database_helper/schema.h"
 #include "data/database_helper/schema_check.h"
 #include "data/database_helper/schema_opening.h"
 #include "data/database_helper/schema_upgrade.h"
 #include "data/database_helper/stock_queries.h"
 #include "data/database_helper/voucher_numbering.h"
+#include "data/stores/expenses_store.h"
+#include "data/stores/purchase_store.h"
+#include "data/stores/return_posting_store.h"
 #include "domain/configuration_rules.h"
 #include "platform/platform.h"
 
@@ -242,18 +241,20 @@ QString DatabaseHelper::executePurchaseAndAddStock(const QString& paymentMode, c
                                                    std::optional<qint64> partyCode, const QString& billDate,
                                                    double subtotal, const QString& supplierInvoiceNo,
                                                    bool taxEnabled, const QString& voucherDate) {
-    return PurchasePosting(database())
-        .post(paymentMode, items, paymentAccountCode, partyCode, billDate, subtotal, supplierInvoiceNo,
-              taxEnabled, voucherDate);
+    return PurchaseStore(database())
+        .post({paymentMode, purchase_posting::itemsOf(items), paymentAccountCode, partyCode, billDate,
+               subtotal, supplierInvoiceNo, taxEnabled, voucherDate});
 }
 
 QString DatabaseHelper::executePurchaseReturnAndSubtractStock(
     qint64 parentVoucherId, const QString& paymentMode, const QString& notes, const KeyedRows& lines,
     qint64 refundAccountCode, double grandTotal, double taxTotal, std::optional<qint64> partyCode,
     const TaxBreakdownResult& breakdown) {
-    return PurchaseReturnPosting(database())
-        .post(parentVoucherId, paymentMode, notes, lines, refundAccountCode, grandTotal, taxTotal, partyCode,
-              breakdown);
+    using returns_posting::Kind;
+    return ReturnPostingStore(database())
+        .post({Kind::PurchaseReturn, parentVoucherId, paymentMode, notes,
+               returns_posting::linesOf(Kind::PurchaseReturn, lines), refundAccountCode, grandTotal, taxTotal,
+               partyCode, breakdown});
 }
 
 QString DatabaseHelper::executeSalesReturnAndAddStock(qint64 parentVoucherId, const QString& paymentMode,
@@ -261,16 +262,18 @@ QString DatabaseHelper::executeSalesReturnAndAddStock(qint64 parentVoucherId, co
                                                       qint64 refundAccountCode, double grandTotal,
                                                       double taxTotal, std::optional<qint64> partyCode,
                                                       const TaxBreakdownResult& breakdown) {
-    return SalesReturnPosting(database())
-        .post(parentVoucherId, paymentMode, narration, lines, refundAccountCode, grandTotal, taxTotal,
-              partyCode, breakdown);
+    using returns_posting::Kind;
+    return ReturnPostingStore(database())
+        .post({Kind::SalesReturn, parentVoucherId, paymentMode, narration,
+               returns_posting::linesOf(Kind::SalesReturn, lines), refundAccountCode, grandTotal, taxTotal,
+               partyCode, breakdown});
 }
 
 QString DatabaseHelper::executeExpensePayment(qint64 expenseAccountCode, const QString& narration,
                                               qint64 paymentAccountCode, double amount,
                                               const std::optional<QString>& voucherDate) {
-    return ExpensePosting(database())
-        .post(expenseAccountCode, narration, paymentAccountCode, amount, voucherDate);
+    return ExpensesStore(database())
+        .post({expenseAccountCode, narration, paymentAccountCode, amount, voucherDate});
 }
 
 // --- lookups

@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-using books::sameMoney;
 using sqlite::Database;
 
 namespace posting {
@@ -100,31 +99,21 @@ double sumOf(const TaxBreakdownResult& split) {
     return split.cgst + split.sgst + split.igst + split.vat;
 }
 
-double bookedTaxOf(const TaxBreakdownResult& split, double taxTotal) {
-    if (!(taxTotal > 0))
-        return 0.0;
-    double booked = 0.0;
-    for (const double part : {split.cgst, split.sgst, split.igst, split.vat}) {
-        if (part > 0)
-            booked += part;
-    }
-    return booked;
-}
-
 QString textOf(const TaxBreakdownResult& split) {
     return QStringLiteral("TaxBreakdownResult(cgst: %1, sgst: %2, igst: %3, vat: %4)")
         .arg(numtext::real(split.cgst), numtext::real(split.sgst), numtext::real(split.igst),
              numtext::real(split.vat));
 }
 
-void requireReturnTotalsAgree(const QString& noteName, double lineValue, double bookedValue,
-                              double grandTotal, double taxTotal, const TaxBreakdownResult& split,
-                              int places) {
+NoteMoney requireReturnTotalsAgree(const QString& noteName, double lineValue, double bookedValue,
+                                   double grandTotal, double taxTotal, const TaxBreakdownResult& split,
+                                   int places) {
+    using money::Money;
     using numtext::real;
-    const auto minor = [places](double v) { return money::toMinor(v, places); };
-    const auto shown = [places](double v) { return real(money::round(v, places)); };
-    const qint64 splitMinor = minor(split.cgst) + minor(split.sgst) + minor(split.igst) + minor(split.vat);
-    if (!std::isfinite(sumOf(split)) || splitMinor != minor(taxTotal))
+    const auto minor = [places](double v) { return Money::of(v, places); };
+    const auto shown = [places](double v) { return real(Money::of(v, places).toDouble(places)); };
+    const TaxHeads heads = TaxHeads::of(split, places);
+    if (!std::isfinite(sumOf(split)) || heads.sum() != minor(taxTotal))
         throw Refusal(QStringLiteral("%1 tax split (%2) does not add up to its tax total (%3); nothing "
                                      "was posted.")
                           .arg(noteName, real(sumOf(split)), shown(taxTotal)));
@@ -133,17 +122,20 @@ void requireReturnTotalsAgree(const QString& noteName, double lineValue, double 
         throw Refusal(QStringLiteral("%1 total (%2) is not its lines (%3) plus tax (%4); nothing was "
                                      "posted.")
                           .arg(noteName, shown(grandTotal), shown(lineValue), shown(taxTotal)));
-    qint64 bookedTax = 0;
-    if (taxTotal > 0) {
-        for (const double part : {split.cgst, split.sgst, split.igst, split.vat})
-            if (part > 0)
-                bookedTax += minor(part);
-    }
-    if (minor(bookedValue) + bookedTax != minor(grandTotal))
-        throw Refusal(QStringLiteral("%1 lines (%2) would not balance its total (%3); nothing was posted.")
-                          .arg(noteName,
-                               real(money::round(bookedValue, places) + money::fromMinor(bookedTax, places)),
-                               shown(grandTotal)));
+    const NoteMoney note{books::keptAmount(lineValue, places), books::keptAmount(grandTotal, places),
+                         books::keptAmount(taxTotal, places), heads};
+    Money bookedTax;
+    for (const books::JournalLine& line : note.taxLines(+1))
+        bookedTax += line.amount;
+    if (minor(bookedValue) + bookedTax != note.grandTotal)
+        throw Refusal(
+            QStringLiteral("%1 lines (%2) would not balance its total (%3); nothing was posted.")
+                .arg(noteName, real((minor(bookedValue) + bookedTax).toDouble(places)), shown(grandTotal)));
+    return note;
+}
+
+QList<books::JournalLine> NoteMoney::taxLines(int sign) const {
+    return taxTotal > money::Money() ? books::taxLines(sign, heads) : QList<books::JournalLine>();
 }
 
 ItemLine readReturnLine(const QVariantMap& row, const QString& rateKey) {

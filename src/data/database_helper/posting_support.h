@@ -6,7 +6,7 @@
 #include "data/books/journal.h"
 #include "data/books/stock.h"
 #include "data/sqlite/database.h"
-#include "domain/tax_accounting_engine.h"
+#include "domain/book_figures.h"
 
 #include <optional>
 
@@ -35,20 +35,27 @@ CompanyTaxSettings companyTaxSettings(sqlite::Database& db);
 QString partyState(sqlite::Database& db, std::optional<qint64> partyCode, const QString& fallback);
 bool isInterState(const CompanyTaxSettings& company, const QString& partyState);
 
-// The split's parts added up, and the part of it the tax engine books (parts above 0, and only
-// when the tax total is above 0).
+// The split's parts added up.
 double sumOf(const TaxBreakdownResult& split);
-double bookedTaxOf(const TaxBreakdownResult& split, double taxTotal);
 QString textOf(const TaxBreakdownResult& split);
 
+// A return note's money as the books keep it.
+struct NoteMoney {
+    money::Money value;      // the lines' value
+    money::Money grandTotal; // the value plus the tax
+    money::Money taxTotal;
+    TaxHeads heads; // as handed in, each rounded: the stock document's heads
+    // The tax lines the note books: the heads above 0, and none unless the tax total is above 0.
+    QList<books::JournalLine> taxLines(int sign) const;
+};
 // A return note is stored only when what the caller hands in agrees with its lines, counted in
 // whole minor units at `places` (B7 of books.h): the split adds up to the tax total, the lines'
 // value plus the tax total is the grand total, and the lines that will be booked (`bookedValue`
 // for the value line, the booked tax) balance the settlement line. `noteName` opens the error
-// ("Debit note", "Credit note").
-void requireReturnTotalsAgree(const QString& noteName, double lineValue, double bookedValue,
-                              double grandTotal, double taxTotal, const TaxBreakdownResult& split,
-                              int places);
+// ("Debit note", "Credit note"). Yields the note's money.
+NoteMoney requireReturnTotalsAgree(const QString& noteName, double lineValue, double bookedValue,
+                                   double grandTotal, double taxTotal, const TaxBreakdownResult& split,
+                                   int places);
 
 // One line of a purchase or of a debit or credit note as the screen hands it in; the tax and cost
 // are worked out by each posting in its own way.

@@ -26,7 +26,8 @@ qint64 AccountStore::addHead(const QString& category, const QString& accountType
         throw Refusal(QStringLiteral("No free G/L code left under %1 (%2 to %3).")
                           .arg(category, QString::number(base + 1), QString::number(base + 999)));
     // A balance of the books like any other (B7): whole minor units at the company's places.
-    const double kept = books::keptAmount(opening, books::moneyPlaces(m_db));
+    const int places = books::moneyPlaces(m_db);
+    const double kept = books::keptAmount(opening, places).toDouble(places);
     m_db.execute(QStringLiteral("INSERT INTO chart_of_accounts (code, name, parent_header, account_type, "
                                 "opening_balance, current_balance) VALUES (?, ?, ?, ?, ?, ?)"),
                  {code, name, category, accountType, kept, kept});

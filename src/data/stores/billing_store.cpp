@@ -56,17 +56,22 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
 
     const QString date = billing::isoText(r.moment);
     const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
+    const int places = company.places;
     double costOfGoods = 0.0;
     for (const BillingCartLine& line : r.cart)
         costOfGoods += r.loadedCosts.value(line.id, 0.0) * double(line.qty);
-    sale.costOfGoods = money::round(costOfGoods, company.places);
+    const money::Money cost = keptAmount(costOfGoods, places);
+    sale.costOfGoods = cost.toDouble(places);
 
     sale.regime = company.regime;
     sale.interState = posting::isInterState(company, customerState(r.customer, company.companyState));
     // The figures the screen showed before the save: one split, rounded head by head.
-    const billing::CartTotals totals =
-        billing::totalsOf(r.cart, r.taxEnabled, {company.regime, sale.interState, company.places});
-    sale.taxes = totals.heads;
+    const QVariantMap metrics =
+        TaxAccountingEngine::calculateTaxBreakdownMetrics(billing::toMaps(r.cart), r.taxEnabled);
+    const BookFigures figures = BookFigures::of({company.regime, sale.interState, places},
+                                                metrics.value(QStringLiteral("subtotal")).toDouble(),
+                                                metrics.value(QStringLiteral("tax")).toDouble());
+    sale.taxes = figures.heads.toBreakdown(places);
 
     const qint64 party = r.partyCode.value_or(accounts::kCashInHand);
     const qint64 settlement = r.paymentMode == payment_modes::kUpi      ? accounts::kBank
@@ -75,14 +80,15 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
 
     sqlite::inTransaction(m_db, [&] {
         sale.number = drawNumber(m_db, sequences::kSalesInvoice);
-        sale.stockDocumentId = insertStockDocument(m_db, {.number = sale.number,
-                                                          .partyCode = r.partyCode,
-                                                          .date = date,
-                                                          .total = totals.grandTotal,
-                                                          .paymentMode = r.paymentMode,
-                                                          .direction = directions::kOutward,
-                                                          .regime = company.regime,
-                                                          .taxes = sale.taxes});
+        sale.stockDocumentId = insertStockDocument(m_db, places,
+                                                   {.number = sale.number,
+                                                    .partyCode = r.partyCode,
+                                                    .date = date,
+                                                    .total = figures.total,
+                                                    .paymentMode = r.paymentMode,
+                                                    .direction = directions::kOutward,
+                                                    .regime = company.regime,
+                                                    .taxes = figures.heads});
         for (const BillingCartLine& line : r.cart) {
             const double qty = double(line.qty);
             insertStockLine(m_db, sale.stockDocumentId,
@@ -100,29 +106,32 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
         Voucher voucher(sale.number, date, voucher_types::kSalesInvoice,
                         QStringLiteral("Aggregated POS Counter checkout sale to %1 (Inv Ref ID: #%2)")
                             .arg(r.partyLabel, QString::number(sale.stockDocumentId)));
-        voucher.debit(settlement, totals.grandTotal)
-            .credit(accounts::kSalesRevenue, totals.subtotal)
-            .add(taxLines(-1, sale.taxes, totals.tax));
-        if (sale.costOfGoods > 0.0)
-            voucher.debit(accounts::kCostOfGoodsSold, sale.costOfGoods)
-                .credit(accounts::kStockInventory, sale.costOfGoods);
-        sale.journalId = voucher.post(m_db);
+        voucher.debit(settlement, figures.total)
+            .credit(accounts::kSalesRevenue, figures.taxable)
+            .add(taxLines(-1, figures.heads));
+        if (cost > money::Money())
+            voucher.debit(accounts::kCostOfGoodsSold, cost).credit(accounts::kStockInventory, cost);
+        sale.journalId = voucher.post(m_db, places);
 
         if (party > accounts::kBank)
             fileOpenBill(
-                m_db, {.partyCode = party,
-                       .billNo = sale.number,
-                       .billDate = date,
-                       .amount = totals.grandTotal,
-                       .sign = +1,
-                       .clearedAmount = r.paymentMode == payment_modes::kCredit ? 0.0 : totals.grandTotal});
+                m_db, places,
+                {.partyCode = party,
+                 .billNo = sale.number,
+                 .billDate = date,
+                 .amount = figures.total,
+                 .sign = +1,
+                 .clearedAmount = r.paymentMode == payment_modes::kCredit ? money::Money() : figures.total});
     });
 
-    sale.header = {
-        {QStringLiteral("voucher_number"), sale.number},     {QStringLiteral("voucher_date"), date},
-        {QStringLiteral("total_amount"), totals.grandTotal}, {QStringLiteral("payment_mode"), r.paymentMode},
-        {QStringLiteral("subtotal"), totals.subtotal},       {QStringLiteral("cgst_total"), sale.taxes.cgst},
-        {QStringLiteral("sgst_total"), sale.taxes.sgst},     {QStringLiteral("igst_total"), sale.taxes.igst},
-        {QStringLiteral("vat_total"), sale.taxes.vat}};
+    sale.header = {{QStringLiteral("voucher_number"), sale.number},
+                   {QStringLiteral("voucher_date"), date},
+                   {QStringLiteral("total_amount"), figures.total.toDouble(places)},
+                   {QStringLiteral("payment_mode"), r.paymentMode},
+                   {QStringLiteral("subtotal"), figures.taxable.toDouble(places)},
+                   {QStringLiteral("cgst_total"), sale.taxes.cgst},
+                   {QStringLiteral("sgst_total"), sale.taxes.sgst},
+                   {QStringLiteral("igst_total"), sale.taxes.igst},
+                   {QStringLiteral("vat_total"), sale.taxes.vat}};
     return sale;
 }

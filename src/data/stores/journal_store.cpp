@@ -18,7 +18,8 @@ QString JournalStore::previewNumber() {
 }
 
 QString JournalStore::post(const JournalEntry& entry) {
-    const double amount = books::voucherAmount(m_db, entry.amount);
+    const int places = books::moneyPlaces(m_db);
+    const money::Money amount = books::voucherAmount(entry.amount, places);
     return sqlite::inTransaction(m_db, [&] {
         // Read inside the transaction: no other posting can move the counter before it is stepped.
         const std::optional<QString> next = books::peekNumber(m_db, books::sequences::kJournalEntry);
@@ -26,7 +27,7 @@ QString JournalStore::post(const JournalEntry& entry) {
         books::Voucher(number, entry.voucherDate, books::voucher_types::kJournalEntry, entry.narration)
             .debit(entry.debitCode, amount)
             .credit(entry.creditCode, amount)
-            .post(m_db);
+            .post(m_db, places);
         if (next) {
             const QString drawn = books::drawNumber(m_db, books::sequences::kJournalEntry);
             if (drawn != number)

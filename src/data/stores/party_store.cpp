@@ -57,6 +57,7 @@ sqlite::Row PartyStore::companySettings() {
 
 qint64 PartyStore::createParty(const PartyKind& kind, const PartyValues& v, double opening,
                                const QList<parties::OpeningBill>& bills, const QString& voucherDate) {
+    const int places = books::moneyPlaces(m_db);
     return sqlite::inTransaction(m_db, [&] {
         const qint64 code = nextCode(m_db, kind);
         // The account starts at nothing; the opening voucher moves it to opening x sign.
@@ -74,19 +75,20 @@ qint64 PartyStore::createParty(const PartyKind& kind, const PartyValues& v, doub
         // The party's side is its kind's for an opening above zero and the other for one below;
         // the debit line comes first either way.
         const int partySign = opening > 0 ? kind.sign : -kind.sign;
-        const double amount = std::fabs(opening);
+        const money::Money amount = books::keptAmount(std::fabs(opening), places);
         books::Voucher voucher(number, voucherDate, books::voucher_types::kJournal,
                                QStringLiteral("Opening Balance assigned for %1: %2").arg(kind.type, v.name));
         if (partySign > 0)
             voucher.debit(code, amount).credit(books::accounts::kOwnersCapital, amount);
         else
             voucher.debit(books::accounts::kOwnersCapital, amount).credit(code, amount);
-        voucher.post(m_db);
+        voucher.post(m_db, places);
 
         if (opening > 0) {
             for (const parties::OpeningBill& bill : bills)
-                books::fileOpenBill(m_db,
-                                    {number, code, bill.billNo, bill.billDate, bill.amount, kind.sign, 0.0});
+                books::fileOpenBill(m_db, places,
+                                    {number, code, bill.billNo, bill.billDate,
+                                     books::keptAmount(bill.amount, places), kind.sign, money::Money()});
         }
         return code;
     });

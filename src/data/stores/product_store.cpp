@@ -18,7 +18,7 @@ QVariant orNull(const std::optional<QString>& text) {
     return text ? QVariant(*text) : QVariant();
 }
 
-books::StockDocument openingDocument(const QString& number, const QString& now, double total) {
+books::StockDocument openingDocument(const QString& number, const QString& now, money::Money total) {
     return {.number = number,
             .date = now,
             .total = total,
@@ -38,7 +38,7 @@ books::StockLine openingLine(qint64 productId, const ProductEntry& entry) {
 
 // Stock at its value moves from the owner's capital into the stock account.
 books::Voucher openingVoucher(const QString& number, const QString& now, const QString& narration,
-                              double value, double units) {
+                              money::Money value, double units) {
     books::Voucher voucher(number, now, books::voucher_types::kJournal, narration);
     voucher.add(books::JournalLine{books::accounts::kStockInventory, value, +1, units});
     voucher.credit(books::accounts::kOwnersCapital, value);
@@ -130,15 +130,16 @@ qint64 ProductStore::createProduct(const ProductEntry& entry, const QString& suf
         if (entry.stock <= 0)
             return insertProduct(entry, double(entry.stock));
         const qint64 id = insertProduct(entry, 0.0);
-        const double value = entry.costRate * double(entry.stock);
-        const qint64 document =
-            books::insertStockDocument(m_db, openingDocument(QStringLiteral("IV-OP-") + suffix, now, value));
+        const int places = books::moneyPlaces(m_db);
+        const money::Money value = books::keptAmount(entry.costRate * double(entry.stock), places);
+        const qint64 document = books::insertStockDocument(
+            m_db, places, openingDocument(QStringLiteral("IV-OP-") + suffix, now, value));
         books::insertStockLine(m_db, document, openingLine(id, entry));
         openingVoucher(QStringLiteral("JV/OP-") + suffix, now,
                        QStringLiteral("Opening stock valuation assigned for new single catalog listing: ") +
                            entry.name,
                        value, double(entry.stock))
-            .post(m_db);
+            .post(m_db, places);
         return id;
     });
 }
@@ -160,8 +161,10 @@ void ProductStore::importProducts(const products::CsvImport& import, const QStri
                                   const QString& now) {
     requirePostable(import);
     sqlite::inTransaction(m_db, [&] {
+        const int places = books::moneyPlaces(m_db);
+        const money::Money valuation = books::keptAmount(import.valuation, places);
         const qint64 document = books::insertStockDocument(
-            m_db, openingDocument(QStringLiteral("IV-BLK-") + suffix, now, import.valuation));
+            m_db, places, openingDocument(QStringLiteral("IV-BLK-") + suffix, now, valuation));
         for (const ProductEntry& row : import.rows) {
             if (row.stock <= 0) {
                 insertProduct(row, double(row.stock));
@@ -176,7 +179,7 @@ void ProductStore::importProducts(const products::CsvImport& import, const QStri
                 QStringLiteral("Consolidated valuation of stock items processed via bulk CSV import. "
                                "Total items: ") +
                     QString::number(import.rows.size()),
-                import.valuation, double(import.units))
-                .post(m_db);
+                valuation, double(import.units))
+                .post(m_db, places);
     });
 }

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+using money::Money;
 using settlement::Kind;
 using settlement::PostingInput;
 using settlement::PostingRow;
@@ -41,24 +42,18 @@ QString clockMillis() {
     return QString::number(platform::clock().now().toMSecsSinceEpoch());
 }
 
-int companyDecimals(sqlite::Database& db) {
-    const QVariant places =
-        db.rawQueryFirst(QStringLiteral("SELECT decimal_places FROM company_profile ORDER BY id LIMIT 1"))
-            .value(QStringLiteral("decimal_places"));
-    return places.isNull() ? 2 : int(places.toLongLong());
-}
-
 Refusal refused(const QString& why) {
     return Refusal(why + QStringLiteral("; nothing was posted."));
 }
 
-// A row's allocation: 0 for empty or unreadable text, which allocates nothing; refused below 0.
-double allocationOf(const PostingRow& row, int index) {
-    const numread::Reading<double> reading = numread::readDecimal(row.allocationText);
-    if (reading.refusal == numread::Refusal::TooLarge)
+// A row's allocation, read from its digits: 0 for empty or unreadable text, which allocates
+// nothing; refused below 0 and beyond what the books keep.
+Money allocationOf(const PostingRow& row, int index, int places) {
+    const money::TypedMoney reading = money::readMoney(row.allocationText, places);
+    if (reading.refusal == money::TypedMoney::Refusal::TooLarge)
         throw refused(QStringLiteral("Row %1: %2").arg(QString::number(index + 1), numread::kTooLargeText));
-    const double value = reading.value.value_or(0.0);
-    if (value < 0.0)
+    const Money value = reading.value.value_or(Money());
+    if (value < Money())
         throw refused(QStringLiteral("Row %1 allocates %2, below 0")
                           .arg(QString::number(index + 1), row.allocationText.trimmed()));
     if (row.side != 1 && row.side != -1)
@@ -67,29 +62,30 @@ double allocationOf(const PostingRow& row, int index) {
     return value;
 }
 
-// The checks that need no statement, so that a refused settlement has not even drawn its number.
-QList<double> requireSound(const PostingInput& in, int decimals) {
+// The amount and each row's allocation, checked before any statement, so that a refused
+// settlement has not even drawn its number.
+struct SoundInput {
+    Money amount;
+    QList<Money> allocations;
+};
+
+SoundInput requireSound(const PostingInput& in, int decimals) {
     if (!in.partyCode)
         throw refused(QStringLiteral("No party account is chosen"));
     if (!in.cashOrBankCode)
         throw refused(QStringLiteral("No cash or bank account is chosen"));
     // Compared in minor units: an amount that rounds to nothing would post a voucher of 0.
-    if (!std::isfinite(in.amount) || settlement::toMinor(in.amount, decimals) <= 0)
-        throw Refusal(books::kAmountNotAboveZeroText);
-    if (!(std::fabs(in.amount) < numread::kLargestMagnitude))
-        throw Refusal(numread::kTooLargeText);
-    QList<double> allocations;
+    SoundInput sound{books::voucherAmount(in.amount, decimals), {}};
     QList<settlement::Allocation> split;
     for (int i = 0; i < in.rows.size(); ++i) {
-        allocations << allocationOf(in.rows.at(i), i);
-        split << settlement::Allocation{settlement::toMinor(allocations.last(), decimals),
-                                        in.rows.at(i).side};
+        sound.allocations << allocationOf(in.rows.at(i), i, decimals);
+        split << settlement::Allocation{sound.allocations.last().minor(), in.rows.at(i).side};
     }
-    const qint64 pool = settlement::remainingPool(settlement::toMinor(in.amount, decimals), split);
+    const qint64 pool = settlement::remainingPool(sound.amount.minor(), split);
     if (pool != 0)
         throw refused(QStringLiteral("The allocations leave %1 of the amount unallocated")
                           .arg(settlement::minorText(pool, decimals)));
-    return allocations;
+    return sound;
 }
 
 // What the rows of one posting allocate to one bill number: fetched rows in full, rows typed by
@@ -134,7 +130,7 @@ void requireBillsStillOpen(sqlite::Database& db, const PostingInput& in, int dec
         if (allocated == 0)
             continue;
         const qint64 outstanding =
-            std::abs(settlement::toMinor(filed.value(QStringLiteral("balance")).toDouble(), decimals));
+            std::abs(Money::of(filed.value(QStringLiteral("balance")).toDouble(), decimals).minor());
         if (outstanding == 0)
             throw refused(QStringLiteral("Bill %1 is already settled. Fetch the bills again").arg(it.key()));
         if (allocated > outstanding)
@@ -231,22 +227,23 @@ sqlite::RowSet SettlementStore::knockOffsOf(qint64 headerId) {
 QString SettlementStore::postSettlement(const PostingInput& in) {
     const KindBooking& booking = bookingOf(in.kind);
     return sqlite::inTransaction(m_db, [&] {
-        const QList<double> allocations = requireSound(in, companyDecimals(m_db));
-        requireBillsStillOpen(m_db, in, companyDecimals(m_db));
+        const int places = books::moneyPlaces(m_db);
+        const SoundInput sound = requireSound(in, places);
+        requireBillsStillOpen(m_db, in, places);
         const qint64 party = *in.partyCode;
         const QString number = drawSettlementNumber(m_db, booking);
         const qint64 headerId =
             books::Voucher(number, in.voucherDate, booking.voucherType, in.narration.trimmed())
                 .add(books::JournalLine{
-                    .account = *in.cashOrBankCode, .amount = in.amount, .sign = booking.cashSign})
+                    .account = *in.cashOrBankCode, .amount = sound.amount, .sign = booking.cashSign})
                 .add(books::JournalLine{
-                    .account = party, .amount = in.amount, .sign = -booking.cashSign, .partyLink = party})
-                .post(m_db);
+                    .account = party, .amount = sound.amount, .sign = -booking.cashSign, .partyLink = party})
+                .post(m_db, places);
 
         QSet<QString> advances;
         for (int i = 0; i < in.rows.size(); ++i) {
-            const double allocation = allocations.at(i);
-            if (!(allocation > 0.0))
+            const Money allocation = sound.allocations.at(i);
+            if (!(allocation > Money()))
                 continue;
             const PostingRow& row = in.rows.at(i);
             QString billNo = row.manual ? row.billNo.trimmed() : row.billNo;
@@ -254,7 +251,7 @@ QString SettlementStore::postSettlement(const PostingInput& in) {
                 billNo = advanceBillNo(m_db, party, advances);
                 advances.insert(billNo);
             }
-            books::fileKnockOff(m_db,
+            books::fileKnockOff(m_db, places,
                                 {.voucherNumber = number,
                                  .partyCode = party,
                                  .billNo = billNo,

@@ -1,6 +1,7 @@
 // Texts, colours and fonts of the statement lines.
 #include "presentation/statements/statement_lines_model.h"
 
+#include "presentation/widgets/statement_table.h"
 #include "presentation/widgets/theme.h"
 
 #include <QFont>
@@ -102,6 +103,8 @@ QVariant StatementLinesModel::data(const QModelIndex& index, int role) const {
         return {};
     const StatementLine& l = m_lines[index.row()];
     const int column = index.column();
+    if (role == StatementTable::kSpanRole)
+        return column == 0 ? QVariant(spanOf(index.row())) : QVariant();
     switch (role) {
     case Qt::DisplayRole:
         if (l.kind == LineKind::account)

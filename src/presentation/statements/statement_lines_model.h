@@ -1,6 +1,6 @@
 // The lines of one statement view (profit and loss, or a column of the balance sheet) as a table
 // of three columns: code, name and amount. Heading lines fill the whole row, totals and strips
-// their label's two columns; the view asks spanOf() for each row.
+// their label's two columns; the view asks each row's first cell under StatementTable::kSpanRole.
 #pragma once
 
 #include "domain/financial_statement_lines.h"

@@ -1,8 +1,6 @@
 // The statement views' table.
 #include "presentation/widgets/statement_table.h"
 
-#include "presentation/statements/statement_lines_model.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -76,11 +74,11 @@ void StatementTable::resizeEvent(QResizeEvent* event) {
 
 void StatementTable::applySpans() {
     clearSpans();
-    auto* lines = qobject_cast<StatementLinesModel*>(model());
+    const QAbstractItemModel* lines = model();
     if (!lines)
         return;
     for (int row = 0; row < lines->rowCount(); ++row)
-        if (const int span = lines->spanOf(row); span > 1)
+        if (const int span = lines->index(row, 0).data(kSpanRole).toInt(); span > 1)
             setSpan(row, 0, 1, span);
 }
 

@@ -11,7 +11,7 @@
 #include "support/pdf_reading.h"
 #include "support/row_texts.h"
 #include "support/small_book.h"
-#include "support/ui/dashboard_launch.h"
+#include "support/ui/dashboard_chips.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
 #include "support/ui/table_texts.h"

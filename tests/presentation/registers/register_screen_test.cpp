@@ -4,7 +4,7 @@
 #include "presentation/registers/register_screen_fixture.h"
 
 #include "presentation/widgets/navigator.h"
-#include "support/ui/dashboard_launch.h"
+#include "support/ui/dashboard_chips.h"
 
 #include <QPushButton>
 

@@ -3,7 +3,6 @@
 // hands to the writer, a failing print and a failing load, REFRESH, and the way in from the
 // dashboard.
 #include "documents/pdf_financial_helper.h"
-#include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/parties/ledger_screen_fixture.h"
 #include "presentation/statements/financial_cockpit_screen.h"
 #include "presentation/widgets/navigator.h"
@@ -12,6 +11,7 @@
 #include "support/pdf_reading.h"
 #include "support/row_texts.h"
 #include "support/small_book.h"
+#include "support/ui/dashboard_chips.h"
 #include "support/ui/screen_driver.h"
 
 #include <QPushButton>
@@ -311,19 +311,7 @@ TEST_F(FinancialCockpitScreenTest, TheCompanysMarkAndDecimalsOrTheDefaultsWithou
 
 TEST_F(FinancialCockpitScreenTest, TheDashboardsFinancialReportsChipOpensIt) {
     Navigator nav;
-    auto* dashboard = new DashboardScreen;
-    nav.push(dashboard);
-    nav.resize(1400, 900);
-    nav.show();
-    QTest::mouseClick(dashboard->findChild<QToolButton*>("advancedSectionToggle"), Qt::LeftButton);
-    QPushButton* chip = nullptr;
-    for (QPushButton* b : dashboard->findChildren<QPushButton*>())
-        if (b->text() == "FINANCIAL REPORTS")
-            chip = b;
-    ASSERT_NE(chip, nullptr);
-    QTest::mouseClick(chip, Qt::LeftButton);
-    ASSERT_EQ(nav.depth(), 2);
-    auto* screen = qobject_cast<FinancialCockpitScreen*>(nav.top());
+    auto* screen = qobject_cast<FinancialCockpitScreen*>(ui::openFromDashboardChip(nav, "FINANCIAL REPORTS"));
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->isLoading());
     EXPECT_TRUE(ScreenDriver(screen).showing("Dashboard"));

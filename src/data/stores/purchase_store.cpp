@@ -1,7 +1,7 @@
 // The purchase posting: a supplier's bill raises stock, re-averages each product's cost and
 // re-prices it by the company's markup, and books stock and input tax against the supplier or the
 // paying account, all in one transaction.
-#include "data/database_helper/purchase_posting.h"
+#include "data/stores/purchase_store.h"
 
 #include "base/errors.h"
 #include "data/books/books.h"
@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using purchase_posting::Item;
+using purchase_posting::Request;
 using sqlite::Database;
 
 namespace {
@@ -35,14 +37,14 @@ double productTaxRate(Database& db, qint64 productId) {
     return rate;
 }
 
-QList<PurchaseLine> readLines(Database& db, const QList<QVariantMap>& items, bool taxEnabled) {
+QList<PurchaseLine> readLines(Database& db, const QList<Item>& items, bool taxEnabled) {
     QList<PurchaseLine> lines;
-    for (const QVariantMap& item : items) {
+    for (const Item& item : items) {
         PurchaseLine line;
-        line.productId = posting::integerOf(item, QStringLiteral("id"));
-        line.qty = posting::numberOf(item, QStringLiteral("qty"), std::nullopt);
-        line.rate = posting::numberOf(item, QStringLiteral("cost"), 0.0);
-        line.name = posting::textOf(item, QStringLiteral("name"), QStringLiteral("Item"));
+        line.productId = item.productId;
+        line.qty = item.qty;
+        line.rate = item.cost;
+        line.name = item.name;
         if (taxEnabled) {
             line.taxRate = productTaxRate(db, line.productId);
             line.taxAmount = line.qty * line.rate * (line.taxRate / 100);
@@ -89,10 +91,26 @@ void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line, doub
 
 } // namespace
 
-QString PurchasePosting::post(const QString& paymentMode, const QList<QVariantMap>& items,
-                              std::optional<qint64> paymentAccountCode, std::optional<qint64> partyCode,
-                              const QString& billDate, double subtotal, const QString& supplierInvoiceNo,
-                              bool taxEnabled, const QString& voucherDate) {
+namespace purchase_posting {
+
+QList<Item> itemsOf(const QList<QVariantMap>& rows) {
+    QList<Item> items;
+    for (const QVariantMap& row : rows)
+        items << Item{posting::integerOf(row, QStringLiteral("id")),
+                      posting::textOf(row, QStringLiteral("name"), QStringLiteral("Item")),
+                      posting::numberOf(row, QStringLiteral("qty"), std::nullopt),
+                      posting::numberOf(row, QStringLiteral("cost"), 0.0)};
+    return items;
+}
+
+} // namespace purchase_posting
+
+QString PurchaseStore::post(const Request& r) {
+    const QString& paymentMode = r.paymentMode;
+    const std::optional<qint64>& partyCode = r.partyCode;
+    const QString& billDate = r.billDate;
+    const double subtotal = r.subtotal;
+    const QString& supplierInvoiceNo = r.supplierInvoiceNo;
     return sqlite::inTransaction(m_db, [&] {
         const QString number = books::drawNumber(m_db, books::sequences::kPurchaseBill);
         const QString trimmedBillNo = supplierInvoiceNo.trimmed();
@@ -102,33 +120,33 @@ QString PurchasePosting::post(const QString& paymentMode, const QList<QVariantMa
         const QString supplierState = posting::partyState(m_db, partyCode, company.companyState);
         const bool interState = posting::isInterState(company, supplierState);
 
-        const QList<PurchaseLine> lines = readLines(m_db, items, taxEnabled);
+        const QList<PurchaseLine> lines = readLines(m_db, r.items, r.taxEnabled);
         double lineTax = 0.0;
         for (const PurchaseLine& line : lines)
             lineTax += line.taxAmount;
         // One split, rounded head by head: the bill's total is its rounded value plus the heads.
-        const bool taxed = taxEnabled && lineTax > 0;
-        const DocumentFigures figures = TaxAccountingEngine::documentFigures(
-            interState, company.regime, subtotal, taxed ? lineTax : 0.0, company.places);
-        const TaxBreakdownResult& split = figures.heads;
-        const double taxTotal = figures.tax;
-        const double total = figures.total;
+        const bool taxed = r.taxEnabled && lineTax > 0;
+        const BookFigures figures =
+            BookFigures::of({company.regime, interState, company.places}, subtotal, taxed ? lineTax : 0.0);
+        const money::Money total = figures.total;
 
         platform::log(QStringLiteral("Total purchase value - db method : ") + numtext::real(subtotal));
         platform::log(QStringLiteral("Total purchase value without tax  - db method : ") +
                       numtext::real(subtotal));
-        platform::log(QStringLiteral("Total purchase value + tax  - db method : ") + numtext::real(total));
+        platform::log(QStringLiteral("Total purchase value + tax  - db method : ") +
+                      numtext::real(total.toDouble(company.places)));
 
-        const qint64 documentId = books::insertStockDocument(m_db, {.number = number,
-                                                                    .partyCode = partyCode,
-                                                                    .date = voucherDate,
-                                                                    .total = total,
-                                                                    .paymentMode = paymentMode,
-                                                                    .direction = books::directions::kInward,
-                                                                    .billNo = billNo,
-                                                                    .billDate = billDate,
-                                                                    .regime = company.regime,
-                                                                    .taxes = split});
+        const qint64 documentId = books::insertStockDocument(m_db, company.places,
+                                                             {.number = number,
+                                                              .partyCode = partyCode,
+                                                              .date = r.voucherDate,
+                                                              .total = total,
+                                                              .paymentMode = paymentMode,
+                                                              .direction = books::directions::kInward,
+                                                              .billNo = billNo,
+                                                              .billDate = billDate,
+                                                              .regime = company.regime,
+                                                              .taxes = figures.heads});
 
         // The journal is dated by the supplier's bill, the stock document by the day of entry.
         const bool onCredit = paymentMode == books::payment_modes::kCredit && partyCode.has_value();
@@ -136,13 +154,12 @@ QString PurchasePosting::post(const QString& paymentMode, const QList<QVariantMa
                                QStringLiteral("Inward Purchase Ref ") + number +
                                    QStringLiteral(" | Invoice: ") + supplierInvoiceNo);
         voucher.debit(books::accounts::kStockInventory, figures.taxable);
-        if (taxed)
-            voucher.add(books::taxLines(+1, split, taxTotal));
-        voucher.credit(onCredit ? *partyCode : paymentAccountCode.value_or(books::accounts::kCashInHand),
+        voucher.add(books::taxLines(+1, figures.heads));
+        voucher.credit(onCredit ? *partyCode : r.paymentAccountCode.value_or(books::accounts::kCashInHand),
                        total);
-        voucher.post(m_db);
+        voucher.post(m_db, company.places);
         if (onCredit)
-            books::fileOpenBill(m_db, {number, *partyCode, billNo, billDate, total, -1, 0.0});
+            books::fileOpenBill(m_db, company.places, {number, *partyCode, billNo, billDate, total, -1, {}});
 
         const double markup = markupPercent(m_db);
         for (const PurchaseLine& line : lines)

@@ -1,0 +1,36 @@
+// A document's money as the books keep it, in money::Money: the tax split's heads and the figures
+// a posting writes. The engine's DocumentFigures are these figures written as doubles for the
+// screens and prints, so what a posting books, its preview shows and its print carries agree.
+#pragma once
+
+#include "domain/minor_units.h"
+#include "domain/tax_accounting_engine.h"
+
+// A split's heads in whole minor units.
+struct TaxHeads {
+    money::Money cgst;
+    money::Money sgst;
+    money::Money igst;
+    money::Money vat;
+
+    // Each part of `split` by the one rounding rule (a NaN part is no minor unit).
+    static TaxHeads of(const TaxBreakdownResult& split, int places);
+    money::Money sum() const { return cgst + sgst + igst + vat; }
+    TaxBreakdownResult toBreakdown(int places) const;
+};
+
+// The taxable value, each tax head, the tax as its heads add up and the total as taxable plus the
+// heads, at `places`.
+struct BookFigures {
+    int places = money::kDefaultPlaces;
+    money::Money taxable;
+    TaxHeads heads;
+    money::Money tax;
+    money::Money total;
+
+    // From a document's unrounded taxable value and tax (finite numbers): within the state CGST
+    // and SGST are each half the tax, rounded, so they are always equal; IGST and the single tax
+    // are the tax rounded.
+    static BookFigures of(const TaxTreatment& treatment, double taxable, double taxAmount);
+    DocumentFigures asDocumentFigures() const;
+};

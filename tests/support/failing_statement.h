@@ -1,0 +1,40 @@
+// Makes one chosen statement of a posting fail, as a full disk or a lost file would, without a
+// trigger written for the purpose: while it is alive, the connection's writes (statements that
+// change the file, transaction control aside) are counted as they start, and the one numbered
+// `failing` is interrupted, so it throws a storage error from wherever the posting runs it. With
+// `failing` 0 nothing fails and the count tells how many writes a posting makes.
+#pragma once
+
+#include "data/sqlite/database.h"
+
+#include <functional>
+
+namespace testing_support {
+
+class FailingStatement {
+public:
+    FailingStatement(sqlite::Database& db, int failing);
+    ~FailingStatement();
+    FailingStatement(const FailingStatement&) = delete;
+    FailingStatement& operator=(const FailingStatement&) = delete;
+
+    // The writes started so far.
+    int writes() const { return m_writes; }
+    // The text of the statement that was made to fail; empty while none has.
+    const QString& failed() const { return m_failed; }
+
+private:
+    static int onTrace(unsigned type, void* self, void* statement, void* sql);
+    static int onProgress(void* self);
+
+    sqlite::Database& m_db;
+    int m_failing;
+    int m_writes = 0;
+    bool m_failNow = false;
+    QString m_failed;
+};
+
+// How many writes `post` makes, counted on a run inside a transaction that is then rolled back.
+int writesOf(sqlite::Database& db, const std::function<void()>& post);
+
+} // namespace testing_support
