@@ -64,8 +64,8 @@ public:
     // inside the caller's open transaction.
     QString getAndIncrementNextVoucherSerialNumber(sqlite::Database& txn, const QString& voucherType);
 
-    // --- postings (PurchasePosting, PurchaseReturnPosting, SalesReturnPosting, ExpensePosting);
-    // each is one transaction
+    // --- postings: each reads its keyed rows into a typed request for its store (purchase_store,
+    // return_posting_store, expenses_store); each is one transaction
     // Yields the purchase number it drew and stored (the stock document's and the journal's).
     QString executePurchaseAndAddStock(const QString& paymentMode, const KeyedRows& items,
                                        std::optional<qint64> paymentAccountCode,
