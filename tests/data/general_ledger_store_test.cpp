@@ -164,6 +164,25 @@ TEST_F(GeneralLedgerStoreTest, APageEndingInsideAVoucherGoesOnWithItsOtherLines)
     }
 }
 
+// A voucher posted while the statement is open (inside the range, on the walked account, dated
+// before the pages still to read) waits for the next load: the rows read then are those of the
+// load, as its figures are.
+TEST_F(GeneralLedgerStoreTest, PagesHoldTheBookAsItStoodAtTheLoad) {
+    const Range year = kRanges[2];
+    const DayRange days = DayRange::ofDays(year.first, year.last);
+    const LedgerStatementReport whole = DatabaseHelper::instance().generateGeneralLedgerReport(
+        kStock, QDateTime(year.first, QTime(9, 0)), QDateTime(year.last, QTime(9, 0)));
+    LedgerPages reader(kStock, days);
+    std::vector<std::string> joined = table(reader.next(db(), 50), kPostingKeys);
+    SmallBook(db()).journal("JV/LATE", "2026-12-30T10:00:00.000", "JOURNAL", "posted after the load",
+                            {{kStock, 77.0, 1}, {kRevenue, 77.0, -1}});
+    while (!reader.atEnd()) {
+        const std::vector<std::string> page = table(reader.next(db(), 50), kPostingKeys);
+        joined.insert(joined.end(), page.begin(), page.end());
+    }
+    EXPECT_EQ(joined, table(whole.postingsList, kPostingKeys));
+}
+
 TEST_F(GeneralLedgerStoreTest, AnUnknownCodeFailsWithItsMessage) {
     try {
         GeneralLedgerStore(db()).figures(999999, DayRange::ofDays(QDate(2026, 1, 1), QDate(2026, 1, 31)));

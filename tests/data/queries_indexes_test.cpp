@@ -261,7 +261,7 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
         {"ledger page after a line",
          LedgerPages::walkStatement(),
-         {1003, from, until, from, 5, 5, 7, 400},
+         {1003, from, until, from, 5, 5, 7, 100000, 400},
          // A page stops when it is full: nothing is sorted.
          "SEARCH h USING INDEX idx_voucher_headers_date (voucher_date>? AND voucher_date<?) / SEARCH l USING "
          "COVERING INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},

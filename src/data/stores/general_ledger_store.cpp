@@ -13,15 +13,18 @@ constexpr qint64 kWholeUpTo = 2000;
 
 // The headers of the range in date and id order from their date index, each one's lines of the
 // account in id order from the account's index, from just after the line a page ended on: nothing
-// is sorted, and a page stops as soon as it is full. The ids are written +h.id so that SQLite
-// takes no range on them instead of the dates.
+// is sorted, and a page stops as soon as it is full. The ids are written +h.id and +l.id so that
+// SQLite takes no range on them instead of the dates. A line written after the statement was
+// loaded (an id above the newest one then) is left for the next load, as its figures are.
 const QString kLinesAfter = QStringLiteral(
     "SELECT h.voucher_number, h.voucher_date, h.voucher_type, h.narration, l.amount, l.account_sign, "
     "h.id AS header_id, l.id AS line_id "
     "FROM voucher_headers h CROSS JOIN voucher_lines l ON l.header_id = h.id AND l.account_code = ? "
     "WHERE h.voucher_date >= ? AND h.voucher_date < ? "
-    "AND (h.voucher_date > ? OR +h.id > ? OR (+h.id = ? AND l.id > ?)) "
+    "AND (h.voucher_date > ? OR +h.id > ? OR (+h.id = ? AND l.id > ?)) AND +l.id <= ? "
     "ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC LIMIT ?");
+
+const QString kNewestLine = QStringLiteral("SELECT COALESCE(MAX(id), 0) AS n FROM voucher_lines");
 
 qint64 integer(sqlite::Database& db, const QString& sql, const sqlite::Args& args) {
     return db.rawQueryFirst(sql, args).value(QStringLiteral("n")).toLongLong();
@@ -47,10 +50,12 @@ sqlite::CompactRowSet LedgerPages::next(sqlite::Database& db, int rows) {
             return db.compactQuery(whole.sql, whole.args);
         }
         m_after = Key{m_days.from, -1, -1};
+        m_newestLine = integer(db, kNewestLine, {});
     }
     const Key& k = *m_after;
-    sqlite::CompactRowSet page = db.compactQuery(
-        kLinesAfter, {m_account, k.date, m_days.until, k.date, k.header, k.header, k.line, rows});
+    sqlite::CompactRowSet page =
+        db.compactQuery(kLinesAfter, {m_account, k.date, m_days.until, k.date, k.header, k.header, k.line,
+                                      m_newestLine, rows});
     if (page.size() < rows)
         m_atEnd = true;
     if (!page.isEmpty()) {

@@ -28,7 +28,8 @@ public:
     bool atEnd() const { return m_atEnd; }
     // The statement a page that walks the headers is read with: account, the date the last page
     // ended on (the range's first midnight before any page), the range's end, that date again,
-    // the header and the line the last page ended on (twice the header), and the page's size.
+    // the header and the line the last page ended on (twice the header), the newest line id at the
+    // first page, and the page's size.
     static const QString& walkStatement();
     // Up to `rows` lines after those already read (keyed as the statement's postingsList, plus
     // header_id and line_id where the pages walk the headers); empty once at the end.
@@ -45,6 +46,9 @@ private:
     DayRange m_days;
     bool m_atEnd = true;
     std::optional<Key> m_after; // set once the pages walk the headers
+    // The newest journal line when the first page was read: the pages hold the book as it stood
+    // then (a statement read whole at once does so anyway).
+    qint64 m_newestLine = 0;
 };
 
 class GeneralLedgerStore {
