@@ -89,6 +89,9 @@ void BillingCartEditor::showCart() {
 }
 
 void BillingCartEditor::tapLine(const QModelIndex& index) {
+    // A stored sale's lines are the sale's until NEW: nothing edits them.
+    if (m_frozen)
+        return;
     if (index.column() == CartModel::RemoveColumn)
         removeLine(index.row());
     else if (index.row() < m_cart.size())
@@ -96,6 +99,8 @@ void BillingCartEditor::tapLine(const QModelIndex& index) {
 }
 
 void BillingCartEditor::showQuantityAndPriceCaptureDialog(const QVariantMap& product) {
+    if (m_frozen)
+        return;
     auto* dialog = new AddToCartDialog(this, product, m_money);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &AddToCartDialog::addRequested, this, [this, dialog] { addFromDialog(dialog); });
@@ -125,6 +130,8 @@ void BillingCartEditor::addFromDialog(AddToCartDialog* dialog) {
 }
 
 void BillingCartEditor::addOneScanned(const QVariantMap& product) {
+    if (m_frozen)
+        return;
     // The texts the add dialog would open with, confirmed at once.
     addChecked(product, QStringLiteral("1"),
                money::real(billing::realOf(product.value(QStringLiteral("selling_price"))), m_money.places),
@@ -206,6 +213,8 @@ void BillingCartEditor::showBelowCostWarningDialog(const QString& itemName,
 }
 
 void BillingCartEditor::openCartItemModificationDialog(const BillingCartLine& line, int index) {
+    if (m_frozen)
+        return;
     auto* dialog = new CartLineDialog(this, line, index, m_money);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CartLineDialog::updateRequested, this, [this, dialog] { updateFromDialog(dialog); });
@@ -271,7 +280,7 @@ void BillingCartEditor::removeLineByKey(int index) {
 }
 
 void BillingCartEditor::removeLine(int index) {
-    if (index < 0 || index >= m_cart.size())
+    if (m_frozen || index < 0 || index >= m_cart.size())
         return;
     m_cart.removeAt(index);
     showCart();

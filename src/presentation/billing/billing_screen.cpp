@@ -191,7 +191,8 @@ void BillingScreen::refreshView() {
     m_cartEditor->setFrozen(frozen);
     BillingInvoiceView view{.invoiceDate = m_invoiceDate,
                             .dateLocked = !cart.isEmpty(),
-                            .voucherNumber = m_voucherNumber,
+                            // Frozen, the number is the stored sale's, not the next one's.
+                            .voucherNumber = frozen ? m_posted->number : m_voucherNumber,
                             .partyLabel = m_partyLabel,
                             .linkedCustomer = isLinkedCustomer(m_partyCode),
                             .frozen = frozen,

@@ -103,6 +103,22 @@ protected:
         return d;
     }
 
+    // Taps the catalogue row of `name` and the cart's first remove mark; true when neither opened a
+    // dialog nor changed the cart (a stored sale's screen until NEW).
+    bool tapsChangeNothing(const QString& name) {
+        const QStringList before = cartText();
+        auto* view = m_driver.named<QListView>("catalogueList");
+        const QModelIndex index = m_screen->catalogueModel()->index(int(shownNames().indexOf(name)));
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        auto* cart = m_driver.named<QTableView>("cartTable");
+        const QModelIndex remove = cart->model()->index(0, CartModel::RemoveColumn);
+        QTest::mouseClick(cart->viewport(), Qt::LeftButton, {}, cart->visualRect(remove).center());
+        QTest::qWait(50);
+        return dialog<AddToCartDialog>() == nullptr && dialog<CartLineDialog>() == nullptr &&
+               cartText() == before;
+    }
+
     // Fills the add dialog and presses "ADD TO CART TRAY"; yields the dialog if it stayed open.
     AddToCartDialog* add(const QString& name, const QString& qty, const QString& price = QString(),
                          const QString& reference = QString()) {

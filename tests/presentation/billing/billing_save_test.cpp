@@ -76,9 +76,9 @@ TEST_F(BillingSaveTest, SaveStoresTheSaleFreezesTheScreenAndReloads) {
     EXPECT_EQ(rows("SELECT stock_quantity FROM products WHERE id = ?", {m_ink}), QStringList{"1.0"});
     EXPECT_EQ(snackText(), "Invoice INV/26-27/0001 saved and frozen! Click NEW for next transaction.");
     EXPECT_EQ(snackColour(), theme::kNoticeSuccess);
-    // The reload: next number, new stock; the posted party and mode, the cart, the date and the
-    // search stay, with every product shown until the search changes.
-    EXPECT_EQ(m_driver.textOf("voucherNumberField"), "INV/26-27/0002");
+    // The reload: new stock; the stored sale's own number, party and mode, the cart, the date and
+    // the search stay, with every product shown until the search changes.
+    EXPECT_EQ(m_driver.textOf("voucherNumberField"), "INV/26-27/0001");
     EXPECT_EQ(screen.catalogueModel()->index(0).data(CatalogueModel::StockTextRole).toString(), "1.0 PCS");
     EXPECT_EQ(screen.partyCode(), std::optional<qint64>(m_customer));
     EXPECT_EQ(screen.paymentMode(), "CREDIT");
@@ -205,8 +205,8 @@ TEST_F(BillingSaveTest, PrintPrintsTheStoredSaleNotTheCartAsEditedSince) {
     ASSERT_EQ(add("INK", "3"), nullptr);
     save();
     dialog<ProfitPreviewDialog>()->reject();
-    // After the save the operator edits the cart; the screen shows the next number.
-    ASSERT_EQ(add("PEN", "2"), nullptr);
+    // After the save nothing edits the stored sale's lines.
+    EXPECT_TRUE(tapsChangeNothing("PEN"));
     m_driver.click("printButton");
     ASSERT_EQ(m_print.jobs().size(), 1);
     EXPECT_TRUE(m_print.jobs().at(0).jobName.contains("INV_26-27_0001"))
@@ -270,8 +270,8 @@ TEST_F(BillingSaveTest, TheFrozenScreenShowsTheStoredSaleItsPartyModeAndEveryTot
     // The party and mode cannot be chosen again until NEW; the catalogue reloaded meanwhile.
     for (const char* name : {"chipCash", "chipUpi", "chipCredit", "customerButton"})
         EXPECT_FALSE(m_driver.named<QPushButton>(name)->isEnabled()) << name;
-    // An edit of the cart since does not change what was posted.
-    ASSERT_EQ(add("PEN", "1"), nullptr);
+    // Its lines cannot be edited until NEW: no add, no line dialog, no removal.
+    EXPECT_TRUE(tapsChangeNothing("PEN"));
     EXPECT_EQ(m_driver.textOf("grandTotalValue"), "₹10.61");
 
     m_driver.click("newButton");
