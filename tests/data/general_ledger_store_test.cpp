@@ -149,17 +149,24 @@ TEST_F(GeneralLedgerStoreTest, PagesJoinedAreTheWholeReadInItsOrder) {
     }
 }
 
+const Range& kYear = kRanges[2];
+
+// The stock account's year read whole, as the pages joined must give it.
+std::vector<std::string> wholeYearOfStock() {
+    const LedgerStatementReport whole = DatabaseHelper::instance().generateGeneralLedgerReport(
+        kStock, QDateTime(kYear.first, QTime(9, 0)), QDateTime(kYear.last, QTime(9, 0)));
+    return table(whole.postingsList, kPostingKeys);
+}
+
 // Pages of two and three lines end inside the vouchers that carry three lines of the account: the
 // next page goes on with the voucher's other lines, not with the next voucher.
 TEST_F(GeneralLedgerStoreTest, APageEndingInsideAVoucherGoesOnWithItsOtherLines) {
-    const Range year = kRanges[2];
-    const DayRange days = DayRange::ofDays(year.first, year.last);
-    const LedgerStatementReport whole = DatabaseHelper::instance().generateGeneralLedgerReport(
-        kStock, QDateTime(year.first, QTime(9, 0)), QDateTime(year.last, QTime(9, 0)));
+    const DayRange days = DayRange::ofDays(kYear.first, kYear.last);
+    const std::vector<std::string> whole = wholeYearOfStock();
     for (const int rows : {2, 3}) {
         SCOPED_TRACE(rows);
         int pages = 0;
-        EXPECT_EQ(allPages(kStock, days, rows, &pages), table(whole.postingsList, kPostingKeys));
+        EXPECT_EQ(allPages(kStock, days, rows, &pages), whole);
         EXPECT_GT(pages, 900);
     }
 }
@@ -168,10 +175,8 @@ TEST_F(GeneralLedgerStoreTest, APageEndingInsideAVoucherGoesOnWithItsOtherLines)
 // before the pages still to read) waits for the next load: the rows read then are those of the
 // load, as its figures are.
 TEST_F(GeneralLedgerStoreTest, PagesHoldTheBookAsItStoodAtTheLoad) {
-    const Range year = kRanges[2];
-    const DayRange days = DayRange::ofDays(year.first, year.last);
-    const LedgerStatementReport whole = DatabaseHelper::instance().generateGeneralLedgerReport(
-        kStock, QDateTime(year.first, QTime(9, 0)), QDateTime(year.last, QTime(9, 0)));
+    const DayRange days = DayRange::ofDays(kYear.first, kYear.last);
+    const std::vector<std::string> whole = wholeYearOfStock();
     LedgerPages reader(kStock, days);
     std::vector<std::string> joined = table(reader.next(db(), 50), kPostingKeys);
     SmallBook(db()).journal("JV/LATE", "2026-12-30T10:00:00.000", "JOURNAL", "posted after the load",
@@ -180,7 +185,7 @@ TEST_F(GeneralLedgerStoreTest, PagesHoldTheBookAsItStoodAtTheLoad) {
         const std::vector<std::string> page = table(reader.next(db(), 50), kPostingKeys);
         joined.insert(joined.end(), page.begin(), page.end());
     }
-    EXPECT_EQ(joined, table(whole.postingsList, kPostingKeys));
+    EXPECT_EQ(joined, whole);
 }
 
 TEST_F(GeneralLedgerStoreTest, AnUnknownCodeFailsWithItsMessage) {
