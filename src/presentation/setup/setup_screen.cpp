@@ -16,6 +16,7 @@
 #include "presentation/setup/setup_profile_step.h"
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/page_scroll_area.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/spinner.h"
@@ -165,6 +166,8 @@ QWidget* SetupScreen::buildButtonBar() {
 
     connect(m_backButton, &QPushButton::clicked, this, &SetupScreen::goBack);
     connect(m_nextButton, &QPushButton::clicked, this, &SetupScreen::goForward);
+    // A step refused goes to its first field in error, as every page's save does.
+    PageKeys::attach(this, {.save = m_nextButton, .back = m_backButton});
     return m_buttonBar;
 }
 

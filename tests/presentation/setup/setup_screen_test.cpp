@@ -568,6 +568,8 @@ TEST_F(SetupScreenTest, EveryFailedCheckOfAStepShowsAtOnceAndAnEmptyEmailPasses)
     EXPECT_EQ(errorOf("setupPhone"), "Contact number required.");
     EXPECT_EQ(errorOf("setupAddress"), "Physical location data required.");
     EXPECT_EQ(errorOf("setupEmail"), QString());
+    // The correction typed next goes into the first field in error, not into the button.
+    EXPECT_EQ(m_driver.focused(), m_driver.named("setupCompanyName"));
 
     fillProfileStep();
     m_driver.click("CONTINUE STEP");
