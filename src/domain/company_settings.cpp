@@ -1,0 +1,88 @@
+#include "domain/company_settings.h"
+
+#include "domain/stored_values.h"
+
+namespace company {
+
+namespace {
+
+QString textOf(const QVariantMap& row, const char* key) {
+    return stored::textOr(row.value(QString::fromLatin1(key)), QString());
+}
+
+QString trimmedOr(const QVariantMap& row, const char* key, const QString& fallback) {
+    const QString text = textOf(row, key).trimmed();
+    return text.isEmpty() ? fallback : text;
+}
+
+double realOr(const QVariantMap& row, const char* key, double fallback) {
+    const QVariant value = row.value(QString::fromLatin1(key));
+    if (stored::isMissing(value))
+        return fallback;
+    bool ok = false;
+    const double real = value.toDouble(&ok);
+    return ok ? real : fallback;
+}
+
+} // namespace
+
+QString seededSymbolOf(const QString& currencyCode) {
+    const QString code = currencyCode.trimmed().toUpper();
+    if (code == QStringLiteral("INR"))
+        return QStringLiteral("₹");
+    if (code == QStringLiteral("AED"))
+        return QStringLiteral("AED");
+    if (code == QStringLiteral("USD"))
+        return QStringLiteral("$");
+    if (code == QStringLiteral("OMR"))
+        return QStringLiteral("RO");
+    return QString();
+}
+
+QString Settings::taxLabel() const {
+    if (regime == kIndianGst)
+        return QStringLiteral("GST");
+    if (regime == kUaeVat)
+        return QStringLiteral("VAT");
+    if (regime == kUsSalesTax)
+        return QStringLiteral("Sales Tax");
+    return QStringLiteral("Tax");
+}
+
+QString Settings::taxNumberLabel() const {
+    if (regime == kIndianGst)
+        return QStringLiteral("GSTIN");
+    if (regime == kUaeVat)
+        return QStringLiteral("TRN");
+    return QStringLiteral("Tax ID");
+}
+
+Settings settingsOf(const std::optional<QVariantMap>& profile) {
+    Settings s;
+    if (!profile)
+        return s;
+    const QVariantMap& row = *profile;
+    s.name = textOf(row, "company_name");
+    s.address = textOf(row, "address");
+    s.phone = textOf(row, "phone");
+    s.email = textOf(row, "email");
+    s.taxNumber = textOf(row, "gstin");
+    s.currencyCode = trimmedOr(row, "currency_code", s.currencyCode);
+    const QString symbol = textOf(row, "currency_symbol").trimmed();
+    if (!symbol.isEmpty())
+        s.currencyMark = symbol;
+    else if (const QString seeded = seededSymbolOf(s.currencyCode); !seeded.isEmpty())
+        s.currencyMark = seeded;
+    else if (!textOf(row, "currency_code").trimmed().isEmpty())
+        s.currencyMark = s.currencyCode;
+    s.places = money::placesOf(row.value(QStringLiteral("decimal_places")));
+    s.regime = trimmedOr(row, "tax_regime", s.regime).toUpper();
+    s.taxEnabled = realOr(row, "tax_enabled", 0.0) != 0.0;
+    s.taxRate = realOr(row, "tax_rate", s.taxRate);
+    s.state = trimmedOr(row, "state_region", s.state).toUpper();
+    s.markupPercent = realOr(row, "default_markup_percent", s.markupPercent);
+    s.printMode = trimmedOr(row, "invoice_print_mode", s.printMode).toUpper();
+    return s;
+}
+
+} // namespace company

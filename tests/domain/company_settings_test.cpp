@@ -1,0 +1,76 @@
+#include "domain/company_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CompanySettingsTest, NoProfileTakesEveryDefault) {
+    const company::Settings s = company::settingsOf(std::nullopt);
+    EXPECT_EQ(s.currencyMark, QStringLiteral("₹"));
+    EXPECT_EQ(s.places, 2);
+    EXPECT_TRUE(s.isIndianGst());
+    EXPECT_EQ(s.state, QStringLiteral("TAMIL NADU"));
+    EXPECT_EQ(s.printMode, QStringLiteral("PREVIEW"));
+    EXPECT_DOUBLE_EQ(s.markupPercent, 20.0);
+}
+
+TEST(CompanySettingsTest, ReadsTheRowAndTrimsTheKeyedTexts) {
+    const QVariantMap row{{"company_name", "Rial Traders"},
+                          {"currency_code", "OMR"},
+                          {"currency_symbol", "RO"},
+                          {"decimal_places", 3},
+                          {"tax_regime", " uae_vat "},
+                          {"tax_enabled", 1},
+                          {"tax_rate", 5.0},
+                          {"state_region", " muscat "},
+                          {"gstin", "OM123"},
+                          {"invoice_print_mode", "direct"}};
+    const company::Settings s = company::settingsOf(row);
+    EXPECT_EQ(s.name, QStringLiteral("Rial Traders"));
+    EXPECT_EQ(s.currencyMark, QStringLiteral("RO"));
+    EXPECT_EQ(s.moneyFormat().places, 3);
+    EXPECT_TRUE(s.isUaeVat());
+    EXPECT_TRUE(s.taxEnabled);
+    EXPECT_DOUBLE_EQ(s.taxRate, 5.0);
+    EXPECT_EQ(s.state, QStringLiteral("MUSCAT"));
+    EXPECT_EQ(s.taxNumber, QStringLiteral("OM123"));
+    EXPECT_EQ(s.printMode, QStringLiteral("DIRECT"));
+}
+
+TEST(CompanySettingsTest, OneMarkPerCurrency) {
+    struct Case {
+        QVariant code, symbol;
+        QString mark;
+    };
+    const Case cases[] = {
+        {"OMR", QVariant(), "RO"},  // the seeded symbol, never the code
+        {"OMR", "", "RO"},          // blank reads as missing
+        {"USD", "$", "$"},          //
+        {"XYZ", QVariant(), "XYZ"}, // unseeded code: the code itself
+        {QVariant(), QVariant(), QStringLiteral("₹")},
+    };
+    for (const Case& c : cases) {
+        const company::Settings s =
+            company::settingsOf(QVariantMap{{"currency_code", c.code}, {"currency_symbol", c.symbol}});
+        EXPECT_EQ(s.currencyMark, c.mark) << c.code.toString().toStdString();
+    }
+}
+
+TEST(CompanySettingsTest, TaxWordsFollowTheRegime) {
+    struct Case {
+        const char* regime;
+        const char* label;
+        const char* number;
+    };
+    const Case cases[] = {{"INDIAN_GST", "GST", "GSTIN"},
+                          {"UAE_VAT", "VAT", "TRN"},
+                          {"US_SALES_TAX", "Sales Tax", "Tax ID"},
+                          {"OTHER", "Tax", "Tax ID"}};
+    for (const Case& c : cases) {
+        const company::Settings s = company::settingsOf(QVariantMap{{"tax_regime", c.regime}});
+        EXPECT_EQ(s.taxLabel(), QString::fromLatin1(c.label)) << c.regime;
+        EXPECT_EQ(s.taxNumberLabel(), QString::fromLatin1(c.number)) << c.regime;
+    }
+}
+
+} // namespace
