@@ -85,15 +85,6 @@ void commitItem(QList<BillingCartLine>& cart, const QVariantMap& product, int in
         line.itemReference = trimmed;
 }
 
-QDateTime saleMoment(const QDate& day, const QDateTime& now) {
-    const QTime t = now.time();
-    return QDateTime(day, QTime(t.hour(), t.minute(), t.second()));
-}
-
-QString isoText(const QDateTime& moment) {
-    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-}
-
 bool belowCost(double price, double cost, int decimals) {
     return money::Money::of(price, decimals) < money::Money::of(cost, decimals);
 }

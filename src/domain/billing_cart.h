@@ -58,12 +58,6 @@ double realOf(const QVariant& value);
 // The product's unit, "PCS" when it has none.
 QString unitOf(const QVariantMap& product);
 
-// The invoice day at the clock's time of day, to the second: the moment a sale is dated and its
-// stock is checked at.
-QDateTime saleMoment(const QDate& day, const QDateTime& now);
-// Local ISO-8601 text with milliseconds, as the books store dates.
-QString isoText(const QDateTime& moment);
-
 // Below cost counts in minor units of the company's decimals: a cost of 55.000000001 is not above
 // a price of 55.00.
 bool belowCost(double price, double cost, int decimals);

@@ -64,7 +64,15 @@ std::optional<qint64> fullAllocation(qint64 poolMinor, double outstanding, int d
 }
 
 bool exceedsOutstanding(const QString& typed, double outstanding, int decimals) {
-    return typedMinor(typed, decimals) > minorOf(outstanding, decimals);
+    return exceedsOutstanding(typedMinor(typed, decimals), outstanding, decimals);
+}
+
+bool exceedsOutstanding(qint64 allocatedMinor, double outstanding, int decimals) {
+    return allocatedMinor > minorOf(outstanding, decimals);
+}
+
+QString billKey(const QString& reference) {
+    return reference.trimmed().toCaseFolded();
 }
 
 int fetchedSide(Kind kind, double balance) {

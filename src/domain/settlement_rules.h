@@ -43,6 +43,12 @@ QString splitShortfallText(qint64 poolMinor, int decimals, const QString& symbol
 std::optional<qint64> fullAllocation(qint64 poolMinor, double outstanding, int decimals);
 // Whether the typed allocation is above the bill's outstanding amount (an equal one passes).
 bool exceedsOutstanding(const QString& typed, double outstanding, int decimals);
+// The same for allocations already counted in minor units.
+bool exceedsOutstanding(qint64 allocatedMinor, double outstanding, int decimals);
+
+// The key a bill reference is matched on: a reference names the party's bill of the same number
+// ignoring case and surrounding blanks ("inv/26-27/0002 " is INV/26-27/0002).
+QString billKey(const QString& reference);
 
 // The side value a fetched bill starts on, from its signed balance: the side that clears it.
 int fetchedSide(Kind kind, double balance);

@@ -42,12 +42,6 @@ QString journalAmountError(const QString& text, int places) {
     return amountError(text, places, QStringLiteral("Required"), QStringLiteral("Invalid"));
 }
 
-QString voucherDateText(const QDate& day, const QDateTime& now) {
-    const QTime time = now.time();
-    return QDateTime(day, QTime(time.hour(), time.minute(), time.second()))
-        .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-}
-
 QString journalNarration(const QString& typed) {
     const QString text = typed.trimmed();
     return text.isEmpty() ? QStringLiteral("General internal ledger adjustment entry.") : text;

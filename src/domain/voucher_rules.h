@@ -24,10 +24,6 @@ QString expenseAmountError(const QString& text, int places = 2);
 // The journal form's check: "Required" and "Invalid" for the same cases.
 QString journalAmountError(const QString& text, int places = 2);
 
-// The chosen day at the hour, minute and second of `now`, with zero milliseconds:
-// "2025-03-31T10:30:15.000".
-QString voucherDateText(const QDate& day, const QDateTime& now);
-
 // The journal's default narration when none is typed.
 QString journalNarration(const QString& typed);
 

@@ -4,6 +4,7 @@
 #include "data/posting_test_fixture.h"
 #include "data/stores/billing_store.h"
 #include "domain/billing_cart.h"
+#include "domain/document_moment.h"
 #include "support/failing_statement.h"
 
 using namespace testing_support;
@@ -29,7 +30,7 @@ protected:
     SaleRequest request(const QList<BillingCartLine>& cart) {
         SaleRequest r;
         r.cart = cart;
-        r.moment = billing::saleMoment(kInvoiceDay, *m_now);
+        r.moment = moments::storedMoment(kSaleDate);
         r.partyCode = 1001;
         r.partyLabel = billing::kWalkInLabel;
         r.paymentMode = "CASH";

@@ -412,6 +412,50 @@ TEST_F(SettlementStoreTest, ManualRowsNamingAnOpenBillCannotSettleItPastZero) {
     EXPECT_DOUBLE_EQ(balance(m_supplier), 0.0);
 }
 
+// A receipt's rows only settle: a fetched bill's row switched to the side that adds to it is
+// refused, and a reference typed in another case with blanks around it is the bill itself, held
+// to what it owes; no bill is left below zero or owing more than it was billed.
+TEST_F(SettlementStoreTest, AFlippedRowOrALookAlikeReferenceNeverLeavesABillOwingMoreThanBilled) {
+    const QString bill = creditSaleBill(db(), m_customer, 500.0);
+    const QString typed = " " + bill.toLower() + " ";
+    const auto owedByBill = [this] {
+        return rows(
+            "SELECT bill_no, SUM(amount * account_sign), (SELECT amount FROM party_outstanding_ledger f "
+            "WHERE f.bill_no = p.bill_no ORDER BY f.id LIMIT 1) FROM party_outstanding_ledger p "
+            "GROUP BY bill_no ORDER BY bill_no");
+    };
+
+    // The bill's row switched from Cr to Dr with 100 and 200 typed by hand: an advance of 200
+    // standing for a receipt of 100, and the invoice owing 600.
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(
+        receipt(100.0, {fetchedRow(bill, kNow, "100", +1), manualRow("", "", "200", -1)}),
+        "Row 1 would add to bill " + bill + " instead of settling it; nothing was posted.");
+    // Typed by hand on the side that adds, the bill may not owe more than its 500.
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(
+        receipt(100.0, {manualRow(typed, "", "300", +1), manualRow("NEW-REF", "", "400", -1)}),
+        "Bill " + bill + " would owe 800.00, more than the 500.00 it was billed; nothing was posted.");
+    EXPECT_EQ(owedByBill(), QStringList{bill + "|500.0|500.0"});
+
+    // The look-alike reference settles the bill under its own number.
+    const QString number = receipt(200.0, {manualRow(typed, "2026-12-15", "200", -1)});
+    EXPECT_EQ(
+        rows("SELECT bill_no, amount, account_sign FROM party_outstanding_ledger WHERE voucher_number = ?",
+             {number}),
+        QStringList{bill + "|200.0|-1"});
+    EXPECT_EQ(owedByBill(), QStringList{bill + "|300.0|500.0"});
+    // Held to what it still owes, with the fetched row or without it.
+    const QString beyond =
+        "Bill " + bill + " has only 300.00 outstanding, less than the 400.00 allocated to it.";
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(receipt(400.0, {manualRow(bill.toLower(), "", "400", -1)}), beyond);
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(
+        receipt(400.0, {fetchedRow(bill, kNow, "250", -1), manualRow(typed, "", "150", -1)}), beyond);
+    // Adding back what a receipt took off stays within what was billed.
+    receipt(100.0, {manualRow(typed, "", "150", +1), manualRow("NEW-REF", "", "250", -1)});
+    EXPECT_EQ(owedByBill(), (QStringList{bill + "|450.0|500.0", "NEW-REF|-250.0|250.0"}));
+    receipt(450.0, {fetchedRow(bill, kNow, "450", -1)});
+    EXPECT_EQ(owedByBill(), (QStringList{bill + "|0.0|500.0", "NEW-REF|-250.0|250.0"}));
+}
+
 // The posting reads each bill again once it holds the file for writing, never before: a receipt
 // of the same bill that another copy of the program commits while this one waits for the file is
 // seen, and this one is refused.

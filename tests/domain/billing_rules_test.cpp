@@ -58,11 +58,6 @@ TEST(BillingRulesTest, CommitItemAppendsWithDefaultsAndMergesOntoTheSameProduct)
     EXPECT_DOUBLE_EQ(totalsOf(cart, false).grandTotal, 237.0);
 }
 
-TEST(BillingRulesTest, TheSaleIsDatedOnTheInvoiceDayAtTheClocksTimeToTheSecond) {
-    const QDateTime now(QDate(2026, 12, 15), QTime(15, 42, 9, 731));
-    EXPECT_EQ(isoText(saleMoment(QDate(2026, 4, 7), now)), "2026-04-07T15:42:09.000");
-}
-
 TEST(BillingRulesTest, RefusalTextsPrintTheirNumbersAsReals) {
     EXPECT_EQ(
         stockViolationText(QVariant(5), QDate(2026, 4, 7), 2.0, 3.0),

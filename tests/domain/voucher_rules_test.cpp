@@ -68,12 +68,6 @@ TEST(VoucherRules, AmountsKeepToTheCompanysPlaces) {
     }
 }
 
-TEST(VoucherRules, VoucherDateIsTheChosenDayAtTheTimeOfPosting) {
-    const QDateTime now(QDate(2026, 12, 15), QTime(10, 30, 15, 789));
-    EXPECT_EQ(vouchers::voucherDateText(QDate(2025, 3, 31), now), "2025-03-31T10:30:15.000");
-    EXPECT_EQ(vouchers::voucherDateText(now.date(), now), "2026-12-15T10:30:15.000");
-}
-
 TEST(VoucherRules, JournalNarrationDefaultsWhenBlank) {
     EXPECT_EQ(vouchers::journalNarration("  Write-off  "), "Write-off");
     EXPECT_EQ(vouchers::journalNarration(""), "General internal ledger adjustment entry.");

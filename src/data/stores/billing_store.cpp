@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper/posting_support.h"
+#include "domain/document_moment.h"
 #include "domain/money.h"
 
 #include <cmath>
@@ -54,7 +55,7 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     sale.moment = r.moment;
     sale.taxEnabled = r.taxEnabled;
 
-    const QString date = billing::isoText(r.moment);
+    const QString date = moments::storedText(r.moment);
     const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
     const int places = company.places;
     double costOfGoods = 0.0;

@@ -14,7 +14,7 @@
 // What SAVE hands in: the cart and everything the screen shows about the sale.
 struct SaleRequest {
     QList<BillingCartLine> cart;
-    // The moment the sale is dated: the invoice day at the clock's time of day.
+    // The moment the sale is dated at (domain/document_moment.h).
     QDateTime moment;
     std::optional<qint64> partyCode; // 1001 walk-in, 1002 bank / UPI, or a customer's code
     QString partyLabel;

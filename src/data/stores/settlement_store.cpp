@@ -8,9 +8,11 @@
 #include "domain/number_readers.h"
 #include "platform/platform.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 using money::Money;
@@ -88,56 +90,112 @@ SoundInput requireSound(const PostingInput& in, int decimals) {
     return sound;
 }
 
-// What the rows of one posting allocate to one bill number: fetched rows in full, rows typed by
-// hand with the knock-off side of each.
+// The bill each row names: a fetched row the register's number as fetched; a row typed by hand
+// the party's bill whose number it is ignoring case and surrounding blanks (the number exactly as
+// typed first), else its own trimmed text, a bill of its own. Read inside the posting's
+// transaction, so that a bill filed since the grid was filled is found.
+QStringList namedBills(sqlite::Database& db, const PostingInput& in) {
+    QSet<QString> filed;
+    QHash<QString, QString> byKey;
+    const bool typedAny = std::any_of(in.rows.cbegin(), in.rows.cend(), [](const PostingRow& row) {
+        return row.manual && !row.billNo.trimmed().isEmpty();
+    });
+    if (typedAny)
+        for (const sqlite::Row& bill : db.rawQuery(
+                 QStringLiteral("SELECT DISTINCT bill_no FROM party_outstanding_ledger WHERE party_code = ? "
+                                "ORDER BY bill_no"),
+                 {*in.partyCode})) {
+            const QString billNo = bill.value(QStringLiteral("bill_no")).toString();
+            filed.insert(billNo);
+            byKey.insert(settlement::billKey(billNo), billNo);
+        }
+    QStringList names;
+    for (const PostingRow& row : in.rows) {
+        if (!row.manual) {
+            names << row.billNo;
+            continue;
+        }
+        const QString typed = row.billNo.trimmed();
+        names << (typed.isEmpty() || filed.contains(typed) ? typed
+                                                           : byKey.value(settlement::billKey(typed), typed));
+    }
+    return names;
+}
+
+// What the rows of one posting do to one bill: what they take off it and what rows typed by hand
+// add to it, with the first row that adds.
 struct NamedBill {
-    qint64 fetched = 0;
-    QList<std::pair<qint64, int>> manual;
+    qint64 settles = 0;
+    qint64 adds = 0;
+    int firstFetchedAdding = -1;
 };
 
-// The open bills the screen fetched may have been settled since, by another receipt from the same
-// grid, by another copy of the program, or by a row typed by hand under the bill's number: each
-// bill a row names is read again inside the posting's transaction, and an allocation beyond its
-// outstanding (or to a bill no longer open) is refused. A row typed by hand counts against the
-// bill when its knock-off clears it (the side opposite the bill's own); one whose number the party
-// has no bill under is a bill of its own and is not read, nor is a fetched row without a number.
-// Runs after requireSound, so every allocation text reads as a number of zero or more.
-void requireBillsStillOpen(sqlite::Database& db, const PostingInput& in, int decimals) {
-    QMap<QString, NamedBill> named; // in order of bill number, for a stable first refusal
-    for (const PostingRow& row : in.rows) {
-        const qint64 allocation = settlement::typedMinor(row.allocationText, decimals);
-        const QString billNo = row.manual ? row.billNo.trimmed() : row.billNo;
-        if (billNo.isEmpty() || allocation <= 0)
-            continue;
-        if (row.manual)
-            named[billNo].manual << std::pair{allocation, settlement::knockOffSign(in.kind, row.side)};
-        else
-            named[billNo].fetched += allocation;
-    }
-    for (auto it = named.cbegin(); it != named.cend(); ++it) {
+// Every bill stays between zero and what it was billed. The open bills the screen fetched may have
+// been settled since, by another receipt from the same grid, by another copy of the program, or by
+// a row typed by hand under the bill's number: each bill a row names is read again inside the
+// posting's transaction. A fetched row stands on the side that settles its bill; rows that settle
+// a bill together may take it to zero, not past it (nor settle a bill no longer open); rows typed
+// by hand that add to a bill may not leave it owing more than the document that opened it billed
+// (a bill a receipt or payment opened, an advance, may grow by further advances under its number).
+// A row whose number the party has no bill under is a bill of its own and is not read, nor is a
+// fetched row without a number. Runs after requireSound, so every allocation text reads as a
+// number of zero or more.
+void requireBillsStayWithinBilled(sqlite::Database& db, const PostingInput& in, const QStringList& names,
+                                  int decimals) {
+    QMap<QString, QList<int>> rowsOf; // in order of bill number, for a stable first refusal
+    for (int i = 0; i < in.rows.size(); ++i)
+        if (!names.at(i).isEmpty() && settlement::typedMinor(in.rows.at(i).allocationText, decimals) > 0)
+            rowsOf[names.at(i)] << i;
+    for (auto it = rowsOf.cbegin(); it != rowsOf.cend(); ++it) {
         const sqlite::Row filed = db.rawQueryFirst(
-            QStringLiteral("SELECT COUNT(*) AS filed, SUM(amount * account_sign) AS balance, "
-                           "(SELECT account_sign FROM party_outstanding_ledger WHERE party_code = ?1 AND "
-                           "bill_no = ?2 ORDER BY id LIMIT 1) AS side "
-                           "FROM party_outstanding_ledger WHERE party_code = ?1 AND bill_no = ?2"),
+            QStringLiteral(
+                "SELECT COUNT(*) AS filed, SUM(amount * account_sign) AS balance, "
+                "(SELECT account_sign FROM party_outstanding_ledger WHERE party_code = ?1 AND "
+                "bill_no = ?2 ORDER BY id LIMIT 1) AS side, "
+                "(SELECT amount FROM party_outstanding_ledger WHERE party_code = ?1 AND "
+                "bill_no = ?2 ORDER BY id LIMIT 1) AS billed, "
+                "(SELECT clearing_voucher_id IS NULL FROM party_outstanding_ledger WHERE party_code = ?1 "
+                "AND bill_no = ?2 ORDER BY id LIMIT 1) AS documented "
+                "FROM party_outstanding_ledger WHERE party_code = ?1 AND bill_no = ?2"),
             {*in.partyCode, it.key()});
         const bool exists = filed.value(QStringLiteral("filed")).toLongLong() > 0;
-        const int billSide = filed.value(QStringLiteral("side")).toInt();
-        qint64 allocated = it->fetched;
-        for (const auto& [allocation, sign] : it->manual)
-            if (exists && sign == -billSide)
-                allocated += allocation;
-        if (allocated == 0)
+        if (!exists)
             continue;
-        const qint64 outstanding =
-            std::abs(Money::of(filed.value(QStringLiteral("balance")).toDouble(), decimals).minor());
-        if (outstanding == 0)
+        const int billSide = filed.value(QStringLiteral("side")).toInt() < 0 ? -1 : +1;
+        NamedBill bill;
+        for (const int i : *it) {
+            const PostingRow& row = in.rows.at(i);
+            const qint64 allocation = settlement::typedMinor(row.allocationText, decimals);
+            if (settlement::knockOffSign(in.kind, row.side) != billSide)
+                bill.settles += allocation;
+            else if (row.manual)
+                bill.adds += allocation;
+            else if (bill.firstFetchedAdding < 0)
+                bill.firstFetchedAdding = i;
+        }
+        if (bill.firstFetchedAdding >= 0)
+            throw refused(QStringLiteral("Row %1 would add to bill %2 instead of settling it")
+                              .arg(QString::number(bill.firstFetchedAdding + 1), it.key()));
+        // What the bill owes on its own side; a bill settled past zero before owes nothing.
+        const qint64 owed = std::max<qint64>(
+            0, Money::of(filed.value(QStringLiteral("balance")).toDouble() * billSide, decimals).minor());
+        if (bill.settles > 0 && owed == 0)
             throw refused(QStringLiteral("Bill %1 is already settled. Fetch the bills again").arg(it.key()));
-        if (allocated > outstanding)
+        if (bill.settles > owed)
             throw refused(QStringLiteral("Bill %1 has only %2 outstanding, less than the %3 allocated to it. "
                                          "Fetch the bills again")
-                              .arg(it.key(), settlement::minorText(outstanding, decimals),
-                                   settlement::minorText(allocated, decimals)));
+                              .arg(it.key(), settlement::minorText(owed, decimals),
+                                   settlement::minorText(bill.settles, decimals)));
+        // A bill a receipt or payment opened (an advance) has no document's amount to stay within:
+        // a row typed under its number on its side is a further advance.
+        if (filed.value(QStringLiteral("documented")).toLongLong() == 0)
+            continue;
+        const qint64 billed = Money::of(filed.value(QStringLiteral("billed")).toDouble(), decimals).minor();
+        const qint64 owedAfter = owed - bill.settles + bill.adds;
+        if (owedAfter > billed)
+            throw refused(QStringLiteral("Bill %1 would owe %2, more than the %3 it was billed")
+                              .arg(it.key(), settlement::minorText(owedAfter, decimals),
+                                   settlement::minorText(billed, decimals)));
     }
 }
 
@@ -229,7 +287,8 @@ QString SettlementStore::postSettlement(const PostingInput& in) {
     return sqlite::inTransaction(m_db, [&] {
         const int places = books::moneyPlaces(m_db);
         const SoundInput sound = requireSound(in, places);
-        requireBillsStillOpen(m_db, in, places);
+        const QStringList names = namedBills(m_db, in);
+        requireBillsStayWithinBilled(m_db, in, names, places);
         const qint64 party = *in.partyCode;
         const QString number = drawSettlementNumber(m_db, booking);
         const qint64 headerId =
@@ -246,7 +305,7 @@ QString SettlementStore::postSettlement(const PostingInput& in) {
             if (!(allocation > Money()))
                 continue;
             const PostingRow& row = in.rows.at(i);
-            QString billNo = row.manual ? row.billNo.trimmed() : row.billNo;
+            QString billNo = names.at(i);
             if (billNo.isEmpty()) {
                 billNo = advanceBillNo(m_db, party, advances);
                 advances.insert(billNo);

@@ -48,8 +48,11 @@ public:
 
     // Posts the receipt or payment and yields its number. Refuses, writing nothing: no party or
     // no cash or bank account, an amount that is not above 0, a row whose allocation is below 0 or
-    // too large or whose side is not +1 or -1, and allocations that do not bring the amount to zero
-    // in minor units of the company's decimals. A missing account or a storage error leaves nothing.
+    // too large or whose side is not +1 or -1, allocations that do not bring the amount to zero
+    // in minor units of the company's decimals, and rows that would leave a bill of the party below
+    // zero or owing more than it was billed (a fetched bill's row on the side that adds to it; a row
+    // typed by hand is the party's bill of its number ignoring case and surrounding blanks). A
+    // missing account or a storage error leaves nothing.
     QString postSettlement(const settlement::PostingInput& input);
 
 private:

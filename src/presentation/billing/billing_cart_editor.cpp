@@ -5,8 +5,9 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
+#include "data/database_helper/posting_moments.h"
+#include "domain/document_moment.h"
 #include "domain/number_readers.h"
-#include "platform/platform.h"
 #include "presentation/billing/add_to_cart_dialog.h"
 #include "presentation/billing/cart_line_dialog.h"
 #include "presentation/billing/cart_model.h"
@@ -158,10 +159,12 @@ void BillingCartEditor::addChecked(const QVariantMap& product, const QString& qu
         return;
     }
     const qint64 id = product.value(QStringLiteral("id")).toLongLong();
-    const QDateTime moment = billing::saleMoment(m_invoiceDay, platform::clock().now());
+    // The stock the sale would meet where SAVE would date it: now, or after the day's last posting.
+    QDateTime moment;
     double stockThen = 0.0;
     try {
-        stockThen = DatabaseHelper::instance().getHistoricalStockCumulative(id, billing::isoText(moment));
+        moment = PostingMoments(DatabaseHelper::instance().database()).momentNow(m_invoiceDay, m_dayPicked);
+        stockThen = DatabaseHelper::instance().getHistoricalStockCumulative(id, moments::storedText(moment));
     } catch (const std::exception& e) {
         SnackBar::showMessage(this, errors::operatorText(e), theme::kNoticeError);
         return;
@@ -171,7 +174,7 @@ void BillingCartEditor::addChecked(const QVariantMap& product, const QString& qu
     if (requested > stockThen) {
         SnackBar::showMessage(this,
                               billing::stockViolationText(product.value(QStringLiteral("stock_quantity")),
-                                                          m_invoiceDay, stockThen, requested),
+                                                          moment.date(), stockThen, requested),
                               theme::kNoticeError, kViolationMs);
         refuse(true);
         return;

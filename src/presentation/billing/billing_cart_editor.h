@@ -32,7 +32,11 @@ public:
     void clear();
     void setMoneyFormat(const money::Format& format);
     // The day the stock check reads the books at.
-    void setInvoiceDay(const QDate& day) { m_invoiceDay = day; }
+    // The day the screen shows, and whether the operator picked it (else the sale follows the clock's day).
+    void setInvoiceDay(const QDate& day, bool picked) {
+        m_invoiceDay = day;
+        m_dayPicked = picked;
+    }
 
     // The add dialog for `product`; the line goes in once its checks pass.
     void showQuantityAndPriceCaptureDialog(const QVariantMap& product);
@@ -80,4 +84,5 @@ private:
     QList<BillingCartLine> m_cart;
     money::Format m_money{QStringLiteral("₹")};
     QDate m_invoiceDay;
+    bool m_dayPicked = false;
 };

@@ -4,6 +4,8 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
+#include "data/database_helper/posting_moments.h"
+#include "domain/document_moment.h"
 #include "domain/invoice_print_service.h"
 #include "domain/posted_figures.h"
 #include "platform/platform.h"
@@ -70,7 +72,7 @@ QWidget* BillingScreen::buildPanes() {
     panes->setSpacing(16);
     m_cataloguePane = new BillingCataloguePane(m_catalogue);
     m_cartEditor = new BillingCartEditor(m_catalogue);
-    m_cartEditor->setInvoiceDay(m_invoiceDate.date());
+    m_cartEditor->setInvoiceDay(m_invoiceDate.date(), m_dayPicked);
     m_invoicePane = new BillingInvoicePane(m_cartEditor);
     panes->addWidget(m_cataloguePane, 2);
     panes->addWidget(m_invoicePane, 3);
@@ -124,9 +126,16 @@ void BillingScreen::setLoading(bool loading) {
     m_body->setCurrentIndex(loading ? kSpinnerPage : kContentPage);
 }
 
-void BillingScreen::setInvoiceDate(const QDateTime& date) {
+void BillingScreen::setInvoiceDate(const QDateTime& date, bool picked) {
     m_invoiceDate = date;
-    m_cartEditor->setInvoiceDay(date.date());
+    m_dayPicked = picked;
+    m_cartEditor->setInvoiceDay(date.date(), picked);
+}
+
+QDateTime BillingScreen::shownInvoiceDate() const {
+    if (m_posted)
+        return m_posted->moment;
+    return moments::documentDay(m_invoiceDate.date(), m_dayPicked, platform::clock().now()).startOfDay();
 }
 
 void BillingScreen::takeWalkInParty() {
@@ -189,7 +198,7 @@ void BillingScreen::refreshView() {
     // the cart or a reload would total now.
     const bool frozen = m_posted.has_value();
     m_cartEditor->setFrozen(frozen);
-    BillingInvoiceView view{.invoiceDate = m_invoiceDate,
+    BillingInvoiceView view{.invoiceDate = shownInvoiceDate(),
                             .dateLocked = !cart.isEmpty(),
                             // Frozen, the number is the stored sale's, not the next one's.
                             .voucherNumber = frozen ? m_posted->number : m_voucherNumber,
@@ -259,7 +268,7 @@ void BillingScreen::pickInvoiceDate() {
     const std::optional<QDate> day = DatePickerDialog::pick(
         this, {.first = QDate(2000, 1, 1), .last = QDate(2101, 1, 1), .initial = m_invoiceDate.date()});
     if (day)
-        setInvoiceDate(QDateTime(*day, QTime(0, 0)));
+        setInvoiceDate(QDateTime(*day, QTime(0, 0)), true);
     refreshView();
 }
 
@@ -268,7 +277,7 @@ void BillingScreen::handleManualClearAndNewSession() {
     takeWalkInParty();
     m_isSaved = false;
     m_posted.reset();
-    setInvoiceDate(platform::clock().now());
+    setInvoiceDate(platform::clock().now(), false);
     refreshView();
     focusSearch();
     SnackBar::showMessage(this, QStringLiteral("Workspace unfrozen. Ready for new entry lines."),
@@ -283,7 +292,8 @@ void BillingScreen::showEmptyCartWarning() {
 SaleRequest BillingScreen::saleRequest() const {
     SaleRequest r;
     r.cart = m_cartEditor->lines();
-    r.moment = billing::saleMoment(m_invoiceDate.date(), platform::clock().now());
+    r.moment =
+        PostingMoments(DatabaseHelper::instance().database()).momentNow(m_invoiceDate.date(), m_dayPicked);
     r.partyCode = m_partyCode;
     r.partyLabel = m_partyLabel;
     r.paymentMode = m_paymentMode;

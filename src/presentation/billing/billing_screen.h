@@ -59,7 +59,10 @@ private:
     void printInvoice();
 
     void setLoading(bool loading);
-    void setInvoiceDate(const QDateTime& date);
+    // The shown day, and whether the operator picked it: a day not picked follows the clock.
+    void setInvoiceDate(const QDateTime& date, bool picked);
+    // The day the header shows: the stored sale's once frozen, else the day SAVE would date it by.
+    QDateTime shownInvoiceDate() const;
     // The walk-in cash account with the CASH mode.
     void takeWalkInParty();
     // Shows the sale on the invoice pane: header fields, chips, totals, buttons.
@@ -72,6 +75,7 @@ private:
     SaleRequest saleRequest() const;
 
     QDateTime m_invoiceDate;
+    bool m_dayPicked = false;
     bool m_isSaved = false;
     bool m_isLoading = true;
     // Raised at the press of SAVE, so that a second press queued behind it never posts again.

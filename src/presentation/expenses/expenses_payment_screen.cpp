@@ -7,7 +7,9 @@
 #include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper.h"
+#include "data/database_helper/posting_moments.h"
 #include "data/stores/expenses_store.h"
+#include "domain/document_moment.h"
 #include "domain/money.h"
 #include "domain/voucher_rules.h"
 #include "platform/platform.h"
@@ -173,6 +175,7 @@ void ExpensesPaymentScreen::activateNewVoucherCreationWorkspace() {
     m_selectedHistoryVoucher.reset();
     m_isCreateMode = true;
     m_voucherDate = platform::clock().now();
+    m_dayPicked = false;
     m_card->amountField()->setText(QString());
     m_card->amountField()->clearError();
     m_card->descriptionField()->setText(QString());
@@ -212,6 +215,7 @@ void ExpensesPaymentScreen::selectWorkspaceVoucherCalendarDate() {
     if (!day)
         return;
     m_voucherDate.setDate(*day);
+    m_dayPicked = true;
     showState();
 }
 
@@ -233,7 +237,8 @@ void ExpensesPaymentScreen::commitExpenseTransactionToLedger() {
             throw Refusal(vouchers::kNoExpenseHead);
         if (!m_selectedPaymentCode)
             throw Refusal(vouchers::kNoPaymentAccount);
-        const QString date = vouchers::voucherDateText(m_voucherDate.date(), platform::clock().now());
+        const QString date = moments::storedText(PostingMoments(DatabaseHelper::instance().database())
+                                                     .momentNow(m_voucherDate.date(), m_dayPicked));
         const QString number = DatabaseHelper::instance().executeExpensePayment(
             *m_selectedExpenseCode, m_card->descriptionField()->text().trimmed(), *m_selectedPaymentCode,
             *amount, date);

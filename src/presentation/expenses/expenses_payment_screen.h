@@ -58,6 +58,8 @@ private:
     std::optional<qint64> m_selectedExpenseCode;
     std::optional<qint64> m_selectedPaymentCode;
     QDateTime m_voucherDate;
+    // Whether the operator picked the day; a day not picked follows the clock at saving.
+    bool m_dayPicked = false;
     QString m_voucherNumberPreview = QStringLiteral("EXP-0000");
     QString m_currencyCode = QStringLiteral("₹");
     int m_places = money::kDefaultPlaces; // the company's decimal places, for the amount field

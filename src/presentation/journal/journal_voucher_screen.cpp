@@ -6,7 +6,9 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
+#include "data/database_helper/posting_moments.h"
 #include "data/stores/journal_store.h"
+#include "domain/document_moment.h"
 #include "domain/voucher_rules.h"
 #include "platform/platform.h"
 #include "presentation/journal/account_picker_dialog.h"
@@ -148,6 +150,7 @@ void JournalVoucherScreen::selectVoucherDate() {
     if (!day)
         return;
     m_voucherDate.setDate(*day);
+    m_dayPicked = true;
     showState();
 }
 
@@ -174,13 +177,15 @@ void JournalVoucherScreen::submitJournalVoucherTransaction() {
     setBusy(true);
     QString number;
     try {
-        const QDateTime now = platform::clock().now();
-        number = JournalStore(DatabaseHelper::instance().database())
+        DatabaseHelper& books = DatabaseHelper::instance();
+        const QDateTime moment =
+            PostingMoments(books.database()).momentNow(m_voucherDate.date(), m_dayPicked);
+        number = JournalStore(books.database())
                      .post({.debitCode = *m_selectedDebitCode,
                             .creditCode = *m_selectedCreditCode,
                             .amount = *amount,
                             .narration = vouchers::journalNarration(m_form->narrationField()->text()),
-                            .voucherDate = vouchers::voucherDateText(m_voucherDate.date(), now)});
+                            .voucherDate = moments::storedText(moment)});
     } catch (const std::exception& e) {
         setBusy(false);
         platform::log(QStringLiteral("Voucher execution anomaly encountered: ") + errors::consoleText(e));
@@ -212,6 +217,7 @@ void JournalVoucherScreen::resetEntry() {
     m_selectedCreditCode.reset();
     m_selectedCreditName = kCreditPlaceholder;
     m_voucherDate = platform::clock().now();
+    m_dayPicked = false;
     showState();
 }
 

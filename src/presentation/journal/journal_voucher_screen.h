@@ -60,6 +60,8 @@ private:
     QString m_selectedCreditName = kCreditPlaceholder;
     QString m_voucherNumberPreview = QStringLiteral("JV/26-27/0000");
     QDateTime m_voucherDate;
+    // Whether the operator picked the day; a day not picked follows the clock at saving.
+    bool m_dayPicked = false;
     QString m_currencyCode = QStringLiteral("₹");
     int m_places = money::kDefaultPlaces; // the company's decimal places, for the amount field
 

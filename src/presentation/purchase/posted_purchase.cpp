@@ -24,8 +24,7 @@ std::optional<posted::Figures> storedFiguresOf(const QString& number, int decima
 
 void PostedPurchase::record(const PurchaseInvoice& bill, const QString& number, int decimals) {
     m_bill = bill;
-    if (m_bill->voucherNumber.isEmpty())
-        m_bill->voucherNumber = number;
+    m_bill->voucherNumber = number;
     m_figures = storedFiguresOf(number, decimals);
 }
 

@@ -5,6 +5,8 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
+#include "data/database_helper/posting_moments.h"
+#include "domain/document_moment.h"
 #include "domain/money.h"
 #include "domain/purchase_print_service.h"
 #include "platform/platform.h"
@@ -37,10 +39,6 @@ constexpr int kFailurePage = 2;
 QString textOr(const QVariantMap& row, const QString& key, const QString& fallback = QString()) {
     const QVariant v = row.value(key);
     return !v.isValid() || v.isNull() ? fallback : v.toString();
-}
-
-QString isoText(const QDateTime& moment) {
-    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
 } // namespace
@@ -164,7 +162,13 @@ void PurchaseScreen::onProductSearchFilterChanged() {
     m_catalog->model()->setQuery(m_catalog->searchBox()->text());
 }
 
+bool PurchaseScreen::linesFrozen() const {
+    return m_isSaved || m_isPosting;
+}
+
 void PurchaseScreen::addItemToPurchaseCart(const QVariantMap& product) {
+    if (linesFrozen())
+        return;
     const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, product, m_decimalPlaces);
     if (!answer || !PurchaseQuantityDialog::reads(*answer))
         return;
@@ -178,6 +182,8 @@ void PurchaseScreen::addItemToPurchaseCart(const QVariantMap& product) {
 }
 
 void PurchaseScreen::addScanned(const QVariantMap& product) {
+    if (linesFrozen())
+        return;
     QList<purchase::CartLine> cart = purchaseCart();
     const qint64 id = product.value(QStringLiteral("id")).toLongLong();
     const auto held = std::find_if(cart.cbegin(), cart.cend(),
@@ -192,7 +198,7 @@ void PurchaseScreen::addScanned(const QVariantMap& product) {
 
 void PurchaseScreen::editCartLine(int row) {
     QList<purchase::CartLine> cart = purchaseCart();
-    if (row < 0 || row >= cart.size())
+    if (linesFrozen() || row < 0 || row >= cart.size())
         return;
     const purchase::CartLine line = cart.at(row);
     QVariantMap product{{QStringLiteral("id"), line.id},
@@ -214,7 +220,7 @@ void PurchaseScreen::editCartLine(int row) {
 
 void PurchaseScreen::removeCartLine(int row) {
     QList<purchase::CartLine> cart = purchaseCart();
-    if (m_isSaved || row < 0 || row >= cart.size())
+    if (linesFrozen() || row < 0 || row >= cart.size())
         return;
     cart.removeAt(row);
     setCart(cart);
@@ -223,6 +229,8 @@ void PurchaseScreen::removeCartLine(int row) {
 }
 
 void PurchaseScreen::stepCartLine(int row, int step) {
+    if (linesFrozen())
+        return;
     QList<purchase::CartLine> cart = purchaseCart();
     purchase::stepLine(cart, row, step);
     setCart(cart);
@@ -283,6 +291,7 @@ void PurchaseScreen::openSearchablePartyDialog() {
 
 void PurchaseScreen::selectDatePicker(bool voucherDate) {
     QDateTime& date = voucherDate ? m_voucherDate : m_billDate;
+    bool& picked = voucherDate ? m_voucherDayPicked : m_billDayPicked;
     const std::optional<QDate> day = DatePickerDialog::pick(
         this, {.title = voucherDate ? QStringLiteral("Voucher Date") : QStringLiteral("Bill Date"),
                .first = QDate(2000, 1, 1),
@@ -291,6 +300,7 @@ void PurchaseScreen::selectDatePicker(bool voucherDate) {
     if (!day)
         return;
     date = QDateTime(*day, QTime(0, 0));
+    picked = true;
     refresh();
 }
 
@@ -316,7 +326,8 @@ void PurchaseScreen::refresh() {
     // A saved bill shows its supplier, mode and figures as posted until NEW.
     const PurchaseInvoice* frozen = m_isSaved ? m_posted.bill() : nullptr;
     m_cart->present(
-        {.voucherNumber = m_voucherNumberPreview,
+        // Frozen, the number is the posted bill's, not the next one's.
+        {.voucherNumber = frozen ? m_posted.number() : m_voucherNumberPreview,
          .voucherDate = m_voucherDate,
          .billDate = m_billDate,
          .cardText = frozen ? frozen->partyName : m_partyDisplayName,
@@ -357,10 +368,15 @@ void PurchaseScreen::submitWholesalePurchase() {
     refresh();
     QString number;
     try {
-        number = DatabaseHelper::instance().executePurchaseAndAddStock(
+        DatabaseHelper& books = DatabaseHelper::instance();
+        PostingMoments dating(books.database());
+        const QString billMoment = moments::storedText(dating.momentNow(m_billDate.date(), m_billDayPicked));
+        const QString voucherMoment =
+            moments::storedText(dating.momentNow(m_voucherDate.date(), m_voucherDayPicked));
+        number = books.executePurchaseAndAddStock(
             m_paymentMode, purchase::postingRows(purchaseCart()),
-            purchase::settlementAccount(m_paymentMode, m_cashBankAccounts), m_selectedPartyCode,
-            isoText(m_billDate), metrics.subtotal, billNo, m_isTaxEnabled, isoText(m_voucherDate));
+            purchase::settlementAccount(m_paymentMode, m_cashBankAccounts), m_selectedPartyCode, billMoment,
+            metrics.subtotal, billNo, m_isTaxEnabled, voucherMoment);
     } catch (const std::exception& e) {
         m_isPosting = false;
         refresh();
@@ -389,6 +405,7 @@ void PurchaseScreen::handleManualClearAndNewPurchaseSession() {
     m_isSaved = false;
     m_posted.clear();
     m_voucherDate = platform::clock().now();
+    m_voucherDayPicked = false;
     refresh();
     m_catalog->searchBox()->setFocus(Qt::OtherFocusReason);
     AppUtils::toastSuccess(this, QStringLiteral("New purchase entry enabled.."));
@@ -412,8 +429,8 @@ purchase::InwardTaxMetrics PurchaseScreen::shownTotals() const {
 PurchaseInvoice PurchaseScreen::billOnScreen() const {
     const QVariantMap supplier = selectedSupplierRow().value_or(QVariantMap());
     const purchase::InwardTaxMetrics metrics = calculateInwardTaxBreakdownMetrics();
-    return {.voucherNumber = m_cart->billNoEdit()->text().trimmed(),
-            .voucherDate = m_billDate,
+    // Our number is drawn by the posting; the supplier's stands beside it, as on a register's copy.
+    return {.voucherDate = m_billDate,
             .partyCode = m_selectedPartyCode,
             .partyName = m_partyDisplayName,
             .partyAddress = textOr(supplier, QStringLiteral("address")),
@@ -423,5 +440,6 @@ PurchaseInvoice PurchaseScreen::billOnScreen() const {
             .items = purchase::printItemsOf(purchaseCart()),
             .taxEnabled = m_isTaxEnabled,
             // The posting books IGST exactly when the shown split does.
-            .interState = m_isTaxEnabled && metrics.igst > 0};
+            .interState = m_isTaxEnabled && metrics.igst > 0,
+            .supplierBillNo = m_cart->billNoEdit()->text().trimmed()};
 }

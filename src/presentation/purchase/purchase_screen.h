@@ -50,6 +50,8 @@ private:
     void wireKeys();
     // A bill with lines that SAVE has not posted: Escape does not leave it.
     bool hasUnpostedLines() const;
+    // A posted bill's lines are the bill's until NEW: no add, scan, line dialog, step or removal.
+    bool linesFrozen() const;
 
     // The load; a failure leaves the loading flag raised and shows its page with RETRY.
     void loadPurchaseScreenDependencies();
@@ -61,7 +63,7 @@ private:
     void addScanned(const QVariantMap& product);
     // The quantity and cost dialog again for a cart line, at its own quantity and cost.
     void editCartLine(int row);
-    // Delete on a cart line, refused on a posted bill.
+    // Delete on a cart line.
     void removeCartLine(int row);
     void stepCartLine(int row, int step);
     void setCart(const QList<purchase::CartLine>& cart);
@@ -97,6 +99,9 @@ private:
     QString m_companyStateRegion = QStringLiteral("TAMIL NADU");
     QDateTime m_voucherDate;
     QDateTime m_billDate;
+    // Whether the operator picked each day; a day not picked follows the clock at saving.
+    bool m_voucherDayPicked = false;
+    bool m_billDayPicked = false;
     // The bill as it was posted, and its figures as stored, until NEW.
     PostedPurchase m_posted;
 

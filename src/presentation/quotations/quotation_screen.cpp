@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "data/database_helper.h"
 #include "data/stores/quotation_store.h"
+#include "domain/document_moment.h"
 #include "domain/money.h"
 #include "platform/platform.h"
 #include "presentation/quotations/customer_picker_dialog.h"
@@ -281,6 +282,7 @@ void QuotationScreen::pickQuoteDate() {
         return;
     // A new quote date moves the validity with it, also one set by hand.
     m_quoteDate = day->startOfDay();
+    m_quoteDayPicked = true;
     m_validUntil = quotations::validityFor(m_quoteDate);
     showWorkspace();
 }
@@ -311,6 +313,7 @@ void QuotationScreen::loadQuoteForEditing(const QVariantMap& quotation) {
     const QVariant partyName = quotation.value(QStringLiteral("party_name"));
     m_partyLabel = partyName.isNull() ? QStringLiteral("Linked Customer Account") : partyName.toString();
     m_quoteDate = quotations::readStoredDate(quotation.value(QStringLiteral("voucher_date")), now);
+    m_quoteDayPicked = true;
     m_validUntil = quotations::readStoredDate(quotation.value(QStringLiteral("valid_until")), now);
     const QVariant narration = quotation.value(QStringLiteral("narration"));
     m_headerCard->setNotes(narration.isNull() ? QString() : narration.toString());
@@ -326,6 +329,7 @@ void QuotationScreen::resetWorkspaceForm() {
     m_partyCode = QVariant();
     m_partyLabel = kNoPartyLabel;
     m_quoteDate = platform::clock().now();
+    m_quoteDayPicked = false;
     m_validUntil = quotations::validityFor(m_quoteDate);
     m_headerCard->clearNotes();
     m_cart.clear();
@@ -359,6 +363,13 @@ void QuotationScreen::processSaveOrUpdateQuotation() {
                               theme::kNoticeWarning);
         m_catalogue->searchField()->setFocus(Qt::OtherFocusReason);
         return;
+    }
+    // A quote left open across midnight is dated by the new day, its validity moving with it.
+    const QDate quoteDay =
+        moments::documentDay(m_quoteDate.date(), m_quoteDayPicked, platform::clock().now());
+    if (quoteDay != m_quoteDate.date()) {
+        m_quoteDate = quoteDay.startOfDay();
+        m_validUntil = quotations::validityFor(m_quoteDate);
     }
     setBusy(true);
     try {

@@ -95,6 +95,8 @@ private:
     QVariant m_partyCode;
     QString m_partyLabel = kNoPartyLabel;
     QDateTime m_quoteDate;
+    // Whether the quote date was picked or loaded; one that was not follows the clock at saving.
+    bool m_quoteDayPicked = false;
     QDateTime m_validUntil;
     QString m_taxRegime = QStringLiteral("INDIAN_GST");
     int m_places = 2;

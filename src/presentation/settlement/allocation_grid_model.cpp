@@ -3,6 +3,8 @@
 
 #include "domain/money.h"
 
+#include <QHash>
+
 using settlement::Kind;
 
 AllocationGridModel::AllocationGridModel(Kind kind, QObject* parent)
@@ -79,19 +81,45 @@ void AllocationGridModel::allocateFull(int row, qint64 amountMinor) {
         setAllocation(row, settlement::minorText(*full, m_decimals));
 }
 
+QSet<int> AllocationGridModel::rowsBeyondOutstanding() const {
+    // A row typed by hand under a fetched bill's number (ignoring case and blanks) is that bill:
+    // on the bill's settling side it counts with the bill's own row against its outstanding.
+    QHash<QString, int> fetchedRowOf;
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (!m_rows.at(i).manual && !m_rows.at(i).billNo.isEmpty())
+            fetchedRowOf.insert(settlement::billKey(m_rows.at(i).billNo), i);
+    QHash<int, QList<int>> settling; // fetched row -> the rows that settle its bill
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const AllocationGridRow& row = m_rows.at(i);
+        const int bill =
+            fetchedRowOf.value(settlement::billKey(row.manual ? row.manualBillNo : row.billNo), -1);
+        if (bill >= 0 && (!row.manual || row.side == m_rows.at(bill).side))
+            settling[bill] << i;
+    }
+    QSet<int> beyond;
+    for (auto it = settling.cbegin(); it != settling.cend(); ++it) {
+        qint64 allocated = 0;
+        for (const int i : *it)
+            allocated += settlement::typedMinor(m_rows.at(i).allocation, m_decimals);
+        if (settlement::exceedsOutstanding(allocated, m_rows.at(it.key()).outstanding, m_decimals))
+            for (const int i : *it)
+                if (settlement::typedMinor(m_rows.at(i).allocation, m_decimals) > 0)
+                    beyond.insert(i);
+    }
+    return beyond;
+}
+
 bool AllocationGridModel::validate() {
-    bool sound = true;
+    const QSet<int> beyond = rowsBeyondOutstanding();
     for (int i = 0; i < m_rows.size(); ++i) {
         AllocationGridRow& row = m_rows[i];
-        const bool exceeds =
-            !row.manual && settlement::exceedsOutstanding(row.allocation, row.outstanding, m_decimals);
-        sound = sound && !exceeds;
+        const bool exceeds = beyond.contains(i);
         if (row.exceeds != exceeds) {
             row.exceeds = exceeds;
             Q_EMIT dataChanged(index(i, AllocateColumn), index(i, AllocateColumn));
         }
     }
-    return sound;
+    return beyond.isEmpty();
 }
 
 QList<settlement::PostingRow> AllocationGridModel::postingRows() const {
@@ -171,8 +199,9 @@ bool AllocationGridModel::setData(const QModelIndex& index, const QVariant& valu
         row.manualBillDate = value.toString();
         break;
     case TypeColumn: {
+        // A fetched bill's row stands on the side that settles it.
         const int side = value.toInt();
-        if (side != 1 && side != -1)
+        if (!row.manual || (side != 1 && side != -1))
             return false;
         row.side = side;
         break;
@@ -181,7 +210,7 @@ bool AllocationGridModel::setData(const QModelIndex& index, const QVariant& valu
         row.allocation = value.toString();
         // The mark of SAVE's check stays only while the value is wrong: once corrected, it goes.
         if (row.exceeds)
-            row.exceeds = settlement::exceedsOutstanding(row.allocation, row.outstanding, m_decimals);
+            row.exceeds = rowsBeyondOutstanding().contains(index.row());
         break;
     default:
         return false;
@@ -197,8 +226,9 @@ Qt::ItemFlags AllocationGridModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const bool manual = m_rows.at(index.row()).manual;
-    if (index.column() == TypeColumn || index.column() == AllocateColumn ||
-        (manual && (index.column() == BillColumn || index.column() == DateColumn)))
+    if (index.column() == AllocateColumn ||
+        (manual &&
+         (index.column() == TypeColumn || index.column() == BillColumn || index.column() == DateColumn)))
         f |= Qt::ItemIsEditable;
     return f;
 }

@@ -7,6 +7,7 @@
 #include "domain/settlement_rules.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 
 struct AllocationGridRow {
     bool manual = false;
@@ -48,7 +49,8 @@ public:
     // "Allocate Full Amount" on a row: the smaller of its outstanding amount and the pool, or
     // nothing when the pool is 0 or below.
     void allocateFull(int row, qint64 amountMinor);
-    // Marks the fetched rows allocated above their outstanding amount; true when none is.
+    // Marks the rows that allocate a fetched bill above its outstanding amount (its own row and
+    // the rows typed by hand under its number on its settling side, together); true when none does.
     bool validate();
     // The rows as the posting takes them.
     QList<settlement::PostingRow> postingRows() const;
@@ -65,6 +67,7 @@ Q_SIGNALS:
     void allocationsChanged();
 
 private:
+    QSet<int> rowsBeyondOutstanding() const;
     QString billText(const AllocationGridRow& row) const;
 
     settlement::Kind m_kind;

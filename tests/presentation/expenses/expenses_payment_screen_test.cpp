@@ -154,7 +154,7 @@ TEST_F(ExpensesScreenTest, ChosenPastDayDatesTheVoucherAndSortsIt) {
 
     EXPECT_EQ(rows("SELECT voucher_date, narration FROM voucher_headers WHERE voucher_type = 'EXPENSES' "
                    "ORDER BY id"),
-              (QStringList{"2026-12-15T10:30:00.000|Today", "2025-03-31T11:05:09.000|Year end"}));
+              (QStringList{"2026-12-15T10:30:00.000|Today", "2025-03-31T11:05:09.450|Year end"}));
     QStringList order;
     for (const QString& tile : tiles(screen.historyModel()))
         order << tile.section('|', 1, 1);

@@ -99,8 +99,8 @@ TEST_F(JournalScreenTest, FirstEntryIsPreviewedStoredAndAnnouncedUnderOneNumber)
     EXPECT_FALSE(screen.isLoading());
 }
 
-// The screen stays open over New Year's Eve: what it previewed is only a preview, and the message
-// names the number the posting drew.
+// The screen stays open over New Year's Eve: what it previewed is only a preview, the message
+// names the number the posting drew, and the entry is dated by the new day, its day not picked.
 TEST_F(JournalScreenTest, MessageNamesTheNumberDrawnNotAStalePreview) {
     setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 55)));
     JournalVoucherScreen& screen = open();
@@ -114,7 +114,7 @@ TEST_F(JournalScreenTest, MessageNamesTheNumberDrawnNotAStalePreview) {
     EXPECT_EQ(snackText(&screen), "Journal entry JRN/27-28/0001 generated and saved cleanly!");
     EXPECT_EQ(
         rows("SELECT voucher_number, voucher_date FROM voucher_headers WHERE voucher_type = 'JOURNAL_ENTRY'"),
-        QStringList{"JRN/27-28/0001|2026-12-31T00:05:00.000"});
+        QStringList{"JRN/27-28/0001|2027-01-01T00:05:00.000"});
     EXPECT_EQ(m_driver.textOf("journalSequence"), "JRN/27-28/0002");
 }
 
@@ -202,7 +202,7 @@ TEST_F(JournalScreenTest, PastDayFromThePickerDatesTheEntryAtTheTimeOfPosting) {
     m_driver.type("journalAmount", "40");
     m_driver.click("journalSaveButton");
     EXPECT_EQ(rows("SELECT voucher_date FROM voucher_headers WHERE voucher_type = 'JOURNAL_ENTRY'"),
-              QStringList{"2025-03-31T16:45:07.000"});
+              QStringList{"2025-03-31T16:45:07.321"});
     // After the posting the form is back on today.
     EXPECT_EQ(m_driver.textOf("journalDate"), "15-12-2026");
 }

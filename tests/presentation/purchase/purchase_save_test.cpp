@@ -85,7 +85,7 @@ TEST_F(PurchaseSaveTest, ACreditBillPostsItsRowsLocksSaveAndTheScreenMovesOnToTh
             "bill_no, bill_date, cgst_total, sgst_total, igst_total FROM inventory_vouchers"),
         QStringList{
             "PUR/26-27/0001|" + r +
-            "|2026-12-15T10:30:05.123|1770.0|CREDIT|INWARD|SUP-9|2026-12-01T00:00:00.000|135.0|135.0|0.0"});
+            "|2026-12-15T10:30:05.123|1770.0|CREDIT|INWARD|SUP-9|2026-12-01T10:30:05.123|135.0|135.0|0.0"});
     EXPECT_EQ(
         rows("SELECT product_id, item_name, quantity, rate, stock_multiplier FROM inventory_voucher_items"),
         QStringList{QString::number(bolt) + "|BOLT|30.0|50.0|1"});
@@ -99,15 +99,62 @@ TEST_F(PurchaseSaveTest, ACreditBillPostsItsRowsLocksSaveAndTheScreenMovesOnToTh
     EXPECT_TRUE(m_screen->isSaved());
     EXPECT_FALSE(m_driver.named<QPushButton>("purchaseSaveButton")->isEnabled());
     EXPECT_TRUE(m_driver.named<QPushButton>("purchasePrintButton")->property("armed").toBool());
-    EXPECT_EQ(m_driver.textOf("purchaseVoucherNumber"), "PUR/26-27/0002");
+    // The saved bill shows its own number, not the next one's.
+    EXPECT_EQ(m_driver.textOf("purchaseVoucherNumber"), "PUR/26-27/0001");
     // The reload shows the new stock; the bill stays on screen.
     EXPECT_EQ(catalogueModel()->index(0, 0).data(PurchaseCatalogModel::BadgeTextRole).toString(), "40 PCS");
     EXPECT_EQ(cartLines().size(), 1);
     EXPECT_EQ(m_driver.textOf("purchaseBillNo"), " SUP-9 ");
     EXPECT_EQ(m_driver.textOf("purchaseSupplierCardText"), "RAVI [SUPPLIER]");
-    // The rest of the screen still works in the saved state.
+}
+
+TEST_F(PurchaseSaveTest, ASavedBillShowsItsStoredNumberAndTakesNoEditOfItsLinesUntilNew) {
+    company();
+    const qint64 bolt =
+        storeProduct("BOLT", 40.0, 10, 18.0, QStringLiteral("PCS"), QStringLiteral("4000001"));
+    storeProduct("HEX NUT", 2.0, 0);
+    openScreen();
+    m_driver.activate();
+    const auto scan = [this] {
+        auto* search = m_driver.named<QLineEdit>("purchaseCatalogSearch");
+        search->setFocus(Qt::OtherFocusReason);
+        search->clear();
+        QTest::keyClicks(search, "4000001");
+        m_driver.press(Qt::Key_Return);
+        QTest::qWait(0);
+    };
+    enterBill("SUP-5");
+    addToCart("HEX NUT", "4", "2");
+    save();
+    ASSERT_TRUE(m_screen->isSaved());
+    EXPECT_EQ(QStringList{m_driver.textOf("purchaseVoucherNumber")},
+              rows("SELECT voucher_number FROM inventory_vouchers"));
+    const QStringList posted = cartLines();
+    const QStringList books = everything();
+
+    // The catalogue's dialog, a scan, the steps, the line dialog and the removal change nothing.
+    addToCart("HEX NUT", "9", "2");
+    scan();
     step(0, +1);
-    EXPECT_EQ(cartLines().first().section('|', 1, 1), "31");
+    step(1, -1);
+    auto* cart = m_driver.named<QListView>("purchaseCartList");
+    cart->setFocus(Qt::TabFocusReason);
+    cart->setCurrentIndex(cart->model()->index(0, 0));
+    PurchaseQuantityDialog::testHook().answerNext(RestockAnswer{"1", "1"});
+    m_driver.press(Qt::Key_F2);
+    m_driver.press(Qt::Key_Delete);
+    QTest::qWait(0);
+    EXPECT_EQ(PurchaseQuantityDialog::testHook().asked().size(), 2); // the two before SAVE
+    EXPECT_EQ(cartLines(), posted);
+    EXPECT_EQ(m_driver.textOf("purchaseVoucherNumber"), "PUR/26-27/0001");
+    EXPECT_EQ(everything(), books);
+
+    // NEW opens the next bill, whose lines take edits again.
+    m_driver.click("purchaseNewButton");
+    EXPECT_EQ(m_driver.textOf("purchaseVoucherNumber"), "PUR/26-27/0002");
+    scan();
+    ASSERT_EQ(cartLines().size(), 1);
+    EXPECT_EQ(cartLines().first().section('|', 0, 1), QString::number(bolt) + "|1");
 }
 
 TEST_F(PurchaseSaveTest, AWalkInBillIsSettledFromCashOrTheFirstBank) {
@@ -287,11 +334,13 @@ TEST_F(PurchaseSaveTest, PrintPrintsTheBillAsPostedWhateverWasEditedAfterwards) 
     m_driver.click("purchasePrintButton");
 
     ASSERT_EQ(m_printer.jobs().size(), 1);
-    EXPECT_EQ(m_printer.jobs().first().jobName, "PURCHASEBILL_SUP-77.pdf");
+    // Printed under our voucher number, the supplier's bill number labelled beside it.
+    EXPECT_EQ(m_printer.jobs().first().jobName, "PURCHASEBILL_PUR_26-27_0001.pdf");
     const QString text = lastPrintedText();
-    for (const char* expected : {"PURCHASE BILL", "SUPPLIER / VENDOR:", "SUP-77", "2026-12-01",
-                                 "RAVI TRADERS [SUPPLIER]", "4 Harbour Road, Kochi", "Contact: 9840012345",
-                                 "Party GSTIN: 32ABCDE1234F1Z5", "BOLT", "IGST", "1770.00"})
+    for (const char* expected :
+         {"PURCHASE BILL", "SUPPLIER / VENDOR:", "PUR/26-27/0001", "Supplier Bill No: SUP-77", "2026-12-01",
+          "RAVI TRADERS [SUPPLIER]", "4 Harbour Road, Kochi", "Contact: 9840012345",
+          "Party GSTIN: 32ABCDE1234F1Z5", "BOLT", "IGST", "1770.00"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     for (const char* absent : {"HEX NUT", "2026-12-09", "PUR/26-27/0002", "CGST"})
         EXPECT_FALSE(text.contains(absent)) << absent << "\n" << text.toStdString();

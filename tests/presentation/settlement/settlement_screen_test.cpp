@@ -374,6 +374,41 @@ TEST_F(SettlementScreenTest, ABillSettledSinceTheFetchIsRefusedNamingItAndTheFor
     EXPECT_EQ(grid()->rowCount(), 0);
 }
 
+TEST_F(SettlementScreenTest, AFetchedBillKeepsItsSideAndALookAlikeReferenceCountsAsThatBill) {
+    const QString bill = fetchOneBillOnReceipts("600");
+    SettlementScreen& screen = *m_screen;
+    // The bill's row stays on the side that settles it.
+    const QModelIndex type = cell(0, AllocationGridModel::TypeColumn);
+    EXPECT_FALSE(type.flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid()->setData(type, +1));
+    EXPECT_EQ(type.data().toString(), "Cr");
+
+    // A row typed by hand under the bill's number, in another case and between blanks, counts
+    // with the bill's own row against its 500.00.
+    typeAllocation(0, "400");
+    m_driver.click("settlementAddRow");
+    typeInto(1, AllocationGridModel::BillColumn, " " + bill.toLower() + " ");
+    typeAllocation(1, "200");
+    ASSERT_TRUE(saveEnabled());
+    const QStringList before = everyTable(db());
+    m_driver.click("settlementSave");
+    for (const int row : {0, 1})
+        EXPECT_EQ(
+            cell(row, AllocationGridModel::AllocateColumn).data(AllocationGridModel::ErrorRole).toString(),
+            "Exceeds O/S");
+    EXPECT_EQ(everyTable(db()), before);
+
+    // Within what the bill owes, the two rows settle it under its own number.
+    m_driver.type("settlementAmount", "500");
+    typeAllocation(1, "100");
+    m_driver.click("settlementSave");
+    ASSERT_EQ(snackText(&screen), kReceiptSaved);
+    const QString number =
+        rows("SELECT voucher_number FROM voucher_headers WHERE voucher_type = 'RECEIPT'").value(0);
+    EXPECT_EQ(knockOffs(),
+              (QStringList{number + "|" + bill + "|400.0|-1", number + "|" + bill + "|100.0|-1"}));
+}
+
 TEST_F(SettlementScreenTest, QueuedPressesPostOnce) {
     fetchOneBillOnReceipts("500");
     allocateFull(0);
