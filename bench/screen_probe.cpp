@@ -13,6 +13,7 @@
 #include "probe_application.h"
 
 #include "data/database_helper.h"
+#include "data/sqlite/page_memory.h"
 #include "platform/book_guard.h"
 #include "platform/platform.h"
 #include "presentation/dashboard/dashboard_screen.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv) {
             QDir(platform::paths().userDataFolder()).filePath(DatabaseHelper::kFileName));
         if (guard.claim() != platform::BookGuard::Start::First)
             throw std::runtime_error("another program holds the book");
+        sqlite::preparePageMemory();
         sqlite3* ready = nullptr;
         sqlite3_open(":memory:", &ready);
         sqlite3_close(ready);

@@ -1,9 +1,8 @@
 // The start of the program in fresh processes, each run by turns with a bare Qt Widgets program
 // (one window of the same size, one label) so that whatever else the machine is doing weighs on both alike:
-// start to the dashboard's first paint, the memory resident at that paint, and the trial balance as one whole
-// process (start, open the book, compute) beside the statement's own time and the bare start. A row takes the
-// median of its processes.
-#include "bare_statement.h"
+// start to the dashboard's first paint and the memory resident at that paint; and the trial balance as one
+// whole process (start, open the book, compute, exit) by turns with the sqlite3 shell running the same
+// statement on the same book. A row takes the median of its processes.
 #include "bench_context.h"
 #include "bench_timing.h"
 #include "book_copies.h"
@@ -11,6 +10,7 @@
 #include "results_table.h"
 #include "screen_probe.h"
 
+#include "data/database_helper.h"
 #include "data/stores/financial_statements_store.h"
 
 #include <QCoreApplication>
@@ -145,18 +145,39 @@ void reportMemory(benchmark::State& state) {
     state.counters["floor_ms"] = 2.0 * median(memory.bareResident) + median(memory.cache);
 }
 
+// The sqlite3 shell running `sql` on the book at `file`, from its start until it has exited; its
+// rows are read as it prints them, as a terminal would.
+double runShell(const QString& file, const QString& sql) {
+    QProcess shell;
+    const double started = monotonicMs();
+    shell.start(QStringLiteral("sqlite3"), {file, sql});
+    if (!shell.waitForFinished(kProcessWaitMs)) {
+        shell.kill();
+        shell.waitForFinished();
+        throw std::runtime_error("the sqlite3 shell did not finish");
+    }
+    const double ended = monotonicMs();
+    if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0 ||
+        shell.readAllStandardOutput().isEmpty())
+        throw std::runtime_error("the sqlite3 shell failed: " +
+                                 QString::fromUtf8(shell.readAllStandardError()).trimmed().toStdString());
+    return ended - started;
+}
+
+// Both from the process's start until it has exited.
+double runToExit(const QString& program, const QStringList& arguments) {
+    double started = 0.0;
+    runChild(program, arguments, &started);
+    return monotonicMs() - started;
+}
+
 void timeTrialBalance(benchmark::State& state) {
-    BareStatement query(book().handle(), FinancialStatementsStore::accountFluxSql());
-    timeTurns(state, QStringLiteral("trial"), [&query](const QString& folder) {
-        // The trial balance opens no window: its bare start is the small window's.
-        const BareStart b = runBareWindow(false);
-        double started = 0.0;
-        const Printed p = runChild(QStringLiteral("quenlo_trial_balance_probe"),
-                                   {QStringLiteral("--data=") + folder}, &started);
-        const double t0 = monotonicMs();
-        query.run({});
-        const double queryMs = monotonicMs() - t0;
-        return Turn{p.number(QStringLiteral("done_at_ms")) - started, queryMs + b.ms};
+    timeTurns(state, QStringLiteral("trial"), [](const QString& folder) {
+        const double shellMs = runShell(QDir(folder).filePath(DatabaseHelper::kFileName),
+                                        FinancialStatementsStore::accountFluxSql());
+        const double ms =
+            runToExit(QStringLiteral("quenlo_trial_balance_probe"), {QStringLiteral("--data=") + folder});
+        return Turn{ms, shellMs};
     });
 }
 
@@ -180,7 +201,9 @@ void registerStartBenchmarks(const BenchContext& ctx) {
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1);
-    describe({kTrialRow, 0.0, "  floor: the trial balance's statement run bare, plus the bare window's start",
+    describe({kTrialRow, 0.0,
+              "  floor: the sqlite3 shell running the same statement on the same book, start to exit (fresh "
+              "process)",
               2.0});
     benchmark::RegisterBenchmark(kTrialRow.c_str(), timeTrialBalance)
         ->Unit(benchmark::kMillisecond)

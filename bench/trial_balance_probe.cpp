@@ -1,6 +1,6 @@
 // The trial balance as one whole process: start, open the book, sum the journal per account and
-// compute the statements, as a command-line ledger tool does. The bench sets its time from its own
-// start against a bare window's start and the trial balance's statement run bare.
+// compute the statements, as a command-line ledger tool does. The bench times it from its start to its
+// exit, by turns with the sqlite3 shell running the same statement on the same book.
 //   quenlo_trial_balance_probe --data=<folder>
 // Prints "done_at_ms <monotonic ms> accounts <n> debit <total> credit <total>" and exits 0, or
 // says why not on stderr and exits 1.

@@ -3,6 +3,7 @@
 
 #include "presentation/billing/billing_fields.h"
 #include "presentation/billing/catalogue_model.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
@@ -11,9 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 BillingCataloguePane::BillingCataloguePane(CatalogueModel* catalogue, QWidget* parent)
     : QFrame(parent), m_catalogue(catalogue) {
@@ -37,6 +41,10 @@ BillingCataloguePane::BillingCataloguePane(CatalogueModel* catalogue, QWidget* p
         showListed();
         keepRowsWhole();
     });
+    // Other prices (the company's symbol and places) ask for other widths.
+    connect(m_catalogue, &QAbstractItemModel::dataChanged, this, &BillingCataloguePane::keepRowsWhole);
+    connect(m_catalogueView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &BillingCataloguePane::keepShownRowsWhole);
     connect(m_catalogueView, &QListView::clicked, this,
             [this](const QModelIndex& index) { Q_EMIT productTapped(m_catalogue->productAt(index.row())); });
     counter_keys::searchKeys(
@@ -118,11 +126,21 @@ void BillingCataloguePane::showListed() {
 }
 
 void BillingCataloguePane::keepRowsWhole() {
+    m_rowsWidth = 0;
+    keepShownRowsWhole();
+}
+
+void BillingCataloguePane::keepShownRowsWhole() {
+    // A screenful from the first row in sight: measuring each of ten thousand products would cost
+    // more than reading them. Rows scrolled into sight later widen the list if they need more; it
+    // does not narrow again until the catalogue lists other rows.
+    const QModelIndex top = m_catalogueView->indexAt(QPoint(0, 0));
+    const int first = top.isValid() ? top.row() : 0;
     // As sizeHintForColumn would find it, without making the fonts again for each of the rows.
     m_catalogueView->ensurePolished();
-    const int rows = m_catalogue->rowCount() > 0
-                         ? CatalogueDelegate::leastRowsWidth(m_catalogueView->font(), *m_catalogue)
-                         : 0;
-    m_catalogueView->setMinimumWidth(
-        rows + m_catalogueView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_catalogueView));
+    m_rowsWidth =
+        std::max(m_rowsWidth, CatalogueDelegate::leastRowsWidth(m_catalogueView->font(), *m_catalogue, first,
+                                                                first + ColumnFit::kMeasuredRows - 1));
+    m_catalogueView->setMinimumWidth(m_rowsWidth + m_catalogueView->style()->pixelMetric(
+                                                       QStyle::PM_ScrollBarExtent, nullptr, m_catalogueView));
 }

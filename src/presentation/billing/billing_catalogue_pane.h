@@ -38,12 +38,16 @@ private:
     bool takeScanned();
     // The count, and the rows or the empty line, as the catalogue lists now.
     void showListed();
-    // The list keeps the width its rows need to show their prices and stock whole.
+    // The list keeps the width its rows need to show their prices and stock whole: those of a
+    // screenful from the row in sight, measured again when the rows listed change.
     void keepRowsWhole();
+    // The rows now in sight may widen the list, never narrow it.
+    void keepShownRowsWhole();
 
     CatalogueModel* m_catalogue;
     QLabel* m_countBadge = nullptr;
     QLineEdit* m_search = nullptr;
     QListView* m_catalogueView = nullptr;
     QStackedWidget* m_catalogueStack = nullptr;
+    int m_rowsWidth = 0; // the widest row measured since the rows listed changed
 };

@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 void CatalogueModel::setProducts(QList<QVariantMap> products) {
     beginResetModel();
     m_products = std::move(products);
@@ -200,10 +202,11 @@ QSize CatalogueDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
             QFontMetrics(option.font).height() * 2 + 20};
 }
 
-int CatalogueDelegate::leastRowsWidth(const QFont& font, const QAbstractItemModel& model) {
+int CatalogueDelegate::leastRowsWidth(const QFont& font, const QAbstractItemModel& model, int first,
+                                      int last) {
     RowMeasure measure(font);
     int widest = 0;
-    for (int row = 0; row < model.rowCount(); ++row) {
+    for (int row = std::max(first, 0); row <= std::min(last, model.rowCount() - 1); ++row) {
         const QModelIndex index = model.index(row, 0);
         widest = qMax(widest, measure.width(index.data(Qt::DisplayRole).toString(),
                                             index.data(CatalogueModel::PriceTextRole).toString(),

@@ -49,7 +49,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // The widest of the rows' least widths (sizeHint's) in `font`, each text measured once: what
-    // the list needs to keep every row's figures whole.
-    static int leastRowsWidth(const QFont& font, const QAbstractItemModel& model);
+    // The widest of the least widths (sizeHint's) of the rows `first` to `last` in `font`, each
+    // text measured once: what the list needs to keep those rows' figures whole.
+    static int leastRowsWidth(const QFont& font, const QAbstractItemModel& model, int first, int last);
 };

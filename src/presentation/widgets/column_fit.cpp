@@ -14,10 +14,6 @@
 namespace {
 
 constexpr int kLeastCell = 80;
-// A column's cells are measured over about a screenful of rows: measuring every row of a long
-// list (ten thousand products, a year of stock documents) at each refit costs more than reading
-// the list, and a cell past the screenful that is wider reads whole in its tooltip.
-constexpr int kMeasuredRows = 40;
 // The options the view paints its cells with; the view hands them out only to its own kind.
 struct OptionsOf : QTableView {
     using QTableView::initViewItemOption;

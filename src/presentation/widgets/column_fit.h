@@ -27,6 +27,10 @@ public:
     // Of a cell's text no more than this many characters are measured: more is wider than any
     // screen already, and a text of megabytes would cost seconds to lay out at every refit.
     static constexpr qsizetype kMeasuredCharacters = cells::kShownCharacters;
+    // A column's cells are measured over about a screenful of rows: measuring every row of a long
+    // list (ten thousand products, a year of stock documents) at each refit costs more than reading
+    // the list, and a cell past the screenful that is wider reads whole in its tooltip.
+    static constexpr int kMeasuredRows = 40;
 
     // `giving` is the column that takes the room left and gives it up first (-1 for none: every
     // column is kept whole); `squeezable` may then give way down to their heads as well, in order.

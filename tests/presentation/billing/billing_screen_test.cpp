@@ -2,6 +2,7 @@
 // (the invoice day's stock, merging, the price fallback, the below-cost question), editing a line,
 // the customer lookup with the payment chips, and the date lock with NEW.
 #include "presentation/billing/billing_fixture.h"
+#include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/theme.h"
 #include "support/small_book.h"
 
@@ -74,9 +75,42 @@ TEST_F(BillingScreenTest, TheCataloguesLeastWidthIsTheWidestRowsAsTheViewMeasure
     ASSERT_GE(model->rowCount(), 8);
     auto* view = m_driver.named<QListView>("catalogueList");
     view->ensurePolished();
-    EXPECT_EQ(CatalogueDelegate::leastRowsWidth(view->font(), *model), view->sizeHintForColumn(0));
+    EXPECT_EQ(CatalogueDelegate::leastRowsWidth(view->font(), *model, 0, model->rowCount() - 1),
+              view->sizeHintForColumn(0));
     const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
     EXPECT_EQ(view->minimumWidth(), view->sizeHintForColumn(0) + scrollBar);
+}
+
+// A long catalogue is measured a screenful at a time: the open measures the rows from the top, and
+// a row scrolled into sight that needs more widens the list to keep its price, its stock and the
+// start of its name whole.
+TEST_F(BillingScreenTest, TheCatalogueWidensForAWiderRowScrolledIntoSight) {
+    for (int i = 1; i <= ColumnFit::kMeasuredRows + 20; ++i)
+        stocked(QStringLiteral("BOLT %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("BOLT-%1").arg(i),
+                1.0, 2.0, 5, 5.0);
+    stocked("ZINC WHITE TRACTOR EMULSION 20L", "ZINC-20", 50000000.0, 99999999.99, 123456, 5.0);
+    BillingScreen& screen = open();
+    CatalogueModel* model = screen.catalogueModel();
+    const int last = model->rowCount() - 1;
+    ASSERT_EQ(model->index(last).data().toString(), "ZINC WHITE TRACTOR EMULSION 20L");
+    auto* view = m_driver.named<QListView>("catalogueList");
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    QStyleOptionViewItem option;
+    option.font = view->font();
+    const int widest = view->itemDelegate()->sizeHint(option, model->index(last)).width();
+    const int screenful =
+        CatalogueDelegate::leastRowsWidth(view->font(), *model, 0, ColumnFit::kMeasuredRows - 1);
+    ASSERT_LT(screenful, widest);
+    EXPECT_EQ(view->minimumWidth(), screenful + scrollBar);
+
+    view->scrollToBottom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->minimumWidth() == widest + scrollBar; }));
+    // Back at the top it keeps the width it took.
+    view->scrollToTop();
+    EXPECT_EQ(view->minimumWidth(), widest + scrollBar);
+    // The rows listed change: measured afresh.
+    m_driver.type("catalogueSearch", "BOLT");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->minimumWidth() == screenful + scrollBar; }));
 }
 
 TEST_F(BillingScreenTest, SearchMatchesNameBarcodeCodeAndUnitWhateverTheCase) {
