@@ -5,6 +5,7 @@
 #include "bench_platform.h"
 #include "data/database_helper.h"
 #include "data/stores/billing_store.h"
+#include "domain/book_figures.h"
 #include "domain/tax_accounting_engine.h"
 #include "journal_book.h"
 #include "settlement_generator.h"
@@ -290,11 +291,10 @@ private:
         const qint64 party = spec.party.toLongLong();
         const bool customer = party >= kFirstCustomer;
         const bool interState = customer && (party - kFirstCustomer) % 10 == 0;
-        const DocumentFigures f =
-            TaxAccountingEngine::documentFigures(interState, kRegime, spec.net, spec.tax, 2);
-        helper.executeSalesReturnAndAddStock(sale, customer ? "CREDIT" : "CASH", "Damaged on delivery",
-                                             spec.lines, 1001, f.total, f.tax,
-                                             customer ? std::optional<qint64>(party) : std::nullopt, f.heads);
+        const BookFigures f = BookFigures::of({kRegime, interState, 2}, spec.net, spec.tax);
+        helper.executeSalesReturnAndAddStock(
+            sale, customer ? "CREDIT" : "CASH", "Damaged on delivery", spec.lines, 1001, f.real(f.total),
+            f.real(f.tax), customer ? std::optional<qint64>(party) : std::nullopt, f.headsAsBreakdown());
         ++m_salesReturns;
     }
 
@@ -303,10 +303,10 @@ private:
         const ReturnSpec spec = returnLines(db, purchase, "purchase_price");
         const qint64 supplier = spec.party.toLongLong();
         const bool interState = (supplier - kFirstSupplier) % 10 == 0;
-        const DocumentFigures f =
-            TaxAccountingEngine::documentFigures(interState, kRegime, spec.net, spec.tax, 2);
+        const BookFigures f = BookFigures::of({kRegime, interState, 2}, spec.net, spec.tax);
         helper.executePurchaseReturnAndSubtractStock(purchase, "CREDIT", "Short expiry", spec.lines, 1001,
-                                                     f.total, f.tax, supplier, f.heads);
+                                                     f.real(f.total), f.real(f.tax), supplier,
+                                                     f.headsAsBreakdown());
         ++m_purchaseReturns;
     }
 

@@ -2,6 +2,7 @@
 // tax split, and the texts that depend on the document kind and the company's tax regime.
 #include "documents/pdf_invoice_content.h"
 
+#include "domain/book_figures.h"
 #include "domain/money.h"
 
 #include "base/errors.h"
@@ -149,11 +150,10 @@ A4InvoiceContent readA4InvoiceContent(const QList<A4PrintRow>& rows, ErpDocument
     }
     // The figures the posting stored: one split, rounded head by head, so the page adds up. Across
     // states under Indian GST the whole tax is IGST, as the books and the returns have it.
-    const DocumentFigures f =
-        TaxAccountingEngine::documentFigures(c.interState, regime, value, tax, c.places);
-    c.subtotal = f.taxable;
-    c.tax = f.tax;
-    c.split = f.heads;
+    const BookFigures f = BookFigures::of({regime, c.interState, c.places}, value, tax);
+    c.subtotal = f.real(f.taxable);
+    c.tax = f.real(f.tax);
+    c.split = f.headsAsBreakdown();
     return c;
 }
 

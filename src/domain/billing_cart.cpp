@@ -1,6 +1,7 @@
 // The cart rules and texts of the counter.
 #include "domain/billing_cart.h"
 
+#include "domain/book_figures.h"
 #include "domain/minor_units.h"
 #include "domain/number_text.h"
 #include "domain/region_states.h"
@@ -10,22 +11,12 @@
 
 namespace billing {
 
-QVariantMap toMap(const BillingCartLine& line) {
-    return {{QStringLiteral("id"), line.id},
-            {QStringLiteral("name"), line.name},
-            {QStringLiteral("qty"), line.qty},
-            {QStringLiteral("unit"), line.unit},
-            {QStringLiteral("price"), line.price},
-            {QStringLiteral("tax_percent"), line.taxPercent},
-            {QStringLiteral("item_reference"), line.itemReference}};
-}
-
-QList<QVariantMap> toMaps(const QList<BillingCartLine>& cart) {
-    QList<QVariantMap> maps;
-    maps.reserve(cart.size());
+QList<TaxableLine> taxableLines(const QList<BillingCartLine>& cart) {
+    QList<TaxableLine> lines;
+    lines.reserve(cart.size());
     for (const BillingCartLine& line : cart)
-        maps << toMap(line);
-    return maps;
+        lines.append({line.price, line.qty, line.taxPercent});
+    return lines;
 }
 
 bool saleIsInterState(const QString& regime, const QString& companyState, const QVariant& customerState) {
@@ -37,10 +28,8 @@ bool saleIsInterState(const QString& regime, const QString& companyState, const 
 }
 
 CartTotals totalsOf(const QList<BillingCartLine>& cart, bool taxEnabled, const TaxTreatment& treatment) {
-    const QVariantMap m = TaxAccountingEngine::calculateTaxBreakdownMetrics(toMaps(cart), taxEnabled);
-    const DocumentFigures f = TaxAccountingEngine::documentFigures(
-        treatment, m.value(QStringLiteral("subtotal")).toDouble(), m.value(QStringLiteral("tax")).toDouble());
-    return {f.taxable, f.tax, f.total, f.heads};
+    const BookFigures f = TaxAccountingEngine::cartFigures(taxableLines(cart), taxEnabled, treatment);
+    return {f.real(f.taxable), f.real(f.tax), f.real(f.total), f.headsAsBreakdown()};
 }
 
 int lineIndexOf(const QList<BillingCartLine>& cart, qint64 productId) {

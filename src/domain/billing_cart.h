@@ -26,10 +26,8 @@ inline const QString kWalkInLabel = QStringLiteral("Walk-In / Cash in Hand Clien
 inline const QString kNoCustomerLabel = QStringLiteral("Select a Customer Account Link...");
 inline constexpr double kDefaultTaxPercent = 18.0;
 
-// The line keyed as the tax engine and the print mapping read it: id, name, qty (an integer),
-// unit, price, tax_percent, item_reference.
-QVariantMap toMap(const BillingCartLine& line);
-QList<QVariantMap> toMaps(const QList<BillingCartLine>& cart);
+// The cart's lines as the tax split reads them.
+QList<TaxableLine> taxableLines(const QList<BillingCartLine>& cart);
 
 // Within Indian GST a sale crosses states when the customer's state (upper-cased and trimmed; the
 // company's when the customer has none or there is no customer) is not the company's.

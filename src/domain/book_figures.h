@@ -1,6 +1,6 @@
 // A document's money as the books keep it, in money::Money: the tax split's heads and the figures
-// a posting writes. The engine's DocumentFigures are these figures written as doubles for the
-// screens and prints, so what a posting books, its preview shows and its print carries agree.
+// a posting writes. Every posting, its preview and its print take their figures from here (a
+// screen or a print reads them back as doubles at the figures' places), so the three agree.
 #pragma once
 
 #include "domain/minor_units.h"
@@ -32,5 +32,7 @@ struct BookFigures {
     // and SGST are each half the tax, rounded, so they are always equal; IGST and the single tax
     // are the tax rounded.
     static BookFigures of(const TaxTreatment& treatment, double taxable, double taxAmount);
-    DocumentFigures asDocumentFigures() const;
+    // One of these figures as the double a screen or a print shows.
+    double real(money::Money figure) const { return figure.toDouble(places); }
+    TaxBreakdownResult headsAsBreakdown() const { return heads.toBreakdown(places); }
 };

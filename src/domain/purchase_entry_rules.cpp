@@ -2,6 +2,7 @@
 // tax rate of a product without one, its supplier state), so the grand total shown is the one posted.
 #include "domain/purchase_entry_rules.h"
 
+#include "domain/book_figures.h"
 #include "domain/tax_accounting_engine.h"
 
 #include "domain/stored_values.h"
@@ -147,14 +148,14 @@ InwardTaxMetrics inwardTaxMetrics(const QList<CartLine>& cart, const QString& re
         value += amount;
         tax += amount * line.taxPercent / 100;
     }
-    const DocumentFigures f = TaxAccountingEngine::documentFigures(interState, regime, value, tax, places);
-    return {.subtotal = f.taxable,
-            .total_tax = f.tax,
-            .cgst = f.heads.cgst,
-            .sgst = f.heads.sgst,
-            .igst = f.heads.igst,
-            .vat = f.heads.vat,
-            .grand_total = f.total};
+    const BookFigures f = BookFigures::of({regime, interState, places}, value, tax);
+    return {.subtotal = f.real(f.taxable),
+            .total_tax = f.real(f.tax),
+            .cgst = f.real(f.heads.cgst),
+            .sgst = f.real(f.heads.sgst),
+            .igst = f.real(f.heads.igst),
+            .vat = f.real(f.heads.vat),
+            .grand_total = f.real(f.total)};
 }
 
 bool isSupplierAccount(const QVariantMap& account) {

@@ -1,6 +1,7 @@
 // The quotation desk's rules: amounts, numbers, searches, the line dialog's reading and dates.
 #include "domain/quotation_rules.h"
 
+#include "domain/book_figures.h"
 #include "domain/stored_values.h"
 
 #include "domain/money.h"
@@ -39,8 +40,8 @@ QuoteTotals totalsOf(const QList<QuotationCartLine>& lines, const QString& regim
         value += line.amount();
         tax += line.taxAmount();
     }
-    const DocumentFigures f = TaxAccountingEngine::documentFigures(false, regime, value, tax, places);
-    return {f.taxable, f.tax, f.total, f.heads};
+    const BookFigures f = BookFigures::of({regime, false, places}, value, tax);
+    return {f.real(f.taxable), f.real(f.tax), f.real(f.total), f.headsAsBreakdown()};
 }
 
 QString quotationNumber(const QString& prefix, qint64 counter, int padding) {

@@ -1,6 +1,7 @@
 // The return notes' rules, shared by the debit note and the credit note screens.
 #include "domain/return_note_rules.h"
 
+#include "domain/book_figures.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
 #include "domain/region_states.h"
@@ -185,8 +186,8 @@ ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled, const Tax
         if (taxEnabled)
             tax += line.price * line.qty * line.taxPercent / 100;
     }
-    const DocumentFigures f = TaxAccountingEngine::documentFigures(treatment, value, tax);
-    return {f.taxable, f.tax, f.total};
+    const BookFigures f = BookFigures::of(treatment, value, tax);
+    return {f.real(f.taxable), f.real(f.tax), f.real(f.total)};
 }
 
 QString rupees(double amount) {
@@ -242,12 +243,12 @@ NotePosting notePostingOf(const NoteKindSpec& kind, const QList<ReturnLine>& lin
         tax += line.price * line.qty * taxPercent / 100;
     }
     // One split, rounded head by head: what the note shows, stores, books and prints.
-    const DocumentFigures f = TaxAccountingEngine::documentFigures(
-        treatmentOf(settings, account), posting.subtotal, settings.taxEnabled && tax > 0 ? tax : 0.0);
-    posting.subtotal = f.taxable;
-    posting.taxTotal = f.tax;
-    posting.split = f.heads;
-    posting.grandTotal = f.total;
+    const BookFigures f = BookFigures::of(treatmentOf(settings, account), posting.subtotal,
+                                          settings.taxEnabled && tax > 0 ? tax : 0.0);
+    posting.subtotal = f.real(f.taxable);
+    posting.taxTotal = f.real(f.tax);
+    posting.split = f.headsAsBreakdown();
+    posting.grandTotal = f.real(f.total);
     return posting;
 }
 

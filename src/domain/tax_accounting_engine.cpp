@@ -6,7 +6,6 @@
 
 #include <QMetaType>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -49,17 +48,34 @@ std::optional<double> readNumber(const QVariant& value) {
 
 // Quantities count only when held as whole numbers: an integer, or a text that reads as one.
 // A real, even 2.0, counts as nothing, so a cart line must carry its qty as an integer.
-double readQuantity(const QVariant& value) {
+qint64 readQuantity(const QVariant& value) {
     const int type = value.metaType().id();
     if (isIntegerType(type))
-        return double(value.toLongLong());
+        return value.toLongLong();
     if (type == QMetaType::QString) {
         bool ok = false;
         const qint64 parsed = value.toString().trimmed().toLongLong(&ok, 10);
         if (ok)
-            return double(parsed);
+            return parsed;
     }
-    return 0.0;
+    return 0;
+}
+
+struct CartSums {
+    double value = 0.0;
+    double tax = 0.0;
+};
+
+// Nothing rounded: the value first over every line, then the tax, in the lines' order.
+CartSums sumsOf(const QList<TaxableLine>& lines, bool taxEnabled) {
+    CartSums sums;
+    for (const TaxableLine& line : lines)
+        sums.value += line.price * double(line.qty);
+    if (taxEnabled) {
+        for (const TaxableLine& line : lines)
+            sums.tax += line.price * double(line.qty) * (line.taxPercent / 100.0);
+    }
+    return sums;
 }
 
 } // namespace
@@ -107,11 +123,6 @@ BookFigures BookFigures::of(const TaxTreatment& treatment, double taxable, doubl
     return f;
 }
 
-DocumentFigures BookFigures::asDocumentFigures() const {
-    return {taxable.toDouble(places), heads.toBreakdown(places), tax.toDouble(places),
-            total.toDouble(places)};
-}
-
 TaxBreakdownResult TaxAccountingEngine::computeBreakdown(bool isInterState, const QString& regime,
                                                          double taxAmount, int places) {
     TaxBreakdownResult split = computeBreakdown(isInterState, regime, taxAmount);
@@ -120,38 +131,22 @@ TaxBreakdownResult TaxAccountingEngine::computeBreakdown(bool isInterState, cons
     return split;
 }
 
-DocumentFigures TaxAccountingEngine::documentFigures(bool isInterState, const QString& regime, double taxable,
-                                                     double taxAmount, int places) {
-    DocumentFigures f =
-        BookFigures::of({regime, isInterState, places}, taxable, taxAmount).asDocumentFigures();
-    // A figure that is not a number stays visible rather than reading as nothing.
-    if (std::isnan(taxAmount)) {
-        f.heads = computeBreakdown(isInterState, regime, taxAmount, places);
-        f.tax = taxAmount;
-    }
-    if (std::isnan(taxable) || std::isnan(taxAmount))
-        f.total = taxable + taxAmount;
-    return f;
+BookFigures TaxAccountingEngine::cartFigures(const QList<TaxableLine>& lines, bool taxEnabled,
+                                             const TaxTreatment& treatment) {
+    const CartSums sums = sumsOf(lines, taxEnabled);
+    return BookFigures::of(treatment, sums.value, sums.tax);
 }
 
 QVariantMap TaxAccountingEngine::calculateTaxBreakdownMetrics(const QList<QVariantMap>& items,
                                                               bool taxEnabled) {
-    double subtotal = 0.0;
+    QList<TaxableLine> lines;
+    lines.reserve(items.size());
     for (const QVariantMap& item : items)
-        subtotal += readNumber(item.value(QStringLiteral("price"))).value_or(0.0) *
-                    readQuantity(item.value(QStringLiteral("qty")));
-
-    double tax = 0.0;
-    if (taxEnabled) {
-        for (const QVariantMap& item : items) {
-            const double price = readNumber(item.value(QStringLiteral("price"))).value_or(0.0);
-            const double quantity = readQuantity(item.value(QStringLiteral("qty")));
-            const double rate =
-                readNumber(item.value(QStringLiteral("tax_percent"))).value_or(kDefaultTaxPercent);
-            tax += price * quantity * (rate / 100.0);
-        }
-    }
-    return {{QStringLiteral("subtotal"), subtotal},
-            {QStringLiteral("tax"), tax},
-            {QStringLiteral("grand_total"), subtotal + tax}};
+        lines.append({readNumber(item.value(QStringLiteral("price"))).value_or(0.0),
+                      readQuantity(item.value(QStringLiteral("qty"))),
+                      readNumber(item.value(QStringLiteral("tax_percent"))).value_or(kDefaultTaxPercent)});
+    const CartSums sums = sumsOf(lines, taxEnabled);
+    return {{QStringLiteral("subtotal"), sums.value},
+            {QStringLiteral("tax"), sums.tax},
+            {QStringLiteral("grand_total"), sums.value + sums.tax}};
 }

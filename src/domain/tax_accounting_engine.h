@@ -14,15 +14,16 @@ struct TaxBreakdownResult {
     double vat = 0.0;
 };
 
-// A document's money as the books hold it, all in whole minor units: the taxable value, each tax
-// head, the tax as its heads add up, and the total as taxable plus the heads. Every posting, its
-// preview and its print take their figures from here, so the three always agree.
-struct DocumentFigures {
-    double taxable = 0.0;
-    TaxBreakdownResult heads;
-    double tax = 0.0;
-    double total = 0.0;
+// One line of a cart as the tax split reads it: the rate per unit before tax, the whole quantity
+// and the tax rate in percent.
+struct TaxableLine {
+    double price = 0.0;
+    qint64 qty = 0;
+    double taxPercent = 18.0;
 };
+
+// A document's figures in whole minor units (domain/book_figures.h).
+struct BookFigures;
 
 // How a document is taxed: the company's regime as stored, whether the supply crosses states, and
 // the decimal places of the company's money.
@@ -43,12 +44,11 @@ public:
     // the tax rounded. Heads may therefore add up to a minor unit more than the tax rounded.
     static TaxBreakdownResult computeBreakdown(bool isInterState, const QString& regime, double taxAmount,
                                                int places);
-    // The document's figures from its unrounded taxable value and tax.
-    static DocumentFigures documentFigures(bool isInterState, const QString& regime, double taxable,
-                                           double taxAmount, int places);
-    static DocumentFigures documentFigures(const TaxTreatment& treatment, double taxable, double taxAmount) {
-        return documentFigures(treatment.interState, treatment.regime, taxable, taxAmount, treatment.places);
-    }
-    // Keys read from each item: price, qty, tax_percent. Yields "subtotal", "tax", "grand_total".
+    // A cart's figures as a sale books them: its lines' value and tax (tax only when enabled) summed
+    // unrounded, then split and rounded head by head under `treatment`.
+    static BookFigures cartFigures(const QList<TaxableLine>& lines, bool taxEnabled,
+                                   const TaxTreatment& treatment);
+    // The same sums over keyed rows, unrounded. Keys read from each item: price, qty, tax_percent
+    // (a qty counts only as a whole number). Yields "subtotal", "tax", "grand_total".
     static QVariantMap calculateTaxBreakdownMetrics(const QList<QVariantMap>& items, bool taxEnabled);
 };

@@ -1,5 +1,5 @@
-// The sales-return posting (credit note): its rows, revenue, tax and cost of goods reversed, the
-// customer's open bill lowered, the quantity guard against the invoice, and notes refused whole.
+// The sales-return posting (credit note): its rows, revenue, tax and cost of goods reversed and the
+// customer's open bill lowered. What it shares with the debit note is in posting_return_test.cpp.
 #include "data/posting_test_fixture.h"
 #include "support/posting_scenarios.h"
 
@@ -148,92 +148,6 @@ TEST_F(SalesReturnTest, GoodsComeBackAtTodaysCost) {
         QStringList{"72.5"});
     EXPECT_EQ(rows("SELECT purchase_price, selling_price FROM products WHERE id = ?", {m_widget}),
               QStringList{"72.5|100.0"});
-}
-
-TEST_F(SalesReturnTest, GuardCountsTheInvoiceAndEveryEarlierNote) {
-    const qint64 other = product("OTHER", 10.0, 20.0, 10.0);
-    const qint64 sale = recordSale(db(), {{m_widget, 2, 100.0}, {m_widget, 3, 100.0}});
-    EXPECT_EQ(note(sale, {line(m_widget, 3, 100.0)}), "SRN/26-27/0001");
-
-    struct Case {
-        const char* label;
-        qint64 saleId;
-        KeyedRows lines;
-        QString remaining;
-    };
-    const Case cases[] = {
-        {"more than the rest of the invoice", sale, {line(m_widget, 3, 100.0)}, "2.0"},
-        {"two lines of one note", sale, {line(m_widget, 2, 100.0), line(m_widget, 1, 100.0)}, "0.0"},
-        {"product not on the invoice", sale, {line(other, 1, 20.0)}, "0.0"},
-        {"invoice that does not exist", 9999, {line(m_widget, 1, 100.0)}, "0.0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_REFUSED_AND_NOTHING_WRITTEN(note(c.saleId, c.lines),
-                                           "Credit Note Guard Constraint Breach: Attempted to "
-                                           "return more than sold (" +
-                                               c.remaining + " max).");
-    }
-    EXPECT_EQ(note(sale, {line(m_widget, 2, 100.0)}), "SRN/26-27/0002");
-}
-
-TEST_F(SalesReturnTest, TaxLinesFollowTheSplitHandedIn) {
-    struct Case {
-        const char* label;
-        TaxBreakdownResult split;
-        double taxTotal;
-        QStringList taxLines;
-    };
-    const Case cases[] = {
-        {"within the state", {18.0, 18.0, 0.0, 0.0}, 36.0, {"2001|18.0|1", "2002|18.0|1"}},
-        {"across states", {0.0, 0.0, 36.0, 0.0}, 36.0, {"2003|36.0|1"}},
-        {"vat", {0.0, 0.0, 0.0, 36.0}, 36.0, {"2004|36.0|1"}},
-        {"tax off", {}, 0.0, {}},
-    };
-    const qint64 sale = recordSale(db(), {{m_widget, 8, 100.0}});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        const QString number = helper().executeSalesReturnAndAddStock(
-            sale, "CASH", "", {line(m_widget, 2, 100.0, c.taxTotal > 0 ? 18.0 : 0.0)}, 1001,
-            200.0 + c.taxTotal, c.taxTotal, std::nullopt, c.split);
-        EXPECT_EQ(linesOf(number).filter(QRegularExpression("^200[1-4]\\|")), c.taxLines);
-    }
-}
-
-TEST_F(SalesReturnTest, TotalsThatDisagreeWithTheLinesAreRefused) {
-    struct Case {
-        const char* label;
-        double grandTotal, taxTotal;
-        TaxBreakdownResult split;
-        QString message;
-    };
-    // Lines: 2 at 100.0 with 18 % tax.
-    const Case cases[] = {
-        {"grand total over by a unit", 237.0, 36.0, {18.0, 18.0, 0, 0}, "Credit note total"},
-        {"split over the tax", 236.0, 36.0, {18.0, 19.0, 0, 0}, "Credit note tax split"},
-        {"split without a tax total", 200.0, 0.0, {18.0, 18.0, 0, 0}, "Credit note tax split"},
-        {"negative part in the split", 236.0, 36.0, {-4.0, 40.0, 0, 0}, "Credit note lines"},
-    };
-    const qint64 sale = recordSale(db(), {{m_widget, 5, 100.0}});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_REFUSED_AND_NOTHING_WRITTEN(
-            helper().executeSalesReturnAndAddStock(sale, "CASH", "", {line(m_widget, 2, 100.0, 18.0)}, 1001,
-                                                   c.grandTotal, c.taxTotal, std::nullopt, c.split),
-            c.message);
-    }
-}
-
-TEST_F(SalesReturnTest, MissingAccountOrProductRefusesTheNote) {
-    const qint64 sale = recordSale(db(), {{m_widget, 5, 100.0}});
-    EXPECT_REFUSED_AND_NOTHING_WRITTEN(note(sale, {line(m_widget, 1, 100.0)}, "CASH", 1999), "1999");
-    EXPECT_REFUSED_AND_NOTHING_WRITTEN(note(sale, {line(m_widget, 1, 100.0)}, "CREDIT", 1001, 199999),
-                                       "199999");
-    db().execute("DELETE FROM products WHERE id = ?", {m_widget});
-    m_baseline.stockWithoutMovements.remove(m_widget);
-    EXPECT_REFUSED_AND_NOTHING_WRITTEN(note(sale, {line(m_widget, 1, 100.0)}),
-                                       "No product has the id " + QString::number(m_widget));
-    EXPECT_REFUSED_AND_NOTHING_WRITTEN(note(sale, {QVariantMap{{"id", QString("x")}, {"qty", 1}}}), "id");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/stores/quotation_store.h"
 #include "posting_test_fixture.h"
 #include "support/books_snapshot.h"
+#include "support/failing_statement.h"
 #include "support/row_texts.h"
 
 using namespace testing_support;
@@ -179,18 +180,25 @@ TEST_F(QuotationStoreTest, AnEditOfAQuotationThatIsGoneFailsAndWritesNothing) {
 
 TEST_F(QuotationStoreTest, ASaveThatFailsPartWayWritesNothing) {
     store().save(draft({line(m_soap, "SOAP", qint64(3), 120.0, 12.0)}));
-    db().execute("CREATE TRIGGER refuse_rate AFTER INSERT ON document_voucher_items WHEN NEW.rate = 13.0 "
-                 "BEGIN SELECT RAISE(ABORT, 'refused rate'); END");
     const QStringList before = quotationTables();
     const QList<QuotationCartLine> lines = {line(m_soap, "SOAP", qint64(1), 120.0, 12.0),
                                             line(m_oil, "OIL", qint64(1), 13.0, 5.0)};
-    EXPECT_THROW(store().save(draft(lines)), sqlite::DatabaseError);
+    {
+        // The second line fails, after the header and the first line were written.
+        const FailingStatement fault(db(), "INSERT INTO document_voucher_items", 2);
+        EXPECT_THROW(store().save(draft(lines)), sqlite::DatabaseError);
+        EXPECT_FALSE(fault.failed().isEmpty());
+    }
     EXPECT_EQ(quotationTables(), before);
 
     // The edit path too: its deleted lines come back.
     QuotationDraft edit = draft(lines);
     edit.editingId = 1;
-    EXPECT_THROW(store().save(edit), sqlite::DatabaseError);
+    {
+        const FailingStatement fault(db(), "INSERT INTO document_voucher_items", 2);
+        EXPECT_THROW(store().save(edit), sqlite::DatabaseError);
+        EXPECT_FALSE(fault.failed().isEmpty());
+    }
     EXPECT_EQ(quotationTables(), before);
 }
 

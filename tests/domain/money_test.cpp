@@ -96,7 +96,7 @@ TEST(Money, FormatterFixesThePlacesAndPlacesTheSign) {
 
 // Figures of a document: every head is whole minor units, CGST equals SGST, and the total is the
 // taxable value plus the heads exactly.
-TEST(Money, DocumentFiguresRoundEachHead) {
+TEST(Money, BookFiguresRoundEachHead) {
     struct Case {
         double taxable;
         double tax;
@@ -115,19 +115,19 @@ TEST(Money, DocumentFiguresRoundEachHead) {
         {100, 0, false, "INDIAN_GST", 2, 0, 0, 0, 0, 100},
     };
     for (const Case& c : cases) {
-        const DocumentFigures f = TaxAccountingEngine::documentFigures(
-            c.interState, QString::fromLatin1(c.regime), c.taxable, c.tax, c.places);
+        const BookFigures f =
+            BookFigures::of({QString::fromLatin1(c.regime), c.interState, c.places}, c.taxable, c.tax);
         SCOPED_TRACE(testing::Message() << c.taxable << " " << c.regime << " inter " << c.interState);
-        EXPECT_DOUBLE_EQ(f.heads.cgst, c.cgst);
-        EXPECT_DOUBLE_EQ(f.heads.sgst, f.heads.cgst);
-        EXPECT_DOUBLE_EQ(f.heads.igst, c.igst);
-        EXPECT_DOUBLE_EQ(f.heads.vat, c.vat);
-        EXPECT_DOUBLE_EQ(f.tax, c.taxShown);
-        EXPECT_DOUBLE_EQ(f.total, c.total);
-        EXPECT_EQ(money::toMinor(f.total, c.places),
-                  money::toMinor(f.taxable, c.places) + money::toMinor(f.tax, c.places));
-        for (double part : {f.taxable, f.heads.cgst, f.heads.sgst, f.heads.igst, f.heads.vat, f.tax, f.total})
-            EXPECT_TRUE(money::isWhole(part, c.places)) << part;
+        EXPECT_DOUBLE_EQ(f.real(f.heads.cgst), c.cgst);
+        EXPECT_EQ(f.heads.sgst, f.heads.cgst);
+        EXPECT_DOUBLE_EQ(f.real(f.heads.igst), c.igst);
+        EXPECT_DOUBLE_EQ(f.real(f.heads.vat), c.vat);
+        EXPECT_DOUBLE_EQ(f.real(f.tax), c.taxShown);
+        EXPECT_DOUBLE_EQ(f.real(f.total), c.total);
+        EXPECT_EQ(f.total, f.taxable + f.tax);
+        for (const money::Money part :
+             {f.taxable, f.heads.cgst, f.heads.sgst, f.heads.igst, f.heads.vat, f.tax, f.total})
+            EXPECT_TRUE(money::isWhole(f.real(part), c.places)) << part.minor();
     }
 }
 
@@ -166,9 +166,9 @@ TEST(Money, EveryPathRoundsATieTheSameWay) {
         EXPECT_EQ(BookFigures::of({"INDIAN_GST", false, c.places}, value, 0.0).taxable.minor(), c.minor);
         EXPECT_EQ(minorOf(TaxAccountingEngine::computeBreakdown(true, "INDIAN_GST", positive, c.places).igst),
                   magnitude);
-        EXPECT_EQ(
-            minorOf(TaxAccountingEngine::documentFigures(false, "UAE_VAT", 0.0, positive, c.places).tax),
-            magnitude);
+        EXPECT_EQ(TaxAccountingEngine::cartFigures({{positive, 1, 100.0}}, true, {"UAE_VAT", false, c.places})
+                      .tax.minor(),
+                  magnitude);
 
         // The settlement checks: what a typed allocation is, what "Allocate Full Amount" offers and
         // whether an allocation passes the bill's outstanding.

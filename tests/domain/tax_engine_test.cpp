@@ -1,6 +1,8 @@
 // The tax split by regime and the cart totals.
 #include "domain/tax_accounting_engine.h"
 
+#include "domain/book_figures.h"
+
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
@@ -123,6 +125,71 @@ TEST(CartTotalsTest, NothingIsRounded) {
         TaxAccountingEngine::calculateTaxBreakdownMetrics({line(0.333, 3, 18.0)}, true);
     EXPECT_DOUBLE_EQ(totals.value("subtotal").toDouble(), 0.333 * 3);
     EXPECT_DOUBLE_EQ(totals.value("tax").toDouble(), 0.333 * 3 * (18.0 / 100.0));
+}
+
+// The typed cart as the sale books it: summed unrounded, then split and rounded head by head, the
+// total being the taxable value plus the heads as they print.
+TEST(CartTotalsTest, TheTypedCartIsSplitAndRoundedHeadByHead) {
+    struct Case {
+        const char* label;
+        QList<TaxableLine> lines;
+        bool taxEnabled;
+        TaxTreatment treatment;
+        qint64 taxable, cgst, igst, vat, total;
+    } const cases[] = {
+        {"halves rounded each",
+         {{111.90, 3, 18.0}},
+         true,
+         {"INDIAN_GST", false, 2},
+         33570,
+         3021,
+         0,
+         0,
+         39612},
+        {"across states one head",
+         {{111.90, 3, 18.0}},
+         true,
+         {"INDIAN_GST", true, 2},
+         33570,
+         0,
+         6043,
+         0,
+         39613},
+        {"a single tax", {{111.90, 3, 18.0}}, true, {"UAE_VAT", true, 2}, 33570, 0, 0, 6043, 39613},
+        {"tax off", {{111.90, 3, 18.0}}, false, {"INDIAN_GST", false, 2}, 33570, 0, 0, 0, 33570},
+        {"no places", {{111.90, 3, 18.0}}, true, {"INDIAN_GST", false, 0}, 336, 30, 0, 0, 396},
+        {"rates apply per line",
+         {{100.0, 1, 5.0}, {200.0, 2, 12.0}, {50.0, 1, 18.0}},
+         true,
+         {"INDIAN_GST", false, 2},
+         55000,
+         3100,
+         0,
+         0,
+         61200},
+        {"a negative qty reduces",
+         {{100.0, 3, 10.0}, {100.0, -1, 10.0}},
+         true,
+         {"UAE_VAT", false, 2},
+         20000,
+         0,
+         0,
+         2000,
+         22000},
+        {"empty cart", {}, true, {"INDIAN_GST", false, 2}, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const BookFigures f = TaxAccountingEngine::cartFigures(c.lines, c.taxEnabled, c.treatment);
+        EXPECT_EQ(f.places, c.treatment.places);
+        EXPECT_EQ(f.taxable.minor(), c.taxable);
+        EXPECT_EQ(f.heads.cgst.minor(), c.cgst);
+        EXPECT_EQ(f.heads.sgst.minor(), c.cgst);
+        EXPECT_EQ(f.heads.igst.minor(), c.igst);
+        EXPECT_EQ(f.heads.vat.minor(), c.vat);
+        EXPECT_EQ(f.tax, f.heads.sum());
+        EXPECT_EQ(f.total.minor(), c.total);
+    }
 }
 
 } // namespace

@@ -11,6 +11,11 @@ FailingStatement::FailingStatement(sqlite::Database& db, int failing) : m_db(db)
     sqlite3_progress_handler(m_db.handle(), 1, &FailingStatement::onProgress, this);
 }
 
+FailingStatement::FailingStatement(sqlite::Database& db, const QString& statement, int occurrence)
+    : FailingStatement(db, occurrence) {
+    m_statement = statement;
+}
+
 FailingStatement::~FailingStatement() {
     sqlite3_progress_handler(m_db.handle(), 0, nullptr, nullptr);
     sqlite3_trace_v2(m_db.handle(), 0, nullptr, nullptr);
@@ -23,9 +28,17 @@ int FailingStatement::onTrace(unsigned type, void* self, void* statement, void* 
     auto* stmt = static_cast<sqlite3_stmt*>(statement);
     // BEGIN, SAVEPOINT, RELEASE, COMMIT and ROLLBACK count as read-only: they are never made to fail.
     const bool write = sqlite3_stmt_readonly(stmt) == 0;
-    me->m_failNow = write && ++me->m_writes == me->m_failing;
+    me->m_failNow = false;
+    if (!write)
+        return 0;
+    ++me->m_writes;
+    const QString sql = QString::fromUtf8(sqlite3_sql(stmt));
+    if (me->m_statement.isEmpty())
+        me->m_failNow = me->m_writes == me->m_failing;
+    else
+        me->m_failNow = sql.contains(me->m_statement) && ++me->m_matches == me->m_failing;
     if (me->m_failNow)
-        me->m_failed = QString::fromUtf8(sqlite3_sql(stmt));
+        me->m_failed = sql;
     return 0;
 }
 

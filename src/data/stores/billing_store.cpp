@@ -67,12 +67,9 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     sale.regime = company.regime;
     sale.interState = posting::isInterState(company, customerState(r.customer, company.companyState));
     // The figures the screen showed before the save: one split, rounded head by head.
-    const QVariantMap metrics =
-        TaxAccountingEngine::calculateTaxBreakdownMetrics(billing::toMaps(r.cart), r.taxEnabled);
-    const BookFigures figures = BookFigures::of({company.regime, sale.interState, places},
-                                                metrics.value(QStringLiteral("subtotal")).toDouble(),
-                                                metrics.value(QStringLiteral("tax")).toDouble());
-    sale.taxes = figures.heads.toBreakdown(places);
+    const BookFigures figures = TaxAccountingEngine::cartFigures(billing::taxableLines(r.cart), r.taxEnabled,
+                                                                 {company.regime, sale.interState, places});
+    sale.taxes = figures.headsAsBreakdown();
 
     const qint64 party = r.partyCode.value_or(accounts::kCashInHand);
     const qint64 settlement = r.paymentMode == payment_modes::kUpi      ? accounts::kBank

@@ -12,6 +12,9 @@
 #include "support/ui/screen_driver.h"
 
 #include "data/stores/party_store.h"
+#include "support/failing_statement.h"
+
+#include <optional>
 
 #include <QComboBox>
 #include <QLabel>
@@ -364,8 +367,9 @@ TEST_F(AccountsScreenTest, TheDialogsChecksStopTheSaveAndKeepItOpen) {
 TEST_F(AccountsScreenTest, AFailedAddShowsItsMessageInRedAndKeepsTheDialogAsTyped) {
     struct Case {
         const char* label;
-        const char* breakIt;
+        const char* breakIt; // nullptr: the statement `failing` fails instead
         const char* mendIt;
+        const char* failing;
         const char* message;
         bool logged;
     };
@@ -374,16 +378,18 @@ TEST_F(AccountsScreenTest, AFailedAddShowsItsMessageInRedAndKeepsTheDialogAsType
          "INSERT INTO chart_of_accounts (code, name, parent_header, account_type) VALUES (1999, 'LAST', "
          "'ASSETS', "
          "'BANK')",
-         "DELETE FROM chart_of_accounts WHERE code = 1999",
+         "DELETE FROM chart_of_accounts WHERE code = 1999", nullptr,
          "No free G/L code left under ASSETS (1001 to 1999).", false},
-        {"a storage error",
-         "CREATE TRIGGER refuse_heads BEFORE INSERT ON chart_of_accounts BEGIN SELECT RAISE(ABORT, 'disk I/O "
-         "error'); END",
-         "DROP TRIGGER refuse_heads", "Error executing data entry processing loop.", true},
+        {"a storage error", nullptr, nullptr, "INSERT INTO chart_of_accounts",
+         "Error executing data entry processing loop.", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        db().execute(c.breakIt);
+        std::optional<FailingStatement> fault;
+        if (c.breakIt)
+            db().execute(c.breakIt);
+        else
+            fault.emplace(db(), c.failing);
         AccountsScreen& screen = open();
         const QStringList before = everything();
         clearConsole();
@@ -400,7 +406,9 @@ TEST_F(AccountsScreenTest, AFailedAddShowsItsMessageInRedAndKeepsTheDialogAsType
         EXPECT_EQ(in.textOf("addHeadTitle"), "Vault");
         EXPECT_EQ(in.textOf("addHeadOpening"), "100");
         // Put right, the same dialog adds the head.
-        db().execute(c.mendIt);
+        if (c.mendIt)
+            db().execute(c.mendIt);
+        fault.reset();
         in.click("addHeadSave");
         ASSERT_TRUE(dialogGone());
         EXPECT_TRUE(snackText(&screen).startsWith("Initialized \"Vault\" under G/L Code #"));

@@ -3,10 +3,13 @@
 // since), and the preview's figures and print under each tax treatment.
 #include "presentation/billing/billing_fixture.h"
 #include "presentation/widgets/theme.h"
+#include "support/failing_statement.h"
 #include "support/pdf_reading.h"
 #include "support/ui/screenshots.h"
 
 #include <QTimer>
+
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -120,10 +123,10 @@ TEST_F(BillingSaveTest, ASecondPressQueuedBehindTheFirstNeverPostsTwice) {
 TEST_F(BillingSaveTest, AFailingCommitWritesNothingAndLeavesTheScreenEditable) {
     BillingScreen& screen = open();
     ASSERT_EQ(add("INK", "2"), nullptr);
-    db().execute("CREATE TRIGGER fail_sale BEFORE INSERT ON voucher_headers BEGIN SELECT RAISE(ABORT, 'disk "
-                 "full'); END");
+    std::optional<FailingStatement> fault(std::in_place, db(), "INSERT INTO voucher_headers");
     save();
-    EXPECT_EQ(snackText(), "Transaction execution error: disk full");
+    EXPECT_TRUE(fault->failed().contains("INSERT INTO voucher_headers"));
+    EXPECT_EQ(snackText(), "Transaction execution error: interrupted");
     EXPECT_EQ(snackColour(), theme::kNoticeError);
     EXPECT_FALSE(screen.isSaved());
     EXPECT_FALSE(screen.isLoading());
@@ -135,7 +138,7 @@ TEST_F(BillingSaveTest, AFailingCommitWritesNothingAndLeavesTheScreenEditable) {
               QStringList{"0"});
     EXPECT_EQ(dialog<ProfitPreviewDialog>(), nullptr);
 
-    db().execute("DROP TRIGGER fail_sale");
+    fault.reset();
     save();
     EXPECT_TRUE(screen.isSaved());
 }

@@ -14,7 +14,10 @@
 #include "support/ui/screen_driver.h"
 
 #include "data/stores/party_store.h"
+#include "support/failing_statement.h"
 #include "support/posting_scenarios.h"
+
+#include <optional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -482,8 +485,9 @@ TEST_F(PartiesScreenTest, APartyStoredAsTamilNaduInSmallLettersIsBilledWithinThe
 TEST_F(PartiesScreenTest, AFailedSaveShowsItsErrorWritesNothingAndKeepsTheForm) {
     struct Case {
         const char* label;
-        const char* breakIt;
+        const char* breakIt; // nullptr: the statement `failing` fails instead
         const char* mendIt;
+        const char* failing;
         const char* message;
         const char* consoleLine; // nullptr: the console stays quiet
     };
@@ -491,18 +495,20 @@ TEST_F(PartiesScreenTest, AFailedSaveShowsItsErrorWritesNothingAndKeepsTheForm) 
         {"the system's own refusal of a full block",
          "INSERT INTO chart_of_accounts (code, name, parent_header, account_type) VALUES (199999, 'LAST', "
          "'ASSETS', 'CUSTOMER')",
-         "DELETE FROM chart_of_accounts WHERE code = 199999",
+         "DELETE FROM chart_of_accounts WHERE code = 199999", nullptr,
          "Ledger execution transaction failure: Exception: No free CUSTOMER code left (100001 to 199999).",
          nullptr},
-        {"a storage error, in SQLite's words",
-         "CREATE TRIGGER refuse_bills BEFORE INSERT ON party_outstanding_ledger BEGIN SELECT RAISE(ABORT, "
-         "'disk I/O error'); END",
-         "DROP TRIGGER refuse_bills", "Ledger execution transaction failure: disk I/O error",
-         "Ledger execution transaction failure: disk I/O error"},
+        {"a storage error, in SQLite's words", nullptr, nullptr, "INSERT INTO party_outstanding_ledger",
+         "Ledger execution transaction failure: interrupted",
+         "Ledger execution transaction failure: interrupted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        db().execute(c.breakIt);
+        std::optional<FailingStatement> fault;
+        if (c.breakIt)
+            db().execute(c.breakIt);
+        else
+            fault.emplace(db(), c.failing);
         PartiesScreen& screen = open();
         const QStringList before = everything();
         clearConsole();
@@ -524,7 +530,9 @@ TEST_F(PartiesScreenTest, AFailedSaveShowsItsErrorWritesNothingAndKeepsTheForm) 
         EXPECT_EQ(m_driver.textOf("partyName"), "MEENA");
         EXPECT_EQ(screen.allocatedOpeningBills().size(), 1);
         EXPECT_TRUE(m_driver.named<QPushButton>("partySaveButton")->isEnabled());
-        db().execute(c.mendIt);
+        if (c.mendIt)
+            db().execute(c.mendIt);
+        fault.reset();
         m_driver.click("partySaveButton");
         EXPECT_EQ(snackText(&screen), kSavedText);
         EXPECT_EQ(rows("SELECT name, current_balance FROM chart_of_accounts WHERE account_type = 'CUSTOMER' "

@@ -4,6 +4,7 @@
 #include "inventory_fixture.h"
 
 #include "presentation/dashboard/dashboard_screen.h"
+#include "support/failing_statement.h"
 #include "support/ui/dashboard_cards.h"
 #include "support/ui/screenshots.h"
 
@@ -581,20 +582,19 @@ TEST_F(InventoryScreenCreateTest, AnUpdateChecksThePriceAndTheTaxAndLeavesCostAn
 }
 
 TEST_F(InventoryScreenCreateTest, AStorageErrorShowsSQLitesOwnTextAndTheStatementGoesToTheConsole) {
-    db().execute("CREATE TRIGGER refuse_products BEFORE INSERT ON products "
-                 "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
     openScreen();
+    const FailingStatement fault(db(), "INSERT INTO products");
     const QStringList before = writtenTables();
     m_driver.type("inventoryName", "Pen");
     m_driver.type("inventoryItemCode", "P1");
     m_driver.type("inventoryCostRate", "2");
     m_driver.type("inventoryStock", "5");
     clickSave();
-    EXPECT_EQ(faults(), QStringList({"the disk is full"}));
+    EXPECT_EQ(faults(), QStringList({"interrupted"}));
     EXPECT_EQ(writtenTables(), before);
     EXPECT_EQ(m_driver.textOf("inventoryName"), "Pen");
     ASSERT_FALSE(consoleLines().isEmpty());
-    EXPECT_TRUE(consoleLines().last().startsWith("Product Master Error: the disk is full"));
+    EXPECT_TRUE(consoleLines().last().startsWith("Product Master Error: interrupted"));
     EXPECT_TRUE(consoleLines().last().contains("INSERT INTO products"));
     expectIdle();
 }

@@ -8,6 +8,9 @@
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
+#include "support/failing_statement.h"
+
+#include <optional>
 
 #include <QComboBox>
 #include <QLabel>
@@ -329,8 +332,7 @@ TEST_F(SettlementScreenTest, AFailedPostingKeepsTheFormAndWritesNothing) {
     fetchOneBillOnReceipts("500");
     SettlementScreen& screen = *m_screen;
     allocateFull(0);
-    db().execute("CREATE TRIGGER refuse_receipts BEFORE INSERT ON party_outstanding_ledger "
-                 "BEGIN SELECT RAISE(ABORT, 'disk said no'); END");
+    std::optional<FailingStatement> fault(std::in_place, db(), "INSERT INTO party_outstanding_ledger");
     const QStringList before = everything();
     m_driver.click("settlementSave");
     EXPECT_EQ(snackText(&screen), kFault);
@@ -341,9 +343,10 @@ TEST_F(SettlementScreenTest, AFailedPostingKeepsTheFormAndWritesNothing) {
     EXPECT_EQ(allocationOf(0), "500.00");
     EXPECT_EQ(m_driver.textOf("settlementAmount"), "500");
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(consoleLines().filter("disk said no").isEmpty());
+    EXPECT_FALSE(fault->failed().isEmpty());
+    EXPECT_FALSE(consoleLines().filter("interrupted").isEmpty());
 
-    db().execute("DROP TRIGGER refuse_receipts");
+    fault.reset();
     m_driver.click("settlementSave");
     EXPECT_EQ(snackText(&screen), kReceiptSaved);
 }

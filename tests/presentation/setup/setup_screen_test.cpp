@@ -4,6 +4,7 @@
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
+#include "support/failing_statement.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
 #include "support/ui/layout_faults.h"
@@ -658,8 +659,7 @@ TEST_F(SetupScreenTest, AFailedComponentReadIsReportedAndTheFlatRateShown) {
 
 TEST_F(SetupScreenTest, AFailedSaveWritesNothingAndLeavesStepThreeAsTyped) {
     openWizard();
-    db().execute("CREATE TRIGGER refuse_vouchers BEFORE INSERT ON voucher_headers "
-                 "BEGIN SELECT RAISE(ABORT, 'journal is read-only'); END");
+    const FailingStatement fault(db(), "INSERT INTO voucher_headers");
     fillProfileStep();
     m_driver.click("CONTINUE STEP");
     m_driver.click("CONTINUE STEP");
@@ -672,7 +672,7 @@ TEST_F(SetupScreenTest, AFailedSaveWritesNothingAndLeavesStepThreeAsTyped) {
     ASSERT_TRUE(message->isVisible());
     EXPECT_TRUE(message->text().startsWith("System Setup Error: "));
     // The operator reads SQLite's message alone; the statement it was running goes to the console.
-    EXPECT_EQ(message->text(), "System Setup Error: journal is read-only");
+    EXPECT_EQ(message->text(), "System Setup Error: interrupted");
     ASSERT_FALSE(consoleLines().isEmpty());
     EXPECT_TRUE(consoleLines().last().contains("INSERT INTO voucher_headers"))
         << consoleLines().last().toStdString();
