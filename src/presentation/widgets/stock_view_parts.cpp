@@ -82,6 +82,9 @@ QLabel* stockLabel(const QString& objectName, const QString& text) {
 }
 
 void RowRuleProxy::setRule(Rule rule) {
+    // Every row kept already: nothing to lay out anew.
+    if (!rule && !m_rule && !m_searching)
+        return;
     beginResetModel();
     m_rule = std::move(rule);
     m_searching = false;
@@ -90,9 +93,11 @@ void RowRuleProxy::setRule(Rule rule) {
 
 void RowRuleProxy::setSearched(Searched searched) {
     m_searched = std::move(searched);
-    // New rows, new texts.
-    connect(sourceModel(), &QAbstractItemModel::modelReset, this, [this] {
+    // New rows, new texts, and every row kept until the next search: cleared before the rows
+    // change, so that the list laid out with them keeps them all.
+    connect(sourceModel(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_texts.clear();
+        m_found.clear();
         m_searching = false;
     });
 }
