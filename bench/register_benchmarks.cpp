@@ -1,14 +1,20 @@
-// The sales and purchase registers on the large book: a year's first page into the list model as a
-// register opens, the same year read to its end as the list is scrolled, a change of the period,
-// and what the duplicate-invoice sheet reads of one sale (the stored document and its lines).
+// The sales and purchase registers on the large book: a year into the list model as a register
+// opens (its keys and its first block), the same year's end shown at once, a change of the period,
+// and what the duplicate-invoice sheet reads of one sale (the stored document and its lines); and
+// the general ledger's paged list of the busiest account's year, its end shown at once.
 #include "bench_context.h"
 #include "bench_timing.h"
 
 #include "data/database_helper.h"
+#include "data/stores/general_ledger_store.h"
 #include "data/stores/register_store.h"
 #include "domain/register_rules.h"
+#include "presentation/ledgers/ledger_postings_model.h"
 #include "presentation/registers/register_list_model.h"
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace bench {
@@ -26,17 +32,25 @@ RegisterPages yearOf(const QString& direction, const BenchContext& ctx) {
     return RegisterPages(direction, ctx.yearStart, ctx.yearEnd, store().newestDocumentId());
 }
 
+// The texts of the last `rows` rows, as a view brought to its end paints them.
+std::size_t lastRows(const QAbstractItemModel& model, int rows, int column) {
+    std::size_t chars = 0;
+    for (int r = std::max(0, model.rowCount() - rows); r < model.rowCount(); ++r)
+        chars += std::size_t(model.index(r, column).data().toString().size());
+    benchmark::DoNotOptimize(chars);
+    return std::size_t(model.rowCount());
+}
+
 void addRegister(const std::string& name, const QString& direction, const BenchContext& ctx) {
-    addTimed(name + " (a year, its first page)", kRegisterMs, [direction, ctx] {
+    addTimed(name + " (a year, its first rows)", kRegisterMs, [direction, ctx] {
         RegisterListModel model;
         model.setPages(yearOf(direction, ctx));
         return std::size_t(model.rowCount());
     });
-    addTimed(name + " (a year, scrolled to its end)", kRegisterMs, [direction, ctx] {
+    addTimed(name + " (a year, its last rows at once)", kRegisterMs, [direction, ctx] {
         RegisterListModel model;
         model.setPages(yearOf(direction, ctx));
-        model.fetchAll();
-        return std::size_t(model.rowCount());
+        return lastRows(model, 40, 0);
     });
 }
 
@@ -45,6 +59,18 @@ void addRegister(const std::string& name, const QString& direction, const BenchC
 void registerRegisterBenchmarks(const BenchContext& ctx) {
     addRegister("sales register", QStringLiteral("OUTWARD"), ctx);
     addRegister("purchase register", QStringLiteral("INWARD"), ctx);
+
+    const qint64 account = ctx.busiestAccount;
+    addTimed("general ledger (busiest account, a year): load and its last rows at once", kRegisterMs,
+             [account, ctx] {
+                 LedgerPostingsModel model;
+                 model.setPostings(PagedRows(DatabaseHelper::instance().database(),
+                                             std::make_shared<LedgerPages>(
+                                                 account, DayRange::ofDays(ctx.yearStart, ctx.yearEnd)),
+                                             LedgerPages::kKeyColumns, LedgerPostingsModel::kBlockRows),
+                                   QStringLiteral("₹"));
+                 return lastRows(model, 40, 2);
+             });
 
     auto loaded = std::make_shared<RegisterListModel>();
     // A month and the whole year by turns, so that each filter changes what is listed.

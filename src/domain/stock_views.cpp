@@ -4,6 +4,8 @@
 #include "domain/money.h"
 #include "domain/number_readers.h"
 
+#include <algorithm>
+
 namespace stock_views {
 
 QString documentKindCode(const QVariant& voucherType, const QVariant& number, const QVariant& direction) {
@@ -47,23 +49,31 @@ double forceToDouble(const QVariant& value) {
     return read ? *read.value : 0.0;
 }
 
+ItemMovementDisplayRow movementDisplayRow(const QVariant& date, const QVariant& number, const QVariant& stock,
+                                          const QVariant& itemName, const QVariant& rate,
+                                          const QVariant& cost, double running) {
+    const auto real = [](const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
+    ItemMovementDisplayRow r;
+    r.date = date.isNull() ? QStringLiteral("-") : date.toString();
+    r.voucherNo = number.isNull() ? QStringLiteral("SYS-TRK") : number.toString();
+    r.delta = real(stock);
+    r.type = r.delta > 0 ? QStringLiteral("INWARD") : QStringLiteral("OUTWARD");
+    r.particulars = itemName.isNull() ? QStringLiteral("Inventory Movement Log") : itemName.toString();
+    r.rate = real(rate);
+    r.cost = real(cost);
+    r.runningStock = running;
+    return r;
+}
+
 QList<ItemMovementDisplayRow> itemMovementDisplayRows(const QList<QVariantMap>& ledger) {
     QList<ItemMovementDisplayRow> rows;
     rows.reserve(ledger.size());
-    for (auto line = ledger.crbegin(); line != ledger.crend(); ++line) {
-        ItemMovementDisplayRow r;
-        r.date = line->value(QStringLiteral("voucher_date")).toString();
-        r.voucherNo = line->value(QStringLiteral("voucher_number")).toString();
-        r.delta = line->value(QStringLiteral("stock")).toDouble();
-        r.type = r.delta > 0 ? QStringLiteral("INWARD") : QStringLiteral("OUTWARD");
-        const QVariant particulars = line->value(QStringLiteral("item_name"));
-        r.particulars =
-            particulars.isNull() ? QStringLiteral("Inventory Movement Log") : particulars.toString();
-        r.rate = line->value(QStringLiteral("rate")).toDouble();
-        r.cost = line->value(QStringLiteral("cost_rate")).toDouble();
-        r.runningStock = line->value(QStringLiteral("running_total")).toDouble();
-        rows.append(r);
-    }
+    for (auto line = ledger.crbegin(); line != ledger.crend(); ++line)
+        rows.append(movementDisplayRow(
+            line->value(QStringLiteral("voucher_date")), line->value(QStringLiteral("voucher_number")),
+            line->value(QStringLiteral("stock")), line->value(QStringLiteral("item_name")),
+            line->value(QStringLiteral("rate")), line->value(QStringLiteral("cost_rate")),
+            line->value(QStringLiteral("running_total")).toDouble()));
     return rows;
 }
 
@@ -88,22 +98,26 @@ QString quantityText(double value) {
     return QString::number(value, 'f', 0);
 }
 
-namespace {
-bool holds(const QVariant& field, const QString& lowered) {
-    return !field.isNull() && field.toString().toLower().contains(lowered);
+QString searchedText(const QVariant& field) {
+    return field.isNull() ? QString() : field.toString().toLower();
 }
-} // namespace
+
+bool holdsSearch(const QStringList& searchedTexts, const QString& lowered) {
+    // The empty search keeps every row; a NULL field holds no other.
+    return lowered.isEmpty() ||
+           std::any_of(searchedTexts.begin(), searchedTexts.end(),
+                       [&](const QString& t) { return !t.isNull() && t.contains(lowered); });
+}
 
 bool matchesProductSearch(const QVariant& name, const QVariant& barcode, const QVariant& itemCode,
                           const QString& query) {
-    return query.isEmpty() || holds(name, query) || holds(barcode, query) || holds(itemCode, query);
+    return holdsSearch({searchedText(name), searchedText(barcode), searchedText(itemCode)}, query);
 }
 
 bool matchesDocumentSearch(const QVariant& number, const QVariant& partyName, const QString& searchText) {
     if (searchText.isEmpty())
         return true;
-    const QString lowered = searchText.toLower();
-    return holds(number, lowered) || holds(partyName, lowered);
+    return holdsSearch({searchedText(number), searchedText(partyName)}, searchText.toLower());
 }
 
 } // namespace stock_views

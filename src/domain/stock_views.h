@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -33,6 +34,13 @@ struct ItemMovementDisplayRow {
     double runningStock = 0.0;
 };
 
+// One stored movement line as the table shows it, `running` the stock after it: "-" for a
+// document without a date, "SYS-TRK" without a number, "Inventory Movement Log" for a line
+// without a name, 0 for a missing stock, rate or cost.
+ItemMovementDisplayRow movementDisplayRow(const QVariant& date, const QVariant& number, const QVariant& stock,
+                                          const QVariant& itemName, const QVariant& rate,
+                                          const QVariant& cost, double running);
+
 // The ledger's rows (oldest first, as the movement query yields them) as the table shows them,
 // newest first.
 QList<ItemMovementDisplayRow> itemMovementDisplayRows(const QList<QVariantMap>& ledger);
@@ -46,6 +54,12 @@ QString rateText(double value);
 QString rupeesText(double amount);
 QString deltaText(double delta);
 QString quantityText(double value);
+
+// A searched field as a search compares it, made once per row: lower-cased; empty for NULL,
+// which no search text is held by.
+QString searchedText(const QVariant& field);
+// Whether one of a row's searched texts holds `lowered` (a query already lower-cased).
+bool holdsSearch(const QStringList& searchedTexts, const QString& lowered);
 
 // Whether a product row's name, barcode or item code holds `query` (already trimmed and
 // lower-cased).

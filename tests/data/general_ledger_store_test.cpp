@@ -8,6 +8,8 @@
 #include "support/row_texts.h"
 #include "support/small_book.h"
 
+#include <algorithm>
+
 using namespace testing_support;
 
 namespace {
@@ -34,11 +36,12 @@ protected:
         // customer in one of twenty; a fifth of the vouchers back-dated and a run of late
         // corrections dated in January, so that header ids and dates disagree often.
         sqlite::Transaction tx(db());
-        for (int i = 0; i < 2600; ++i) {
+        // 2,860 vouchers: the stock account's 3,300 lines.
+        for (int i = 0; i < 2860; ++i) {
             QDate day = QDate(2026, 1, 1).addDays((i * 7) % 365);
             if (i % 5 == 0)
                 day = day.addDays(-(i % 11));
-            if (i > 2500)
+            if (i > 2760)
                 day = QDate(2026, 1, 1 + i % 28);
             const QString date = day.toString("yyyy-MM-dd") +
                                  QStringLiteral("T%1:00:00.000").arg(8 + i % 12, 2, 10, QLatin1Char('0'));
@@ -77,21 +80,25 @@ protected:
         return f;
     }
 
-    // Every page of the statement, `rows` at a time, joined.
-    std::vector<std::string> allPages(qint64 account, const DayRange& days, int rows, int* pages) {
-        LedgerPages reader(account, days);
-        std::vector<std::string> joined;
-        *pages = 0;
-        while (!reader.atEnd()) {
-            const sqlite::CompactRowSet page = reader.next(db(), rows);
-            if (*pages > 0) { // only the first may bring a short statement whole
-                EXPECT_LE(page.size(), rows);
-            }
-            const std::vector<std::string> texts = table(page, kPostingKeys);
-            joined.insert(joined.end(), texts.begin(), texts.end());
-            ++*pages;
+    PagedRows paged(qint64 account, const DayRange& days, int rows) {
+        return PagedRows(db(), std::make_shared<LedgerPages>(account, days), LedgerPages::kKeyColumns, rows);
+    }
+
+    // Rows `from` up to `to` of a paged statement, as read through it.
+    std::vector<std::string> rowsOf(const PagedRows& pages, qsizetype from, qsizetype to) {
+        std::vector<std::string> texts;
+        for (qsizetype r = from; r < to; ++r) {
+            const PagedRows::At at = pages.at(db(), r);
+            texts.push_back(table(QList<QVariantMap>{at.block->toMap(at.row)}, kPostingKeys).front());
         }
-        return joined;
+        return texts;
+    }
+
+    // Every row of the statement read in blocks of `rows`, joined, and how many blocks that took.
+    std::vector<std::string> allPages(qint64 account, const DayRange& days, int rows, int* pages) {
+        const PagedRows read = paged(account, days, rows);
+        *pages = int(std::max<qsizetype>(1, (read.size() + read.blockRows() - 1) / read.blockRows()));
+        return table(read.wholeRows(db()), kPostingKeys);
     }
 
     QList<Posted> m_posted;
@@ -139,7 +146,7 @@ TEST_F(GeneralLedgerStoreTest, PagesJoinedAreTheWholeReadInItsOrder) {
                 account, QDateTime(r.first, QTime(9, 0)), QDateTime(r.last, QTime(9, 0)));
             int pages = 0;
             EXPECT_EQ(allPages(account, days, 97, &pages), table(whole.postingsList, kPostingKeys));
-            // The customer's few lines come whole; the stock account's year, page by page.
+            // The customer's few lines come whole; the stock account's year, block by block.
             if (account == kRavi) {
                 EXPECT_EQ(pages, 1);
             } else if (r.last.dayOfYear() - r.first.dayOfYear() > 300) {
@@ -151,12 +158,17 @@ TEST_F(GeneralLedgerStoreTest, PagesJoinedAreTheWholeReadInItsOrder) {
 
 const Range& kYear = kRanges[2];
 
-// The stock account's year read whole, as the pages joined must give it.
-std::vector<std::string> wholeYearOfStock() {
+// The stock account over a range read whole, as the pages joined must give it.
+std::vector<std::string> wholeOfStock(const Range& r) {
     const LedgerStatementReport whole = DatabaseHelper::instance().generateGeneralLedgerReport(
-        kStock, QDateTime(kYear.first, QTime(9, 0)), QDateTime(kYear.last, QTime(9, 0)));
+        kStock, QDateTime(r.first, QTime(9, 0)), QDateTime(r.last, QTime(9, 0)));
     return table(whole.postingsList, kPostingKeys);
 }
+std::vector<std::string> wholeYearOfStock() {
+    return wholeOfStock(kYear);
+}
+// From before the earliest back-dated voucher to the year's end: every line of the stock account.
+const Range kEveryLine = {QDate(2025, 12, 1), kYear.last};
 
 // Pages of two and three lines end inside the vouchers that carry three lines of the account: the
 // next page goes on with the voucher's other lines, not with the next voucher.
@@ -171,21 +183,42 @@ TEST_F(GeneralLedgerStoreTest, APageEndingInsideAVoucherGoesOnWithItsOtherLines)
     }
 }
 
+// The last rows are the first read: the block that holds them is read on from the key the load
+// kept for it, and gives the whole read's last lines, blocks of seven ending inside the vouchers
+// that carry three lines of the account.
+TEST_F(GeneralLedgerStoreTest, AJumpToTheEndShowsTheLastLines) {
+    const DayRange days = DayRange::ofDays(kEveryLine.first, kEveryLine.last);
+    const std::vector<std::string> whole = wholeOfStock(kEveryLine);
+    ASSERT_EQ(whole.size(), 3300u);
+    for (const int rows : {7, 200}) {
+        SCOPED_TRACE(rows);
+        const PagedRows pages = paged(kStock, days, rows);
+        ASSERT_EQ(pages.size(), 3300);
+        EXPECT_EQ(rowsOf(pages, 3290, 3300), std::vector<std::string>(whole.end() - 10, whole.end()));
+        EXPECT_EQ(rowsOf(pages, 0, 10), std::vector<std::string>(whole.begin(), whole.begin() + 10));
+        EXPECT_EQ(rowsOf(pages, 1650, 1665),
+                  std::vector<std::string>(whole.begin() + 1650, whole.begin() + 1665));
+    }
+}
+
 // A voucher posted while the statement is open (inside the range, on the walked account, dated
-// before the pages still to read) waits for the next load: the rows read then are those of the
+// before the blocks still to read) waits for the next load: the rows read then are those of the
 // load, as its figures are.
 TEST_F(GeneralLedgerStoreTest, PagesHoldTheBookAsItStoodAtTheLoad) {
-    const DayRange days = DayRange::ofDays(kYear.first, kYear.last);
-    const std::vector<std::string> whole = wholeYearOfStock();
-    LedgerPages reader(kStock, days);
-    std::vector<std::string> joined = table(reader.next(db(), 50), kPostingKeys);
+    const DayRange days = DayRange::ofDays(kEveryLine.first, kEveryLine.last);
+    const std::vector<std::string> whole = wholeOfStock(kEveryLine);
+    const PagedRows pages = paged(kStock, days, 50);
+    std::vector<std::string> joined = rowsOf(pages, 0, 50);
     SmallBook(db()).journal("JV/LATE", "2026-12-30T10:00:00.000", "JOURNAL", "posted after the load",
                             {{kStock, 77.0, 1}, {kRevenue, 77.0, -1}});
-    while (!reader.atEnd()) {
-        const std::vector<std::string> page = table(reader.next(db(), 50), kPostingKeys);
-        joined.insert(joined.end(), page.begin(), page.end());
-    }
+    SmallBook(db()).journal("JV/EARLY", "2026-01-01T00:00:00.000", "JOURNAL", "posted after the load",
+                            {{kStock, 78.0, 1}, {kRevenue, 78.0, -1}});
+    ASSERT_EQ(pages.size(), 3300);
+    const std::vector<std::string> rest = rowsOf(pages, 50, pages.size());
+    joined.insert(joined.end(), rest.begin(), rest.end());
     EXPECT_EQ(joined, whole);
+    EXPECT_EQ(table(pages.wholeRows(db()), kPostingKeys), whole);
+    EXPECT_EQ(paged(kStock, days, 50).size(), 3302) << "the next load lists them";
 }
 
 TEST_F(GeneralLedgerStoreTest, AnUnknownCodeFailsWithItsMessage) {

@@ -165,6 +165,10 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          // a sort.
          "SEARCH iv USING COVERING INDEX idx_inventory_vouchers_register (voucher_direction=? AND id<?) / "
          "SEARCH coa USING INTEGER PRIMARY KEY (rowid=?) LEFT-JOIN"},
+        {"register keys at the load",
+         kRegisterKeys,
+         {"OUTWARD", 100, "2026-04-01", "2026-04-30"},
+         "SEARCH iv USING COVERING INDEX idx_inventory_vouchers_register (voucher_direction=? AND id<?)"},
         {"gstr1 between", kGstr1Between, {"OUTWARD", from, to}, kOneDirectionWithParty},
         {"gstr1 whole days", kGstr1WholeDays, {"OUTWARD", from, until}, kOneDirectionWithParty},
         {"gstr3b sales between", kGstr3bSalesBetween, {"OUTWARD", from, to}, kOneDirection},
@@ -265,6 +269,13 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          // A page stops when it is full: nothing is sorted.
          "SEARCH h USING INDEX idx_voucher_headers_date (voucher_date>? AND voucher_date<?) / SEARCH l USING "
          "COVERING INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
+        {"ledger keys at the load",
+         LedgerPages::keysStatement(),
+         {1003, from, until, 100000},
+         // The same walk, from the indexes alone: no table, no sort.
+         "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date>? AND voucher_date<?) / "
+         "SEARCH l "
+         "USING COVERING INDEX idx_voucher_lines_header (header_id=? AND account_code=?)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(testing_support::str(planOf(d, c.sql, c.args)), c.plan) << c.name;

@@ -20,16 +20,25 @@ protected:
     RegisterStore store() { return RegisterStore(db()); }
     // Every document a register of `direction` lists over all days, in one read.
     sqlite::RowSet listed(const QString& direction) {
-        return RegisterPages(direction, QDate(1, 1, 1), QDate(9999, 12, 31), store().newestDocumentId())
-            .next(db(), 1000);
+        return paged(
+                   RegisterPages(direction, QDate(1, 1, 1), QDate(9999, 12, 31), store().newestDocumentId()),
+                   1000)
+            .wholeRows(db());
+    }
+    PagedRows paged(RegisterPages pages, int blockRows) {
+        return PagedRows(db(), std::make_shared<RegisterPages>(std::move(pages)), RegisterPages::kKeyColumns,
+                         blockRows);
     }
     // The ids a register lists, read `pageRows` at a time.
     std::vector<qint64> pagedIds(const QString& direction, const QDate& from, const QDate& to, int pageRows) {
-        RegisterPages pages(direction, from, to, store().newestDocumentId());
+        const PagedRows pages =
+            paged(RegisterPages(direction, from, to, store().newestDocumentId()), pageRows);
         std::vector<qint64> ids;
-        while (!pages.atEnd())
-            for (const sqlite::CompactRowView row : pages.next(db(), pageRows))
-                ids.push_back(row.value("id").toLongLong());
+        // From the last block to the first: each is read on from the key the load kept for it.
+        for (qsizetype r = pages.size() - 1; r >= 0; --r) {
+            const PagedRows::At at = pages.at(db(), r);
+            ids.insert(ids.begin(), at.block->integer(at.row, at.block->columnIndex("id")));
+        }
         return ids;
     }
 
@@ -126,14 +135,12 @@ TEST_F(RegisterStoreTest, ThePagesListTheBookAsItStoodWhenTheyStarted) {
     SmallBook book(db());
     const qint64 first = book.document("FIRST", "2026-12-01T10:00:00.000", "OUTWARD", {}, 1.0);
     const qint64 second = book.document("SECOND", "2026-12-02T10:00:00.000", "OUTWARD", {}, 1.0);
-    RegisterPages pages("OUTWARD", QDate(2026, 12, 1), QDate(2026, 12, 31), store().newestDocumentId());
-    EXPECT_EQ(pages.next(db(), 1).first().value("id").toLongLong(), second);
+    const PagedRows pages = paged(
+        RegisterPages("OUTWARD", QDate(2026, 12, 1), QDate(2026, 12, 31), store().newestDocumentId()), 1);
     book.document("WRITTEN-SINCE", "2026-12-03T10:00:00.000", "OUTWARD", {}, 1.0);
-    const sqlite::CompactRowSet rest = pages.next(db(), 10);
-    ASSERT_EQ(rest.size(), 1);
-    EXPECT_EQ(rest.first().value("id").toLongLong(), first);
-    EXPECT_TRUE(pages.atEnd());
-    EXPECT_TRUE(pages.next(db(), 10).isEmpty());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages.at(db(), 0).block->value(0, "id").toLongLong(), second);
+    EXPECT_EQ(pages.at(db(), 1).block->value(0, "id").toLongLong(), first);
     EXPECT_EQ(RegisterStore(db()).newestDocumentId(), first + 2);
 }
 

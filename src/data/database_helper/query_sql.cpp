@@ -72,17 +72,23 @@ const QString kSalesRegisterWholeDays = kSalesRegisterHead + kUntil + kSalesRegi
 // one ended. The day test is the register's own reading of a date (the first ten characters as
 // YYYY-MM-DD, a day the calendar has, as a round trip through the day number tells, year 0000 not among
 // them): a date that does not read as a day is listed in every period, one that does only within the period's
-// bounds.
-const QString kRegisterPage = QStringLiteral(
-    "SELECT iv.id, iv.voucher_number, iv.voucher_date, iv.payment_mode, iv.total_amount, "
-    "coa.name AS party_name FROM inventory_vouchers iv "
-    "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code "
+// bounds. The bounds are compared first, so that a date within them (most of a year's) is never put
+// through the day test.
+namespace {
+const QString kRegisterWhere = QStringLiteral(
     "WHERE iv.voucher_direction = ?1 AND iv.id < ?2 AND iv.voucher_date IS NOT NULL AND ("
-    "NOT (substr(iv.voucher_date, 1, 10) GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
+    "substr(iv.voucher_date, 1, 10) BETWEEN ?3 AND ?4 "
+    "OR NOT (substr(iv.voucher_date, 1, 10) GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
     "AND substr(iv.voucher_date, 1, 4) <> '0000' "
-    "AND COALESCE(date(julianday(substr(iv.voucher_date, 1, 10))) = substr(iv.voucher_date, 1, 10), 0)) "
-    "OR substr(iv.voucher_date, 1, 10) BETWEEN ?3 AND ?4) "
-    "ORDER BY iv.id DESC LIMIT ?5");
+    "AND COALESCE(date(julianday(substr(iv.voucher_date, 1, 10))) = substr(iv.voucher_date, 1, 10), 0))) ");
+} // namespace
+const QString kRegisterPage =
+    QStringLiteral("SELECT iv.id, iv.voucher_number, iv.voucher_date, iv.payment_mode, iv.total_amount, "
+                   "coa.name AS party_name FROM inventory_vouchers iv "
+                   "LEFT JOIN chart_of_accounts coa ON iv.party_code = coa.code ") +
+    kRegisterWhere + QStringLiteral("ORDER BY iv.id DESC LIMIT ?5");
+const QString kRegisterKeys = QStringLiteral("SELECT iv.id FROM inventory_vouchers iv ") + kRegisterWhere +
+                              QStringLiteral("ORDER BY iv.id DESC");
 // One statement, so the re-price is all or nothing on its own.
 const QString kReprice =
     QStringLiteral("UPDATE products SET selling_price = ROUND(purchase_price * (1 + (? / 100.0)), 2) "

@@ -21,6 +21,8 @@ extern const QString kSalesRegisterBetween;   // "OUTWARD", from, to (both inclu
 extern const QString kSalesRegisterWholeDays; // "OUTWARD", first midnight, midnight after the last day
 extern const QString kReprice;                // markup percent
 extern const QString kRegisterPage; // direction, below id, from day, to day, rows (the registers' store)
+extern const QString
+    kRegisterKeys; // the ids kRegisterPage lists, without its rows: direction, below id, from, to
 
 // --- GST returns (GstReturns); the bounds as for the sales register
 extern const QString kGstr1Between;       // "OUTWARD", from, to

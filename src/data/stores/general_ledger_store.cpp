@@ -1,5 +1,5 @@
-// A statement's figures from the sums the opening already keeps, and its lines in pages that walk
-// the range's headers in date order from where the last page ended.
+// A statement's figures from the sums the opening already keeps, and its lines in blocks that walk
+// the range's headers in date order from the key the block before ended on.
 #include "data/stores/general_ledger_store.h"
 
 #include "data/database_helper/ledger_lines.h"
@@ -8,12 +8,12 @@
 namespace {
 
 // Up to this many lines in the range's run of headers, the range is read whole at once: sorting
-// them costs less than a page walked header by header.
+// them costs less than blocks walked header by header.
 constexpr qint64 kWholeUpTo = 2000;
 
 // The headers of the range in date and id order from their date index, each one's lines of the
-// account in id order from the account's index, from just after the line a page ended on: nothing
-// is sorted, and a page stops as soon as it is full. The ids are written +h.id and +l.id so that
+// account in id order from the account's index, from just after the line a block ended on: nothing
+// is sorted, and a block stops as soon as it is full. The ids are written +h.id and +l.id so that
 // SQLite takes no range on them instead of the dates. A line written after the statement was
 // loaded (an id above the newest one then) is left for the next load, as its figures are.
 const QString kLinesAfter = QStringLiteral(
@@ -23,6 +23,13 @@ const QString kLinesAfter = QStringLiteral(
     "WHERE h.voucher_date >= ? AND h.voucher_date < ? "
     "AND (h.voucher_date > ? OR +h.id > ? OR (+h.id = ? AND l.id > ?)) AND +l.id <= ? "
     "ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC LIMIT ?");
+
+// The walk's keys alone, read once at the load: the same plan, no text read.
+const QString kLineKeys = QStringLiteral(
+    "SELECT h.voucher_date, h.id AS header_id, l.id AS line_id "
+    "FROM voucher_headers h CROSS JOIN voucher_lines l ON l.header_id = h.id AND l.account_code = ? "
+    "WHERE h.voucher_date >= ? AND h.voucher_date < ? AND +l.id <= ? "
+    "ORDER BY h.voucher_date ASC, h.id ASC, l.id ASC");
 
 const QString kNewestLine = QStringLiteral("SELECT COALESCE(MAX(id), 0) AS n FROM voucher_lines");
 
@@ -36,35 +43,28 @@ const QString& LedgerPages::walkStatement() {
     return kLinesAfter;
 }
 
-sqlite::CompactRowSet LedgerPages::next(sqlite::Database& db, int rows) {
-    if (m_atEnd)
-        return {};
-    if (!m_after) {
-        const sqlite::Row range = db.rawQueryFirst(query_sql::kHeadersInRange, {m_days.from, m_days.until});
-        const qint64 lines = integer(db, query_sql::kAccountLinesInIdsUpTo,
-                                     {m_account, range.value(QStringLiteral("first_id")),
-                                      range.value(QStringLiteral("last_id")), kWholeUpTo});
-        if (lines < kWholeUpTo) {
-            const ledger_lines::Read whole = ledger_lines::readFor(db, m_account, m_days);
-            m_atEnd = true;
-            return db.compactQuery(whole.sql, whole.args);
-        }
-        m_after = Key{m_days.from, -1, -1};
-        m_newestLine = integer(db, kNewestLine, {});
+const QString& LedgerPages::keysStatement() {
+    return kLineKeys;
+}
+
+PagedSource::Opening LedgerPages::open(sqlite::Database& db) {
+    const sqlite::Row range = db.rawQueryFirst(query_sql::kHeadersInRange, {m_days.from, m_days.until});
+    const qint64 lines = integer(db, query_sql::kAccountLinesInIdsUpTo,
+                                 {m_account, range.value(QStringLiteral("first_id")),
+                                  range.value(QStringLiteral("last_id")), kWholeUpTo});
+    if (lines < kWholeUpTo) {
+        const ledger_lines::Read whole = ledger_lines::readFor(db, m_account, m_days);
+        return {{}, db.compactQuery(whole.sql, whole.args)};
     }
-    const Key& k = *m_after;
-    sqlite::CompactRowSet page =
-        db.compactQuery(kLinesAfter, {m_account, k.date, m_days.until, k.date, k.header, k.header, k.line,
-                                      m_newestLine, rows});
-    if (page.size() < rows)
-        m_atEnd = true;
-    if (!page.isEmpty()) {
-        const qsizetype last = page.size() - 1;
-        m_after = Key{page.text(last, page.columnIndex("voucher_date")),
-                      page.integer(last, page.columnIndex("header_id")),
-                      page.integer(last, page.columnIndex("line_id"))};
-    }
-    return page;
+    m_newestLine = integer(db, kNewestLine, {});
+    return {db.compactQuery(kLineKeys, {m_account, m_days.from, m_days.until, m_newestLine}), std::nullopt};
+}
+
+sqlite::CompactRowSet LedgerPages::rowsAfter(sqlite::Database& db, const std::optional<sqlite::Args>& after,
+                                             int rows) {
+    const sqlite::Args key = after.value_or(sqlite::Args{m_days.from, -1, -1});
+    return db.compactQuery(
+        kLinesAfter, {m_account, key[0], m_days.until, key[0], key[1], key[1], key[2], m_newestLine, rows});
 }
 
 LedgerFigures GeneralLedgerStore::figures(qint64 account, const DayRange& days) {

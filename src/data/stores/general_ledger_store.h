@@ -1,13 +1,12 @@
 // The general ledger screen's reads: a statement's figures (opening, debits, credits) by
-// aggregate, without its lines, and its lines a page at a time in statement order, so that a year
-// of a busy account paints its first screenful without reading the year.
+// aggregate, without its lines, and its lines as a paged list in statement order, so that a year
+// of a busy account paints its first screenful (or its last) without reading the year.
 #pragma once
 
 #include "data/report_types.h"
 #include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
-
-#include <optional>
+#include "data/sqlite/paged_rows.h"
 
 struct LedgerFigures {
     QString accountName;
@@ -17,38 +16,36 @@ struct LedgerFigures {
     double closing() const { return openingBalance + debits - credits; }
 };
 
-// The lines of one account over one range, read in pages: every line of the range once, in the
-// statement's order (date, then header, then line), over all pages. An account with few lines
-// in the range comes whole with the first page.
-class LedgerPages {
+// The lines of one account over one range as a paged list: every line of the range once, in the
+// statement's order (date, then header, then line), keyed by (voucher_date, header_id, line_id).
+// An account with few lines in the range comes whole with the load. The list holds the book as it
+// stood at the load (a statement read whole at once does so anyway): a line written since waits for
+// the next load, as the figures do.
+class LedgerPages : public PagedSource {
 public:
-    LedgerPages() = default; // no lines at all
-    LedgerPages(qint64 account, const DayRange& days) : m_account(account), m_days(days), m_atEnd(false) {}
+    static constexpr int kKeyColumns = 3;
 
-    bool atEnd() const { return m_atEnd; }
-    // The statement a page that walks the headers is read with: account, the date the last page
-    // ended on (the range's first midnight before any page), the range's end, that date again,
-    // the header and the line the last page ended on (twice the header), the newest line id at the
-    // first page, and the page's size.
+    LedgerPages(qint64 account, const DayRange& days) : m_account(account), m_days(days) {}
+
+    // The statement a block that walks the headers is read with: account, the date the last block
+    // ended on (the range's first midnight for the first block), the range's end, that date again,
+    // the header and the line the last block ended on (twice the header), the newest line id at
+    // the load, and the block's size.
     static const QString& walkStatement();
-    // Up to `rows` lines after those already read (keyed as the statement's postingsList, plus
-    // header_id and line_id where the pages walk the headers); empty once at the end.
-    sqlite::CompactRowSet next(sqlite::Database& db, int rows);
+    // The keys of the walked lines, in the walk's order: account, the range's first midnight and
+    // its end, the newest line id at the load.
+    static const QString& keysStatement();
+
+    Opening open(sqlite::Database& db) override;
+    // Keyed as the statement's postingsList, plus header_id and line_id where the blocks walk the
+    // headers.
+    sqlite::CompactRowSet rowsAfter(sqlite::Database& db, const std::optional<sqlite::Args>& after,
+                                    int rows) override;
 
 private:
-    struct Key {
-        QString date;
-        qint64 header = -1;
-        qint64 line = -1;
-    };
-
     qint64 m_account = 0;
     DayRange m_days;
-    bool m_atEnd = true;
-    std::optional<Key> m_after; // set once the pages walk the headers
-    // The newest journal line when the first page was read: the pages hold the book as it stood
-    // then (a statement read whole at once does so anyway).
-    qint64 m_newestLine = 0;
+    qint64 m_newestLine = 0; // the newest journal line at the load
 };
 
 class GeneralLedgerStore {

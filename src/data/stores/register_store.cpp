@@ -31,16 +31,14 @@ qint64 RegisterStore::newestDocumentId() {
     return m_db.rawQueryFirst(kNewestDocument).value(QStringLiteral("newest")).toLongLong();
 }
 
-sqlite::CompactRowSet RegisterPages::next(sqlite::Database& db, int rows) {
-    if (m_atEnd)
-        return {};
-    sqlite::CompactRowSet page =
-        db.compactQuery(query_sql::kRegisterPage, {m_direction, m_below, m_from, m_to, rows});
-    if (page.size() < rows)
-        m_atEnd = true;
-    if (!page.isEmpty())
-        m_below = page.integer(page.size() - 1, page.columnIndex("id"));
-    return page;
+PagedSource::Opening RegisterPages::open(sqlite::Database& db) {
+    return {db.compactQuery(query_sql::kRegisterKeys, {m_direction, m_below, m_from, m_to}), std::nullopt};
+}
+
+sqlite::CompactRowSet RegisterPages::rowsAfter(sqlite::Database& db, const std::optional<sqlite::Args>& after,
+                                               int rows) {
+    const QVariant below = after ? after->front() : QVariant(m_below);
+    return db.compactQuery(query_sql::kRegisterPage, {m_direction, below, m_from, m_to, rows});
 }
 
 QVariantMap RegisterStore::registerDocument(qint64 documentId) {

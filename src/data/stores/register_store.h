@@ -1,11 +1,12 @@
 // The sales and purchase registers' statements: the stock documents of one direction in a period
-// with their party's name, a page at a time, one document with its party's name, phone and state, a
+// with their party's name as a paged list, one document with its party's name, phone and state, a
 // document's lines for its detail views, and what a reprint of the stored document reads (its lines with
 // their units, its party, the document it refers to).
 #pragma once
 
 #include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
+#include "data/sqlite/paged_rows.h"
 
 #include <QDate>
 
@@ -19,30 +20,30 @@ struct StoredDocumentSource {
     std::optional<QString> referenceNumber; // the voucher_number of parent_voucher_id's document
 };
 
-// The documents of one direction that a register lists for a period, read a page at a time,
-// highest id first: those whose date's first ten characters are a day (YYYY-MM-DD) within the
-// period, and those whose date does not read as a day, which every period lists; never one
-// without a date. The pages hold the book as it stood when the register was loaded: a document
-// written since (a higher id than `newestId`) waits for the next load.
-class RegisterPages {
+// The documents of one direction that a register lists for a period, as a paged list keyed by
+// id, highest id first: those whose date's first ten characters are a day (YYYY-MM-DD) within the
+// period, and those whose date does not read as a day, which every period lists; never one without
+// a date. The list holds the book as it stood when the register was loaded: a document written
+// since (a higher id than `newestId`) waits for the next load.
+class RegisterPages : public PagedSource {
 public:
-    RegisterPages() = default; // nothing to list
+    static constexpr int kKeyColumns = 1;
+
     RegisterPages(const QString& direction, const QDate& fromDay, const QDate& toDay, qint64 newestId)
         : m_direction(direction), m_from(fromDay.toString(Qt::ISODate)), m_to(toDay.toString(Qt::ISODate)),
-          m_below(newestId + 1), m_atEnd(false) {}
+          m_below(newestId + 1) {}
 
-    bool atEnd() const { return m_atEnd; }
-    // Up to `rows` documents after those already read, as the list shows them: id,
-    // voucher_number, voucher_date, payment_mode, total_amount and party_name (NULL without a
-    // party account); empty once at the end.
-    sqlite::CompactRowSet next(sqlite::Database& db, int rows);
+    Opening open(sqlite::Database& db) override;
+    // The documents as the list shows them: id, voucher_number, voucher_date, payment_mode,
+    // total_amount and party_name (NULL without a party account).
+    sqlite::CompactRowSet rowsAfter(sqlite::Database& db, const std::optional<sqlite::Args>& after,
+                                    int rows) override;
 
 private:
     QString m_direction;
     QString m_from;
     QString m_to;
-    qint64 m_below = 0; // the pages go on below this id
-    bool m_atEnd = true;
+    qint64 m_below = 0; // the list holds the ids below this one
 };
 
 class RegisterStore {

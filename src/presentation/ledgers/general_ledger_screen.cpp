@@ -41,8 +41,6 @@ namespace {
 constexpr int kSpinner = 0, kPrompt = 1, kStatement = 2;  // the statement body's pages
 constexpr int kListSpinner = 0, kNoCharts = 1, kList = 2; // the account panel's pages
 const QList<double> kPostingShares = {2, 3, 5, 2, 2};
-// More than the tallest window shows at once.
-constexpr int kFirstPageRows = 200;
 constexpr int kNarrationColumn = 2;
 
 QLabel* note(const QString& name, const QString& text) {
@@ -284,8 +282,8 @@ void GeneralLedgerScreen::highlightSelection() {
             m_accountList->selectRow(r);
 }
 
-// The statement's figures come from sums and its first page of postings from the start of the
-// range; the rest is read as the table is scrolled to its end (or whole, for the ledger book).
+// The statement's figures come from sums and its postings' keys from one read at the load; the
+// lines themselves are read in blocks as the table shows them (or whole, for the ledger book).
 void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
     m_isFetchingStatement = true;
     m_selectedAccountCode = code;
@@ -295,19 +293,19 @@ void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
         sqlite::Database& db = DatabaseHelper::instance().database();
         const DayRange days = DayRange::ofDays(m_fromDate.date(), m_toDate.date());
         const LedgerFigures figures = GeneralLedgerStore(db).figures(code, days);
-        LedgerPages pages(code, days);
-        sqlite::CompactRowSet first = pages.next(db, kFirstPageRows);
+        PagedRows postings(db, std::make_shared<LedgerPages>(code, days), LedgerPages::kKeyColumns,
+                           LedgerPostingsModel::kBlockRows);
         m_selectedAccountName = figures.accountName;
         m_periodOpeningBalance = figures.openingBalance;
         m_totals = {figures.debits, figures.credits, figures.closing()};
-        m_postingsModel->setPostings(std::move(first), m_currencySymbol, std::move(pages));
+        m_postingsModel->setPostings(std::move(postings), m_currencySymbol);
     } catch (const std::exception& e) {
         // What was shown belongs to the account before: under the new code it would read (and
         // print) as this account's statement.
         m_selectedAccountName.clear();
         m_periodOpeningBalance = 0.0;
         m_totals = {};
-        m_postingsModel->setPostings(sqlite::CompactRowSet(), m_currencySymbol);
+        m_postingsModel->setPostings(PagedRows(), m_currencySymbol);
         showToastAlert(QStringLiteral("Failed compiling dynamic data: ") + errors::operatorText(e),
                        theme::kNoticeError);
     }
@@ -360,8 +358,6 @@ void GeneralLedgerScreen::printLedgerStatementDocument() {
         return;
     }
     try {
-        // The book lists every posting, not only those the table has shown so far.
-        m_postingsModel->fetchAll();
         ledger_book::print(LedgerBookRequest{.accountName = m_selectedAccountName,
                                              .accountCode = *m_selectedAccountCode,
                                              .from = m_fromDate.date(),

@@ -304,8 +304,11 @@ void RegisterScreen::showReprintError() {
 }
 
 void RegisterScreen::openListedRow(const QModelIndex& index) {
-    if (!m_isLoading && index.isValid())
-        showDetail(m_vouchers->listedRow(index.row()).toMap());
+    if (m_isLoading || !index.isValid())
+        return;
+    const QVariantMap row = m_vouchers->listedRow(index.row());
+    if (!row.isEmpty())
+        showDetail(row);
 }
 
 bool RegisterScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -21,12 +21,16 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace stock_views;
 
 namespace {
+
+// Long enough to span the keys of a word typed, short enough to read as the list answering it.
+constexpr int kSearchPauseMs = 150;
 
 enum ListPage { ListRows, ListError };
 enum ListBody { ListTable, ListEmpty };
@@ -91,6 +95,9 @@ void InventoryAuditScreen::buildModels() {
         this);
     m_listed = new RowRuleProxy(this);
     m_listed->setSourceModel(m_headers);
+    m_listed->setSearched([](const sqlite::RowView& row) {
+        return QVariantList{row.value("voucher_number"), row.value("party_name")};
+    });
     auto number = [](int decimals) {
         return [decimals](const QVariant& cell, const sqlite::RowView&) {
             return QString::number(realOrZero(cell), 'f', decimals);
@@ -135,9 +142,14 @@ void InventoryAuditScreen::buildListPane() {
     // The clear button shows only while there is text, and empties field and search alike.
     m_search->setClearButtonEnabled(true);
     setStyleRole(m_search, StyleRole::FilledInput);
+    // A book's year of documents is searched once typing pauses, never between two keys.
+    m_searchPause = new QTimer(this);
+    m_searchPause->setSingleShot(true);
+    m_searchPause->setInterval(kSearchPauseMs);
+    connect(m_searchPause, &QTimer::timeout, this, &InventoryAuditScreen::applySearch);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& t) {
         m_searchText = t;
-        applySearch();
+        m_searchPause->start();
     });
     m_band = stockLabel(QStringLiteral("inventoryAuditBand"));
     m_badge = stockLabel(QStringLiteral("inventoryAuditCount"));
@@ -242,13 +254,8 @@ void InventoryAuditScreen::refreshHeaders() {
 }
 
 void InventoryAuditScreen::applySearch() {
-    const QString text = m_searchText;
-    if (text.isEmpty())
-        m_listed->setRule({});
-    else
-        m_listed->setRule([text](const sqlite::RowView& row) {
-            return matchesDocumentSearch(row.value("voucher_number"), row.value("party_name"), text);
-        });
+    m_searchPause->stop();
+    m_listed->setSearch(m_searchText.toLower());
     m_band->setText(m_searchText.isEmpty() ? QStringLiteral("STOCK TRANSACTIONS")
                                            : QStringLiteral("FILTERED RESULT"));
     m_badge->setText(QString::number(m_listed->rowCount()));

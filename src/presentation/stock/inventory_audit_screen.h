@@ -9,6 +9,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QStackedWidget;
 class QTableView;
 class QVBoxLayout;
@@ -52,6 +53,8 @@ private:
     double m_vatAmount = 0.0;
     double m_documentTotal = 0.0;
     QString m_searchText;
+    // Restarted by every key: the list is searched once typing pauses.
+    QTimer* m_searchPause = nullptr;
 
     QStackedWidget* m_listPane = nullptr;
     QStackedWidget* m_listBody = nullptr;

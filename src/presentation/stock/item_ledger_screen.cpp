@@ -3,6 +3,7 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
+#include "data/stores/item_ledger_store.h"
 #include "domain/number_text.h"
 #include "domain/stock_views.h"
 #include "presentation/stock/item_movement_model.h"
@@ -77,7 +78,14 @@ void ItemLedgerScreen::buildModels() {
                               this);
     m_visibleShelf = new RowRuleProxy(this);
     m_visibleShelf->setSourceModel(m_shelf);
+    m_visibleShelf->setSearched([](const sqlite::RowView& row) {
+        return QVariantList{row.value("name"), row.value("barcode"), row.value("item_code")};
+    });
     m_movements = new ItemMovementModel(this);
+    connect(m_movements, &ItemMovementModel::fetchFailed, this, [this](const QString& message) {
+        SnackBar::showMessage(this, QStringLiteral("Item ledger load failed: ") + message,
+                              theme::kNoticeError);
+    });
 }
 
 QFrame* ItemLedgerScreen::buildTopBar() {
@@ -215,36 +223,28 @@ void ItemLedgerScreen::loadMasterProductShelf() {
 }
 
 void ItemLedgerScreen::performSearchFiltering() {
-    const QString query = m_search->text().trimmed().toLower();
-    if (query.isEmpty()) {
-        m_visibleShelf->setRule({});
-    } else {
-        m_visibleShelf->setRule([query](const sqlite::RowView& row) {
-            return stock_views::matchesProductSearch(row.value("name"), row.value("barcode"),
-                                                     row.value("item_code"), query);
-        });
-    }
+    m_visibleShelf->setSearch(m_search->text().trimmed().toLower());
     showSelected();
 }
 
 void ItemLedgerScreen::loadHistoricalMovementLedgerForProduct(const QVariantMap& product) {
     m_selectedProduct = product;
     m_isLedgerLoading = true;
-    m_movements->setRows({});
+    m_movements->clear();
     showSelected();
     m_table->setCurrentIndex(TableSpinner);
-    QList<QVariantMap> ledger;
     try {
-        ledger = DatabaseHelper::instance()
-                     .getProductMovementLedger(product.value(QStringLiteral("id")).toLongLong(),
-                                               product.value(QStringLiteral("name")).toString())
-                     .toMaps();
+        sqlite::Database& db = DatabaseHelper::instance().database();
+        m_movements->setMovements(
+            PagedRows(db,
+                      std::make_shared<MovementPages>(product.value(QStringLiteral("id")).toLongLong(),
+                                                      product.value(QStringLiteral("name")).toString()),
+                      MovementPages::kKeyColumns, ItemMovementModel::kBlockRows, QStringLiteral("stock")));
     } catch (const std::exception& e) {
         SnackBar::showMessage(this, QStringLiteral("Item ledger load failed: ") + errors::operatorText(e),
                               theme::kNoticeError);
         return;
     }
-    m_movements->setRows(stock_views::itemMovementDisplayRows(ledger));
     m_isLedgerLoading = false;
     m_table->setCurrentIndex(m_movements->rowCount() == 0 ? TableEmpty : TableRows);
 }

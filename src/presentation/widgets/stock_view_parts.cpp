@@ -1,6 +1,8 @@
 // The stock views' shared parts.
 #include "presentation/widgets/stock_view_parts.h"
 
+#include "domain/stock_views.h"
+
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_chrome.h"
@@ -80,17 +82,55 @@ QLabel* stockLabel(const QString& objectName, const QString& text) {
 }
 
 void RowRuleProxy::setRule(Rule rule) {
+    // Every row kept already: nothing to lay out anew.
+    if (!rule && !m_rule && !m_searching)
+        return;
+    beginResetModel();
     m_rule = std::move(rule);
-    invalidateFilter();
+    m_searching = false;
+    endResetModel();
+}
+
+void RowRuleProxy::setSearched(Searched searched) {
+    m_searched = std::move(searched);
+    // New rows, new texts, and every row kept until the next search: cleared before the rows
+    // change, so that the list laid out with them keeps them all.
+    connect(sourceModel(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_texts.clear();
+        m_found.clear();
+        m_searching = false;
+    });
+}
+
+void RowRuleProxy::setSearch(const QString& lowered) {
+    const int count = rows()->rowCount();
+    if (m_texts.size() != size_t(count)) {
+        m_texts.clear();
+        m_texts.reserve(size_t(count));
+        for (int r = 0; r < count; ++r) {
+            QStringList texts;
+            for (const QVariant& field : m_searched(rows()->rowAt(r)))
+                texts.append(stock_views::searchedText(field));
+            m_texts.push_back(std::move(texts));
+        }
+    }
+    beginResetModel();
+    m_rule = {};
+    m_searching = !lowered.isEmpty();
+    m_found.assign(m_searching ? size_t(count) : 0, 0);
+    for (size_t r = 0; r < m_found.size(); ++r)
+        m_found[r] = stock_views::holdsSearch(m_texts[r], lowered) ? 1 : 0;
+    endResetModel();
 }
 
 sqlite::RowView RowRuleProxy::rowAt(int proxyRow) const {
-    const auto* rows = static_cast<const RowSetModel*>(sourceModel());
-    return rows->rowAt(mapToSource(index(proxyRow, 0)).row());
+    return rows()->rowAt(mapToSource(index(proxyRow, 0)).row());
 }
 
 bool RowRuleProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    if (m_searching)
+        return size_t(sourceRow) < m_found.size() && m_found[size_t(sourceRow)] != 0;
     if (!m_rule)
         return true;
-    return m_rule(static_cast<const RowSetModel*>(sourceModel())->rowAt(sourceRow));
+    return m_rule(rows()->rowAt(sourceRow));
 }

@@ -268,11 +268,10 @@ TEST_F(GeneralLedgerScreenTest, AHundredAndFiftyPostingsRunToSeveralPagesWithThe
     EXPECT_TRUE(lines.join('\n').contains("Total Dr: Rs.11325.00"));
 }
 
-// More lines than a screenful, of an account busy enough that its statement comes in pages: the
-// first page paints with the whole range's opening, totals and closing, and scrolling to the end
-// reads the rest, in the order of the whole read.
-TEST_F(GeneralLedgerScreenTest,
-       ALongStatementOpensOnItsFirstPageWithTheWholeRangesFiguresAndScrollsToItsEnd) {
+// More lines than a screenful, of an account busy enough that its statement is read in blocks: it
+// opens whole, with the whole range's opening, totals and closing, its end is there at once, and its
+// rows are those of the whole read in its order.
+TEST_F(GeneralLedgerScreenTest, ALongStatementOpensWholeWithTheWholeRangesFiguresAndItsEndAtOnce) {
     post("2026-05-20T10:00:00.000", {{kRent, 75.5, 1}, {kCash, 75.5, -1}}); // before the range
     {
         sqlite::Transaction tx(db());
@@ -301,12 +300,11 @@ TEST_F(GeneralLedgerScreenTest,
     open();
     select(kRent);
     const QStringList keys = {"voucher_number", "voucher_date", "narration", "amount", "account_sign"};
-    const qsizetype first = m_screen->postings().size();
-    EXPECT_GT(first, 40);
-    EXPECT_LT(first, whole.postingsList.size());
+    auto* view = m_driver.named<QTableView>("ledgerPostingsTable");
+    // The whole statement is there from the load: the end is one jump away.
+    EXPECT_EQ(view->model()->rowCount(), 2300);
+    EXPECT_EQ(m_screen->postingCount(), 2300);
     const std::vector<std::string> wholeRows = table(whole.postingsList, keys);
-    const std::vector<std::string> firstRows = table(m_screen->postings(), keys);
-    EXPECT_TRUE(std::equal(firstRows.begin(), firstRows.end(), wholeRows.begin()));
     EXPECT_EQ(m_driver.textOf("ledgerOpening"), "PERIOD OPENING BALANCE: ₹75.50 Dr.");
     EXPECT_EQ(m_driver.textOf("ledgerTotalDebits"),
               "Total Debits (Dr): " + ledger::amountText("₹", totals.debits));
@@ -314,14 +312,12 @@ TEST_F(GeneralLedgerScreenTest,
               "Total Credits (Cr): " + ledger::amountText("₹", totals.credits));
     EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText("₹", totals.closing));
 
-    auto* table = m_driver.named<QTableView>("ledgerPostingsTable");
-    for (int turn = 0; turn < 100 && table->model()->canFetchMore({}); ++turn) {
-        table->scrollToBottom();
-        QCoreApplication::processEvents();
-    }
-    EXPECT_FALSE(table->model()->canFetchMore({}));
+    view->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QModelIndex last = view->model()->index(2299, 2);
+    EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(last))) << "the last line is in view";
+    EXPECT_EQ(last.data().toString(), ledger::narrationText(whole.postingsList.at(2299).value("narration")));
     EXPECT_EQ(testing_support::table(m_screen->postings(), keys), wholeRows);
-    EXPECT_EQ(table->model()->rowCount(), 2300);
     // The figures were those of the whole range from the start.
     EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText("₹", totals.closing));
 }

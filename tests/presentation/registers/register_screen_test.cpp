@@ -7,6 +7,7 @@
 #include "support/ui/dashboard_chips.h"
 
 #include <QPushButton>
+#include <QTest>
 
 using namespace testing_support;
 
@@ -43,15 +44,15 @@ TEST_P(RegisterKindTest, TheDefaultPeriodIsThirtyOneDaysEndingToday) {
     EXPECT_EQ(driver().textOf(name("From")), "From: 2026-11-14");
     EXPECT_EQ(driver().textOf(name("To")), "To: 2026-12-14");
     EXPECT_EQ(listed(RegisterListModel::NumberRole), QStringList({"TODAY", "FIRST-DAY"}));
-    EXPECT_FALSE(s.vouchers()->canFetchMore({})) << "a short period comes whole with its first page";
 }
 
-// A long period paints its first page, and the list reads on as it is scrolled, to the last
-// document of the period in the order a whole read gives.
-TEST_P(RegisterKindTest, ALongPeriodIsReadAPageAtATimeAsTheListScrolls) {
+// A long period is listed whole from its load: the end of the list is there at once (its last
+// document the oldest), and its documents are those of a whole read in its order, read a block at a
+// time as they are shown.
+TEST_P(RegisterKindTest, ALongPeriodIsListedWholeAndItsEndIsThereAtOnce) {
     SmallBook book(db());
     QStringList expected;
-    const int documents = RegisterListModel::kFirstPageRows + RegisterListModel::kPageRows + 7;
+    const int documents = 3 * RegisterListModel::kBlockRows + 7;
     for (int i = 0; i < documents; ++i) {
         const QString number = QStringLiteral("DOC-%1").arg(i, 4, 10, QLatin1Char('0'));
         // Days written out of order, other documents between them, some outside the period.
@@ -64,21 +65,20 @@ TEST_P(RegisterKindTest, ALongPeriodIsReadAPageAtATimeAsTheListScrolls) {
             doc(book, QStringLiteral("EARLIER-%1").arg(i), "2026-10-01T10:00:00.000");
     }
     RegisterScreen& s = openKind();
-    EXPECT_EQ(s.listedCount(), RegisterListModel::kFirstPageRows);
-    ASSERT_TRUE(s.vouchers()->canFetchMore({}));
+    EXPECT_EQ(s.listedCount(), documents);
 
     auto* view = driver().named<QListView>(name("List"));
-    for (int turn = 0; turn < 20 && s.vouchers()->canFetchMore({}); ++turn) {
-        view->scrollToBottom();
-        QCoreApplication::processEvents();
-    }
-    EXPECT_FALSE(s.vouchers()->canFetchMore({}));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->currentIndex().row(), documents - 1);
+    EXPECT_EQ(view->currentIndex().data(RegisterListModel::NumberRole).toString(), expected.last());
     EXPECT_EQ(listed(RegisterListModel::NumberRole), expected);
 
-    // A filter starts again from the first page, of the book as it was loaded.
+    // A filter lists again, the book as it was loaded.
     doc(book, "WRITTEN-SINCE", "2026-12-01T10:00:00.000");
     driver().click(name("RunFilter"));
-    EXPECT_EQ(s.listedCount(), RegisterListModel::kFirstPageRows);
+    EXPECT_EQ(s.listedCount(), documents);
     EXPECT_EQ(listed(RegisterListModel::NumberRole).first(), expected.first());
 }
 

@@ -15,6 +15,7 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -178,19 +179,44 @@ TEST_F(StockViewScreenTest, TheAuditListsKindsSearchesAndShowsADocument) {
                                    "₹9.00", "State SGST Reconciled Balance:", "₹9.00",
                                    "TAX INCLUSIVE GRAND TOTAL MATRICES", "₹118.00"}));
 
-    d.type("inventoryAuditSearch", "inv/");
+    // The list is searched once typing pauses.
+    const auto searched = [&](const QString& text, int count) {
+        d.type("inventoryAuditSearch", text);
+        return QTest::qWaitFor([&] { return screen->listedCount() == count; });
+    };
+    ASSERT_TRUE(searched("inv/", 1));
     EXPECT_EQ(d.textOf("inventoryAuditBand"), "FILTERED RESULT");
-    EXPECT_EQ(screen->listedCount(), 1);
-    d.type("inventoryAuditSearch", "walk");
-    EXPECT_EQ(screen->listedCount(), 0) << "a walk-in document is found by number only";
-    d.type("inventoryAuditSearch", " stores");
-    EXPECT_EQ(screen->listedCount(), 1);
+    ASSERT_TRUE(searched("walk", 0)) << "a walk-in document is found by number only";
+    ASSERT_TRUE(searched(" stores", 1));
     EXPECT_EQ(screen->selectedVoucherId(), sale) << "searching keeps the selection";
     // The sync button clears the selection and keeps the search.
     d.click("inventoryAuditSync");
     EXPECT_FALSE(screen->selectedVoucherId().has_value());
     EXPECT_EQ(screen->listedCount(), 1);
     EXPECT_TRUE(d.isShown("inventoryAuditPrompt"));
+}
+
+// Keys typed in a row search the book's documents once, after the last: the list is laid out
+// anew once, and not at all between the keys.
+TEST_F(StockViewScreenTest, TheAuditSearchRunsOnceAfterTypingPauses) {
+    SmallBook book(db());
+    for (int i = 0; i < 30; ++i)
+        book.document(QStringLiteral("INV/26-27/%1").arg(i, 4, 10, QLatin1Char('0')),
+                      "2026-04-01T10:00:00.000", "OUTWARD", {}, 10.0);
+    book.document("PUR/26-27/0001", "2026-04-02T10:00:00.000", "INWARD", {}, 100.0);
+    auto screen = open<InventoryAuditScreen>();
+    ScreenDriver d(screen.get());
+    QAbstractItemModel* listed = d.named<QTableView>("inventoryAuditDocuments")->model();
+    ASSERT_EQ(screen->listedCount(), 31);
+    QSignalSpy laidOut(listed, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(listed, &QAbstractItemModel::rowsRemoved);
+    QTest::keyClicks(d.named("inventoryAuditSearch"), "/0001");
+    EXPECT_EQ(screen->listedCount(), 31) << "nothing is searched between the keys";
+    EXPECT_EQ(laidOut.count() + removed.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->listedCount() == 2; }));
+    EXPECT_EQ(laidOut.count(), 1);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(d.textOf("inventoryAuditCount"), "2");
 }
 
 TEST_F(StockViewScreenTest, AnAuditDocumentWithoutLines) {
