@@ -189,8 +189,8 @@ ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled, const Tax
     return {f.taxable, f.tax, f.total};
 }
 
-QString rupees(double amount) {
-    return money::text(amount, {QStringLiteral("₹"), 2});
+QString moneyText(double amount, const money::Format& format) {
+    return money::text(amount, format);
 }
 
 NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile) {

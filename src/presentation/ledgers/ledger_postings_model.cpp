@@ -23,13 +23,14 @@ constexpr int kPageRows = 400;
 
 LedgerPostingsModel::LedgerPostingsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void LedgerPostingsModel::setPostings(sqlite::CompactRowSet postings, const QString& mark, LedgerPages more) {
+void LedgerPostingsModel::setPostings(sqlite::CompactRowSet postings, const money::Format& format,
+                                      LedgerPages more) {
     beginResetModel();
     m_pages.clear();
     m_starts.clear();
     m_count = 0;
     m_more = std::move(more);
-    m_mark = mark;
+    m_money = format;
     m_number = postings.columnIndex("voucher_number");
     m_date = postings.columnIndex("voucher_date");
     m_narration = postings.columnIndex("narration");
@@ -143,7 +144,7 @@ QString LedgerPostingsModel::cellText(At at, int column) const {
     case 2:
         return ledger::narrationText(cell(at, m_narration));
     default:
-        return isAmountCell(at, column) ? ledger::amountText(m_mark, amountOf(at)) : QStringLiteral("--");
+        return isAmountCell(at, column) ? ledger::amountText(m_money, amountOf(at)) : QStringLiteral("--");
     }
 }
 

@@ -19,7 +19,7 @@ public:
 
     // The statement's first postings (keyed voucher_number, voucher_date, narration, amount,
     // account_sign), oldest first, and the pages that follow them.
-    void setPostings(sqlite::CompactRowSet postings, const QString& mark, LedgerPages more = {});
+    void setPostings(sqlite::CompactRowSet postings, const money::Format& format, LedgerPages more = {});
     // The postings read so far: how many, and (for tools and tests) all of them as one list.
     qsizetype postingCount() const { return m_count; }
     sqlite::RowSet postings() const;
@@ -58,7 +58,7 @@ private:
     std::vector<qsizetype> m_starts;            // the first row of each page
     qsizetype m_count = 0;
     LedgerPages m_more;
-    QString m_mark;
+    money::Format m_money;
     // The places of the columns read, found once per statement (every page has the same).
     qsizetype m_number = -1;
     qsizetype m_date = -1;

@@ -12,6 +12,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setRows(QList<stock_views::ItemMovementDisplayRow> rows);
+    // The company's form, which the rates and costs are shown in.
+    void setMoney(const money::Format& format) { m_money = format; }
     const QList<stock_views::ItemMovementDisplayRow>& rows() const { return m_rows; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -21,4 +23,5 @@ public:
 
 private:
     QList<stock_views::ItemMovementDisplayRow> m_rows;
+    money::Format m_money;
 };

@@ -309,10 +309,10 @@ TEST_F(GeneralLedgerScreenTest,
     EXPECT_TRUE(std::equal(firstRows.begin(), firstRows.end(), wholeRows.begin()));
     EXPECT_EQ(m_driver.textOf("ledgerOpening"), "PERIOD OPENING BALANCE: ₹75.50 Dr.");
     EXPECT_EQ(m_driver.textOf("ledgerTotalDebits"),
-              "Total Debits (Dr): " + ledger::amountText("₹", totals.debits));
+              "Total Debits (Dr): " + ledger::amountText({"₹", 2}, totals.debits));
     EXPECT_EQ(m_driver.textOf("ledgerTotalCredits"),
-              "Total Credits (Cr): " + ledger::amountText("₹", totals.credits));
-    EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText("₹", totals.closing));
+              "Total Credits (Cr): " + ledger::amountText({"₹", 2}, totals.credits));
+    EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText({"₹", 2}, totals.closing));
 
     auto* table = m_driver.named<QTableView>("ledgerPostingsTable");
     for (int turn = 0; turn < 100 && table->model()->canFetchMore({}); ++turn) {
@@ -323,7 +323,7 @@ TEST_F(GeneralLedgerScreenTest,
     EXPECT_EQ(testing_support::table(m_screen->postings(), keys), wholeRows);
     EXPECT_EQ(table->model()->rowCount(), 2300);
     // The figures were those of the whole range from the start.
-    EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText("₹", totals.closing));
+    EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText({"₹", 2}, totals.closing));
 }
 
 TEST_F(GeneralLedgerScreenTest, AFailedFetchClearsWhatWasShownAndAFailedPrintSaysSo) {
