@@ -22,7 +22,7 @@ void registerDailySalesBenchmarks(const BenchContext& ctx) {
     addTimed("daily sales report (one day)", kOneDayMs, [day = ctx.day] {
         const DailySalesLoad load = readDailySales(day, day);
         DailySalesListModel model;
-        model.setReport(load.channels, load.currencySymbol.value_or(QStringLiteral("₹")));
+        model.setReport(load.channels, load.company.moneyFormat());
         model.setSelected(load.rows.isEmpty() ? std::nullopt : std::optional<QVariantMap>(load.rows.first()));
         std::size_t chars = 0;
         for (int r = 0; r < std::min(model.rowCount(), kShownRows); ++r) {

@@ -30,7 +30,7 @@ void registerPartyBenchmarks(const BenchContext& ctx) {
         lines.reserve(all.size());
         std::size_t matches = 0;
         for (const QVariantMap& party : all) {
-            lines.append(parties::partyListLine(party));
+            lines.append(parties::partyListLine(party, {QStringLiteral("₹"), 2}));
             matches += parties::matchesSearch(party, QStringLiteral("33")) ? 1 : 0;
         }
         benchmark::DoNotOptimize(lines.data());

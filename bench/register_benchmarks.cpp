@@ -68,7 +68,7 @@ void registerRegisterBenchmarks(const BenchContext& ctx) {
                                              std::make_shared<LedgerPages>(
                                                  account, DayRange::ofDays(ctx.yearStart, ctx.yearEnd)),
                                              LedgerPages::kKeyColumns, LedgerPostingsModel::kBlockRows),
-                                   QStringLiteral("₹"));
+                                   money::Format{QStringLiteral("₹"), 2});
                  return lastRows(model, 40, 2);
              });
 

@@ -53,10 +53,10 @@ AccountIcon getIconForType(const QVariant& accountType) {
                                 : icons.value(accountType.toString(), AccountIcon::Other);
 }
 
-AccountLine accountLine(const QVariantMap& account) {
+AccountLine accountLine(const QVariantMap& account, const money::Format& format) {
     return {account.value(QStringLiteral("name")).toString().toUpper(),
             QStringLiteral("G/L Code ID: #") + account.value(QStringLiteral("code")).toString(),
-            parties::moneyText(account.value(QStringLiteral("current_balance")))};
+            parties::moneyText(account.value(QStringLiteral("current_balance")), format)};
 }
 
 const QList<HeadCategory>& headCategories() {

@@ -2,6 +2,8 @@
 // and the categories a new head can be added under with their code blocks. No SQL, no Widgets.
 #pragma once
 
+#include "domain/money.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -31,9 +33,9 @@ AccountIcon getIconForType(const QVariant& accountType);
 struct AccountLine {
     QString name;        // upper case
     QString codeText;    // "G/L Code ID: #1001"
-    QString balanceText; // "₹" and current_balance to 2 decimals, a credit with its minus sign
+    QString balanceText; // current_balance in the company's form, a credit with its minus sign
 };
-AccountLine accountLine(const QVariantMap& account);
+AccountLine accountLine(const QVariantMap& account, const money::Format& format);
 
 // A category a head can be added under.
 struct HeadCategory {

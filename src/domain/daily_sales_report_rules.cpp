@@ -68,8 +68,8 @@ bool isSelected(const std::optional<QVariantMap>& selected, const QVariantMap& r
     return !missing(id) && !missing(rowId) && id.toLongLong() == rowId.toLongLong();
 }
 
-QString amountText(const QString& currencySymbol, double amount) {
-    return money::text(amount, {currencySymbol, 2});
+QString amountText(const money::Format& format, double amount) {
+    return money::text(amount, format);
 }
 
 QString sectionTitle(Channel channel, int count) {
@@ -78,8 +78,8 @@ QString sectionTitle(Channel channel, int count) {
     return titles[int(channel)] + QStringLiteral(" (") + QString::number(count) + QStringLiteral(")");
 }
 
-QString sectionTotal(const QString& currencySymbol, double total) {
-    return QStringLiteral("Total: ") + amountText(currencySymbol, total);
+QString sectionTotal(const money::Format& format, double total) {
+    return QStringLiteral("Total: ") + amountText(format, total);
 }
 
 QString rowNumber(const QVariant& voucherNumber) {
@@ -107,7 +107,7 @@ QString cardDateTime(const QVariant& voucherDate) {
         .toString(moment, QStringLiteral("dd MMM yyyy, hh:mm AP"));
 }
 
-SnapshotCard snapshotOf(const QVariantMap& row, const QString& currencySymbol) {
+SnapshotCard snapshotOf(const QVariantMap& row, const money::Format& format) {
     return SnapshotCard{
         .reference = textOr(row.value(QStringLiteral("voucher_number")), QStringLiteral("N/A")),
         .dateTime = cardDateTime(row.value(QStringLiteral("voucher_date"))),
@@ -115,7 +115,7 @@ SnapshotCard snapshotOf(const QVariantMap& row, const QString& currencySymbol) {
         .account = QStringLiteral("Code: ") +
                    textOr(row.value(QStringLiteral("party_code")), QStringLiteral("1001")),
         .classification = textOr(row.value(QStringLiteral("payment_mode")), QStringLiteral("CASH")),
-        .amount = amountText(currencySymbol, amountOf(row.value(QStringLiteral("total_amount")))),
+        .amount = amountText(format, amountOf(row.value(QStringLiteral("total_amount")))),
     };
 }
 

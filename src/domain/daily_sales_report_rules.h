@@ -3,6 +3,8 @@
 // the texts of a list row and of the card with their fallbacks.
 #pragma once
 
+#include "domain/money.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -46,12 +48,12 @@ std::optional<QVariantMap> selectionAfterLoad(const std::optional<QVariantMap>& 
 // Whether the list shows `row` as the selected one: its id is the selected document's.
 bool isSelected(const std::optional<QVariantMap>& selected, const QVariantMap& row);
 
-// Every amount of the report: the mark and two decimals, whatever the company's decimals.
-QString amountText(const QString& currencySymbol, double amount);
+// Every amount of the report: the company's mark and places.
+QString amountText(const money::Format& format, double amount);
 
 // A channel's section: its title with the count ("💵 CASH SALES (2)") and its total.
 QString sectionTitle(Channel channel, int count);
-QString sectionTotal(const QString& currencySymbol, double total);
+QString sectionTotal(const money::Format& format, double total);
 inline const QString kEmptyChannelNotice =
     QStringLiteral("No outward sales documents matching this channel criteria.");
 
@@ -70,7 +72,7 @@ struct SnapshotCard {
     QString classification; // the payment mode as stored, "CASH" when missing
     QString amount;         // the total, 0 when missing
 };
-SnapshotCard snapshotOf(const QVariantMap& row, const QString& currencySymbol);
+SnapshotCard snapshotOf(const QVariantMap& row, const money::Format& format);
 // A stored date-time as the card writes it, in the en_US month names.
 QString cardDateTime(const QVariant& voucherDate);
 

@@ -12,12 +12,12 @@ Totals totalsOf(double opening, const QList<Posting>& postings) {
     return sum.closedAt(opening);
 }
 
-QString amountText(const QString& mark, double amount) {
-    return money::text(amount, {mark, 2});
+QString amountText(const money::Format& format, double amount) {
+    return money::text(amount, format);
 }
 
-QString balanceText(const QString& mark, double value) {
-    return money::drCr(value, {mark, 2});
+QString balanceText(const money::Format& format, double value) {
+    return money::drCr(value, format);
 }
 
 QString dayText(const QDate& day) {

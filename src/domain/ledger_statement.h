@@ -3,6 +3,8 @@
 // on the screen and in the printed ledger book.
 #pragma once
 
+#include "domain/money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -38,11 +40,11 @@ private:
     double m_credits = 0.0;
 };
 
-// The mark and the amount with two decimals (1250.5 -> "₹1250.50").
-QString amountText(const QString& mark, double amount);
-// The mark, |value| with two decimals, and " Dr." at zero or more, " Cr." below zero (as the
-// value shows at two decimals, so a residue below half a paisa reads as zero Dr.).
-QString balanceText(const QString& mark, double value);
+// The mark and the amount at the company's places (1250.5 -> "₹1250.50" in India).
+QString amountText(const money::Format& format, double amount);
+// The mark, |value| at the company's places, and " Dr." at zero or more, " Cr." below zero (as
+// the value shows at those places, so a residue below half a minor unit reads as zero Dr.).
+QString balanceText(const money::Format& format, double value);
 // A range end as day-month-year ("05-03-2026").
 QString dayText(const QDate& day);
 // The stored date-time before its first "T".

@@ -24,8 +24,6 @@ double readAmount(const QString& text) {
     return numread::readDecimal(text.trimmed()).value.value_or(0.0);
 }
 
-const QString kRupee = QStringLiteral("₹");
-
 QString textOf(const QVariantMap& row, const char* column) {
     return row.value(QLatin1String(column)).toString();
 }
@@ -129,12 +127,12 @@ PartyForm formOf(const QVariantMap& party) {
     return form;
 }
 
-QString moneyText(const QVariant& amount, int places) {
-    return money::text(amountOf(amount), {kRupee, places});
+QString moneyText(const QVariant& amount, const money::Format& format) {
+    return money::text(amountOf(amount), format);
 }
 
-QString metricText(const QVariant& amount, int places) {
-    return money::text(amountOf(amount), {kRupee + QLatin1Char(' '), places});
+QString metricText(const QVariant& amount, const money::Format& format) {
+    return money::text(amountOf(amount), {format.symbol + QLatin1Char(' '), format.places});
 }
 
 QString fieldAmountText(double amount, int places) {
@@ -143,7 +141,7 @@ QString fieldAmountText(double amount, int places) {
     return numtext::real(money::round(amount, places));
 }
 
-PartyListLine partyListLine(const QVariantMap& party, int places) {
+PartyListLine partyListLine(const QVariantMap& party, const money::Format& format) {
     const PartyKind& kind = kindOf(textOf(party, "account_type"));
     PartyListLine line;
     line.tag = kind.tag;
@@ -151,7 +149,7 @@ PartyListLine partyListLine(const QVariantMap& party, int places) {
     line.name = textOf(party, "name");
     line.codeText =
         QStringLiteral("Code: %1 | Region: %2").arg(textOf(party, "code"), textOf(party, "state_region"));
-    line.balanceText = moneyText(party.value(QStringLiteral("current_balance")), places);
+    line.balanceText = moneyText(party.value(QStringLiteral("current_balance")), format);
     return line;
 }
 

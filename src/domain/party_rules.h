@@ -2,6 +2,8 @@
 // stored, the search, and the spreading of an opening balance over past bills. No SQL, no Widgets.
 #pragma once
 
+#include "domain/money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -79,9 +81,9 @@ QString partyTypeOf(const QVariantMap& party);
 // "TAMIL NADU" for NULL, the credit limit in real-number form (1500 -> "1500.0", NULL -> "0.0").
 PartyForm formOf(const QVariantMap& party);
 
-// "₹" and the amount at the company's decimals (2 unless given), a credit balance with its minus
-// sign; NULL reads as 0.
-QString moneyText(const QVariant& amount, int places = 2);
+// The company's mark and the amount at its places, a credit balance with its minus sign; NULL
+// reads as 0.
+QString moneyText(const QVariant& amount, const money::Format& format);
 
 // How one party reads in the list.
 struct PartyListLine {
@@ -91,7 +93,7 @@ struct PartyListLine {
     QString codeText;    // "Code: 100001 | Region: KERALA"
     QString balanceText; // moneyText of current_balance
 };
-PartyListLine partyListLine(const QVariantMap& party, int places = 2);
+PartyListLine partyListLine(const QVariantMap& party, const money::Format& format);
 
 // The inspection view of one party: its header and its five data lines.
 struct InspectionLine {
@@ -103,8 +105,8 @@ struct InspectionLine {
 QString inspectionName(const QVariantMap& party); // "N/A" without a name
 QString inspectionReference(const QVariantMap& party);
 QList<InspectionLine> inspectionLines(const QVariantMap& party);
-// A metric card's figure: "₹ " and the amount at the company's decimals; NULL reads as 0.
-QString metricText(const QVariant& amount, int places = 2);
+// A metric card's figure: the company's mark, a space and the amount at its places; NULL reads as 0.
+QString metricText(const QVariant& amount, const money::Format& format);
 // An amount as an edit form's field shows it: real-number form at the company's minor unit
 // (1500 -> "1500.0"), so that no binary residue of a stored figure reaches the field.
 QString fieldAmountText(double amount, int places);

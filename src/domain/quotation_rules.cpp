@@ -68,8 +68,8 @@ QString printedQuantityText(const QVariant& quantity) {
     return quantityText(quantity);
 }
 
-QString rupees(double amount) {
-    return money::text(amount, {QStringLiteral("₹"), kShownPlaces});
+QString moneyText(double amount, const money::Format& format) {
+    return money::text(amount, format);
 }
 
 QString rateText(double rate, int places) {

@@ -3,6 +3,8 @@
 // and the desk's dates and their texts.
 #pragma once
 
+#include "domain/money.h"
+
 #include "domain/tax_accounting_engine.h"
 
 #include <QDate>
@@ -65,10 +67,8 @@ QString quantityText(const QVariant& quantity);
 // typed or loaded back (2, never 2.0), so that a reprint reads as the first print; any other in
 // the real-number form.
 QString printedQuantityText(const QVariant& quantity);
-// The desk shows its amounts with two decimals whatever the company keeps.
-inline constexpr int kShownPlaces = 2;
-// "₹" and two decimals.
-QString rupees(double amount);
+// An amount in the company's form.
+QString moneyText(double amount, const money::Format& format);
 // A rate in its plain number form (250.0) at `places`, the company's decimal places: what the
 // line dialog's rate field starts at and the saved quotation's lines read.
 QString rateText(double rate, int places);

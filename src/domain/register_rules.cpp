@@ -79,18 +79,6 @@ QString listAmount(const QString& mark, const QVariant& total) {
     return money::text(realOr(total), {mark, 0});
 }
 
-QString currencyMarkOf(const std::optional<QVariantMap>& profile, const QString& mark) {
-    if (!profile)
-        return mark;
-    return textOr(profile->value(QStringLiteral("currency_symbol")), QStringLiteral("₹"));
-}
-
-int decimalPlacesOf(const std::optional<QVariantMap>& profile, int decimals) {
-    if (!profile)
-        return decimals;
-    return money::placesOf(profile);
-}
-
 double realOr(const QVariant& value, double fallback) {
     if (missing(value))
         return fallback;

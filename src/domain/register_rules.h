@@ -28,10 +28,6 @@ QString listParty(const QVariant& partyName);
 QString listDate(const QVariant& voucherDate);
 QString listAmount(const QString& mark, const QVariant& total);
 
-// The mark and decimals a profile row gives, keeping `mark` and `decimals` where it gives none.
-QString currencyMarkOf(const std::optional<QVariantMap>& profile, const QString& mark);
-int decimalPlacesOf(const std::optional<QVariantMap>& profile, int decimals);
-
 // A stored value as a real, `fallback` when it is missing.
 double realOr(const QVariant& value, double fallback = 0.0);
 

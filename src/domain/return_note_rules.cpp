@@ -190,8 +190,8 @@ ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled, const Tax
     return {f.real(f.taxable), f.real(f.tax), f.real(f.total)};
 }
 
-QString rupees(double amount) {
-    return money::text(amount, {QStringLiteral("₹"), 2});
+QString moneyText(double amount, const money::Format& format) {
+    return money::text(amount, format);
 }
 
 NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile) {

@@ -3,6 +3,8 @@
 // tax and split, and the note as it prints. No SQL, no Widgets.
 #pragma once
 
+#include "domain/money.h"
+
 #include "domain/tax_accounting_engine.h"
 #include "model/purchase_return_model.h"
 #include "model/sales_return_model.h"
@@ -95,8 +97,8 @@ struct ReturnTotals {
 // Price x qty over the lines and the tax on it at each line's rate when tax is on, as the note
 // books them: in whole minor units through the one split of `treatment`, the grand total their sum.
 ReturnTotals totalsOf(const QList<ReturnLine>& lines, bool taxEnabled, const TaxTreatment& treatment = {});
-// "₹" and the amount with 2 decimals, whatever the company's currency.
-QString rupees(double amount);
+// The amount in the company's form.
+QString moneyText(double amount, const money::Format& format);
 
 // The tax settings a posting reads from the profile afresh.
 struct NoteTaxSettings {

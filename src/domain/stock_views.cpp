@@ -82,12 +82,12 @@ QString dayOf(const QString& date) {
     return t < 0 ? date : date.left(t);
 }
 
-QString rateText(double value) {
-    return value > 0 ? rupeesText(value) : QStringLiteral("-");
+QString rateText(double value, const money::Format& format) {
+    return value > 0 ? moneyText(value, format) : QStringLiteral("-");
 }
 
-QString rupeesText(double amount) {
-    return money::text(amount, {QStringLiteral("₹"), 2});
+QString moneyText(double amount, const money::Format& format) {
+    return money::text(amount, format);
 }
 
 QString deltaText(double delta) {

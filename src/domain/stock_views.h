@@ -3,6 +3,8 @@
 // product shelf and the document list.
 #pragma once
 
+#include "domain/money.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,10 +50,9 @@ QList<ItemMovementDisplayRow> itemMovementDisplayRows(const QList<QVariantMap>& 
 // The table's texts: the calendar day of a date, a rate or cost ("-" when not above 0), the
 // delta ("+" for stock in) and the running stock.
 QString dayOf(const QString& date);
-QString rateText(double value);
-// "₹" and the amount with two decimals: the stock views show every amount so, whatever the
-// company's currency and places.
-QString rupeesText(double amount);
+QString rateText(double value, const money::Format& format);
+// The amount in the company's form.
+QString moneyText(double amount, const money::Format& format);
 QString deltaText(double delta);
 QString quantityText(double value);
 

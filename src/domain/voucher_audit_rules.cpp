@@ -53,8 +53,8 @@ QString quantityShown(const QVariant& quantity) {
     return q > 0 ? numtext::fixed(q, 1) : QStringLiteral("-");
 }
 
-QString amountShown(double amount) {
-    return money::text(amount, {QStringLiteral("₹"), 2});
+QString amountShown(double amount, const money::Format& format) {
+    return money::text(amount, format);
 }
 
 double amountOf(const QVariant& amount) {

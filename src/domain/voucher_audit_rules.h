@@ -2,6 +2,8 @@
 // search over voucher numbers and the debit and credit totals of one voucher.
 #pragma once
 
+#include "domain/money.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -25,8 +27,8 @@ bool isDebit(const QVariant& sign);
 QString accountShown(const QVariant& name, const QVariant& code);
 // One decimal when above 0, else "-".
 QString quantityShown(const QVariant& quantity);
-// "₹" and two decimals, no grouping; a missing amount is 0.
-QString amountShown(double amount);
+// The amount in the company's form, no grouping; a missing amount is 0.
+QString amountShown(double amount, const money::Format& format);
 double amountOf(const QVariant& amount);
 
 // The debit and credit totals of a voucher, line by line: a line whose sign is below 1 adds its

@@ -50,12 +50,13 @@ TEST(AccountRules, EachTypeHasItsIcon) {
 
 TEST(AccountRules, ALineShowsTheNameInCapitalsTheCodeAndTheSignedBalance) {
     const AccountLine line = accountLine(
-        {{"name", "Vishnu Distributors"}, {"code", qint64(200001)}, {"current_balance", -1000.0}});
+        {{"name", "Vishnu Distributors"}, {"code", qint64(200001)}, {"current_balance", -1000.0}}, {"₹", 2});
     EXPECT_EQ(line.name, "VISHNU DISTRIBUTORS");
     EXPECT_EQ(line.codeText, "G/L Code ID: #200001");
     EXPECT_EQ(line.balanceText, "₹-1000.00");
     EXPECT_EQ(
-        accountLine({{"name", "Cash"}, {"code", qint64(1001)}, {"current_balance", QVariant()}}).balanceText,
+        accountLine({{"name", "Cash"}, {"code", qint64(1001)}, {"current_balance", QVariant()}}, {"₹", 2})
+            .balanceText,
         "₹0.00");
 }
 

@@ -1,5 +1,5 @@
-// Every amount text the screens build from a stored amount with a residue below the minor unit:
-// at the company's places where a screen keeps them, at two where it always shows two.
+// Every amount text the screens build from a stored amount with a residue below the minor unit,
+// at the company's places.
 #include "domain/account_rules.h"
 #include "domain/daily_sales_report_rules.h"
 #include "domain/financial_statements.h"
@@ -22,6 +22,7 @@
 namespace {
 
 const QString kRupee = QStringLiteral("₹");
+const money::Format kIndia{kRupee, 2};
 
 TEST(AmountTexts, ShowTheCompanysDecimalsAndNeverAResidue) {
     struct Case {
@@ -51,6 +52,21 @@ TEST(AmountTexts, ShowTheCompanysDecimalsAndNeverAResidue) {
          "₹0.300"},
         {"catalogue price in the real-number form", [](int p) { return money::real(12.3 * 3, p); }, "37.0",
          "36.9", "36.9"},
+        {"ledger balance on a tie",
+         [](int p) {
+             return ledger::balanceText({kRupee, p}, -33.575);
+         },
+         "₹34 Cr.", "₹33.58 Cr.", "₹33.575 Cr."},
+        {"return note total",
+         [](int p) {
+             return returns::moneyText(0.1 + 0.2, {kRupee, p});
+         },
+         "₹0", "₹0.30", "₹0.300"},
+        {"chart of accounts balance",
+         [](int p) {
+             return accounts::accountLine({{"current_balance", -1000.0049999}}, {kRupee, p}).balanceText;
+         },
+         "₹-1000", "₹-1000.00", "₹-1000.005"},
         {"quotation rate in the real-number form",
          [](int p) { return quotations::rateText(250.125 + 1e-12, p); }, "250.0", "250.13", "250.125"},
     };
@@ -61,31 +77,31 @@ TEST(AmountTexts, ShowTheCompanysDecimalsAndNeverAResidue) {
     }
 }
 
-// These texts take no places: their screens show two decimals at a company of any.
-TEST(AmountTexts, TheTwoDecimalScreensShowTwoAndNeverAResidue) {
+// The form of a company in India at two places.
+TEST(AmountTexts, TheIndianFormShowsTwoDecimalsAndNeverAResidue) {
     struct Case {
         const char* what;
         QString text;
         const char* shown;
     };
     const Case cases[] = {
-        {"ledger amount", ledger::amountText(kRupee, 677.6999999999998), "₹677.70"},
-        {"ledger credit balance", ledger::balanceText(kRupee, -1250.0049999), "₹1250.00 Cr."},
+        {"ledger amount", ledger::amountText(kIndia, 677.6999999999998), "₹677.70"},
+        {"ledger credit balance", ledger::balanceText(kIndia, -1250.0049999), "₹1250.00 Cr."},
         // Below half a paisa the balance is zero and reads Dr.
-        {"ledger residue balance", ledger::balanceText(kRupee, -0.0049), "₹0.00 Dr."},
-        {"ledger balance on a tie", ledger::balanceText(kRupee, -33.575), "₹33.58 Cr."},
+        {"ledger residue balance", ledger::balanceText(kIndia, -0.0049), "₹0.00 Dr."},
+        {"ledger balance on a tie", ledger::balanceText(kIndia, -33.575), "₹33.58 Cr."},
         {"voucher tile", vouchers::money({"Rs.", 2}, 677.6999999999998), "Rs.677.70"},
-        {"daily sales", daily_sales::amountText(kRupee, 0.1 + 0.2), "₹0.30"},
-        {"daily sales below zero", daily_sales::amountText(kRupee, -0.004), "₹0.00"},
-        {"voucher audit", audit::amountShown(1180.0049999), "₹1180.00"},
-        {"item ledger rate", stock_views::rateText(40.0000000001), "₹40.00"},
-        {"item ledger cost", stock_views::rupeesText(33.575), "₹33.58"},
-        {"quotation", quotations::rupees(12.3 * 3), "₹36.90"},
+        {"daily sales", daily_sales::amountText(kIndia, 0.1 + 0.2), "₹0.30"},
+        {"daily sales below zero", daily_sales::amountText(kIndia, -0.004), "₹0.00"},
+        {"voucher audit", audit::amountShown(1180.0049999, kIndia), "₹1180.00"},
+        {"item ledger rate", stock_views::rateText(40.0000000001, kIndia), "₹40.00"},
+        {"item ledger cost", stock_views::moneyText(33.575, kIndia), "₹33.58"},
+        {"quotation", quotations::moneyText(12.3 * 3, kIndia), "₹36.90"},
         // The binary residue of 267.5 reads as the tie it stands for.
-        {"return note", returns::rupees(267.49999999999997), "₹267.50"},
+        {"return note", returns::moneyText(267.49999999999997, kIndia), "₹267.50"},
         {"gst listing", gst::amountText(-0.0049999), "0.00"},
         {"gst desk", gst::rupeesText(1234.565), "₹1234.57"},
-        {"chart of accounts", accounts::accountLine({{"current_balance", -1000.0049999}}).balanceText,
+        {"chart of accounts", accounts::accountLine({{"current_balance", -1000.0049999}}, kIndia).balanceText,
          "₹-1000.00"},
     };
     for (const Case& c : cases)

@@ -63,10 +63,10 @@ TEST(DailySalesChannels, TwoCashDocumentsTitleAndTotalTheirSection) {
     const ChannelSplit split = splitByChannel({sale(2, "CASH", 1200.0), sale(1, "CASH", 300.5)});
     const int count = int(split.rows(Channel::Cash).size());
     EXPECT_EQ(sectionTitle(Channel::Cash, count), "💵 CASH SALES (2)");
-    EXPECT_EQ(sectionTotal("₹", split.total(Channel::Cash)), "Total: ₹1500.50");
+    EXPECT_EQ(sectionTotal({"₹", 2}, split.total(Channel::Cash)), "Total: ₹1500.50");
     EXPECT_EQ(sectionTitle(Channel::Bank, 0), "🏦 BANK / UPI SALES (0)");
     EXPECT_EQ(sectionTitle(Channel::Credit, 13), "💳 CREDIT SALES (13)");
-    EXPECT_EQ(sectionTotal("AED ", 0.0), "Total: AED 0.00");
+    EXPECT_EQ(sectionTotal({"AED ", 2}, 0.0), "Total: AED 0.00");
 }
 
 TEST(DailySalesSelection, TheCardKeepsItsDocumentUntilAPeriodIsEmpty) {
@@ -119,9 +119,10 @@ TEST(DailySalesTexts, RowTextsAndTheirFallbacks) {
     };
     for (const auto& [date, day] : days)
         EXPECT_EQ(rowDay(date), day) << date.toString().toStdString();
-    EXPECT_EQ(amountText("₹", 1180.0), "₹1180.00");
-    EXPECT_EQ(amountText("₹", 2.345), "₹2.35") << "ties away from zero";
-    EXPECT_EQ(amountText("$", 1234567.5), "$1234567.50");
+    EXPECT_EQ(amountText({"₹", 2}, 1180.0), "₹1180.00");
+    EXPECT_EQ(amountText({"₹", 2}, 2.345), "₹2.35") << "ties away from zero";
+    EXPECT_EQ(amountText({"$", 2}, 1234567.5), "$1234567.50");
+    EXPECT_EQ(amountText({"RO", 3}, 12.605), "RO12.605");
 }
 
 TEST(DailySalesTexts, TheCardWritesTheMomentInTwelveHours) {
@@ -148,7 +149,7 @@ TEST(DailySalesTexts, TheCardFallsBackWhereTheDocumentHasNoValue) {
                                 {"payment_mode", QVariant()},
                                 {"party_code", QVariant()},
                                 {"party_name", QVariant()}};
-    const SnapshotCard none = snapshotOf(walkIn, "₹");
+    const SnapshotCard none = snapshotOf(walkIn, {"₹", 2});
     EXPECT_EQ(none.reference, "N/A");
     EXPECT_EQ(none.dateTime, "N/A");
     EXPECT_EQ(none.customer, "Walk-in Cash Customer");
@@ -163,7 +164,7 @@ TEST(DailySalesTexts, TheCardFallsBackWhereTheDocumentHasNoValue) {
                               {"payment_mode", "upi"},
                               {"party_code", qint64(100001)},
                               {"party_name", "RAVI STORES"}};
-    const SnapshotCard card = snapshotOf(sold, "Rs.");
+    const SnapshotCard card = snapshotOf(sold, {"Rs.", 2});
     EXPECT_EQ(card.reference, "INV/26-27/0042");
     EXPECT_EQ(card.dateTime, "14 Dec 2026, 03:05 PM");
     EXPECT_EQ(card.customer, "RAVI STORES");

@@ -28,8 +28,9 @@ TEST(LedgerStatement, BalanceTexts) {
         {"₹", -0.004, "₹0.00 Dr."}, {"$", -0.006, "$0.01 Cr."},   {"Rs.", 12345678.9, "Rs.12345678.90 Dr."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(balanceText(c.mark, c.value), c.text) << c.value;
-    EXPECT_EQ(amountText("₹", 1250.5), "₹1250.50");
+        EXPECT_EQ(balanceText({c.mark, 2}, c.value), c.text) << c.value;
+    EXPECT_EQ(amountText({"₹", 2}, 1250.5), "₹1250.50");
+    EXPECT_EQ(balanceText({"RO", 3}, -12.605), "RO12.605 Cr.");
 }
 
 TEST(LedgerStatement, CellAndDocumentTexts) {

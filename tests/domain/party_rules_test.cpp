@@ -228,19 +228,19 @@ TEST(PartyRules, ListLinesTagTheKindAndSignTheBalance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.value("name").toString().toStdString());
-        const PartyListLine line = partyListLine(c.row);
+        const PartyListLine line = partyListLine(c.row, {"₹", 2});
         EXPECT_EQ(line.tag, c.tag);
         EXPECT_EQ(line.customer, c.customer);
         EXPECT_EQ(line.name, c.row.value("name").toString());
         EXPECT_EQ(line.codeText, c.code);
         EXPECT_EQ(line.balanceText, c.balance);
     }
-    EXPECT_EQ(metricText(QVariant()), "₹ 0.00");
-    EXPECT_EQ(metricText(-1000.0), "₹ -1000.00");
-    EXPECT_EQ(moneyText(0.125), "₹0.13");
-    EXPECT_EQ(moneyText(-0.004), "₹0.00"); // no "-0.00" for what shows as nothing
-    EXPECT_EQ(moneyText(12.3456, 3), "₹12.346");
-    EXPECT_EQ(metricText(1500.0, 0), "₹ 1500");
+    EXPECT_EQ(metricText(QVariant(), {"₹", 2}), "₹ 0.00");
+    EXPECT_EQ(metricText(-1000.0, {"₹", 2}), "₹ -1000.00");
+    EXPECT_EQ(moneyText(0.125, {"₹", 2}), "₹0.13");
+    EXPECT_EQ(moneyText(-0.004, {"₹", 2}), "₹0.00"); // no "-0.00" for what shows as nothing
+    EXPECT_EQ(moneyText(12.3456, {"₹", 3}), "₹12.346");
+    EXPECT_EQ(metricText(1500.0, {"₹", 0}), "₹ 1500");
     EXPECT_EQ(fieldAmountText(677.6999999999998, 2), "677.7");
     EXPECT_EQ(fieldAmountText(1500.0, 2), "1500.0");
 }

@@ -44,7 +44,7 @@ TEST(QuotationRules, QuantitiesShowAsTheyCame) {
     EXPECT_EQ(printedQuantityText(qint64(5)), "5");
     EXPECT_EQ(printedQuantityText(2.0), "2");
     EXPECT_EQ(printedQuantityText(2.5), "2.5");
-    EXPECT_EQ(rupees(1234.5), "₹1234.50");
+    EXPECT_EQ(moneyText(1234.5, {"₹", 2}), "₹1234.50");
 }
 
 TEST(QuotationRules, TheCatalogueSearchIsLowerCasedNotTrimmedOverNameBarcodeAndCode) {

@@ -59,17 +59,6 @@ TEST(RegisterRulesTest, TheListRowTexts) {
             << c.total.toString().toStdString();
 }
 
-TEST(RegisterRulesTest, TheProfileGivesMarkAndDecimalsOrKeepsThem) {
-    EXPECT_EQ(currencyMarkOf(std::nullopt, "Rs."), "Rs.");
-    EXPECT_EQ(decimalPlacesOf(std::nullopt, 3), 3);
-    const QVariantMap bare{{"company_name", "X"}};
-    EXPECT_EQ(currencyMarkOf(bare, "Rs."), "₹");
-    EXPECT_EQ(decimalPlacesOf(bare, 3), 2);
-    const QVariantMap full{{"currency_symbol", "AED"}, {"decimal_places", 0}};
-    EXPECT_EQ(currencyMarkOf(full, "₹"), "AED");
-    EXPECT_EQ(decimalPlacesOf(full, 2), 0);
-}
-
 TEST(RegisterRulesTest, ASheetLineTruncatesItsQuantityAndFillsItsDefaults) {
     struct Case {
         QVariant quantity, unit, rate, taxRate;

@@ -140,8 +140,8 @@ TEST(ReturnNoteRulesTest, TotalsCountOnlyWhatGoesBackAndTaxOnlyWhenOn) {
     const ReturnTotals off = totalsOf(lines, false);
     EXPECT_DOUBLE_EQ(off.tax, 0.0);
     EXPECT_DOUBLE_EQ(off.grandTotal, 230.0);
-    EXPECT_EQ(rupees(267.5), "₹267.50");
-    EXPECT_EQ(rupees(0.125), "₹0.13");
+    EXPECT_EQ(moneyText(267.5, {"₹", 2}), "₹267.50");
+    EXPECT_EQ(moneyText(0.125, {"₹", 2}), "₹0.13");
 }
 
 TEST(ReturnNoteRulesTest, BothStatesAreComparedUpperCasedAndTrimmed) {

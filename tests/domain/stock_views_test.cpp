@@ -71,9 +71,9 @@ TEST(StockViewsTest, DisplayRowsComeNewestFirstWithTheirTexts) {
     EXPECT_EQ(rows[1].type, "INWARD");
     EXPECT_EQ(deltaText(rows[1].delta), "+10");
     EXPECT_EQ(dayOf(rows[1].date), "2026-04-01");
-    EXPECT_EQ(rateText(rows[1].rate), "₹40.00");
-    EXPECT_EQ(rateText(rows[1].cost), "-");
-    EXPECT_EQ(rateText(-1.0), "-");
+    EXPECT_EQ(rateText(rows[1].rate, {"₹", 2}), "₹40.00");
+    EXPECT_EQ(rateText(rows[1].cost, {"₹", 2}), "-");
+    EXPECT_EQ(rateText(-1.0, {"₹", 2}), "-");
     // A zero movement is outward.
     EXPECT_EQ(itemMovementDisplayRows({{{"stock", 0.0}}}).first().type, "OUTWARD");
 }

@@ -54,9 +54,9 @@ TEST(VoucherAuditTexts, LineTexts) {
     EXPECT_EQ(quantityShown(2.25), "2.3");
     EXPECT_EQ(accountShown("Cash-in-Hand", 1001), "Cash-in-Hand");
     EXPECT_EQ(accountShown(QVariant(), 5099), "Code: 5099");
-    EXPECT_EQ(amountShown(1180.0), "₹1180.00");
-    EXPECT_EQ(amountShown(1234567.5), "₹1234567.50");
-    EXPECT_EQ(amountShown(0.0), "₹0.00");
+    EXPECT_EQ(amountShown(1180.0, {"₹", 2}), "₹1180.00");
+    EXPECT_EQ(amountShown(1234567.5, {"₹", 2}), "₹1234567.50");
+    EXPECT_EQ(amountShown(0.0, {"₹", 2}), "₹0.00");
     EXPECT_TRUE(isDebit(1));
     EXPECT_TRUE(isDebit(QVariant()));
     EXPECT_FALSE(isDebit(-1));

@@ -1,7 +1,7 @@
 // The chart's model: the groups are worked out once per load.
 #include "presentation/accounts/account_groups_model.h"
 
-void AccountGroupsModel::setAccounts(const QList<QVariantMap>& rows) {
+void AccountGroupsModel::setAccounts(const QList<QVariantMap>& rows, const money::Format& format) {
     beginResetModel();
     m_entries.clear();
     for (const accounts::AccountGroup& group : accounts::groupAccounts(rows)) {
@@ -9,7 +9,7 @@ void AccountGroupsModel::setAccounts(const QList<QVariantMap>& rows) {
             {GroupHeaderRow, group.name, int(group.rows.size()), {}, accounts::AccountIcon::Other, false});
         for (int row : group.rows) {
             const QVariantMap& account = rows.at(row);
-            m_entries.append({AccountRow, group.name, 0, accounts::accountLine(account),
+            m_entries.append({AccountRow, group.name, 0, accounts::accountLine(account, format),
                               accounts::getIconForType(account.value(QStringLiteral("account_type"))),
                               row == group.rows.last()});
         }

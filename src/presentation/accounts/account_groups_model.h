@@ -23,7 +23,8 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setAccounts(const QList<QVariantMap>& rows);
+    // Balances in the company's `format`.
+    void setAccounts(const QList<QVariantMap>& rows, const money::Format& format);
     // The groups shown, in order.
     QStringList groups() const;
 

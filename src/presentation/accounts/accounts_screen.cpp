@@ -80,7 +80,9 @@ AccountsScreen::AccountsScreen(QWidget* parent) : QWidget(parent) {
 void AccountsScreen::refreshAccounts() {
     m_isLoading = true;
     try {
-        m_accounts = DatabaseHelper::instance().getAllChartOfAccounts().toMaps();
+        DatabaseHelper& helper = DatabaseHelper::instance();
+        m_company = company::settingsOf(helper.getCompanyProfile());
+        m_accounts = helper.getAllChartOfAccounts().toMaps();
     } catch (const std::exception& e) {
         // Nothing on the page says so; the spinner stays and the header still leads back.
         platform::log(QStringLiteral("Chart of Accounts Load Error: ") + errors::consoleText(e));
@@ -88,7 +90,7 @@ void AccountsScreen::refreshAccounts() {
         return;
     }
     m_isLoading = false;
-    m_model->setAccounts(m_accounts);
+    m_model->setAccounts(m_accounts, m_company.moneyFormat());
     m_chart->setCurrentWidget(m_accounts.isEmpty() ? m_empty : static_cast<QWidget*>(m_groups));
     m_body->setCurrentIndex(kContentPage);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/sqlite/database.h"
+#include "domain/company_settings.h"
 #include "presentation/accounts/add_account_head_dialog.h"
 
 #include <QWidget>
@@ -34,6 +35,7 @@ private:
 
     bool m_isLoading = true;
     QList<QVariantMap> m_accounts;
+    company::Settings m_company;
     // The dialog's category and type outlive it; its texts start empty each time.
     HeadDraft m_draft;
 

@@ -67,6 +67,8 @@ void VoucherAuditScreen::refreshHeaders() {
 
 void VoucherAuditScreen::fetchVoucherHeadersFromDB() {
     try {
+        m_company = company::settingsOf(DatabaseHelper::instance().getCompanyProfile());
+        m_linesPanel->setMoney(m_company.moneyFormat());
         m_headerPanel->showRows(store().headers());
     } catch (const std::exception& e) {
         m_headerPanel->showFailure(errors::operatorText(e));

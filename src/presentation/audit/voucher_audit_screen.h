@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/company_settings.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ public:
     double totalDebit() const { return m_totalDebit; }
     double totalCredit() const { return m_totalCredit; }
     const QString& searchQuery() const { return m_searchQuery; }
-    const QString& currencySymbol() const { return m_currencySymbol; }
+    const QString& currencySymbol() const { return m_company.currencyMark; }
     VoucherHeaderPanel* headerPanel() const { return m_headerPanel; }
 
 private:
@@ -38,7 +39,7 @@ private:
     double m_totalDebit = 0.0;
     double m_totalCredit = 0.0;
     QString m_searchQuery;
-    const QString m_currencySymbol = QStringLiteral("₹");
+    company::Settings m_company;
 
     VoucherHeaderPanel* m_headerPanel = nullptr;
     VoucherLinesPanel* m_linesPanel = nullptr;

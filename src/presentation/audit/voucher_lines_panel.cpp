@@ -136,7 +136,7 @@ void VoucherLinesPanel::clearLines() {
 
 QWidget* VoucherLinesPanel::lineRow(const sqlite::RowView& line) const {
     const bool debit = audit::isDebit(line.value("account_sign"));
-    const QString amount = audit::amountShown(audit::amountOf(line.value("amount")));
+    const QString amount = audit::amountShown(audit::amountOf(line.value("amount")), m_money);
     QLabel* account =
         plainTextLabel(QStringLiteral("auditLineAccount"),
                        audit::accountShown(line.value("account_name"), line.value("account_code")));
@@ -165,7 +165,7 @@ void VoucherLinesPanel::showVoucher(const QString& number, const QString& narrat
     }
     m_noLines->setVisible(lines.isEmpty());
     m_linesScroll->setVisible(!lines.isEmpty());
-    m_totalDebit->setText(audit::amountShown(totals.debit));
-    m_totalCredit->setText(audit::amountShown(totals.credit));
+    m_totalDebit->setText(audit::amountShown(totals.debit, m_money));
+    m_totalCredit->setText(audit::amountShown(totals.credit, m_money));
     m_stack->setCurrentWidget(m_voucher);
 }

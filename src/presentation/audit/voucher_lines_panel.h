@@ -22,6 +22,8 @@ public:
     void showFailure(const QString& text);
     void showVoucher(const QString& number, const QString& narration, const sqlite::RowSet& lines,
                      const audit::Totals& totals);
+    // The company's form, which the amounts are shown in.
+    void setMoney(const money::Format& format) { m_money = format; }
 
 private:
     QWidget* lineRow(const sqlite::RowView& line) const;
@@ -38,4 +40,5 @@ private:
     QLabel* m_noLines = nullptr;
     QLabel* m_totalDebit = nullptr;
     QLabel* m_totalCredit = nullptr;
+    money::Format m_money;
 };

@@ -155,18 +155,7 @@ void BillingScreen::loadBillingScreenData() {
     // The reload after a sale leaves the posted party and mode on the frozen screen until NEW.
     if (!m_posted)
         takeWalkInParty();
-    if (const std::optional<QVariantMap>& profile = load.profile) {
-        const QVariant tax = profile->value(QStringLiteral("tax_enabled"));
-        m_taxEnabled = (tax.isNull() ? 0 : tax.toLongLong()) == 1;
-        const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
-        m_currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
-        const QVariant decimals = profile->value(QStringLiteral("decimal_places"));
-        m_decimals = money::placesOf(decimals);
-        const QVariant regime = profile->value(QStringLiteral("tax_regime"));
-        m_taxRegime = regime.isNull() ? QStringLiteral("INDIAN_GST") : regime.toString();
-        const QVariant state = profile->value(QStringLiteral("state_region"));
-        m_companyState = state.isNull() ? QStringLiteral("TAMIL NADU") : state.toString();
-    }
+    m_company = company::settingsOf(load.profile);
     m_catalogue->setMoneyFormat(moneyFormat());
     m_cartEditor->setMoneyFormat(moneyFormat());
     refreshView();
@@ -174,7 +163,7 @@ void BillingScreen::loadBillingScreenData() {
 }
 
 money::Format BillingScreen::moneyFormat() const {
-    return {m_currencySymbol, m_decimals};
+    return m_company.moneyFormat();
 }
 
 std::optional<QVariantMap> BillingScreen::chosenCustomer() const {
@@ -189,7 +178,8 @@ std::optional<QVariantMap> BillingScreen::chosenCustomer() const {
 TaxTreatment BillingScreen::taxTreatment() const {
     const std::optional<QVariantMap> customer = chosenCustomer();
     const QVariant customerState = customer ? customer->value(QStringLiteral("state_region")) : QVariant();
-    return {m_taxRegime, billing::saleIsInterState(m_taxRegime, m_companyState, customerState), m_decimals};
+    return {m_company.regime, billing::saleIsInterState(m_company.regime, m_company.state, customerState),
+            m_company.places};
 }
 
 void BillingScreen::refreshView() {
@@ -206,17 +196,17 @@ void BillingScreen::refreshView() {
                             .linkedCustomer = isLinkedCustomer(m_partyCode),
                             .frozen = frozen,
                             .paymentMode = m_paymentMode,
-                            .showTax = frozen ? m_posted->taxEnabled : m_taxEnabled,
+                            .showTax = frozen ? m_posted->taxEnabled : m_company.taxEnabled,
                             .saveEnabled = !m_isSaved && !m_isSaving,
                             .saved = m_isSaved,
                             .money = moneyFormat()};
     if (frozen) {
-        const posted::Figures stored = posted::figuresOf(m_posted->header, m_decimals);
+        const posted::Figures stored = posted::figuresOf(m_posted->header, m_company.places);
         view.totals.subtotal = stored.subtotal;
         view.totals.tax = stored.tax;
         view.totals.grandTotal = stored.total;
     } else {
-        view.totals = billing::totalsOf(cart, m_taxEnabled, taxTreatment());
+        view.totals = billing::totalsOf(cart, m_company.taxEnabled, taxTreatment());
     }
     m_invoicePane->showView(view);
 }
@@ -297,7 +287,7 @@ SaleRequest BillingScreen::saleRequest() const {
     r.partyCode = m_partyCode;
     r.partyLabel = m_partyLabel;
     r.paymentMode = m_paymentMode;
-    r.taxEnabled = m_taxEnabled;
+    r.taxEnabled = m_company.taxEnabled;
     r.customer = chosenCustomer();
     // The first loaded row of each product gives its cost.
     for (const QVariantMap& product : m_catalogue->products()) {
@@ -336,9 +326,7 @@ void BillingScreen::verifyAndExecuteSaleTransactionSecurityLoop() {
     QString printMode;
     try {
         loadBillingScreenData();
-        const std::optional<QVariantMap> profile = DatabaseHelper::instance().getCompanyProfile();
-        const QVariant mode = profile ? profile->value(QStringLiteral("invoice_print_mode")) : QVariant();
-        printMode = mode.isNull() ? QStringLiteral("PREVIEW") : mode.toString();
+        printMode = m_company.printMode;
     } catch (const std::exception& e) {
         // The sale is stored: the operator must not read that it failed, nor post it again.
         m_isSaving = false;
@@ -366,7 +354,7 @@ void BillingScreen::verifyAndExecuteSaleTransactionSecurityLoop() {
 }
 
 void BillingScreen::showInvoicePreviewWithProfitModal(const PostedSale& sale) {
-    auto* dialog = new ProfitPreviewDialog(this, sale, m_currencySymbol, m_decimals);
+    auto* dialog = new ProfitPreviewDialog(this, sale, m_company.currencyMark, m_company.places);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &ProfitPreviewDialog::printed, this, &BillingScreen::refreshView);
     dialog->open();

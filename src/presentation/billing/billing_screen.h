@@ -5,6 +5,7 @@
 
 #include "data/stores/billing_store.h"
 #include "domain/billing_cart.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 
 #include <QDateTime>
@@ -32,7 +33,7 @@ public:
     std::optional<qint64> partyCode() const { return m_partyCode; }
     const QString& partyLabel() const { return m_partyLabel; }
     const QString& paymentMode() const { return m_paymentMode; }
-    bool taxEnabled() const { return m_taxEnabled; }
+    bool taxEnabled() const { return m_company.taxEnabled; }
     CatalogueModel* catalogueModel() const { return m_catalogue; }
     // The sale SAVE stored, which PRINT prints; none before SAVE and after NEW.
     const std::optional<PostedSale>& postedSale() const { return m_posted; }
@@ -85,12 +86,8 @@ private:
     QString m_partyLabel = billing::kNoCustomerLabel;
     QString m_paymentMode = QStringLiteral("CASH");
     QString m_voucherNumber = QStringLiteral("INV/26-27/0000");
-    QString m_currencySymbol = QStringLiteral("₹");
-    int m_decimals = 2;
-    QString m_taxRegime = QStringLiteral("INDIAN_GST");
-    QString m_companyState = QStringLiteral("TAMIL NADU");
+    company::Settings m_company;
     QString m_bankLabel = QStringLiteral("Default Bank / UPI Settlement Account");
-    bool m_taxEnabled = false;
     std::optional<PostedSale> m_posted;
 
     CatalogueModel* m_catalogue = nullptr;

@@ -6,6 +6,7 @@
 #include "data/books/codes.h"
 #include "data/database_helper.h"
 #include "data/stores/dashboard_store.h"
+#include "domain/company_settings.h"
 #include "platform/platform.h"
 
 #include <QDate>
@@ -15,10 +16,7 @@ namespace dashboard {
 void querySnapshot(Snapshot& snapshot, double lowStockLevel) {
     DatabaseHelper& helper = DatabaseHelper::instance();
     DashboardStore store(helper.database());
-    if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
-        const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
-        snapshot.money.symbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
-    }
+    snapshot.money = company::settingsOf(helper.getCompanyProfile()).moneyFormat();
 
     snapshot.todaySales = store.todaySales(platform::clock().now().date());
     snapshot.cashAndBankBalance = store.cashAndBankBalance();

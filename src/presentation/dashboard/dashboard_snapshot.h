@@ -13,8 +13,8 @@ struct Snapshot {
     double receivablesTotal = 0.0;
     double payablesTotal = 0.0;
     sqlite::RowSet lowStockProducts;
-    // The snapshot cards' amounts: the mark, then two decimals whatever the company keeps.
-    money::Format money{QStringLiteral("₹"), 2};
+    // The snapshot cards' amounts: the company's mark and places.
+    money::Format money{QStringLiteral("₹"), money::kDefaultPlaces};
 };
 
 // Takes the snapshot again into `snapshot`, figure by figure; throws what a query raised.

@@ -129,7 +129,7 @@ void ExpensesPaymentScreen::bootstrapExpensesManagementEngine() {
         DatabaseHelper& helper = DatabaseHelper::instance();
         const sqlite::RowSet accounts = helper.getAllChartOfAccounts();
         sqlite::RowSet payers = helper.getCashAndBankAccounts();
-        const std::optional<QVariantMap> profile = helper.getCompanyProfile();
+        const company::Settings settings = company::settingsOf(helper.getCompanyProfile());
         sqlite::Database& db = helper.database();
         sqlite::RowSet history = ExpensesStore(db).expenseHistory();
         if (const std::optional<QString> next = books::peekNumber(db, books::sequences::kExpenses))
@@ -138,12 +138,8 @@ void ExpensesPaymentScreen::bootstrapExpensesManagementEngine() {
         m_historyModel->setRows(std::move(history));
         m_paymentAccounts = std::move(payers);
         m_expenseHeads = expenseHeadsOf(accounts);
-        if (m_currencyCode == QStringLiteral("₹") && profile) {
-            const QVariant code = profile->value(QStringLiteral("currency_code"));
-            m_currencyCode = code.isNull() ? QStringLiteral("₹") : code.toString();
-        }
-        m_places = money::placesOf(profile);
-        m_card->setMoneyPlaces(m_places);
+        m_company = settings;
+        m_card->setMoneyPlaces(m_company.places);
         if (!m_selectedPaymentCode)
             m_selectedPaymentCode = firstCode(m_paymentAccounts);
         if (!m_selectedExpenseCode)
@@ -194,7 +190,7 @@ void ExpensesPaymentScreen::drillDownToVoucherDetailsView(int row) {
     m_isCreateMode = false;
     const QVariant total = voucher.value(QStringLiteral("total_amount"));
     m_card->amountField()->setText(total.isNull() ? QStringLiteral("0.0")
-                                                  : money::real(total.toDouble(), m_places));
+                                                  : money::real(total.toDouble(), m_company.places));
     m_card->amountField()->clearError();
     m_card->descriptionField()->setText(voucher.value(QStringLiteral("narration")).toString());
     m_selectedExpenseCode = codeOf(voucher.value(QStringLiteral("expense_code")));
@@ -230,7 +226,7 @@ void ExpensesPaymentScreen::commitExpenseTransactionToLedger() {
     setBusy(true);
     try {
         const std::optional<double> amount =
-            vouchers::positiveAmount(m_card->amountField()->text(), m_places);
+            vouchers::positiveAmount(m_card->amountField()->text(), m_company.places);
         if (!amount)
             throw Refusal(QStringLiteral("Enter a clean positive numeric balance value."));
         if (!m_selectedExpenseCode)

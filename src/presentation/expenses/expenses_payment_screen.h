@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 
 #include <QDateTime>
@@ -26,7 +27,7 @@ public:
     bool isPosting() const { return m_isPosting; }
     bool isCreateMode() const { return m_isCreateMode; }
     QString voucherNumberPreview() const { return m_voucherNumberPreview; }
-    QString currencyCode() const { return m_currencyCode; }
+    QString currencyMark() const { return m_company.currencyMark; }
     std::optional<qint64> selectedExpenseCode() const { return m_selectedExpenseCode; }
     std::optional<qint64> selectedPaymentCode() const { return m_selectedPaymentCode; }
     QDateTime voucherDate() const { return m_voucherDate; }
@@ -37,8 +38,8 @@ public:
     VoucherTileModel* historyModel() const { return m_historyModel; }
 
 private:
-    // The lists, the account entries and the slip show two decimals whatever the company keeps.
-    money::Format moneyFormat() const { return {m_currencyCode, 2}; }
+    // The lists and the account entries show the company's mark and places.
+    money::Format moneyFormat() const { return m_company.moneyFormat(); }
     void bootstrapExpensesManagementEngine();
     void activateNewVoucherCreationWorkspace();
     void drillDownToVoucherDetailsView(int row);
@@ -61,8 +62,7 @@ private:
     // Whether the operator picked the day; a day not picked follows the clock at saving.
     bool m_dayPicked = false;
     QString m_voucherNumberPreview = QStringLiteral("EXP-0000");
-    QString m_currencyCode = QStringLiteral("₹");
-    int m_places = money::kDefaultPlaces; // the company's decimal places, for the amount field
+    company::Settings m_company;
 
     QStackedWidget* m_body = nullptr;
     VoucherListPane* m_historyPane = nullptr;

@@ -96,12 +96,11 @@ void JournalVoucherScreen::loadJournalCoreDependencies() {
     try {
         DatabaseHelper& helper = DatabaseHelper::instance();
         JournalStore store(helper.database());
-        if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
-            const QVariant code = profile->value(QStringLiteral("currency_code"));
-            m_currencyCode = code.isNull() ? QStringLiteral("₹") : code.toString();
-            m_places = money::placesOf(profile);
-        }
-        m_form->setMoneyPlaces(m_places);
+        m_company = company::settingsOf(helper.getCompanyProfile());
+        m_form->setMoneyPlaces(m_company.places);
+        // A field still at the zero it was reset to shows it at the company's places.
+        if (m_form->amountField()->text() == QStringLiteral("0.00"))
+            m_form->amountField()->setText(money::figure(0.0, m_company.places));
         m_voucherNumberPreview = store.previewNumber();
         m_allAccounts = helper.getAllChartOfAccounts();
         m_recentModel->setRows(store.recentJournals());
@@ -117,7 +116,7 @@ void JournalVoucherScreen::loadJournalCoreDependencies() {
 void JournalVoucherScreen::showState() {
     m_form->dateField()->setText(m_voucherDate.date().toString(QStringLiteral("dd-MM-yyyy")));
     m_form->sequenceField()->setText(m_voucherNumberPreview);
-    m_form->amountField()->setPrefix(m_currencyCode + QLatin1Char(' '));
+    m_form->amountField()->setPrefix(m_company.currencyMark + QLatin1Char(' '));
     m_form->debitButton()->setText(m_selectedDebitName);
     m_form->creditButton()->setText(m_selectedCreditName);
     m_recentPane->showRowsOrEmpty();
@@ -168,7 +167,8 @@ void JournalVoucherScreen::submitJournalVoucherTransaction() {
         return showSnackbar(
             QStringLiteral("Debit and Credit sides cannot map to the identical chart account code."),
             theme::kNoticeWarning);
-    const std::optional<double> amount = vouchers::positiveAmount(m_form->amountField()->text(), m_places);
+    const std::optional<double> amount =
+        vouchers::positiveAmount(m_form->amountField()->text(), m_company.places);
     if (!amount)
         return;
 

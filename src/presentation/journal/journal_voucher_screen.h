@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 
 #include <QDateTime>
@@ -27,7 +28,7 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool isPosting() const { return m_isPosting; }
     QString voucherNumberPreview() const { return m_voucherNumberPreview; }
-    QString currencyCode() const { return m_currencyCode; }
+    QString currencyMark() const { return m_company.currencyMark; }
     std::optional<qint64> selectedDebitCode() const { return m_selectedDebitCode; }
     std::optional<qint64> selectedCreditCode() const { return m_selectedCreditCode; }
     QDate voucherDay() const { return m_voucherDate.date(); }
@@ -36,8 +37,8 @@ public:
     VoucherTileModel* recentModel() const { return m_recentModel; }
 
 private:
-    // The lists, the account entries and the slip show two decimals whatever the company keeps.
-    money::Format moneyFormat() const { return {m_currencyCode, 2}; }
+    // The lists, the account entries and the slip show the company's mark and places.
+    money::Format moneyFormat() const { return m_company.moneyFormat(); }
     void loadJournalCoreDependencies();
     void openSearchableChartOfAccountsDialog(bool isDebit);
     void submitJournalVoucherTransaction();
@@ -62,8 +63,7 @@ private:
     QDateTime m_voucherDate;
     // Whether the operator picked the day; a day not picked follows the clock at saving.
     bool m_dayPicked = false;
-    QString m_currencyCode = QStringLiteral("₹");
-    int m_places = money::kDefaultPlaces; // the company's decimal places, for the amount field
+    company::Settings m_company;
 
     QStackedWidget* m_body = nullptr;
     VoucherListPane* m_recentPane = nullptr;

@@ -237,11 +237,7 @@ QWidget* GeneralLedgerScreen::buildLedgerStatementSummaryFooterCard() {
 void GeneralLedgerScreen::loadInitializationDependencies() {
     try {
         DatabaseHelper& helper = DatabaseHelper::instance();
-        if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
-            const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
-            if (!symbol.isNull() && symbol.isValid())
-                m_currencySymbol = symbol.toString();
-        }
+        m_company = company::settingsOf(helper.getCompanyProfile());
         m_allAccounts->setRows(helper.getAccountsForLedgerLookup());
     } catch (const std::exception& e) {
         showToastAlert(QStringLiteral("Initialization Failure: ") + errors::operatorText(e),
@@ -298,14 +294,14 @@ void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
         m_selectedAccountName = figures.accountName;
         m_periodOpeningBalance = figures.openingBalance;
         m_totals = {figures.debits, figures.credits, figures.closing()};
-        m_postingsModel->setPostings(std::move(postings), m_currencySymbol);
+        m_postingsModel->setPostings(std::move(postings), m_company.moneyFormat());
     } catch (const std::exception& e) {
         // What was shown belongs to the account before: under the new code it would read (and
         // print) as this account's statement.
         m_selectedAccountName.clear();
         m_periodOpeningBalance = 0.0;
         m_totals = {};
-        m_postingsModel->setPostings(PagedRows(), m_currencySymbol);
+        m_postingsModel->setPostings(PagedRows(), m_company.moneyFormat());
         showToastAlert(QStringLiteral("Failed compiling dynamic data: ") + errors::operatorText(e),
                        theme::kNoticeError);
     }
@@ -322,15 +318,15 @@ void GeneralLedgerScreen::showStatement() {
                        formatToAbsoluteAccountingBalance(m_periodOpeningBalance));
     m_postingsBody->setCurrentIndex(postingCount() == 0 ? 1 : 0);
     m_totalDebits->setText(QStringLiteral("Total Debits (Dr): ") +
-                           ledger::amountText(m_currencySymbol, m_totals.debits));
+                           ledger::amountText(m_company.moneyFormat(), m_totals.debits));
     m_totalCredits->setText(QStringLiteral("Total Credits (Cr): ") +
-                            ledger::amountText(m_currencySymbol, m_totals.credits));
+                            ledger::amountText(m_company.moneyFormat(), m_totals.credits));
     m_closing->setText(formatToAbsoluteAccountingBalance(m_totals.closing));
     m_statementBody->setCurrentIndex(kStatement);
 }
 
 QString GeneralLedgerScreen::formatToAbsoluteAccountingBalance(double value) const {
-    return ledger::balanceText(m_currencySymbol, value);
+    return ledger::balanceText(m_company.moneyFormat(), value);
 }
 
 void GeneralLedgerScreen::showRange() {
@@ -364,7 +360,7 @@ void GeneralLedgerScreen::printLedgerStatementDocument() {
                                              .to = m_toDate.date(),
                                              .opening = m_periodOpeningBalance,
                                              .postings = m_postingsModel->bookPostings(),
-                                             .currencySymbol = m_currencySymbol});
+                                             .currencySymbol = m_company.currencyMark});
     } catch (const std::exception& e) {
         showToastAlert(QStringLiteral("Print failed: ") + errors::operatorText(e), theme::kNoticeError);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/compact_row_set.h"
+#include "domain/company_settings.h"
 #include "domain/ledger_statement.h"
 
 #include <QDateTime>
@@ -64,7 +65,7 @@ private:
     ledger::Totals m_totals; // of the whole range, whatever the table has read of it
     QDateTime m_fromDate;
     QDateTime m_toDate;
-    QString m_currencySymbol = QStringLiteral("₹");
+    company::Settings m_company;
 
     QLineEdit* m_accountSearchController = nullptr;
     RowSetModel* m_allAccounts = nullptr;

@@ -19,7 +19,7 @@ LedgerPostingsModel::LedgerPostingsModel(QObject* parent)
     : QAbstractTableModel(parent),
       m_rows(this, [this](const QString& message) { Q_EMIT fetchFailed(message); }) {}
 
-void LedgerPostingsModel::setPostings(PagedRows postings, const QString& mark) {
+void LedgerPostingsModel::setPostings(PagedRows postings, const money::Format& format) {
     // The first block is read here, so that a statement that cannot be read fails its load.
     const sqlite::CompactRowSet* first =
         postings.size() > 0 ? postings.at(DatabaseHelper::instance().database(), 0).block : nullptr;
@@ -28,7 +28,7 @@ void LedgerPostingsModel::setPostings(PagedRows postings, const QString& mark) {
     if (first)
         resolveColumns(*first);
     m_rows.reset(std::move(postings));
-    m_mark = mark;
+    m_money = format;
     endResetModel();
 }
 
@@ -92,7 +92,7 @@ QString LedgerPostingsModel::cellText(At at, int column) const {
     case 2:
         return ledger::narrationText(cell(at, m_narration));
     default:
-        return isAmountCell(at, column) ? ledger::amountText(m_mark, amountOf(at)) : QStringLiteral("--");
+        return isAmountCell(at, column) ? ledger::amountText(m_money, amountOf(at)) : QStringLiteral("--");
     }
 }
 

@@ -22,7 +22,7 @@ public:
 
     // The statement's postings (keyed voucher_number, voucher_date, narration, amount,
     // account_sign), oldest first.
-    void setPostings(PagedRows postings, const QString& mark);
+    void setPostings(PagedRows postings, const money::Format& format);
     // How many postings the statement has, and (for tools and tests) all of them as one list.
     qsizetype postingCount() const { return m_rows.size(); }
     sqlite::RowSet postings() const;
@@ -48,7 +48,7 @@ private:
     qint64 signOf(At at) const;
 
     ShownRows m_rows;
-    QString m_mark;
+    money::Format m_money;
     // The places of the columns read, found once per statement (every block has the same).
     qsizetype m_number = -1;
     qsizetype m_date = -1;

@@ -103,11 +103,11 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     };
     // A balance shows its size at the company's decimals; red when what shows is below zero.
     const auto balanceText = [this](const QVariant& cell, const sqlite::RowView&) {
-        return money::magnitude(outstanding::forceToDouble(cell), {m_currencySymbol, m_decimalPlaces});
+        return money::magnitude(outstanding::forceToDouble(cell), m_company.moneyFormat());
     };
     const auto balanceColour = [this](const QVariant& cell, const sqlite::RowView&) {
-        return money::toMinor(outstanding::forceToDouble(cell), m_decimalPlaces) < 0 ? theme::kError
-                                                                                     : QColor();
+        return money::toMinor(outstanding::forceToDouble(cell), m_company.places) < 0 ? theme::kError
+                                                                                      : QColor();
     };
     m_registryModel =
         new RowSetModel({RowSetColumn(QStringLiteral("Party"), QStringLiteral("name"))
@@ -240,11 +240,7 @@ void OutstandingStatementScreen::loadAvailableTradingParties() {
     try {
         DatabaseHelper& helper = DatabaseHelper::instance();
         const sqlite::RowSet accounts = helper.getAllChartOfAccounts();
-        if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
-            const statements::StatementSettings settings = statements::readSettings(profile);
-            m_currencySymbol = settings.currencySymbol;
-            m_decimalPlaces = settings.decimalPlaces;
-        }
+        m_company = company::settingsOf(helper.getCompanyProfile());
         sqlite::RowSet parties(accounts.columns());
         for (const sqlite::RowView row : accounts) {
             const QString type = row.value(QStringLiteral("account_type")).toString();
@@ -313,7 +309,7 @@ void OutstandingStatementScreen::fetchLedgerStatementsForSelectedParty(qint64 co
 void OutstandingStatementScreen::rebuildLedgerStatementRows(
     const QList<outstanding::StatementEntry>& entries) {
     outstanding::PartyStatement statement =
-        outstanding::buildStatement(entries, isSupplier(), m_decimalPlaces, platform::clock().now());
+        outstanding::buildStatement(entries, isSupplier(), m_company.places, platform::clock().now());
     m_statementRows = std::move(statement.rows);
     m_closingBalance = statement.closingBalance;
     m_agingBucket = statement.aging;
@@ -322,18 +318,18 @@ void OutstandingStatementScreen::rebuildLedgerStatementRows(
 }
 
 void OutstandingStatementScreen::showStatement() {
-    m_statementModel->setStatement(m_statementRows, m_currencySymbol, m_decimalPlaces, isSupplier());
+    m_statementModel->setStatement(m_statementRows, m_company.currencyMark, m_company.places, isSupplier());
     m_tableBody->setCurrentIndex(m_statementRows.isEmpty() ? 1 : 2);
-    const bool below = money::toMinor(m_closingBalance, m_decimalPlaces) < 0;
+    const bool below = money::toMinor(m_closingBalance, m_company.places) < 0;
     m_position->setText(
-        outstanding::closingText(m_currencySymbol, m_closingBalance, m_decimalPlaces, isSupplier()));
+        outstanding::closingText(m_company.currencyMark, m_closingBalance, m_company.places, isSupplier()));
     m_position->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt; color: %1;")
                                   .arg((below ? theme::kError : theme::kSuccess).name()));
     const double amounts[] = {m_agingBucket.days0To30, m_agingBucket.days31To60, m_agingBucket.days61To90,
                               m_agingBucket.daysOver90};
     for (int i = 0; i < 4; ++i) {
-        const bool above = money::toMinor(amounts[i], m_decimalPlaces) > 0;
-        m_bands[i]->setText(outstanding::bandText(m_currencySymbol, amounts[i], m_decimalPlaces));
+        const bool above = money::toMinor(amounts[i], m_company.places) > 0;
+        m_bands[i]->setText(outstanding::bandText(m_company.currencyMark, amounts[i], m_company.places));
         m_bands[i]->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: %1;")
                                       .arg((above ? theme::kOnSurface : theme::kMutedText).name()));
     }
@@ -345,8 +341,9 @@ void OutstandingStatementScreen::executePdfPrinterTaskRoutine() {
     try {
         PdfFinancialHelper::printOutstanding(
             m_selectedPartyName.toUpper(),
-            outstanding::closingText(m_currencySymbol, m_closingBalance, m_decimalPlaces, isSupplier()),
-            outstanding::printRows(m_statementRows, m_currencySymbol, m_decimalPlaces, isSupplier()),
+            outstanding::closingText(m_company.currencyMark, m_closingBalance, m_company.places,
+                                     isSupplier()),
+            outstanding::printRows(m_statementRows, m_company.currencyMark, m_company.places, isSupplier()),
             outstanding::printTitle(m_selectedPartyType));
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Outstanding Statement Export Error: ") + errors::consoleText(e));

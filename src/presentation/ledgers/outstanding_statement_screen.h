@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/company_settings.h"
 #include "domain/outstanding_statement.h"
 
 #include <QWidget>
@@ -54,8 +55,7 @@ private:
     std::optional<qint64> m_selectedPartyCode;
     QString m_selectedPartyName;
     QString m_selectedPartyType = QStringLiteral("CUSTOMER");
-    QString m_currencySymbol = QStringLiteral("₹");
-    int m_decimalPlaces = 2;
+    company::Settings m_company;
     double m_closingBalance = 0.0;
     outstanding::AgingBucket m_agingBucket;
 

@@ -29,8 +29,6 @@ using parties::OpeningAllocation;
 
 namespace {
 
-const QString kRupee = QStringLiteral("₹");
-
 QString checkText(OpeningAllocation::AddResult result, int places) {
     switch (result) {
     case OpeningAllocation::AddResult::Required:
@@ -56,11 +54,10 @@ QString dayText(const QDate& day) {
 
 OpeningAllocationDialog::OpeningAllocationDialog(QWidget* screen, double target,
                                                  const QList<parties::OpeningBill>& confirmedBills,
-                                                 int places)
+                                                 const money::Format& format)
     : DialogFrame(screen, QStringLiteral("openingAllocationDialog"),
-                  QStringLiteral("Distribute Opening Bal (%1)").arg(money::text(target, {kRupee, places})),
-                  QString()),
-      m_screen(screen), m_allocation(target, confirmedBills, places),
+                  QStringLiteral("Distribute Opening Bal (%1)").arg(money::text(target, format)), QString()),
+      m_screen(screen), m_money(format), m_allocation(target, confirmedBills, format.places),
       m_billDate(platform::clock().now().date()) {
     setStyleSheet(partiesStyleSheet());
     setMinimumWidth(440);
@@ -266,7 +263,7 @@ void OpeningAllocationDialog::redrawList() {
 }
 
 QString OpeningAllocationDialog::amountText(double amount) const {
-    return money::text(amount, {kRupee, m_allocation.places()});
+    return money::text(amount, m_money);
 }
 
 void OpeningAllocationDialog::keyPressEvent(QKeyEvent* event) {

@@ -18,9 +18,9 @@ class OpeningAllocationDialog : public DialogFrame {
     Q_OBJECT
 public:
     // Over the window of `screen`, whose snack bar reports an amount that does not fit; amounts
-    // are typed and shown at the company's `places`.
+    // are typed at the company's places and shown in its `format`.
     OpeningAllocationDialog(QWidget* screen, double target, const QList<parties::OpeningBill>& confirmedBills,
-                            int places = 2);
+                            const money::Format& format);
 
     const parties::OpeningAllocation& allocation() const { return m_allocation; }
     QDate billDate() const { return m_billDate; }
@@ -46,6 +46,7 @@ private:
     QString amountText(double amount) const;
 
     QWidget* m_screen;
+    money::Format m_money;
     parties::OpeningAllocation m_allocation;
     QDate m_billDate;
     QLabel* m_allocated = nullptr;

@@ -87,8 +87,8 @@ PartiesScreen::PartiesScreen(QWidget* parent) : QWidget(parent) {
 
     m_form->showPartyType(m_partyType);
     loadCompanySettings();
-    m_form->setPlaces(m_places);
-    m_form->setRegime(m_regime);
+    m_form->setMoney(m_company.moneyFormat());
+    m_form->setRegime(m_company.regime);
     m_form->clearTexts(m_companyState);
     loadPartiesLedgerData();
     PageKeys::attach(this, {.save = findChild<QAbstractButton*>(QStringLiteral("partySaveButton")),
@@ -110,12 +110,8 @@ int PartiesScreen::currentTab() const {
 
 void PartiesScreen::loadCompanySettings() {
     try {
-        const sqlite::Row company = partyStore().companySettings();
-        m_companyState = parties::newPartyState(company.value(QStringLiteral("state_region")));
-        m_places = money::placesOf(company.value(QStringLiteral("decimal_places")));
-        const QVariant regime = company.value(QStringLiteral("tax_regime"));
-        if (!regime.isNull() && !regime.toString().isEmpty())
-            m_regime = regime.toString();
+        m_company = company::settingsOf(DatabaseHelper::instance().getCompanyProfile());
+        m_companyState = parties::newPartyState(m_company.state);
     } catch (const std::exception& e) {
         // The form still works on the defaults; the list's load reports the file's trouble.
         platform::log(QStringLiteral("Parties Load Error: ") + errors::consoleText(e));
@@ -125,7 +121,7 @@ void PartiesScreen::loadCompanySettings() {
 void PartiesScreen::loadPartiesLedgerData() {
     m_isLoading = true;
     try {
-        m_list->setParties(partyStore().allParties().toMaps(), m_places);
+        m_list->setParties(partyStore().allParties().toMaps(), m_company.moneyFormat());
     } catch (const std::exception& e) {
         // Nothing on the page says so; the spinner stays and the header still leads back.
         platform::log(QStringLiteral("Parties Load Error: ") + errors::consoleText(e));
@@ -181,7 +177,7 @@ QString PartiesScreen::saveParty() {
     }
     const QString voucherDate = platform::clock().now().toString(Qt::ISODateWithMs);
     store.createParty(parties::kindOf(m_partyType), values,
-                      parties::readOpening(m_form->openingText(), m_places), m_allocatedOpeningBills,
+                      parties::readOpening(m_form->openingText(), m_company.places), m_allocatedOpeningBills,
                       voucherDate);
     return QStringLiteral("Party profile and outstanding entries successfully saved!");
 }
@@ -201,7 +197,8 @@ void PartiesScreen::resetFormFields() {
 }
 
 void PartiesScreen::openInlineAllocationPopup(double target) {
-    auto* dialog = new OpeningAllocationDialog(this, target, m_allocatedOpeningBills, m_places);
+    auto* dialog =
+        new OpeningAllocationDialog(this, target, m_allocatedOpeningBills, m_company.moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &OpeningAllocationDialog::confirmed, this,
             [this](const QList<parties::OpeningBill>& bills) {
@@ -222,7 +219,7 @@ void PartiesScreen::editParty(const QVariantMap& party) {
     m_editingCode = codeOf(party);
     m_partyType = parties::partyTypeOf(party);
     m_form->showPartyType(m_partyType);
-    m_form->loadTexts(parties::formOf(party), parties::fieldAmountText(openingOf(party), m_places));
+    m_form->loadTexts(parties::formOf(party), parties::fieldAmountText(openingOf(party), m_company.places));
     m_allocatedOpeningBills.clear();
     m_form->showMode(true);
     showAllocationBanner();
@@ -262,5 +259,5 @@ void PartiesScreen::showAllocationBanner() {
 void PartiesScreen::selectParty(const std::optional<QVariantMap>& party) {
     m_selectedParty = party;
     m_list->setSelectedCode(party ? std::optional<qint64>(codeOf(*party)) : std::nullopt);
-    m_inspection->showParty(party, party ? openingOf(*party) : 0.0, m_places);
+    m_inspection->showParty(party, party ? openingOf(*party) : 0.0, m_company.moneyFormat());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/database.h"
+#include "domain/company_settings.h"
 #include "domain/party_rules.h"
 
 #include <QWidget>
@@ -33,7 +34,7 @@ public:
     int currentTab() const;
     // What a new party starts from: the company's state, and the decimals its amounts keep.
     QString companyState() const { return m_companyState; }
-    int places() const { return m_places; }
+    int places() const { return m_company.places; }
 
 private:
     void loadCompanySettings();
@@ -64,9 +65,8 @@ private:
     QString m_partyType = parties::customerKind().type;
     QList<parties::OpeningBill> m_allocatedOpeningBills;
     QString m_companyState = parties::newPartyState(QVariant());
-    int m_places = 2;
+    company::Settings m_company;
     // As the postings read it: Indian GST when the profile names no regime.
-    QString m_regime = QStringLiteral("INDIAN_GST");
 
     PageHeader* m_header = nullptr;
     QStackedWidget* m_body = nullptr;

@@ -24,7 +24,7 @@ namespace {
 // Between two fields side by side.
 constexpr int kPairSpacing = 12;
 
-const QString kRupeePrefix = QStringLiteral("₹ ");
+const QString kIndianPrefix = QStringLiteral("₹ ");
 
 QString nameCheck(const QString& text) {
     return text.trimmed().isEmpty() ? QStringLiteral("Please enter party name") : QString();
@@ -148,11 +148,11 @@ QWidget* PartyFormPanel::buildFiscalSection() {
     column->setSpacing(8);
     column->addWidget(sectionHeading(QStringLiteral("3. FISCAL BALANCE CONTROL Head parameters")));
     m_creditLimit = new DenseField(QStringLiteral("partyCreditLimit"), QStringLiteral("Credit Limit Policy"),
-                                   kRupeePrefix, amountCheck);
+                                   kIndianPrefix, amountCheck);
     // The opening is journalled, so it also keeps to the company's decimals.
-    m_opening =
-        new DenseField(QStringLiteral("partyOpening"), QStringLiteral("Opening Ledger Balance"), kRupeePrefix,
-                       [this](const QString& text) { return parties::openingCheck(text, m_places); });
+    m_opening = new DenseField(QStringLiteral("partyOpening"), QStringLiteral("Opening Ledger Balance"),
+                               kIndianPrefix,
+                               [this](const QString& text) { return parties::openingCheck(text, m_places); });
     for (DenseField* amount : {m_creditLimit, m_opening})
         amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(m_opening, &DenseField::edited, this, &PartyFormPanel::openingEdited);
@@ -203,6 +203,12 @@ QWidget* PartyFormPanel::buildButtons() {
 
 QList<DenseField*> PartyFormPanel::fields() const {
     return {m_name, m_phone, m_gstin, m_address, m_email, m_creditLimit, m_opening};
+}
+
+void PartyFormPanel::setMoney(const money::Format& format) {
+    m_places = format.places;
+    for (DenseField* amount : {m_creditLimit, m_opening})
+        amount->setPrefix(format.symbol + QLatin1Char(' '));
 }
 
 void PartyFormPanel::setRegime(const QString& regime) {

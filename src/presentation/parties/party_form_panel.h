@@ -29,8 +29,8 @@ public:
     void loadTexts(const parties::PartyForm& form, const QString& opening);
     // Every field empty but the state, which takes `state` (the company's).
     void clearTexts(const QString& state);
-    // The company's decimal places, which the opening may carry.
-    void setPlaces(int places) { m_places = places; }
+    // The company's mark before the amount fields and its decimal places, which the opening may carry.
+    void setMoney(const money::Format& format);
     // The company's tax regime: whether the state is chosen from a list and the GSTIN checked
     // against it.
     void setRegime(const QString& regime);

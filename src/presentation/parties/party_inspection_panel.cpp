@@ -27,16 +27,18 @@ PartyInspectionPanel::PartyInspectionPanel(QWidget* parent) : QScrollArea(parent
     setObjectName(QStringLiteral("partyInspection"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    showParty(std::nullopt, 0.0, 2);
+    showParty(std::nullopt, 0.0, {});
 }
 
-void PartyInspectionPanel::showParty(const std::optional<QVariantMap>& party, double opening, int places) {
+void PartyInspectionPanel::showParty(const std::optional<QVariantMap>& party, double opening,
+                                     const money::Format& format) {
     // The scroll area deletes the view it held.
-    setWidget(buildReadOnlyInspectionTerminalView(party, opening, places));
+    setWidget(buildReadOnlyInspectionTerminalView(party, opening, format));
 }
 
 QWidget* PartyInspectionPanel::buildReadOnlyInspectionTerminalView(const std::optional<QVariantMap>& party,
-                                                                   double opening, int places) {
+                                                                   double opening,
+                                                                   const money::Format& format) {
     if (!party)
         return buildPlaceholder();
     auto* view = new QWidget;
@@ -50,14 +52,14 @@ QWidget* PartyInspectionPanel::buildReadOnlyInspectionTerminalView(const std::op
     metrics->setSpacing(10);
     metrics->addWidget(buildInspectionMetricsCard(
         QStringLiteral("inspectionBalance"), QStringLiteral("RUNNING POSITION (BAL)"),
-        parties::metricText(party->value(QStringLiteral("current_balance")), places),
+        parties::metricText(party->value(QStringLiteral("current_balance")), format),
         QStringLiteral("Pre-calculated snap"), theme::kSlateText));
     metrics->addWidget(buildInspectionMetricsCard(
         QStringLiteral("inspectionOpening"), QStringLiteral("HISTORICAL OPENING"),
-        parties::metricText(opening, places), QStringLiteral("Immutable standard")));
+        parties::metricText(opening, format), QStringLiteral("Immutable standard")));
     metrics->addWidget(buildInspectionMetricsCard(
         QStringLiteral("inspectionCreditLimit"), QStringLiteral("ASSIGNED CREDIT LIMIT"),
-        parties::metricText(party->value(QStringLiteral("credit_limit")), places),
+        parties::metricText(party->value(QStringLiteral("credit_limit")), format),
         QStringLiteral("Risk allowance limits")));
     column->addLayout(metrics);
 

@@ -2,6 +2,7 @@
 // register (its header, three figures and five details), or a line asking for a pick.
 #pragma once
 
+#include "domain/money.h"
 #include "presentation/widgets/theme.h"
 
 #include <QScrollArea>
@@ -15,12 +16,12 @@ public:
     explicit PartyInspectionPanel(QWidget* parent = nullptr);
 
     // The party to show, with the opening it was created with; nothing shows the placeholder.
-    // Amounts at the company's `places`.
-    void showParty(const std::optional<QVariantMap>& party, double opening, int places);
+    // Amounts in the company's `format`.
+    void showParty(const std::optional<QVariantMap>& party, double opening, const money::Format& format);
 
 private:
     QWidget* buildReadOnlyInspectionTerminalView(const std::optional<QVariantMap>& party, double opening,
-                                                 int places);
+                                                 const money::Format& format);
     QWidget* buildPlaceholder();
     QWidget* buildHeaderCard(const QVariantMap& party);
     QWidget* buildInspectionDataRow(const QString& name, const QString& label, const QString& value,

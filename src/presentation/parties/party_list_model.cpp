@@ -2,13 +2,13 @@
 // search field only re-runs the match.
 #include "presentation/parties/party_list_model.h"
 
-void PartyListModel::setParties(QList<QVariantMap> rows, int places) {
+void PartyListModel::setParties(QList<QVariantMap> rows, const money::Format& format) {
     beginResetModel();
     m_all = std::move(rows);
     m_lines.clear();
     m_lines.reserve(m_all.size());
     for (const QVariantMap& party : std::as_const(m_all))
-        m_lines.append(parties::partyListLine(party, places));
+        m_lines.append(parties::partyListLine(party, format));
     filter();
     endResetModel();
 }

@@ -16,9 +16,9 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    // Every party of a load, balances at the company's `places`; the current search applies to
+    // Every party of a load, balances in the company's `format`; the current search applies to
     // them at once.
-    void setParties(QList<QVariantMap> rows, int places);
+    void setParties(QList<QVariantMap> rows, const money::Format& format);
     const QList<QVariantMap>& allParties() const { return m_all; }
     // Shows the parties that match `query` (all of them for a blank one).
     void setQuery(const QString& query);

@@ -66,8 +66,8 @@ PartyListPanel::PartyListPanel(QWidget* parent)
     showCount();
 }
 
-void PartyListPanel::setParties(QList<QVariantMap> rows, int places) {
-    m_model->setParties(std::move(rows), places);
+void PartyListPanel::setParties(QList<QVariantMap> rows, const money::Format& format) {
+    m_model->setParties(std::move(rows), format);
     showCount();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/sqlite/database.h"
+#include "domain/money.h"
 
 #include <QFrame>
 
@@ -23,7 +24,7 @@ public:
     QLineEdit* searchField() const { return m_search; }
 
     // A fresh load, shown through the search as it stands.
-    void setParties(QList<QVariantMap> rows, int places);
+    void setParties(QList<QVariantMap> rows, const money::Format& format);
     // Shows the parties that match `query`.
     void showMatches(const QString& query);
     void setSelectedCode(std::optional<qint64> code);

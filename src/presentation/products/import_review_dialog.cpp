@@ -32,7 +32,8 @@ QFrame* thinRule() {
 
 } // namespace
 
-ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImport& import, int places)
+ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImport& import,
+                                       const money::Format& format)
     : DialogFrame(parent, QStringLiteral("importReviewDialog"), kTitle, kIntro) {
     // No way out but the two answers.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
@@ -40,10 +41,10 @@ ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImpor
     setMinimumWidth(760);
     products::setDialogTitleGlyph(this, glyphPixmap(Glyph::FactCheck, theme::kPrimary, 28));
 
-    body()->addWidget(buildFigureBand(products::importFigures(import, places)));
+    body()->addWidget(buildFigureBand(products::importFigures(import, format)));
     body()->addSpacing(4);
     body()->addWidget(fieldCaption(QStringLiteral("PARSED SPREADSHEET DATAGRID VIEW")));
-    body()->addWidget(buildGrid(import, places), 1);
+    body()->addWidget(buildGrid(import, format), 1);
     if (!import.postable())
         body()->addWidget(buildProblems(import.problems));
     auto* note = new QLabel(kNote);
@@ -106,9 +107,9 @@ QWidget* ImportReviewDialog::buildFigureBand(const products::ImportFigures& figu
     return band;
 }
 
-QWidget* ImportReviewDialog::buildGrid(const products::CsvImport& import, int places) {
+QWidget* ImportReviewDialog::buildGrid(const products::CsvImport& import, const money::Format& format) {
     auto* model = new ImportReviewModel(this);
-    model->setRows(import.rows, places);
+    model->setRows(import.rows, format);
     auto* grid = new QTableView;
     grid->setObjectName(QStringLiteral("reviewGrid"));
     grid->setModel(model);
@@ -143,14 +144,15 @@ QWidget* ImportReviewDialog::buildProblems(const QStringList& problems) {
     return box;
 }
 
-bool ImportReviewDialog::review(QWidget* parent, const products::CsvImport& import, int places) {
+bool ImportReviewDialog::review(QWidget* parent, const products::CsvImport& import,
+                                const money::Format& format) {
     // A file with lines to correct is reviewed like any other, but no answer posts it.
     if (dialog_hooks::answering())
-        return testHook().take({products::importFigures(import, places), int(import.rows.size()),
+        return testHook().take({products::importFigures(import, format), int(import.rows.size()),
                                 import.problems, import.postable()},
                                false) &&
                import.postable();
-    ImportReviewDialog dialog(parent, import, places);
+    ImportReviewDialog dialog(parent, import, format);
     return dialog.exec() == Accepted && import.postable();
 }
 

@@ -30,13 +30,13 @@ public:
     static inline const QString kProblemsNote = QStringLiteral(
         "Correct these lines in the file and import it again: nothing can be posted until then.");
 
-    // Shows the review over the window of `parent`, amounts at the company's `places`; true only
+    // Shows the review over the window of `parent`, amounts in the company's `format`; true only
     // when the operator confirms a file that can be posted.
-    static bool review(QWidget* parent, const products::CsvImport& import, int places);
+    static bool review(QWidget* parent, const products::CsvImport& import, const money::Format& format);
     // Tests answer true (confirm) or false (abort); unanswered, the review aborts.
     static DialogHook<ImportReviewRequest, bool>& testHook();
 
-    ImportReviewDialog(QWidget* parent, const products::CsvImport& import, int places);
+    ImportReviewDialog(QWidget* parent, const products::CsvImport& import, const money::Format& format);
 
 public Q_SLOTS:
     // Escape and the window's close button arrive here; only the buttons answer.
@@ -47,6 +47,6 @@ private:
     static QWidget* buildModalSummaryStatTile(const QString& name, const QString& label, const QString& value,
                                               const QColor& color = theme::kNavy);
     QWidget* buildFigureBand(const products::ImportFigures& figures);
-    QWidget* buildGrid(const products::CsvImport& import, int places);
+    QWidget* buildGrid(const products::CsvImport& import, const money::Format& format);
     QWidget* buildProblems(const QStringList& problems);
 };

@@ -12,10 +12,10 @@ Qt::Alignment alignmentOf(int column) {
 
 } // namespace
 
-void ImportReviewModel::setRows(const QList<products::ProductEntry>& rows, int places) {
+void ImportReviewModel::setRows(const QList<products::ProductEntry>& rows, const money::Format& format) {
     beginResetModel();
     m_rows = rows;
-    m_places = places;
+    m_money = format;
     endResetModel();
 }
 
@@ -31,7 +31,7 @@ QVariant ImportReviewModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == DescriptionColumn))
-        return products::reviewCells(m_rows.at(index.row()), m_places).at(index.column());
+        return products::reviewCells(m_rows.at(index.row()), m_money).at(index.column());
     if (role == Qt::TextAlignmentRole)
         return int(alignmentOf(index.column()));
     return {};

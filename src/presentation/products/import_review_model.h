@@ -1,6 +1,7 @@
 // The review grid of a parsed import file: one line per accepted row, in file order.
 #pragma once
 
+#include "domain/money.h"
 #include "domain/product_csv.h"
 
 #include <QAbstractTableModel>
@@ -11,8 +12,8 @@ public:
     enum Column { ItemCodeColumn, DescriptionColumn, CostColumn, SellingColumn, StockColumn, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
-    // The rows, with the company's decimal places their amounts are shown at.
-    void setRows(const QList<products::ProductEntry>& rows, int places);
+    // The rows, with the company's form their amounts are shown in.
+    void setRows(const QList<products::ProductEntry>& rows, const money::Format& format);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,5 +22,5 @@ public:
 
 private:
     QList<products::ProductEntry> m_rows;
-    int m_places = 2;
+    money::Format m_money;
 };

@@ -162,15 +162,15 @@ void InventoryScreen::loadTaxConfiguration() {
             m_taxEnabled = settings->value(QStringLiteral("tax_enabled")).toDouble() == 1.0;
             const QVariant regime = settings->value(QStringLiteral("tax_regime"));
             m_taxRegime = regime.isNull() ? QStringLiteral("NONE") : regime.toString();
-            m_places = money::placesOf(settings->value(QStringLiteral("decimal_places")));
+            m_company = company::settingsOf(settings);
         }
     } catch (const std::exception& e) {
         showErrorDialog(faultText(e, false));
     }
     // Also after a failed load: the field then shows the tax a product without one would get.
     m_entry->setTaxText(products::taxFieldText(defaultTaxPercent()));
-    m_entry->setPlaces(m_places);
-    m_list->model()->setPlaces(m_places);
+    m_entry->setPlaces(m_company.places);
+    m_list->model()->setMoney(m_company.moneyFormat());
 }
 
 void InventoryScreen::refreshActiveInventoryRecords() {
@@ -194,7 +194,7 @@ void InventoryScreen::handleLiveSearchFiltering() {
 
 void InventoryScreen::populateProductFieldsForEditing(const QVariantMap& product) {
     m_editedProductId = product.value(QStringLiteral("id")).toLongLong();
-    m_entry->setText(products::entryTextOf(product, defaultTaxPercent(), m_places));
+    m_entry->setText(products::entryTextOf(product, defaultTaxPercent(), m_company.places));
     m_entry->setEditMode(true);
     m_list->model()->setEditedId(m_editedProductId);
     m_entry->nameInput()->setFocus(Qt::OtherFocusReason);
@@ -277,11 +277,11 @@ void InventoryScreen::executeBulkCsvProductImportRoutine() {
         setBusy(true);
         ProductStore productStore = store();
         const products::CsvImport import = productStore.readImportSheet(
-            readWholeFile(*path), QFileInfo(*path).fileName(), defaultTaxPercent(), m_places);
+            readWholeFile(*path), QFileInfo(*path).fileName(), defaultTaxPercent(), m_company.places);
         // The busy flag is down while the operator reviews, and raised again for the posting. A
         // file with lines to correct is shown in full but cannot be confirmed.
         setBusy(false);
-        if (!ImportReviewDialog::review(this, import, m_places) || !import.postable())
+        if (!ImportReviewDialog::review(this, import, m_company.moneyFormat()) || !import.postable())
             return;
         setBusy(true);
         const products::PostingStamp stamp = products::postingStamp(platform::clock().now());

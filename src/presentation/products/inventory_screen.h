@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/database.h"
+#include "domain/company_settings.h"
 
 #include <QWidget>
 
@@ -24,7 +25,7 @@ public:
     bool taxEnabled() const { return m_taxEnabled; }
     QString taxRegime() const { return m_taxRegime; }
     // The company's decimal places: what prices and costs may carry and are shown at.
-    int places() const { return m_places; }
+    int places() const { return m_company.places; }
     std::optional<qint64> editedProductId() const { return m_editedProductId; }
     const QList<QVariantMap>& allProducts() const { return m_allProducts; }
     // 18, 5 or 0 by the company's tax settings: the tax of a product that names none.
@@ -67,7 +68,7 @@ private:
     QList<QVariantMap> m_allProducts;
     bool m_taxEnabled = false;
     QString m_taxRegime = QStringLiteral("NONE");
-    int m_places = 2;
+    company::Settings m_company;
     std::optional<qint64> m_editedProductId;
 
     ProductEntryPanel* m_entry = nullptr;

@@ -24,11 +24,11 @@ void ProductListModel::setEditedId(std::optional<qint64> id) {
         Q_EMIT dataChanged(index(0, 0), index(m_filter.size() - 1, ColumnCount - 1));
 }
 
-void ProductListModel::setPlaces(int places) {
-    if (places == m_places)
+void ProductListModel::setMoney(const money::Format& format) {
+    if (format.symbol == m_money.symbol && format.places == m_money.places)
         return;
     beginResetModel();
-    m_places = places;
+    m_money = format;
     endResetModel();
 }
 
@@ -57,12 +57,12 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return column == EditColumn
                    ? QVariant()
-                   : QVariant(products::listCells(productAt(index.row()), m_places).at(column));
+                   : QVariant(products::listCells(productAt(index.row()), m_money).at(column));
     case Qt::ToolTipRole:
         if (column == EditColumn)
             return kEditTip;
         if (column == DescriptionColumn)
-            return products::listCells(productAt(index.row()), m_places).at(column);
+            return products::listCells(productAt(index.row()), m_money).at(column);
         return {};
     case Qt::TextAlignmentRole:
         return int((column >= CostColumn && column <= StockColumn ? Qt::AlignRight : Qt::AlignLeft) |

@@ -2,6 +2,7 @@
 // rows the search leaves; the row of the product in the form is marked as the one being edited.
 #pragma once
 
+#include "domain/money.h"
 #include "presentation/products/product_filter.h"
 
 #include <QAbstractTableModel>
@@ -32,8 +33,8 @@ public:
     // Keeps the products whose name, item code or barcode contains `query` (trimmed, any case).
     void setQuery(const QString& query);
     void setEditedId(std::optional<qint64> id);
-    // The company's decimal places, which the prices are shown at.
-    void setPlaces(int places);
+    // The company's form, which the prices are shown in.
+    void setMoney(const money::Format& format);
 
     // The stored row shown at `row`.
     const QVariantMap& productAt(int row) const;
@@ -48,5 +49,5 @@ private:
 
     ProductFilter m_filter;
     std::optional<qint64> m_editedId;
-    int m_places = 2;
+    money::Format m_money;
 };

@@ -18,14 +18,14 @@ QString storedReal(const QVariant& value) {
 
 } // namespace
 
-QString rupeeText(double amount, int places) {
-    return money::text(amount, {QStringLiteral("₹"), places});
+QString amountText(double amount, const money::Format& format) {
+    return money::text(amount, format);
 }
 
-QStringList listCells(const QVariantMap& product, int places) {
+QStringList listCells(const QVariantMap& product, const money::Format& format) {
     const auto text = [&product](const char* key) { return product.value(QLatin1String(key)).toString(); };
-    const auto price = [&product, places](const char* key) {
-        return rupeeText(product.value(QLatin1String(key)).toDouble(), places);
+    const auto price = [&product, &format](const char* key) {
+        return amountText(product.value(QLatin1String(key)).toDouble(), format);
     };
     const QVariant tax = product.value(QStringLiteral("tax_percent"));
     return {orDash(text("item_code")),
@@ -42,15 +42,15 @@ QString lookupDetail(const QVariantMap& product) {
              product.value(QStringLiteral("barcode")).toString());
 }
 
-QStringList reviewCells(const ProductEntry& row, int places) {
-    return {orDash(row.itemCode), orDash(row.name), rupeeText(row.costRate, places),
-            rupeeText(row.sellingPrice, places), QString::number(row.stock)};
+QStringList reviewCells(const ProductEntry& row, const money::Format& format) {
+    return {orDash(row.itemCode), orDash(row.name), amountText(row.costRate, format),
+            amountText(row.sellingPrice, format), QString::number(row.stock)};
 }
 
-ImportFigures importFigures(const CsvImport& import, int places) {
+ImportFigures importFigures(const CsvImport& import, const money::Format& format) {
     return {QString::number(import.rows.size()) + QStringLiteral(" Items"),
             QString::number(import.units) + QStringLiteral(" Units"),
-            QString::number(import.skipped) + QStringLiteral(" Rows"), rupeeText(import.valuation, places)};
+            QString::number(import.skipped) + QStringLiteral(" Rows"), amountText(import.valuation, format)};
 }
 
 } // namespace products

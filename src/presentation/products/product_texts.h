@@ -10,19 +10,19 @@
 
 namespace products {
 
-// "₹" and the amount at the company's decimal places, through the money formatter.
-QString rupeeText(double amount, int places = money::kDefaultPlaces);
+// The amount in the company's form, through the money formatter.
+QString amountText(double amount, const money::Format& format);
 
 // The list's cells, in column order: item code, description, cost rate, selling rate, tax, stock.
 // A missing code or name shows "-", a NULL price 0.00; tax and stock are shown as stored, in
 // real-number form ("18.0%", "10.0").
-QStringList listCells(const QVariantMap& product, int places = money::kDefaultPlaces);
+QStringList listCells(const QVariantMap& product, const money::Format& format);
 
 // The second line of a lookup entry: "SKU: " + item code + " | BC: " + barcode.
 QString lookupDetail(const QVariantMap& product);
 
 // The review grid's cells: item code, description, cost, selling price, stock (a whole number).
-QStringList reviewCells(const ProductEntry& row, int places = money::kDefaultPlaces);
+QStringList reviewCells(const ProductEntry& row, const money::Format& format);
 
 // The review's four figures, as its tiles show them.
 struct ImportFigures {
@@ -31,6 +31,6 @@ struct ImportFigures {
     QString skipped;   // "1 Rows"
     QString valuation; // "₹35.00"
 };
-ImportFigures importFigures(const CsvImport& import, int places = money::kDefaultPlaces);
+ImportFigures importFigures(const CsvImport& import, const money::Format& format);
 
 } // namespace products

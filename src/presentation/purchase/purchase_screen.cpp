@@ -139,20 +139,11 @@ void PurchaseScreen::loadPurchaseScreenDependencies() {
     m_supplierAccounts = load.suppliers;
     m_cashBankAccounts = load.cashBank;
     m_voucherNumberPreview = load.preview;
-    if (const std::optional<QVariantMap>& profile = load.profile) {
-        m_isTaxEnabled = profile->value(QStringLiteral("tax_enabled")).toDouble() == 1.0;
-        m_currencySymbol = textOr(*profile, QStringLiteral("currency_symbol"), QStringLiteral("₹"));
-        const QVariant decimals = profile->value(QStringLiteral("decimal_places"));
-        m_decimalPlaces = money::placesOf(decimals);
-        m_taxRegime = textOr(*profile, QStringLiteral("tax_regime"), QStringLiteral("INDIAN_GST"));
-        m_companyStateRegion = textOr(*profile, QStringLiteral("state_region"), QStringLiteral("TAMIL NADU"))
-                                   .toUpper()
-                                   .trimmed();
-    }
-    m_catalog->model()->setMoneyFormat(m_currencySymbol, m_decimalPlaces);
+    m_company = company::settingsOf(load.profile);
+    m_catalog->model()->setMoneyFormat(m_company.currencyMark, m_company.places);
     // A search text left in the box applies again only at its next change.
     m_catalog->model()->setProducts(load.products);
-    m_cart->cartModel()->setMoneyFormat(m_currencySymbol, m_decimalPlaces);
+    m_cart->cartModel()->setMoneyFormat(m_company.currencyMark, m_company.places);
     m_isLoading = false;
     m_body->setCurrentIndex(kContentPage);
     refresh();
@@ -169,7 +160,7 @@ bool PurchaseScreen::linesFrozen() const {
 void PurchaseScreen::addItemToPurchaseCart(const QVariantMap& product) {
     if (linesFrozen())
         return;
-    const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, product, m_decimalPlaces);
+    const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, product, m_company.places);
     if (!answer || !PurchaseQuantityDialog::reads(*answer))
         return;
     const double cost = purchase::readCost(answer->costText, product);
@@ -206,7 +197,7 @@ void PurchaseScreen::editCartLine(int row) {
                         {QStringLiteral("unit"), line.unit},
                         {QStringLiteral("purchase_price"), line.cost},
                         {QStringLiteral("tax_percent"), line.taxPercent}};
-    RestockRequest request = PurchaseQuantityDialog::requestFor(product, m_decimalPlaces);
+    RestockRequest request = PurchaseQuantityDialog::requestFor(product, m_company.places);
     request.quantityText = QString::number(line.qty);
     const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, request);
     if (!answer || !PurchaseQuantityDialog::reads(*answer))
@@ -272,7 +263,7 @@ void PurchaseScreen::tapSupplierCard() {
 }
 
 void PurchaseScreen::openSearchablePartyDialog() {
-    const SupplierPick pick = SupplierPickerDialog::choose(this, m_supplierAccounts, m_companyStateRegion);
+    const SupplierPick pick = SupplierPickerDialog::choose(this, m_supplierAccounts, m_company.state);
     if (pick.kind == SupplierPick::Kind::Picked) {
         bool ok = false;
         const qint64 code = pick.supplier.value(QStringLiteral("code")).toString().toLongLong(&ok);
@@ -314,12 +305,12 @@ std::optional<QVariantMap> PurchaseScreen::selectedSupplierRow() const {
 }
 
 bool PurchaseScreen::interState() const {
-    return purchase::isInterState(m_taxRegime, m_companyStateRegion,
-                                  purchase::supplierStateOf(selectedSupplierRow(), m_companyStateRegion));
+    return purchase::isInterState(m_company.regime, m_company.state,
+                                  purchase::supplierStateOf(selectedSupplierRow(), m_company.state));
 }
 
 purchase::InwardTaxMetrics PurchaseScreen::calculateInwardTaxBreakdownMetrics() const {
-    return purchase::inwardTaxMetrics(purchaseCart(), m_taxRegime, interState(), m_decimalPlaces);
+    return purchase::inwardTaxMetrics(purchaseCart(), m_company.regime, interState(), m_company.places);
 }
 
 void PurchaseScreen::refresh() {
@@ -334,11 +325,11 @@ void PurchaseScreen::refresh() {
          .mode = frozen ? frozen->paymentMode : m_paymentMode,
          .supplierLinked = frozen ? frozen->partyCode.has_value() : m_selectedPartyCode.has_value(),
          .saved = m_isSaved || m_isPosting,
-         .taxEnabled = m_isTaxEnabled,
-         .regime = m_taxRegime,
+         .taxEnabled = m_company.taxEnabled,
+         .regime = m_company.regime,
          .totals = shownTotals(),
-         .symbol = m_currencySymbol,
-         .decimals = m_decimalPlaces});
+         .symbol = m_company.currencyMark,
+         .decimals = m_company.places});
 }
 
 void PurchaseScreen::showEmptyPurchaseCartWarning() {
@@ -361,7 +352,7 @@ void PurchaseScreen::submitWholesalePurchase() {
     }
     const purchase::InwardTaxMetrics metrics = calculateInwardTaxBreakdownMetrics();
     platform::log(QStringLiteral("absoult total purchase value : ") +
-                  money::real(metrics.subtotal, m_decimalPlaces));
+                  money::real(metrics.subtotal, m_company.places));
     // What PRINT will print is taken now, as it is posted.
     const PurchaseInvoice bill = billOnScreen();
     m_isPosting = true;
@@ -376,7 +367,7 @@ void PurchaseScreen::submitWholesalePurchase() {
         number = books.executePurchaseAndAddStock(
             m_paymentMode, purchase::postingRows(purchaseCart()),
             purchase::settlementAccount(m_paymentMode, m_cashBankAccounts), m_selectedPartyCode, billMoment,
-            metrics.subtotal, billNo, m_isTaxEnabled, voucherMoment);
+            metrics.subtotal, billNo, m_company.taxEnabled, voucherMoment);
     } catch (const std::exception& e) {
         m_isPosting = false;
         refresh();
@@ -386,7 +377,7 @@ void PurchaseScreen::submitWholesalePurchase() {
     }
     m_isPosting = false;
     m_isSaved = true;
-    m_posted.record(bill, number, m_decimalPlaces);
+    m_posted.record(bill, number, m_company.places);
     refresh();
     AppUtils::toastSuccess(this, kSaved);
     // The bill is posted whatever the reload does: a failed one shows its own page, never an error
@@ -438,8 +429,8 @@ PurchaseInvoice PurchaseScreen::billOnScreen() const {
             .partyGstin = textOr(supplier, QStringLiteral("gstin")),
             .paymentMode = m_paymentMode,
             .items = purchase::printItemsOf(purchaseCart()),
-            .taxEnabled = m_isTaxEnabled,
+            .taxEnabled = m_company.taxEnabled,
             // The posting books IGST exactly when the shown split does.
-            .interState = m_isTaxEnabled && metrics.igst > 0,
+            .interState = m_company.taxEnabled && metrics.igst > 0,
             .supplierBillNo = m_cart->billNoEdit()->text().trimmed()};
 }

@@ -4,6 +4,7 @@
 // taken when it was posted.
 #pragma once
 
+#include "domain/company_settings.h"
 #include "domain/purchase_entry_rules.h"
 #include "model/purchase_invoice_model.h"
 #include "presentation/purchase/posted_purchase.h"
@@ -30,7 +31,7 @@ public:
     // The state, read by tests.
     bool isLoading() const { return m_isLoading; }
     bool isSaved() const { return m_isSaved; }
-    bool isTaxEnabled() const { return m_isTaxEnabled; }
+    bool isTaxEnabled() const { return m_company.taxEnabled; }
     const QList<purchase::CartLine>& purchaseCart() const;
     std::optional<qint64> selectedPartyCode() const { return m_selectedPartyCode; }
     QString partyDisplayName() const { return m_partyDisplayName; }
@@ -91,12 +92,8 @@ private:
     bool m_isLoading = true;
     bool m_isSaved = false;
     bool m_isPosting = false;
-    bool m_isTaxEnabled = false;
     QString m_voucherNumberPreview = QStringLiteral("Loading...");
-    QString m_currencySymbol = QStringLiteral("₹");
-    int m_decimalPlaces = 2;
-    QString m_taxRegime = QStringLiteral("INDIAN_GST");
-    QString m_companyStateRegion = QStringLiteral("TAMIL NADU");
+    company::Settings m_company;
     QDateTime m_voucherDate;
     QDateTime m_billDate;
     // Whether the operator picked each day; a day not picked follows the clock at saving.

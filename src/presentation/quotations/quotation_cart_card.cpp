@@ -64,3 +64,7 @@ void QuotationCartCard::showLines(const QList<QuotationCartLine>& lines) {
     m_view->setVisible(!lines.isEmpty());
     m_empty->setVisible(lines.isEmpty());
 }
+
+void QuotationCartCard::setMoney(const money::Format& format) {
+    m_model->setMoney(format);
+}

@@ -17,6 +17,8 @@ public:
     explicit QuotationCartCard(QWidget* parent = nullptr);
 
     void showLines(const QList<QuotationCartLine>& lines);
+    // The company's form, which the lines' amounts are shown in.
+    void setMoney(const money::Format& format);
     QTableView* list() const { return m_view; }
 
 Q_SIGNALS:

@@ -48,7 +48,7 @@ QWidget* QuotationCataloguePane::buildSearchBar() {
 }
 
 QWidget* QuotationCataloguePane::buildShelf() {
-    m_model = makeCatalogueModel(this);
+    m_model = makeCatalogueModel(this, &m_money);
     m_list = new QTableView;
     setUpQuoteList(m_list, QStringLiteral("catalogueList"), 50);
     m_list->setModel(m_model);

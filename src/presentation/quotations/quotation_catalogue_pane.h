@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/money.h"
 #include "presentation/widgets/counter_keys.h"
 
 #include <QFrame>
@@ -22,6 +23,8 @@ public:
 
     // Every product shows until the search text next changes, whatever the box holds.
     void setProducts(const sqlite::RowSet& products);
+    // The company's form, which the prices are shown in; set before the products.
+    void setMoney(const money::Format& format) { m_money = format; }
     const sqlite::RowSet& allProducts() const { return m_allProducts; }
     const sqlite::RowSet& shownProducts() const { return m_shownProducts; }
     QLineEdit* searchField() const { return m_search; }
@@ -47,6 +50,7 @@ private:
     counter_keys::ScanCodes m_codes;
     QLineEdit* m_search = nullptr;
     QTableView* m_list = nullptr;
+    money::Format m_money;
     RowSetModel* m_model = nullptr;
     QLabel* m_empty = nullptr;
 };

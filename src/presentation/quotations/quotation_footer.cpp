@@ -46,7 +46,7 @@ void QuotationFooter::showMode(const QString& taxRegime, bool editing) {
 }
 
 void QuotationFooter::showTotals(double subtotal, double tax, double grand) {
-    m_subtotalValue->setText(quotations::rupees(subtotal));
-    m_taxValue->setText(quotations::rupees(tax));
-    m_grandValue->setText(quotations::rupees(grand));
+    m_subtotalValue->setText(quotations::moneyText(subtotal, m_money));
+    m_taxValue->setText(quotations::moneyText(tax, m_money));
+    m_grandValue->setText(quotations::moneyText(grand, m_money));
 }

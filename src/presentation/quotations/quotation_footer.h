@@ -2,6 +2,8 @@
 // ("OVERWRITE TOTAL" while editing) and the save button, which it reports.
 #pragma once
 
+#include "domain/money.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -14,12 +16,15 @@ public:
 
     void showMode(const QString& taxRegime, bool editing);
     void showTotals(double subtotal, double tax, double grand);
+    // The company's form, which the totals are shown in.
+    void setMoney(const money::Format& format) { m_money = format; }
     QPushButton* saveButton() const { return m_save; }
 
 Q_SIGNALS:
     void saveClicked();
 
 private:
+    money::Format m_money;
     QPushButton* buildSaveButton();
 
     QLabel* m_subtotalValue = nullptr;

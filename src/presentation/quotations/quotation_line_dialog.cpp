@@ -32,11 +32,12 @@ QLabel* caption(const QString& text, QWidget* buddy) {
 } // namespace
 
 QuotationLineDialog::QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults,
-                                         int places, const QString& quantity)
+                                         const money::Format& format, const QString& quantity)
     : DialogFrame(screen, QStringLiteral("quotationLineDialog"),
                   QStringLiteral("Configure Item: ") + defaults.name, QString()),
-      m_screen(screen), m_defaults(defaults), m_quantity(field(QStringLiteral("lineQuantity"), quantity)),
-      m_rate(field(QStringLiteral("lineRate"), quotations::rateText(defaults.rate, places))),
+      m_screen(screen), m_defaults(defaults), m_money(format),
+      m_quantity(field(QStringLiteral("lineQuantity"), quantity)),
+      m_rate(field(QStringLiteral("lineRate"), quotations::rateText(defaults.rate, format.places))),
       m_total(new QLabel) {
     // Whole units only.
     m_quantity->setValidator(
@@ -50,7 +51,7 @@ QuotationLineDialog::QuotationLineDialog(QWidget* screen, const quotations::Line
     grid->setVerticalSpacing(4);
     grid->addWidget(caption(QStringLiteral("Quantity to Add (%1) *").arg(defaults.unit), m_quantity), 0, 0);
     grid->addWidget(m_quantity, 1, 0);
-    grid->addWidget(caption(QStringLiteral("Quotation Unit Rate (₹) *"), m_rate), 0, 1);
+    grid->addWidget(caption(QStringLiteral("Quotation Unit Rate (%1) *").arg(format.symbol), m_rate), 0, 1);
     grid->addWidget(m_rate, 1, 1);
     body()->addLayout(grid);
     auto* totalRow = new QHBoxLayout;
@@ -77,7 +78,7 @@ QuotationLineDialog::QuotationLineDialog(QWidget* screen, const quotations::Line
 void QuotationLineDialog::showLineTotal() {
     const double total =
         double(quotations::readQuantity(m_quantity->text())) * quotations::readRate(m_rate->text());
-    m_total->setText(quotations::rupees(total));
+    m_total->setText(quotations::moneyText(total, m_money));
 }
 
 void QuotationLineDialog::done(int result) {

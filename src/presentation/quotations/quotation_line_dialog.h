@@ -12,10 +12,10 @@ class QLineEdit;
 class QuotationLineDialog : public DialogFrame {
     Q_OBJECT
 public:
-    // The rate field starts at the default rate at `places`, the company's decimal places, and the
-    // quantity at `quantity` (a cart line opened again starts at its own).
-    QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults, int places,
-                        const QString& quantity = QStringLiteral("1"));
+    // The rate field starts at the default rate at the company's places, and the quantity at
+    // `quantity` (a cart line opened again starts at its own); amounts show in the company's `format`.
+    QuotationLineDialog(QWidget* screen, const quotations::LineDefaults& defaults,
+                        const money::Format& format, const QString& quantity = QStringLiteral("1"));
 
     const quotations::LineDefaults& defaults() const { return m_defaults; }
     // "ADD TO CART TRAY" closes the dialog only for an entry that reads.
@@ -29,6 +29,7 @@ private:
 
     QWidget* m_screen;
     quotations::LineDefaults m_defaults;
+    money::Format m_money;
     QLineEdit* m_quantity;
     QLineEdit* m_rate;
     QLabel* m_total;

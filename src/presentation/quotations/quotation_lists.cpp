@@ -20,8 +20,8 @@ QString storedNumber(const QVariant& value) {
     return value.typeId() == QMetaType::Double ? numtext::real(value.toDouble()) : value.toString();
 }
 
-QString rupeesOf(const QVariant& value) {
-    return quotations::rupees(value.isNull() ? 0.0 : value.toDouble());
+QString moneyOf(const QVariant& value, const money::Format& format) {
+    return quotations::moneyText(value.isNull() ? 0.0 : value.toDouble(), format);
 }
 
 } // namespace
@@ -56,20 +56,23 @@ QList<QuotationCartLine> cartLinesOf(const sqlite::RowSet& items) {
     return lines;
 }
 
-RowSetModel* makeCatalogueModel(QObject* parent) {
+RowSetModel* makeCatalogueModel(QObject* parent, const money::Format* format) {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    return new RowSetModel(
-        {RowSetColumn(QStringLiteral("Product"), QStringLiteral("name"))
-             .withText([](const QVariant& name, const sqlite::RowView& row) {
-                 return storedOr(name, quotations::kUnnamedItem) + QStringLiteral("\nSKU: ") +
-                        storedOr(row.value("item_code"), QStringLiteral("N/A")) +
-                        QStringLiteral("  •  Unit: ") +
-                        storedOr(row.value("unit"), quotations::kDefaultUnit) + QStringLiteral("  •  Tax: ") +
-                        storedNumber(row.value("tax_percent")) + QLatin1Char('%');
-             }),
-         RowSetColumn(QStringLiteral("Price"), QStringLiteral("selling_price"), right)
-             .withText([](const QVariant& price, const sqlite::RowView&) { return rupeesOf(price); })},
-        parent);
+    return new RowSetModel({RowSetColumn(QStringLiteral("Product"), QStringLiteral("name"))
+                                .withText([](const QVariant& name, const sqlite::RowView& row) {
+                                    return storedOr(name, quotations::kUnnamedItem) +
+                                           QStringLiteral("\nSKU: ") +
+                                           storedOr(row.value("item_code"), QStringLiteral("N/A")) +
+                                           QStringLiteral("  •  Unit: ") +
+                                           storedOr(row.value("unit"), quotations::kDefaultUnit) +
+                                           QStringLiteral("  •  Tax: ") +
+                                           storedNumber(row.value("tax_percent")) + QLatin1Char('%');
+                                }),
+                            RowSetColumn(QStringLiteral("Price"), QStringLiteral("selling_price"), right)
+                                .withText([format](const QVariant& price, const sqlite::RowView&) {
+                                    return moneyOf(price, *format);
+                                })},
+                           parent);
 }
 
 SavedQuotationsModel::SavedQuotationsModel(QObject* parent)
@@ -80,8 +83,8 @@ SavedQuotationsModel::SavedQuotationsModel(QObject* parent)
                        }),
                    RowSetColumn(QStringLiteral("Total"), QStringLiteral("total_amount"),
                                 Qt::AlignRight | Qt::AlignVCenter)
-                       .withText([](const QVariant& total, const sqlite::RowView& row) {
-                           return rupeesOf(total) + QLatin1Char('\n') +
+                       .withText([this](const QVariant& total, const sqlite::RowView& row) {
+                           return moneyOf(total, m_money) + QLatin1Char('\n') +
                                   storedOr(row.value("voucher_date"), {});
                        })},
                   parent) {}
@@ -153,9 +156,9 @@ QVariant QuotationCartModel::data(const QModelIndex& index, int role) const {
     case 1:
         return quotations::quantityText(line.quantity) + QLatin1Char(' ') + line.unit;
     case 2:
-        return quotations::rupees(line.rate);
+        return quotations::moneyText(line.rate, m_money);
     case 3:
-        return quotations::rupees(line.amount());
+        return quotations::moneyText(line.amount(), m_money);
     default:
         return {};
     }

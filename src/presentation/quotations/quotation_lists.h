@@ -16,7 +16,7 @@ sqlite::RowSet rowsWhere(const sqlite::RowSet& rows, const std::function<bool(co
 QList<QuotationCartLine> cartLinesOf(const sqlite::RowSet& items);
 
 // The catalogue: each product's name over its "SKU ... Unit ... Tax" line, and its price.
-RowSetModel* makeCatalogueModel(QObject* parent);
+RowSetModel* makeCatalogueModel(QObject* parent, const money::Format* format);
 
 // The saved quotations; the one being edited is tinted and labelled "ACTIVE EDIT".
 class SavedQuotationsModel : public RowSetModel {
@@ -24,11 +24,14 @@ class SavedQuotationsModel : public RowSetModel {
 public:
     explicit SavedQuotationsModel(QObject* parent = nullptr);
     void setEditingId(std::optional<qint64> id);
+    // The company's form, which the totals are shown in.
+    void setMoney(const money::Format& format) { m_money = format; }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     bool isEdited(int row) const;
     std::optional<qint64> m_editingId;
+    money::Format m_money;
 };
 
 // The cart: "ITEM DESCRIPTION" (with its tax), "QTY", "PRICE", "TOTAL" and the remove column.
@@ -38,6 +41,8 @@ public:
     static constexpr int kRemoveColumn = 4;
     using QAbstractTableModel::QAbstractTableModel;
     void setLines(const QList<QuotationCartLine>& lines);
+    // The company's form, which the prices and totals are shown in.
+    void setMoney(const money::Format& format) { m_money = format; }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -45,4 +50,5 @@ public:
 
 private:
     QList<QuotationCartLine> m_lines;
+    money::Format m_money;
 };

@@ -178,19 +178,23 @@ void QuotationScreen::loadMasterAndHistoryData() {
         setBusy(false);
         return;
     }
+    m_company = company::settingsOf(profile);
+    const money::Format format = m_company.moneyFormat();
+    m_catalogue->setMoney(format);
+    m_saved->setMoney(format);
+    m_cartCard->setMoney(format);
+    m_footer->setMoney(format);
     m_catalogue->setProducts(products);
     m_customers =
         rowsWhere(accounts, [](const sqlite::RowView& row) { return quotations::isCustomerAccount(row); });
     m_saved->setQuotations(saved);
-    const QVariant regime = profile ? profile->value(QStringLiteral("tax_regime")) : QVariant();
-    m_taxRegime = regime.isNull() ? QStringLiteral("INDIAN_GST") : regime.toString();
-    m_places = money::placesOf(profile ? profile->value(QStringLiteral("decimal_places")) : QVariant());
     showWorkspace();
     setBusy(false);
 }
 
 void QuotationScreen::showItemCaptureDialog(const QVariantMap& product) {
-    auto* dialog = new QuotationLineDialog(this, quotations::lineDefaultsOf(product), m_places);
+    auto* dialog =
+        new QuotationLineDialog(this, quotations::lineDefaultsOf(product), m_company.moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QuotationLineDialog::entryAccepted, this, &QuotationScreen::addFromCatalogue);
     dialog->open();
@@ -218,7 +222,8 @@ void QuotationScreen::openCartLine(int row) {
         return;
     const QuotationCartLine& line = m_cart.at(row);
     const quotations::LineDefaults defaults{line.productId, line.name, line.rate, line.taxRate, line.unit};
-    auto* dialog = new QuotationLineDialog(this, defaults, m_places, quotations::quantityText(line.quantity));
+    auto* dialog = new QuotationLineDialog(this, defaults, m_company.moneyFormat(),
+                                           quotations::quantityText(line.quantity));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QuotationLineDialog::entryAccepted, this, &QuotationScreen::addLine);
     dialog->open();
@@ -256,7 +261,7 @@ void QuotationScreen::removeLine(int row) {
 }
 
 void QuotationScreen::calculateQuoteTotals() {
-    const quotations::QuoteTotals t = quotations::totalsOf(m_cart, m_taxRegime, m_places);
+    const quotations::QuoteTotals t = quotations::totalsOf(m_cart, m_company.regime, m_company.places);
     m_subtotal = t.subtotal;
     m_taxTotal = t.tax;
     m_grandTotal = t.grand;
@@ -342,7 +347,7 @@ void QuotationScreen::showWorkspace() {
     m_cancelEdit->setVisible(editing);
     m_saved->setEditingId(m_editingId);
     m_headerCard->present(m_partyLabel, m_quoteDate.date(), m_validUntil.date());
-    m_footer->showMode(m_taxRegime, editing);
+    m_footer->showMode(m_company.regime, editing);
     showCart();
 }
 
@@ -379,7 +384,7 @@ void QuotationScreen::processSaveOrUpdateQuotation() {
         draft.quoteDate = m_quoteDate.date();
         draft.validUntil = m_validUntil.date();
         draft.notes = m_headerCard->notes();
-        draft.taxRegime = m_taxRegime;
+        draft.taxRegime = m_company.regime;
         draft.lines = m_cart;
         const SavedQuotationRef ref = QuotationStore(DatabaseHelper::instance().database()).save(draft);
         // Taken before the reset, so the dialog and the document show the quotation as saved.
@@ -412,11 +417,11 @@ SavedQuotation QuotationScreen::savedCopy(const QuotationDraft& draft, const Sav
 }
 
 void QuotationScreen::showSuccessPrintModal(const SavedQuotation& quotation) {
-    auto* dialog = new QuotationSuccessDialog(this, quotation, m_places);
+    auto* dialog = new QuotationSuccessDialog(this, quotation, m_company.moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QuotationSuccessDialog::printRequested, this, [this](const SavedQuotation& q) {
         // The print starts once the dialog has gone; nothing waits for it.
-        QTimer::singleShot(0, this, [this, q] { printQuotation(q, m_taxRegime, m_customers); });
+        QTimer::singleShot(0, this, [this, q] { printQuotation(q, m_company.regime, m_customers); });
     });
     dialog->open();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/company_settings.h"
 #include "domain/quotation_rules.h"
 
 #include <QDateTime>
@@ -43,7 +44,7 @@ public:
     const QString& partyLabel() const { return m_partyLabel; }
     const QDateTime& quoteDate() const { return m_quoteDate; }
     const QDateTime& validUntil() const { return m_validUntil; }
-    const QString& taxRegime() const { return m_taxRegime; }
+    const QString& taxRegime() const { return m_company.regime; }
     double subtotal() const { return m_subtotal; }
     double taxTotal() const { return m_taxTotal; }
     double grandTotal() const { return m_grandTotal; }
@@ -98,8 +99,7 @@ private:
     // Whether the quote date was picked or loaded; one that was not follows the clock at saving.
     bool m_quoteDayPicked = false;
     QDateTime m_validUntil;
-    QString m_taxRegime = QStringLiteral("INDIAN_GST");
-    int m_places = 2;
+    company::Settings m_company;
     double m_subtotal = 0.0;
     double m_taxTotal = 0.0;
     double m_grandTotal = 0.0;

@@ -31,8 +31,9 @@ QWidget* pair(const QString& caption, const QString& valueName, const QString& v
 
 } // namespace
 
-QuotationSuccessDialog::QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation, int places)
-    : QDialog(screen ? screen->window() : nullptr), m_quotation(quotation), m_places(places) {
+QuotationSuccessDialog::QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation,
+                                               const money::Format& format)
+    : QDialog(screen ? screen->window() : nullptr), m_quotation(quotation), m_money(format) {
     setObjectName(QStringLiteral("quotationSuccessDialog"));
     setWindowTitle(QStringLiteral("Quotation Registered Successfully"));
     setWindowModality(Qt::WindowModal);
@@ -117,7 +118,8 @@ QWidget* QuotationSuccessDialog::buildBody() {
         const QString unit = line.unit.isEmpty() ? quotations::kDefaultUnit : line.unit;
         h->addWidget(plainTextLabel(QStringLiteral("successLineFigures"),
                                     quotations::printedQuantityText(line.quantity) + QLatin1Char(' ') + unit +
-                                        QStringLiteral(" x ₹") + quotations::rateText(line.rate, m_places)));
+                                        QStringLiteral(" x ") + m_money.symbol +
+                                        quotations::rateText(line.rate, m_money.places)));
         rowColumn->addWidget(entry);
     }
     rowColumn->addStretch(1);
@@ -130,9 +132,9 @@ QWidget* QuotationSuccessDialog::buildBody() {
     column->addWidget(scroll);
 
     column->addWidget(pair(QStringLiteral("Sub Total Balance:"), QStringLiteral("successSubtotal"),
-                           quotations::rupees(q.subtotal)));
+                           quotations::moneyText(q.subtotal, m_money)));
     column->addWidget(pair(QStringLiteral("Statutory Tax Splitting:"), QStringLiteral("successTax"),
-                           quotations::rupees(q.taxTotal)));
+                           quotations::moneyText(q.taxTotal, m_money)));
     auto* dark = new QFrame;
     dark->setObjectName(QStringLiteral("successGrandBand"));
     dark->setStyleSheet(QStringLiteral("QFrame#successGrandBand { background: %1; border-radius: 8px; } "
@@ -142,7 +144,8 @@ QWidget* QuotationSuccessDialog::buildBody() {
     grand->setContentsMargins(12, 10, 12, 10);
     grand->addWidget(plainTextLabel(QString(), QStringLiteral("Final Aggregate Total:")));
     grand->addStretch(1);
-    grand->addWidget(plainTextLabel(QStringLiteral("successGrandTotal"), quotations::rupees(q.grandTotal)));
+    grand->addWidget(
+        plainTextLabel(QStringLiteral("successGrandTotal"), quotations::moneyText(q.grandTotal, m_money)));
     column->addWidget(dark);
     return body;
 }

@@ -11,7 +11,7 @@ class QuotationSuccessDialog : public QDialog {
     Q_OBJECT
 public:
     // The lines' rates show at `places`, the company's decimal places; the totals at two.
-    QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation, int places);
+    QuotationSuccessDialog(QWidget* screen, const SavedQuotation& quotation, const money::Format& format);
 
     const SavedQuotation& quotation() const { return m_quotation; }
 
@@ -28,6 +28,6 @@ private:
     QWidget* buildBody();
 
     SavedQuotation m_quotation;
-    int m_places;
+    money::Format m_money;
     bool m_closing = false;
 };

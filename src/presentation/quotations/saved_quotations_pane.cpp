@@ -48,3 +48,7 @@ void SavedQuotationsPane::showQuotations() {
     m_list->setVisible(!m_quotations.isEmpty());
     m_empty->setVisible(m_quotations.isEmpty());
 }
+
+void SavedQuotationsPane::setMoney(const money::Format& format) {
+    m_model->setMoney(format);
+}

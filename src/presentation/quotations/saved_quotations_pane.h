@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/money.h"
 
 #include <QFrame>
 #include <QVariantMap>
@@ -20,6 +21,8 @@ public:
     explicit SavedQuotationsPane(QWidget* parent = nullptr);
 
     void setQuotations(const sqlite::RowSet& quotations);
+    // The company's form, which the totals are shown in; set before the quotations.
+    void setMoney(const money::Format& format);
     const sqlite::RowSet& quotations() const { return m_quotations; }
     void setEditingId(std::optional<qint64> id);
     QTableView* list() const { return m_list; }

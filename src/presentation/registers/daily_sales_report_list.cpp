@@ -31,10 +31,10 @@ QColor channelColour(Channel channel) {
     return theme::kAccentGreen;
 }
 
-void DailySalesListModel::setReport(const daily_sales::ChannelSplit& split, const QString& currencySymbol) {
+void DailySalesListModel::setReport(const daily_sales::ChannelSplit& split, const money::Format& format) {
     beginResetModel();
     m_split = split;
-    m_currencySymbol = currencySymbol;
+    m_money = format;
     m_entries.clear();
     for (Channel channel : daily_sales::kChannels) {
         m_entries.append({Kind::SectionTitle, channel});
@@ -80,7 +80,7 @@ QVariant DailySalesListModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::DisplayRole)
             return daily_sales::sectionTitle(entry.channel, int(m_split.rows(entry.channel).size()));
         if (role == TotalTextRole)
-            return daily_sales::sectionTotal(m_currencySymbol, m_split.total(entry.channel));
+            return daily_sales::sectionTotal(m_money, m_split.total(entry.channel));
         return {};
     case Kind::EmptyNotice:
         return role == Qt::DisplayRole ? QVariant(daily_sales::kEmptyChannelNotice) : QVariant();
@@ -97,7 +97,7 @@ QVariant DailySalesListModel::data(const QModelIndex& index, int role) const {
         return daily_sales::rowNumber(row.value(QStringLiteral("voucher_number"))) + QLatin1Char('\n') +
                daily_sales::rowParty(row.value(QStringLiteral("party_name")));
     case AmountTextRole:
-        return daily_sales::amountText(m_currencySymbol,
+        return daily_sales::amountText(m_money,
                                        daily_sales::amountOf(row.value(QStringLiteral("total_amount"))));
     case DayTextRole:
         return daily_sales::rowDay(row.value(QStringLiteral("voucher_date")));

@@ -25,7 +25,7 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setReport(const daily_sales::ChannelSplit& split, const QString& currencySymbol);
+    void setReport(const daily_sales::ChannelSplit& split, const money::Format& format);
     void setSelected(const std::optional<QVariantMap>& selected);
     // The document of a list row, or nothing for a title or notice row.
     std::optional<QVariantMap> documentAt(int row) const;
@@ -43,7 +43,7 @@ private:
     const QVariantMap& documentOf(const Entry& entry) const;
 
     daily_sales::ChannelSplit m_split;
-    QString m_currencySymbol;
+    money::Format m_money;
     std::optional<QVariantMap> m_selected;
     QList<Entry> m_entries;
 };

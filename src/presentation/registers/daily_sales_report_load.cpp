@@ -6,10 +6,7 @@
 DailySalesLoad readDailySales(const QDate& firstDay, const QDate& lastDay) {
     DatabaseHelper& helper = DatabaseHelper::instance();
     DailySalesLoad load;
-    if (const std::optional<QVariantMap> profile = helper.getCompanyProfile()) {
-        const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
-        load.currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
-    }
+    load.company = company::settingsOf(helper.getCompanyProfile());
     load.rows = helper.getInventorySalesReport(firstDay, lastDay).toMaps();
     load.channels = daily_sales::splitByChannel(load.rows);
     return load;

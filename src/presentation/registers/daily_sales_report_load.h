@@ -1,7 +1,8 @@
-// What one load of the daily sales report reads: the company's currency mark and the outward
+// What one load of the daily sales report reads: the company's settings and the outward
 // documents of whole days, split by channel. The screen shows it; the benchmarks time it.
 #pragma once
 
+#include "domain/company_settings.h"
 #include "domain/daily_sales_report_rules.h"
 
 #include <QDate>
@@ -9,8 +10,7 @@
 #include <optional>
 
 struct DailySalesLoad {
-    // The profile's mark ("₹" when it has none); nothing when there is no profile.
-    std::optional<QString> currencySymbol;
+    company::Settings company;
     QList<QVariantMap> rows; // newest first
     daily_sales::ChannelSplit channels;
 };

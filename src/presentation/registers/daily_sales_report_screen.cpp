@@ -102,7 +102,7 @@ DailySalesReportScreen::DailySalesReportScreen(QWidget* parent) : QWidget(parent
     column->addWidget(m_strip);
     column->addWidget(m_body, 1);
 
-    m_list->reportModel()->setReport(m_channels, m_currencySymbol);
+    m_list->reportModel()->setReport(m_channels, m_company.moneyFormat());
     showState();
     loadInventorySalesReport();
     PageKeys::attach(this, {});
@@ -113,11 +113,10 @@ void DailySalesReportScreen::loadInventorySalesReport() {
     showState();
     try {
         DailySalesLoad load = readDailySales(m_fromDate.date(), m_toDate.date());
-        if (load.currencySymbol)
-            m_currencySymbol = *load.currencySymbol;
+        m_company = load.company;
         m_selectedDocument = daily_sales::selectionAfterLoad(m_selectedDocument, load.rows);
         m_channels = std::move(load.channels);
-        m_list->reportModel()->setReport(m_channels, m_currencySymbol);
+        m_list->reportModel()->setReport(m_channels, m_company.moneyFormat());
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Inventory Sales report extraction error: ") + errors::consoleText(e));
         SnackBar::showMessage(this, QStringLiteral("Report load failed: ") + errors::operatorText(e),
@@ -149,8 +148,9 @@ void DailySalesReportScreen::showState() {
     m_body->setCurrentIndex(m_isLoading && m_channels.isEmpty() ? SpinnerPage : ContentPage);
     m_strip->setDates(m_fromDate.date(), m_toDate.date());
     using daily_sales::Channel;
-    m_strip->setTotals(m_currencySymbol, m_channels.total(Channel::Cash), m_channels.total(Channel::Bank),
-                       m_channels.total(Channel::Credit), m_channels.grandTotal());
+    m_strip->setTotals(m_company.moneyFormat(), m_channels.total(Channel::Cash),
+                       m_channels.total(Channel::Bank), m_channels.total(Channel::Credit),
+                       m_channels.grandTotal());
     m_list->reportModel()->setSelected(m_selectedDocument);
-    m_snapshot->setDocument(m_selectedDocument, m_currencySymbol);
+    m_snapshot->setDocument(m_selectedDocument, m_company.moneyFormat());
 }

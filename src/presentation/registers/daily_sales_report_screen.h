@@ -3,6 +3,7 @@
 // a snapshot card of the document picked.
 #pragma once
 
+#include "domain/company_settings.h"
 #include "domain/daily_sales_report_rules.h"
 
 #include <QDateTime>
@@ -25,7 +26,7 @@ public:
     QDateTime toDate() const { return m_toDate; }
     const daily_sales::ChannelSplit& channels() const { return m_channels; }
     const std::optional<QVariantMap>& selectedDocument() const { return m_selectedDocument; }
-    QString currencySymbol() const { return m_currencySymbol; }
+    QString currencySymbol() const { return m_company.currencyMark; }
 
 private:
     void loadInventorySalesReport();
@@ -38,7 +39,7 @@ private:
     QDateTime m_toDate;
     daily_sales::ChannelSplit m_channels;
     std::optional<QVariantMap> m_selectedDocument;
-    QString m_currencySymbol = QStringLiteral("₹");
+    company::Settings m_company;
 
     DailySalesHeaderStrip* m_strip = nullptr;
     QStackedWidget* m_body = nullptr;

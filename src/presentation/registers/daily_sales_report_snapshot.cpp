@@ -96,12 +96,12 @@ DailySalesSnapshotPane::DailySalesSnapshotPane(QWidget* parent) : QStackedWidget
 }
 
 void DailySalesSnapshotPane::setDocument(const std::optional<QVariantMap>& document,
-                                         const QString& currencySymbol) {
+                                         const money::Format& format) {
     if (!document) {
         setCurrentIndex(PromptPage);
         return;
     }
-    const daily_sales::SnapshotCard card = daily_sales::snapshotOf(*document, currencySymbol);
+    const daily_sales::SnapshotCard card = daily_sales::snapshotOf(*document, format);
     m_reference->setText(card.reference);
     m_dateTime->setText(card.dateTime);
     m_customer->setText(card.customer);

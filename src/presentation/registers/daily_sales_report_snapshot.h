@@ -2,6 +2,8 @@
 // card of the selected one (its number, moment, customer, account, mode and amount).
 #pragma once
 
+#include "domain/money.h"
+
 #include <QStackedWidget>
 #include <QVariantMap>
 
@@ -13,7 +15,7 @@ class DailySalesSnapshotPane : public QStackedWidget {
     Q_OBJECT
 public:
     explicit DailySalesSnapshotPane(QWidget* parent = nullptr);
-    void setDocument(const std::optional<QVariantMap>& document, const QString& currencySymbol);
+    void setDocument(const std::optional<QVariantMap>& document, const money::Format& format);
 
 private:
     QLabel* m_reference = nullptr;

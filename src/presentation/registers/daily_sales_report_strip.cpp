@@ -80,10 +80,10 @@ void DailySalesHeaderStrip::setDates(const QDate& from, const QDate& to) {
     m_toDate->setText(to.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
-void DailySalesHeaderStrip::setTotals(const QString& currencySymbol, double cash, double bank, double credit,
+void DailySalesHeaderStrip::setTotals(const money::Format& format, double cash, double bank, double credit,
                                       double grand) {
-    m_cash->setText(daily_sales::amountText(currencySymbol, cash));
-    m_bank->setText(daily_sales::amountText(currencySymbol, bank));
-    m_credit->setText(daily_sales::amountText(currencySymbol, credit));
-    m_grand->setText(daily_sales::amountText(currencySymbol, grand));
+    m_cash->setText(daily_sales::amountText(format, cash));
+    m_bank->setText(daily_sales::amountText(format, bank));
+    m_credit->setText(daily_sales::amountText(format, credit));
+    m_grand->setText(daily_sales::amountText(format, grand));
 }

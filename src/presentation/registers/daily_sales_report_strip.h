@@ -2,6 +2,8 @@
 // and the four metric blocks (the three channels' totals and their sum).
 #pragma once
 
+#include "domain/money.h"
+
 #include <QDate>
 #include <QFrame>
 
@@ -13,7 +15,7 @@ class DailySalesHeaderStrip : public QFrame {
 public:
     explicit DailySalesHeaderStrip(QWidget* parent = nullptr);
     void setDates(const QDate& from, const QDate& to);
-    void setTotals(const QString& currencySymbol, double cash, double bank, double credit, double grand);
+    void setTotals(const money::Format& format, double cash, double bank, double credit, double grand);
 
 Q_SIGNALS:
     void fromDateClicked();

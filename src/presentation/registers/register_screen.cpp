@@ -228,9 +228,8 @@ void RegisterScreen::loadRegistry() {
         const qint64 newest = RegisterStore(helper.database()).newestDocumentId();
         m_vouchers->setPages(RegisterPages(m_look.direction, m_fromDate.date(), m_toDate.date(), newest));
         m_newestId = newest;
-        m_currencySymbol = registers::currencyMarkOf(profile, m_currencySymbol);
-        m_decimalPlaces = registers::decimalPlacesOf(profile, m_decimalPlaces);
-        m_vouchers->setCurrencyMark(m_currencySymbol);
+        m_company = company::settingsOf(profile);
+        m_vouchers->setCurrencyMark(m_company.currencyMark);
     } catch (const std::exception& e) {
         // The spinner stays: the page shows no list it could not read.
         showLoadFailure(errors::operatorText(e));

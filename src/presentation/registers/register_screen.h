@@ -3,6 +3,8 @@
 // reprint of a stored document. Each register states how it differs as a RegisterLook.
 #pragma once
 
+#include "domain/company_settings.h"
+
 #include <QDateTime>
 #include <QWidget>
 
@@ -34,8 +36,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     QDateTime fromDate() const { return m_fromDate; }
     QDateTime toDate() const { return m_toDate; }
-    QString currencySymbol() const { return m_currencySymbol; }
-    int decimalPlaces() const { return m_decimalPlaces; }
+    QString currencySymbol() const { return m_company.currencyMark; }
+    int decimalPlaces() const { return m_company.places; }
     const RegisterListModel* vouchers() const { return m_vouchers; }
     int listedCount() const;
 
@@ -79,8 +81,7 @@ private:
     // The newest document when the register was last loaded; none before a load succeeded.
     std::optional<qint64> m_newestId;
     bool m_isLoading = true;
-    QString m_currencySymbol = QStringLiteral("₹");
-    int m_decimalPlaces = 2;
+    company::Settings m_company;
     QDateTime m_fromDate;
     QDateTime m_toDate;
 

@@ -111,8 +111,8 @@ QString DocumentCardDelegate::dateText(const QVariantMap& document) {
     return QStringLiteral("Date: ") + date.section(QLatin1Char('T'), 0, 0);
 }
 
-QString DocumentCardDelegate::amountText(const QVariantMap& document) {
-    return returns::rupees(document.value(QStringLiteral("total_amount")).toDouble());
+QString DocumentCardDelegate::amountText(const QVariantMap& document) const {
+    return returns::moneyText(document.value(QStringLiteral("total_amount")).toDouble(), m_money);
 }
 
 void DocumentCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,

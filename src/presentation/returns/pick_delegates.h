@@ -40,8 +40,11 @@ public:
     // calendar day, the amount.
     QString numberText(const QVariantMap& document) const;
     static QString dateText(const QVariantMap& document);
-    static QString amountText(const QVariantMap& document);
+    QString amountText(const QVariantMap& document) const;
+    // The company's form, which the amounts are shown in.
+    void setMoney(const money::Format& format) { m_money = format; }
 
 private:
     const returns::NoteKindSpec& m_kind;
+    money::Format m_money;
 };

@@ -34,11 +34,11 @@ QVariant ReturnLinesModel::data(const QModelIndex& index, int role) const {
     case CapRole:
         return returns::capText(line);
     case PriceRole:
-        return returns::rupees(line.price);
+        return returns::moneyText(line.price, m_money);
     case QtyRole:
         return line.qty;
     case AmountRole:
-        return returns::rupees(line.price * line.qty);
+        return returns::moneyText(line.price * line.qty, m_money);
     default:
         return {};
     }

@@ -15,6 +15,8 @@ public:
 
     void setLines(QList<returns::ReturnLine> lines);
     const QList<returns::ReturnLine>& lines() const { return m_lines; }
+    // The company's form, which the prices and amounts are shown in.
+    void setMoney(const money::Format& format) { m_money = format; }
     // One unit more or less on a line, never below 0 nor above its cap; false when it stays.
     bool step(int row, int delta);
 
@@ -23,4 +25,5 @@ public:
 
 private:
     QList<returns::ReturnLine> m_lines;
+    money::Format m_money;
 };

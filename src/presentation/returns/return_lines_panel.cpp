@@ -120,3 +120,7 @@ void ReturnLinesPanel::setOpen(bool open) {
     m_view->setEnabled(open);
     m_notes->setEnabled(open);
 }
+
+void ReturnLinesPanel::setMoney(const money::Format& format) {
+    m_model->setMoney(format);
+}

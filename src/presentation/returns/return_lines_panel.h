@@ -33,6 +33,8 @@ public:
     void showDocumentPicked(bool picked);
     // The steppers and the remarks take input only while the note is unposted.
     void setOpen(bool open);
+    // The company's form, which the lines' amounts are shown in.
+    void setMoney(const money::Format& format);
 
 Q_SIGNALS:
     void stepRequested(int row, int delta);

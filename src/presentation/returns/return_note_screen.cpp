@@ -121,6 +121,10 @@ void ReturnNoteScreen::loadCoreReturnDirectoryData() {
         // Applied together, so a failed read leaves every list as it was.
         m_isTaxEnabled = returns::taxEnabledOf(profile);
         m_taxSettings = returns::noteTaxSettingsOf(profile);
+        m_company = company::settingsOf(profile);
+        m_pickers->setMoney(m_company.moneyFormat());
+        m_lines->setMoney(m_company.moneyFormat());
+        m_totals->setMoney(m_company.moneyFormat());
         m_referenceInvoices = documents;
         m_eligibleAccounts = returns::eligibleAccounts(m_kind, accounts);
         m_visibleAccounts = m_eligibleAccounts;

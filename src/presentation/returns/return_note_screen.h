@@ -4,6 +4,7 @@
 // the credit note (SalesReturnScreen) are its two kinds, told apart by returns::NoteKindSpec.
 #pragma once
 
+#include "domain/company_settings.h"
 #include "domain/return_note_rules.h"
 
 #include <QWidget>
@@ -69,6 +70,7 @@ private:
     bool m_isLoading = true;
     bool m_isTaxEnabled = true;
     returns::NoteTaxSettings m_taxSettings;
+    company::Settings m_company;
     bool m_isPosted = false;
     QList<QVariantMap> m_eligibleAccounts;
     QList<QVariantMap> m_visibleAccounts;

@@ -70,8 +70,8 @@ QWidget* ReturnPickersPanel::buildDocumentColumn() {
     QVBoxLayout* col =
         pickColumn(frame, QStringLiteral("returnDocumentCaption"), QStringLiteral("2. SELECT REF INVOICE"));
     m_documentsModel = new PickListModel(QStringLiteral("id"), this);
-    m_documentsView = returnListView(QStringLiteral("returnDocuments"), m_documentsModel,
-                                     new DocumentCardDelegate(m_kind, this));
+    m_documentCards = new DocumentCardDelegate(m_kind, this);
+    m_documentsView = returnListView(QStringLiteral("returnDocuments"), m_documentsModel, m_documentCards);
     auto pick = [this](const QModelIndex& index) {
         const QVariantMap document = m_documentsModel->rowAt(index.row());
         Q_EMIT documentPicked(document);
@@ -113,4 +113,9 @@ void ReturnPickersPanel::setOpen(bool open) {
     for (QWidget* input : {static_cast<QWidget*>(m_search), static_cast<QWidget*>(m_accountsView),
                            static_cast<QWidget*>(m_documentsView)})
         input->setEnabled(open);
+}
+
+void ReturnPickersPanel::setMoney(const money::Format& format) {
+    m_documentCards->setMoney(format);
+    m_documentsView->viewport()->update();
 }

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class DocumentCardDelegate;
 class PickListModel;
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,8 @@ public:
     void showDocuments(bool accountPicked, const QList<QVariantMap>& documents, std::optional<qint64> picked);
     // Searching and picking are open only while the note is unposted.
     void setOpen(bool open);
+    // The company's form, which the documents' amounts are shown in.
+    void setMoney(const money::Format& format);
 
 Q_SIGNALS:
     void searchChanged();
@@ -45,6 +48,7 @@ private:
     PickListModel* m_documentsModel = nullptr;
     QListView* m_accountsView = nullptr;
     QListView* m_documentsView = nullptr;
+    DocumentCardDelegate* m_documentCards = nullptr;
     QStackedWidget* m_documentsStack = nullptr;
     QLabel* m_documentsPrompt = nullptr;
 };

@@ -113,11 +113,11 @@ QWidget* ReturnTotalsPanel::buildActions() {
 }
 
 void ReturnTotalsPanel::showTotals(const returns::ReturnTotals& totals, bool taxEnabled) {
-    m_subtotal->setText(returns::rupees(totals.subtotal));
+    m_subtotal->setText(returns::moneyText(totals.subtotal, m_money));
     m_taxPool->setVisible(taxEnabled);
-    m_taxPoolValue->setText(returns::rupees(totals.tax));
+    m_taxPoolValue->setText(returns::moneyText(totals.tax, m_money));
     m_grandLabel->setText(taxEnabled ? m_kind.grandTotalLabel : returns::kUntaxedTotalLabel);
-    m_grandTotal->setText(returns::rupees(totals.grandTotal));
+    m_grandTotal->setText(returns::moneyText(totals.grandTotal, m_money));
 }
 
 void ReturnTotalsPanel::showActions(bool open, bool canPost) {

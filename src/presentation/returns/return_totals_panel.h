@@ -18,6 +18,8 @@ public:
     explicit ReturnTotalsPanel(const returns::NoteKindSpec& kind, QWidget* parent = nullptr);
 
     void showTotals(const returns::ReturnTotals& totals, bool taxEnabled);
+    // The company's form, which the totals are shown in.
+    void setMoney(const money::Format& format) { m_money = format; }
     // The posting button while the note is open, enabled when it `canPost`; PRINT and NEW RETURN
     // once it is posted.
     void showActions(bool open, bool canPost);
@@ -35,6 +37,7 @@ private:
     QWidget* buildActions();
 
     const returns::NoteKindSpec& m_kind;
+    money::Format m_money;
     QLabel* m_subtotal = nullptr;
     QWidget* m_taxPool = nullptr;
     QLabel* m_taxPoolValue = nullptr;

@@ -144,7 +144,7 @@ int AllocationGridModel::columnCount(const QModelIndex& parent) const {
 
 QString AllocationGridModel::billText(const AllocationGridRow& row) const {
     return (row.accountSign == +1 ? QStringLiteral("Dr") : QStringLiteral("Cr")) + QStringLiteral(" : ") +
-           money::text(row.outstanding, {m_symbol, 2}); // two decimals whatever the company keeps
+           money::text(row.outstanding, {m_symbol, m_decimals});
 }
 
 QVariant AllocationGridModel::data(const QModelIndex& index, int role) const {

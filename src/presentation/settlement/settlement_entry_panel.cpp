@@ -1,6 +1,7 @@
 // The entry pane's controls and their layout.
 #include "presentation/settlement/settlement_entry_panel.h"
 
+#include "domain/money.h"
 #include "domain/settlement_rules.h"
 #include "presentation/settlement/allocation_grid_delegate.h"
 #include "presentation/settlement/allocation_grid_model.h"
@@ -186,6 +187,9 @@ void SettlementEntryPanel::showPartyName(const QString& name) {
 void SettlementEntryPanel::setCurrency(const QString& symbol, int decimals) {
     if (m_amountPrefix)
         m_amountPrefix->setText(symbol + QLatin1Char(' '));
+    // A field still at its zero shows the zero at the company's places.
+    if (m_amount->text() == QStringLiteral("0.00"))
+        m_amount->setText(money::figure(0.0, decimals));
     m_amount->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(settlement::typedAmountPattern(decimals)), m_amount->lineEdit()));
     m_delegate->setDecimals(decimals);

@@ -24,7 +24,7 @@ class HistoryDelegate final : public QStyledItemDelegate {
 public:
     HistoryDelegate(const RowSetModel* model, QString partyKey, QObject* parent)
         : QStyledItemDelegate(parent), m_model(model), m_partyKey(std::move(partyKey)) {}
-    void setSymbol(const QString& symbol) { m_symbol = symbol; }
+    void setMoney(const money::Format& format) { m_money = format; }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {240, 58}; }
 
@@ -35,9 +35,7 @@ public:
         const QRect area = option.rect.adjusted(12, 8, -12, -8);
         QFont bold = option.font;
         bold.setBold(true);
-        // The list keeps two decimals whatever the company's places.
-        const QString amount =
-            money::text(row.value(QStringLiteral("total_received")).toDouble(), {m_symbol, 2});
+        const QString amount = money::text(row.value(QStringLiteral("total_received")).toDouble(), m_money);
         const int amountWidth = QFontMetrics(bold).horizontalAdvance(amount) + 8;
         const QRect left(area.left(), area.top(), area.width() - amountWidth, area.height());
         p->setFont(bold);
@@ -60,7 +58,7 @@ public:
 private:
     const RowSetModel* m_model;
     QString m_partyKey;
-    QString m_symbol = QStringLiteral("₹");
+    money::Format m_money;
 };
 
 } // namespace
@@ -98,11 +96,11 @@ SettlementHistoryPanel::SettlementHistoryPanel(const SettlementScreenKind& kind,
     keyboard::onPick(m_list, [this](const QModelIndex& index) {
         Q_EMIT voucherPicked(m_model->rows().toMap(index.row()));
     });
-    m_symbolSetter = [delegate](const QString& symbol) { delegate->setSymbol(symbol); };
+    m_moneySetter = [delegate](const money::Format& format) { delegate->setMoney(format); };
 }
 
-void SettlementHistoryPanel::setVouchers(sqlite::RowSet rows, const QString& currencySymbol) {
-    m_symbolSetter(currencySymbol);
+void SettlementHistoryPanel::setVouchers(sqlite::RowSet rows, const money::Format& format) {
+    m_moneySetter(format);
     m_count->setText(QString::number(rows.size()));
     m_body->setCurrentIndex(rows.size() == 0 ? 0 : 1);
     m_model->setRows(std::move(rows));

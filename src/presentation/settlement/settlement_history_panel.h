@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/sqlite/database.h"
+#include "domain/money.h"
 
 #include <QFrame>
 
@@ -20,7 +21,7 @@ class SettlementHistoryPanel : public QFrame {
 public:
     explicit SettlementHistoryPanel(const SettlementScreenKind& kind, QWidget* parent = nullptr);
 
-    void setVouchers(sqlite::RowSet rows, const QString& currencySymbol);
+    void setVouchers(sqlite::RowSet rows, const money::Format& format);
     RowSetModel* model() const { return m_model; }
     QListView* list() const { return m_list; }
 
@@ -32,5 +33,5 @@ private:
     QLabel* m_count;
     QStackedWidget* m_body;
     QListView* m_list;
-    std::function<void(const QString&)> m_symbolSetter;
+    std::function<void(const money::Format&)> m_moneySetter;
 };

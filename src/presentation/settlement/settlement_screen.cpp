@@ -123,12 +123,7 @@ void SettlementScreen::loadCoreDependencies() {
     m_cashAndBankAccounts = cashAndBank;
     if (!m_cashAndBankAccounts.isEmpty() && !m_selectedPaymentAccountCode)
         m_selectedPaymentAccountCode = m_cashAndBankAccounts.value(0, "code").toLongLong();
-    if (profile) {
-        const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
-        const QVariant places = profile->value(QStringLiteral("decimal_places"));
-        m_currencySymbol = symbol.isNull() ? QStringLiteral("₹") : symbol.toString();
-        m_decimalPlaces = money::placesOf(places);
-    }
+    m_company = company::settingsOf(profile);
     DropDown* mode = m_entry->paymentMode();
     mode->clear();
     for (qsizetype i = 0; i < m_cashAndBankAccounts.size(); ++i)
@@ -136,16 +131,17 @@ void SettlementScreen::loadCoreDependencies() {
                       m_cashAndBankAccounts.value(i, "code"));
     if (m_selectedPaymentAccountCode)
         mode->setCurrentIndex(mode->findData(*m_selectedPaymentAccountCode));
-    m_entry->setCurrency(m_currencySymbol, m_decimalPlaces);
-    m_grid->setCurrency(m_currencySymbol, m_decimalPlaces);
-    m_history->setVouchers(std::move(past), m_currencySymbol);
+    m_entry->setCurrency(m_company.currencyMark, m_company.places);
+    m_grid->setCurrency(m_company.currencyMark, m_company.places);
+    m_history->setVouchers(std::move(past), m_company.moneyFormat());
     m_isLoading = false;
     m_body->setCurrentIndex(kContentPage);
     refreshTotals();
 }
 
 void SettlementScreen::openSearchablePartyDialog() {
-    auto* picker = new PartyPickerDialog(this, m_kind, m_partyAccounts, m_currencySymbol, m_decimalPlaces);
+    auto* picker =
+        new PartyPickerDialog(this, m_kind, m_partyAccounts, m_company.currencyMark, m_company.places);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &PartyPickerDialog::partyPicked, this, &SettlementScreen::chooseParty);
     picker->open();
@@ -166,7 +162,7 @@ void SettlementScreen::fetchUnsettledInvoices() {
         return;
     sqlite::RowSet bills;
     try {
-        bills = settlementStore().openBills(*m_selectedPartyCode, m_decimalPlaces);
+        bills = settlementStore().openBills(*m_selectedPartyCode, m_company.places);
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Settlement Fetch Error: ") + errors::consoleText(e));
         return;
@@ -189,7 +185,7 @@ void SettlementScreen::allocateFullAmount(int row) {
 }
 
 qint64 SettlementScreen::topLevelTotalPaymentAmount() const {
-    return settlement::typedMinor(m_entry->amount()->text(), m_decimalPlaces);
+    return settlement::typedMinor(m_entry->amount()->text(), m_company.places);
 }
 
 qint64 SettlementScreen::unallocatedRemainingPool() const {
@@ -199,16 +195,17 @@ qint64 SettlementScreen::unallocatedRemainingPool() const {
 void SettlementScreen::refreshTotals() {
     const qint64 pool = unallocatedRemainingPool();
     const qint64 sum = m_grid->signedSumMinor();
-    m_entry->showTotals(m_currencySymbol + settlement::minorText(sum < 0 ? -sum : sum, m_decimalPlaces),
-                        m_currencySymbol + settlement::minorText(pool, m_decimalPlaces), pool == 0);
+    m_entry->showTotals(m_company.currencyMark +
+                            settlement::minorText(sum < 0 ? -sum : sum, m_company.places),
+                        m_company.currencyMark + settlement::minorText(pool, m_company.places), pool == 0);
     m_entry->showGrid(m_isGridActive, m_grid->rowCount());
     const bool chosen = m_selectedPartyCode.has_value();
     m_entry->fetchButton()->setEnabled(chosen && !m_isSaving);
     m_entry->addRowButton()->setEnabled(chosen && !m_isSaving);
     const bool ready = m_isGridActive && topLevelTotalPaymentAmount() > 0;
     m_entry->saveButton()->setEnabled(ready && pool == 0 && !m_isSaving);
-    m_entry->showSaveHint(ready ? settlement::splitShortfallText(pool, m_decimalPlaces, m_currencySymbol)
-                                : QString());
+    m_entry->showSaveHint(
+        ready ? settlement::splitShortfallText(pool, m_company.places, m_company.currencyMark) : QString());
 }
 
 void SettlementScreen::submitItemizedAllocation() {
@@ -254,7 +251,7 @@ void SettlementScreen::submitItemizedAllocation() {
 
 void SettlementScreen::resetAfterSave() {
     m_entry->narration()->setText(QString());
-    m_entry->amount()->setText(QStringLiteral("0.00"));
+    m_entry->amount()->setText(money::figure(0.0, m_company.places));
     m_selectedPartyCode.reset();
     m_selectedPartyName = m_kind.partyPrompt;
     m_entry->showPartyName(m_selectedPartyName);
@@ -271,8 +268,8 @@ void SettlementScreen::showPastVoucherArchivedDetailsPopup(const QVariantMap& vo
         platform::log(QStringLiteral("Settlement Slip Error: ") + errors::consoleText(e));
         return;
     }
-    auto* slip = new SettlementSlipDialog(this, m_kind, voucher, std::move(knockOffs), m_currencySymbol,
-                                          m_decimalPlaces);
+    auto* slip = new SettlementSlipDialog(this, m_kind, voucher, std::move(knockOffs), m_company.currencyMark,
+                                          m_company.places);
     slip->setAttribute(Qt::WA_DeleteOnClose);
     slip->open();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/sqlite/database.h"
+#include "domain/company_settings.h"
 #include "presentation/settlement/settlement_kind.h"
 
 #include <QWidget>
@@ -32,8 +33,8 @@ public:
     std::optional<qint64> selectedPaymentAccountCode() const { return m_selectedPaymentAccountCode; }
     const sqlite::RowSet& partyAccounts() const { return m_partyAccounts; }
     AllocationGridModel* grid() const { return m_grid; }
-    QString currencySymbol() const { return m_currencySymbol; }
-    int decimalPlaces() const { return m_decimalPlaces; }
+    QString currencySymbol() const { return m_company.currencyMark; }
+    int decimalPlaces() const { return m_company.places; }
     // The amount plus the signed sum of the allocations, in minor units.
     qint64 unallocatedRemainingPool() const;
 
@@ -63,8 +64,7 @@ private:
     std::optional<qint64> m_selectedPartyCode;
     QString m_selectedPartyName;
     std::optional<qint64> m_selectedPaymentAccountCode;
-    QString m_currencySymbol = QStringLiteral("₹");
-    int m_decimalPlaces = 2;
+    company::Settings m_company;
 
     AllocationGridModel* m_grid;
     PageHeader* m_header = nullptr;

@@ -101,9 +101,8 @@ SettlementSlipDialog::SettlementSlipDialog(QWidget* parent, const SettlementScre
                  return isDebit(row) ? theme::kLedgerGreen : theme::kNoticeError;
              }),
          RowSetColumn(QStringLiteral("Amount"), QStringLiteral("amount"), Qt::AlignRight | Qt::AlignVCenter)
-             .withText([currencySymbol](const QVariant& cell, const sqlite::RowView&) {
-                 // The breakdown keeps two decimals; only the total above is at the company's.
-                 return money::text(cell.toDouble(), {currencySymbol, 2});
+             .withText([currencySymbol, decimals](const QVariant& cell, const sqlite::RowView&) {
+                 return money::text(cell.toDouble(), {currencySymbol, decimals});
              })},
         this);
     model->setRows(std::move(knockOffs));

@@ -37,10 +37,6 @@ enum ListBody { ListTable, ListEmpty };
 enum DetailPage { DetailPrompt, DetailError, DetailShown };
 enum LinesPage { LinesTable, LinesEmpty };
 
-QString money(double amount) {
-    return stock_views::rupeesText(amount);
-}
-
 double realOrZero(const QVariant& v) {
     return v.isNull() ? 0.0 : v.toDouble();
 }
@@ -109,14 +105,16 @@ void InventoryAuditScreen::buildModels() {
          RowSetColumn(QStringLiteral("QTY"), QStringLiteral("quantity"), Qt::AlignRight | Qt::AlignVCenter)
              .withText(number(0)),
          RowSetColumn(QStringLiteral("RATE"), QStringLiteral("rate"), Qt::AlignRight | Qt::AlignVCenter)
-             .withText([](const QVariant& cell, const sqlite::RowView&) { return money(realOrZero(cell)); }),
+             .withText([this](const QVariant& cell, const sqlite::RowView&) {
+                 return amountText(realOrZero(cell));
+             }),
          RowSetColumn(QStringLiteral("TAX %"), QStringLiteral("tax_rate"), Qt::AlignRight | Qt::AlignVCenter)
              .withText([](const QVariant& cell, const sqlite::RowView&) {
                  return QString::number(realOrZero(cell), 'f', 0) + QStringLiteral("%");
              }),
          RowSetColumn(QStringLiteral("TOTAL COST"), QStringLiteral("rate"), Qt::AlignRight | Qt::AlignVCenter)
-             .withText([](const QVariant&, const sqlite::RowView& row) {
-                 return money(realOrZero(row.value("quantity")) * realOrZero(row.value("rate")));
+             .withText([this](const QVariant&, const sqlite::RowView& row) {
+                 return amountText(realOrZero(row.value("quantity")) * realOrZero(row.value("rate")));
              })},
         this);
 }
@@ -243,6 +241,7 @@ void InventoryAuditScreen::refreshHeaders() {
     m_grossSubtotal = m_cgstAmount = m_sgstAmount = m_igstAmount = m_vatAmount = m_documentTotal = 0.0;
     m_detailPane->setCurrentIndex(DetailPrompt);
     try {
+        m_company = company::settingsOf(DatabaseHelper::instance().getCompanyProfile());
         m_headers->setRows(StockAuditStore(DatabaseHelper::instance().database()).auditDocuments());
     } catch (const std::exception& e) {
         m_listError->setText(QStringLiteral("SQL Error: ") + errors::operatorText(e));
@@ -308,11 +307,15 @@ void InventoryAuditScreen::onHeaderSelected(int listedRow) {
     m_detailPane->setCurrentIndex(DetailShown);
 }
 
+QString InventoryAuditScreen::amountText(double amount) const {
+    return stock_views::moneyText(amount, m_company.moneyFormat());
+}
+
 void InventoryAuditScreen::addTaxMetricRow(const QString& caption, double amount, const QColor& valueColor,
                                            bool large) {
     auto* row = new QHBoxLayout;
     auto* label = stockLabel(QString(), caption);
-    auto* value = stockLabel(QStringLiteral("inventoryAuditFooterValue"), money(amount));
+    auto* value = stockLabel(QStringLiteral("inventoryAuditFooterValue"), amountText(amount));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setBold(true);
     if (large)

@@ -2,6 +2,8 @@
 // party; the selected one's lines, narration, stored taxes and total.
 #pragma once
 
+#include "domain/company_settings.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -36,6 +38,8 @@ private:
     void onHeaderSelected(int listedRow);
     void applySearch();
     void showFooter();
+    // The amount in the company's form.
+    QString amountText(double amount) const;
     void addTaxMetricRow(const QString& caption, double amount, const QColor& valueColor, bool large = false);
 
     RowSetModel* m_headers = nullptr;
@@ -52,6 +56,7 @@ private:
     double m_igstAmount = 0.0;
     double m_vatAmount = 0.0;
     double m_documentTotal = 0.0;
+    company::Settings m_company;
     QString m_searchText;
     // Restarted by every key: the list is searched once typing pauses.
     QTimer* m_searchPause = nullptr;

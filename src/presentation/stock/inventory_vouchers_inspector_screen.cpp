@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "data/database_helper.h"
 #include "data/stores/stock_audit_store.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
 #include "domain/stock_views.h"
@@ -117,10 +118,8 @@ void InventoryVouchersInspectorScreen::fetchUnifiedInventoryMasterLedger() {
     m_isLoading = true;
     m_body->setCurrentIndex(SpinnerPage);
     try {
-        if (const std::optional<QVariantMap> profile = DatabaseHelper::instance().getCompanyProfile()) {
-            m_money.symbol = textOr(profile->value("currency_symbol"), QStringLiteral("₹"));
-            m_money.places = money::placesOf(profile);
-        }
+        m_company = company::settingsOf(DatabaseHelper::instance().getCompanyProfile());
+        m_money = m_company.moneyFormat();
         m_vouchers->setRows(StockAuditStore(DatabaseHelper::instance().database()).inspectorDocuments());
     } catch (const std::exception& e) {
         showSnack(QStringLiteral("Error loading master vouchers: ") + errors::operatorText(e));

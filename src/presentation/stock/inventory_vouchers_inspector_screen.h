@@ -2,6 +2,7 @@
 // a document opens in a dialog with its stored lines and its tax summary.
 #pragma once
 
+#include "domain/company_settings.h"
 #include "domain/money.h"
 
 #include <QDialog>
@@ -28,7 +29,8 @@ private:
     void showSnack(const QString& message);
 
     RowSetModel* m_vouchers = nullptr;
-    money::Format m_money{QStringLiteral("₹")};
+    company::Settings m_company;
+    money::Format m_money = m_company.moneyFormat();
     bool m_isLoading = true;
     QStackedWidget* m_body = nullptr;
     QTableView* m_view = nullptr;

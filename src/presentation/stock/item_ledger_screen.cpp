@@ -204,6 +204,8 @@ void ItemLedgerScreen::loadMasterProductShelf() {
     m_body->setCurrentIndex(SpinnerPage);
     sqlite::RowSet products;
     try {
+        m_company = company::settingsOf(DatabaseHelper::instance().getCompanyProfile());
+        m_movements->setMoney(m_company.moneyFormat());
         products = DatabaseHelper::instance().getAllProducts();
     } catch (const std::exception& e) {
         // The spinner stays until the next load; the top bar still leads back.
@@ -257,7 +259,8 @@ void ItemLedgerScreen::showSelected() {
     const QVariantMap& p = *m_selectedProduct;
     m_detail->setCurrentIndex(Selected);
     m_productName->setText(p.value(QStringLiteral("name")).toString());
-    m_cost->setText(stock_views::rupeesText(p.value(QStringLiteral("purchase_price")).toDouble()));
+    m_cost->setText(stock_views::moneyText(p.value(QStringLiteral("purchase_price")).toDouble(),
+                                           m_company.moneyFormat()));
     m_stock->setText(numtext::real(p.value(QStringLiteral("stock_quantity")).toDouble()) +
                      QStringLiteral(" Units"));
     // The selected row is highlighted where the filter shows it.

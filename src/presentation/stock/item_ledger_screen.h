@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/sqlite/row_set.h"
+#include "domain/company_settings.h"
 
 #include <QWidget>
 
@@ -45,6 +46,7 @@ private:
     RowSetModel* m_shelf = nullptr;
     RowRuleProxy* m_visibleShelf = nullptr;
     ItemMovementModel* m_movements = nullptr;
+    company::Settings m_company;
     std::optional<QVariantMap> m_selectedProduct;
     bool m_isShelfLoading = true;
     bool m_isLedgerLoading = false;

@@ -90,9 +90,9 @@ QVariant ItemMovementModel::data(const QModelIndex& index, int role) const {
         case Particulars:
             return r.particulars;
         case Rate:
-            return rateText(r.rate);
+            return rateText(r.rate, m_money);
         case Cost:
-            return rateText(r.cost);
+            return rateText(r.cost, m_money);
         case Delta:
             return deltaText(r.delta);
         case Running:

@@ -22,6 +22,8 @@ public:
     void setMovements(PagedRows movements);
     // Lists nothing.
     void clear() { setMovements(PagedRows()); }
+    // The company's form, which the rates and costs are shown in.
+    void setMoney(const money::Format& format) { m_money = format; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,4 +39,5 @@ private:
     std::optional<stock_views::ItemMovementDisplayRow> rowAt(int row) const;
 
     ShownRows m_rows;
+    money::Format m_money;
 };

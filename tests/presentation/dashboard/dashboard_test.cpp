@@ -206,7 +206,8 @@ TEST_F(DashboardTest, TheCompanyCurrencyMarkLeadsEveryCard) {
     };
     const Case cases[] = {
         {"another currency", true, QStringLiteral("AED"), QStringLiteral("AED")},
-        {"a NULL symbol", true, QVariant(), kRupee},
+        // Without a symbol the mark is the stored code (the schema's "Rs." here).
+        {"a NULL symbol", true, QVariant(), QStringLiteral("Rs.")},
         {"no profile row yet", false, QVariant(), kRupee},
     };
     for (const Case& c : cases) {

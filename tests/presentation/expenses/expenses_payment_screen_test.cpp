@@ -75,14 +75,14 @@ TEST_F(ExpensesScreenTest, PreviewStoredNumberAndMessageAgreeAndThePreviewMovesO
     EXPECT_EQ(m_driver.textOf("expenseHistoryEmpty"), "No cash expense payments recorded yet.");
     // The heads by name, the cost of goods left out; the first of each list chosen.
     EXPECT_EQ(entries("expenseCategory"),
-              (QStringList{"Electricity (" + QString::number(power) + ") | Bal: INR0.00",
-                           "Shop Rent (" + QString::number(rent) + ") | Bal: INR0.00"}));
+              (QStringList{"Electricity (" + QString::number(power) + ") | Bal: ₹0.00",
+                           "Shop Rent (" + QString::number(rent) + ") | Bal: ₹0.00"}));
     EXPECT_EQ(screen.selectedExpenseCode(), power);
     ASSERT_FALSE(screen.paymentAccounts().isEmpty());
     EXPECT_EQ(screen.selectedPaymentCode(), screen.paymentAccounts().first().value("code").toLongLong());
 
-    m_driver.choose("expenseCategory", "Shop Rent (" + QString::number(rent) + ") | Bal: INR0.00");
-    m_driver.choose("expensePayment", "Cash-in-Hand (1001) | Bal: INR0.00");
+    m_driver.choose("expenseCategory", "Shop Rent (" + QString::number(rent) + ") | Bal: ₹0.00");
+    m_driver.choose("expensePayment", "Cash-in-Hand (1001) | Bal: ₹0.00");
     m_driver.type("expenseAmount", "500");
     m_driver.click("POST EXPENSE");
 
@@ -93,10 +93,10 @@ TEST_F(ExpensesScreenTest, PreviewStoredNumberAndMessageAgreeAndThePreviewMovesO
               (QStringList{head + QString::number(rent) + "|500.0|1", head + "1001|500.0|-1"}));
     EXPECT_EQ(m_driver.textOf("voucherTag"), "PREVIEW: EXP/26-27/0002");
     EXPECT_EQ(tiles(screen.historyModel()),
-              QStringList{"EXP/26-27/0001|General Overhead Expense Payment|INR500.00|2026-12-15"});
+              QStringList{"EXP/26-27/0001|General Overhead Expense Payment|₹500.00|2026-12-15"});
     EXPECT_TRUE(
-        entries("expenseCategory").contains("Shop Rent (" + QString::number(rent) + ") | Bal: INR500.00"));
-    EXPECT_TRUE(entries("expensePayment").contains("Cash-in-Hand (1001) | Bal: INR-500.00"));
+        entries("expenseCategory").contains("Shop Rent (" + QString::number(rent) + ") | Bal: ₹500.00"));
+    EXPECT_TRUE(entries("expensePayment").contains("Cash-in-Hand (1001) | Bal: ₹-500.00"));
     // The form is fresh again.
     EXPECT_EQ(m_driver.textOf("expenseAmount"), "");
     EXPECT_FALSE(screen.isLoading());
@@ -165,8 +165,8 @@ TEST_F(ExpensesScreenTest, ViewModeShowsASavedVoucherReadOnlyAndNewReturnsToCrea
     const qint64 rent = expenseHead("Shop Rent");
     expenseHead("Electricity");
     ExpensesPaymentScreen& screen = open();
-    m_driver.choose("expenseCategory", "Shop Rent (" + QString::number(rent) + ") | Bal: INR0.00");
-    m_driver.choose("expensePayment", "Cash-in-Hand (1001) | Bal: INR0.00");
+    m_driver.choose("expenseCategory", "Shop Rent (" + QString::number(rent) + ") | Bal: ₹0.00");
+    m_driver.choose("expensePayment", "Cash-in-Hand (1001) | Bal: ₹0.00");
     m_driver.type("expenseAmount", "250");
     m_driver.type("expenseDescription", "December rent");
     m_answers.pickNext(QDate(2026, 12, 1));
@@ -206,19 +206,19 @@ TEST_F(ExpensesScreenTest, ViewModeShowsASavedVoucherReadOnlyAndNewReturnsToCrea
     EXPECT_FALSE(screen.historyModel()->index(0).data(VoucherTileModel::HighlightRole).toBool());
 }
 
-TEST_F(ExpensesScreenTest, AtThreeDecimalsTheFieldKeepsThreeAndTheListsShowTwo) {
+TEST_F(ExpensesScreenTest, AtThreeDecimalsTheFieldAndTheListsKeepThree) {
     db().execute("UPDATE company_profile SET decimal_places = 3");
     const qint64 rent = expenseHead("Shop Rent");
     ExpensesPaymentScreen& screen = open();
-    m_driver.choose("expenseCategory", "Shop Rent (" + QString::number(rent) + ") | Bal: INR0.00");
-    m_driver.choose("expensePayment", "Cash-in-Hand (1001) | Bal: INR0.00");
+    m_driver.choose("expenseCategory", "Shop Rent (" + QString::number(rent) + ") | Bal: ₹0.000");
+    m_driver.choose("expensePayment", "Cash-in-Hand (1001) | Bal: ₹0.000");
     m_driver.type("expenseAmount", "12.345");
     m_driver.click("expensePostButton");
     deliverQueued();
     EXPECT_EQ(rows("SELECT amount FROM voucher_lines ORDER BY id"), QStringList({"12.345", "12.345"}));
     EXPECT_TRUE(
-        entries("expenseCategory").contains("Shop Rent (" + QString::number(rent) + ") | Bal: INR12.35"));
-    EXPECT_EQ(tiles(screen.historyModel()).first().section('|', 2, 2), "INR12.35");
+        entries("expenseCategory").contains("Shop Rent (" + QString::number(rent) + ") | Bal: ₹12.345"));
+    EXPECT_EQ(tiles(screen.historyModel()).first().section('|', 2, 2), "₹12.345");
 
     openHistoryRow(0);
     EXPECT_EQ(m_driver.textOf("expenseAmount"), "12.345");

@@ -94,7 +94,7 @@ TEST_F(JournalScreenTest, FirstEntryIsPreviewedStoredAndAnnouncedUnderOneNumber)
     EXPECT_EQ(m_driver.textOf("journalDebitButton"), JournalVoucherScreen::kDebitPlaceholder);
     EXPECT_EQ(m_driver.textOf("journalCreditButton"), JournalVoucherScreen::kCreditPlaceholder);
     EXPECT_EQ(tiles(screen.recentModel()),
-              QStringList{"General internal ledger adjustment entry.|JRN/26-27/0001|INR250.00|"});
+              QStringList{"General internal ledger adjustment entry.|JRN/26-27/0001|₹250.00|"});
     EXPECT_TRUE(m_driver.isShown("journalRecentList"));
     EXPECT_FALSE(screen.isLoading());
 }
@@ -284,10 +284,10 @@ TEST_F(JournalScreenTest, AuditSlipShowsBothLinesAndLeavesOutAnAccountThatIsGone
     ASSERT_EQ(slip.lines.size(), 2);
     EXPECT_TRUE(slip.lines[0].debit);
     EXPECT_EQ(slip.lines[0].account, "RAVI STORES");
-    EXPECT_EQ(slip.lines[0].amount, "INR80.00");
+    EXPECT_EQ(slip.lines[0].amount, "₹80.00");
     EXPECT_FALSE(slip.lines[1].debit);
     EXPECT_EQ(slip.lines[1].account, "Cash-in-Hand");
-    EXPECT_EQ(slip.lines[1].amount, "INR80.00");
+    EXPECT_EQ(slip.lines[1].amount, "₹80.00");
 
     // With the customer gone, the slip keeps the cash line alone.
     const sqlite::Row kept = db().rawQueryFirst("SELECT * FROM chart_of_accounts WHERE code = ?", {customer});
@@ -299,24 +299,26 @@ TEST_F(JournalScreenTest, AuditSlipShowsBothLinesAndLeavesOutAnAccountThatIsGone
     db().insert("chart_of_accounts", kept);
 }
 
-TEST_F(JournalScreenTest, SchemaDefaultCurrencyShowsRs) {
-    db().execute("UPDATE company_profile SET currency_code = 'Rs.'");
+// The mark is the currency's symbol, never its code: a rial company's amount reads "RO", as on
+// every other screen.
+TEST_F(JournalScreenTest, TheAmountLeadsWithTheCurrencysSymbolNotItsCode) {
+    db().execute("UPDATE company_profile SET currency_code = 'OMR', currency_symbol = 'RO'");
     JournalVoucherScreen& screen = open();
-    EXPECT_EQ(screen.currencyCode(), "Rs.");
+    EXPECT_EQ(screen.currencyMark(), "RO");
     EXPECT_EQ(m_driver.named<QWidget>("journalAmount")
                   ->parentWidget()
                   ->findChild<QLabel*>("denseFieldPrefix")
                   ->text(),
-              "Rs. ");
+              "RO ");
     choose(true, m_rent);
     choose(false, 1001);
     m_driver.type("journalAmount", "12.5");
     m_driver.type("journalNarration", "Tea");
     m_driver.click("journalSaveButton");
-    EXPECT_EQ(tiles(screen.recentModel()), QStringList{"Tea|JRN/26-27/0001|Rs.12.50|"});
+    EXPECT_EQ(tiles(screen.recentModel()), QStringList{"Tea|JRN/26-27/0001|RO12.500|"});
 }
 
-TEST_F(JournalScreenTest, AtThreeDecimalsTheFieldTakesThreeAndTheTilesAndSlipShowTwo) {
+TEST_F(JournalScreenTest, AtThreeDecimalsTheFieldTakesThreeAndTheTilesAndSlipShowThree) {
     db().execute("UPDATE company_profile SET decimal_places = 3");
     JournalVoucherScreen& screen = open();
     choose(true, m_rent);
@@ -325,7 +327,7 @@ TEST_F(JournalScreenTest, AtThreeDecimalsTheFieldTakesThreeAndTheTilesAndSlipSho
     m_driver.type("journalNarration", "Tea");
     m_driver.click("journalSaveButton");
     EXPECT_EQ(rows("SELECT amount FROM voucher_lines ORDER BY id"), QStringList({"12.345", "12.345"}));
-    EXPECT_EQ(tiles(screen.recentModel()), QStringList{"Tea|JRN/26-27/0001|INR12.35|"});
+    EXPECT_EQ(tiles(screen.recentModel()), QStringList{"Tea|JRN/26-27/0001|₹12.345|"});
 
     auto* list = m_driver.named<QListView>("journalRecentList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -333,8 +335,8 @@ TEST_F(JournalScreenTest, AtThreeDecimalsTheFieldTakesThreeAndTheTilesAndSlipSho
     const QList<AuditSlip>& shown = JournalAuditSlipDialog::testHook().asked();
     ASSERT_FALSE(shown.isEmpty());
     ASSERT_EQ(shown.last().lines.size(), 2);
-    EXPECT_EQ(shown.last().lines[0].amount, "INR12.35");
-    EXPECT_EQ(shown.last().lines[1].amount, "INR12.35");
+    EXPECT_EQ(shown.last().lines[0].amount, "₹12.345");
+    EXPECT_EQ(shown.last().lines[1].amount, "₹12.345");
 }
 
 TEST_F(JournalScreenTest, PickerSearchesByGroupNameOrType) {

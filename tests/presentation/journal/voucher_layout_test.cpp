@@ -72,7 +72,7 @@ TEST_F(VoucherLayoutTest, JournalScreenWithItsPickerAndAuditSlip) {
     look(screen, "journal-create");
     ASSERT_EQ(screen.recentModel()->rowCount(), 2);
 
-    AccountPickerDialog picker(&screen, true, screen.allAccounts(), {screen.currencyCode(), 2});
+    AccountPickerDialog picker(&screen, true, screen.allAccounts(), {screen.currencyMark(), 2});
     look(picker, "journal-picker");
 
     clickRow(ScreenDriver(&screen).named<QListView>("journalRecentList"), 1);

@@ -94,7 +94,9 @@ QByteArray onePagePdf() {
 QList<Dialog> everyDialog() {
     return {
         {"import_review_with_warnings",
-         [](QWidget* w) { return new ImportReviewDialog(w, importWithWarnings(), 2); }},
+         [](QWidget* w) {
+             return new ImportReviewDialog(w, importWithWarnings(), money::Format{QStringLiteral("₹"), 2});
+         }},
         {"print_preview",
          [](QWidget* w) { return new PrintPreviewDialog("Statement", onePagePdf(), false, w); }},
         {"confirm",

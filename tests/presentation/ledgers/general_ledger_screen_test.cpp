@@ -307,10 +307,10 @@ TEST_F(GeneralLedgerScreenTest, ALongStatementOpensWholeWithTheWholeRangesFigure
     const std::vector<std::string> wholeRows = table(whole.postingsList, keys);
     EXPECT_EQ(m_driver.textOf("ledgerOpening"), "PERIOD OPENING BALANCE: ₹75.50 Dr.");
     EXPECT_EQ(m_driver.textOf("ledgerTotalDebits"),
-              "Total Debits (Dr): " + ledger::amountText("₹", totals.debits));
+              "Total Debits (Dr): " + ledger::amountText({"₹", 2}, totals.debits));
     EXPECT_EQ(m_driver.textOf("ledgerTotalCredits"),
-              "Total Credits (Cr): " + ledger::amountText("₹", totals.credits));
-    EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText("₹", totals.closing));
+              "Total Credits (Cr): " + ledger::amountText({"₹", 2}, totals.credits));
+    EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText({"₹", 2}, totals.closing));
 
     view->scrollToBottom();
     QCoreApplication::processEvents();
@@ -319,7 +319,7 @@ TEST_F(GeneralLedgerScreenTest, ALongStatementOpensWholeWithTheWholeRangesFigure
     EXPECT_EQ(last.data().toString(), ledger::narrationText(whole.postingsList.at(2299).value("narration")));
     EXPECT_EQ(testing_support::table(m_screen->postings(), keys), wholeRows);
     // The figures were those of the whole range from the start.
-    EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText("₹", totals.closing));
+    EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText({"₹", 2}, totals.closing));
 }
 
 TEST_F(GeneralLedgerScreenTest, AFailedFetchClearsWhatWasShownAndAFailedPrintSaysSo) {

@@ -32,7 +32,8 @@ protected:
         m_dialog.reset(); // before the screen it belongs to
         m_screen = std::make_unique<QWidget>();
         showScreen(*m_screen);
-        m_dialog = std::make_unique<OpeningAllocationDialog>(m_screen.get(), target, confirmed);
+        m_dialog = std::make_unique<OpeningAllocationDialog>(m_screen.get(), target, confirmed,
+                                                             money::Format{"₹", 2});
         m_dialog->open();
         m_in = ScreenDriver(m_dialog.get());
         return *m_dialog;
@@ -178,8 +179,8 @@ TEST_F(AllocationDialogTest, AThreePlaceCompanyTypesAndSeesThreePlaces) {
     m_dialog.reset();
     m_screen = std::make_unique<QWidget>();
     showScreen(*m_screen);
-    m_dialog =
-        std::make_unique<OpeningAllocationDialog>(m_screen.get(), 10.5, QList<parties::OpeningBill>{}, 3);
+    m_dialog = std::make_unique<OpeningAllocationDialog>(m_screen.get(), 10.5, QList<parties::OpeningBill>{},
+                                                         money::Format{"₹", 3});
     m_dialog->open();
     m_in = ScreenDriver(m_dialog.get());
     EXPECT_EQ(m_in.textOf("dialogTitle"), "Distribute Opening Bal (₹10.500)");

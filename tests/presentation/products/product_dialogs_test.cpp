@@ -141,7 +141,7 @@ QStringList gridLines(QTableView* grid) {
 }
 
 TEST_F(ProductDialogsTest, TheReviewShowsTheFiguresAndEveryAcceptedLine) {
-    ImportReviewDialog dialog(&m_host, sampleImport(), 2);
+    ImportReviewDialog dialog(&m_host, sampleImport(), money::Format{"₹", 2});
     dialog.show();
     ScreenDriver d(&dialog);
     EXPECT_EQ(d.textOf("dialogTitle"), "BULK INGESTION AUDIT GATEWAY");
@@ -177,7 +177,7 @@ TEST_F(ProductDialogsTest, TheReviewShowsTheFiguresAndEveryAcceptedLine) {
 TEST_F(ProductDialogsTest, ASheetWithLinesToCorrectListsThemAndCannotBeConfirmed) {
     products::CsvImport import = sampleImport();
     import.problems = {"Line 3: Amount is too large.", "Line 7: Opening stock cannot be negative."};
-    ImportReviewDialog dialog(&m_host, import, 3);
+    ImportReviewDialog dialog(&m_host, import, money::Format{"₹", 3});
     dialog.show();
     ScreenDriver d(&dialog);
     EXPECT_NE(d.showing("LINES TO CORRECT BEFORE POSTING"), nullptr);
@@ -205,7 +205,7 @@ TEST_F(ProductDialogsTest, OnlyTheReviewsTwoButtonsEndIt) {
     for (const Case& c :
          {Case{"reviewAbortButton", QDialog::Rejected}, Case{"reviewConfirmButton", QDialog::Accepted}}) {
         SCOPED_TRACE(c.button);
-        ImportReviewDialog dialog(&m_host, sampleImport(), 2);
+        ImportReviewDialog dialog(&m_host, sampleImport(), money::Format{"₹", 2});
         ScreenDriver d(&dialog);
         d.activate();
         dialog.setResult(-1);

@@ -8,6 +8,8 @@ using namespace products;
 
 namespace {
 
+const money::Format kIndia{QStringLiteral("₹"), 2};
+
 TEST(ProductTexts, ListCellsShowStoredValuesWithTheirMarks) {
     struct Case {
         const char* label;
@@ -42,13 +44,13 @@ TEST(ProductTexts, ListCellsShowStoredValuesWithTheirMarks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(listCells(c.row), c.cells);
+        EXPECT_EQ(listCells(c.row, kIndia), c.cells);
     }
     // At the company's places, through the one formatter: no residue, no "-0.00".
     const QVariantMap row{{"item_code", "Y"},         {"name", "Y"},        {"purchase_price", 1.0005},
                           {"selling_price", -0.0004}, {"tax_percent", 5.0}, {"stock_quantity", 1.0}};
-    EXPECT_EQ(listCells(row, 3), QStringList({"Y", "Y", "₹1.001", "₹0.000", "5.0%", "1.0"}));
-    EXPECT_EQ(listCells(row, 0).mid(2, 2), QStringList({"₹1", "₹0"}));
+    EXPECT_EQ(listCells(row, {"₹", 3}), QStringList({"Y", "Y", "₹1.001", "₹0.000", "5.0%", "1.0"}));
+    EXPECT_EQ(listCells(row, {"₹", 0}).mid(2, 2), QStringList({"₹1", "₹0"}));
 }
 
 // A name or code kept before the masters bounded their texts is shown by its first characters,
@@ -56,15 +58,15 @@ TEST(ProductTexts, ListCellsShowStoredValuesWithTheirMarks) {
 TEST(ProductTexts, AVeryLongStoredTextShowsItsFirstCharacters) {
     const QString name = QString(5'000'000, 'N');
     const QVariantMap row{{"item_code", QString(1000, 'C')}, {"name", name}, {"tax_percent", 5.0}};
-    const QStringList cells = listCells(row);
+    const QStringList cells = listCells(row, kIndia);
     EXPECT_EQ(cells.at(0), QString(300, 'C') + QChar(0x2026));
     EXPECT_EQ(cells.at(1), QString(300, 'N') + QChar(0x2026));
-    EXPECT_EQ(listCells({{"item_code", QString(300, 'C')}}).at(0), QString(300, 'C'));
-    EXPECT_EQ(reviewCells(ProductEntry{.name = name, .itemCode = "P1"}).at(1),
+    EXPECT_EQ(listCells({{"item_code", QString(300, 'C')}}, kIndia).at(0), QString(300, 'C'));
+    EXPECT_EQ(reviewCells(ProductEntry{.name = name, .itemCode = "P1"}, kIndia).at(1),
               QString(300, 'N') + QChar(0x2026));
     // A character outside the basic plane is never cut in two.
     const QString smiles = "a" + QString(QString::fromUcs4(U"\U0001F600")).repeated(200);
-    EXPECT_EQ(listCells({{"name", smiles}}).at(1), smiles.left(299) + QChar(0x2026));
+    EXPECT_EQ(listCells({{"name", smiles}}, kIndia).at(1), smiles.left(299) + QChar(0x2026));
 }
 
 TEST(ProductTexts, TheLookupNamesBothCodes) {
@@ -83,13 +85,17 @@ TEST(ProductTexts, TheReviewShowsEachRowAndTheFourFigures) {
     import.skipped = 1;
     import.units = 1;
     import.valuation = 5.0;
-    EXPECT_EQ(reviewCells(import.rows.at(0)), QStringList({"P1", "PEN", "₹5.00", "₹10.00", "3"}));
-    EXPECT_EQ(reviewCells(import.rows.at(1)), QStringList({"-", "-", "₹10.00", "₹0.01", "-2"}));
-    const ImportFigures figures = importFigures(import);
+    EXPECT_EQ(reviewCells(import.rows.at(0), kIndia), QStringList({"P1", "PEN", "₹5.00", "₹10.00", "3"}));
+    EXPECT_EQ(reviewCells(import.rows.at(1), kIndia), QStringList({"-", "-", "₹10.00", "₹0.01", "-2"}));
+    const ImportFigures figures = importFigures(import, kIndia);
     EXPECT_EQ(figures.items, "2 Items");
     EXPECT_EQ(figures.units, "1 Units");
     EXPECT_EQ(figures.skipped, "1 Rows");
     EXPECT_EQ(figures.valuation, "₹5.00");
+    // A company in another currency sees its own mark and places.
+    EXPECT_EQ(reviewCells(import.rows.at(0), {"RO", 3}),
+              QStringList({"P1", "PEN", "RO5.000", "RO10.000", "3"}));
+    EXPECT_EQ(importFigures(import, {"AED", 2}).valuation, "AED5.00");
 }
 
 } // namespace

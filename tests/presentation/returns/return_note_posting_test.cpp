@@ -149,9 +149,9 @@ TEST_F(ReturnNotePostingTest, APostedNoteShowsItsStoredFiguresUntilNewReturn) {
                                {note.number});
         const double total = stored.value("total_amount").toDouble();
         const double tax = stored.value("tax").toDouble();
-        EXPECT_EQ(text("returnGrandTotal"), returns::rupees(total));
-        EXPECT_EQ(text("returnTaxPool"), returns::rupees(tax));
-        EXPECT_EQ(text("returnSubtotal"), returns::rupees(total - tax));
+        EXPECT_EQ(text("returnGrandTotal"), returns::moneyText(total, {"₹", 2}));
+        EXPECT_EQ(text("returnTaxPool"), returns::moneyText(tax, {"₹", 2}));
+        EXPECT_EQ(text("returnSubtotal"), returns::moneyText(total - tax, {"₹", 2}));
         m_driver.click("returnNewButton");
         EXPECT_EQ(text("returnGrandTotal"), "₹0.00");
     }
