@@ -41,7 +41,7 @@ qint64 addParty(const QString& name, const QString& state, qint64 blockStart, co
 
 void setUpCompany(const CompanyOptions& o) {
     sqlite::Database& d = helperDb();
-    const QString currencyCode = currencyOf(o.regime);
+    const QString currencyCode = o.currency.isEmpty() ? currencyOf(o.regime) : o.currency;
     const sqlite::Row currency = d.rawQueryFirst(
         QStringLiteral("SELECT symbol, decimal_places FROM currency_master WHERE currency_code = ?"),
         {currencyCode});

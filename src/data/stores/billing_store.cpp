@@ -55,7 +55,7 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     sale.taxEnabled = r.taxEnabled;
 
     const QString date = billing::isoText(r.moment);
-    const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
+    const company::Settings company = posting::companySettings(m_db);
     const int places = company.places;
     double costOfGoods = 0.0;
     for (const BillingCartLine& line : r.cart)
@@ -64,7 +64,7 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     sale.costOfGoods = cost.toDouble(places);
 
     sale.regime = company.regime;
-    sale.interState = posting::isInterState(company, customerState(r.customer, company.companyState));
+    sale.interState = posting::isInterState(company, customerState(r.customer, company.state));
     // The figures the screen showed before the save: one split, rounded head by head.
     const QVariantMap metrics =
         TaxAccountingEngine::calculateTaxBreakdownMetrics(billing::toMaps(r.cart), r.taxEnabled);

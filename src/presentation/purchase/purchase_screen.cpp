@@ -166,7 +166,7 @@ void PurchaseScreen::onProductSearchFilterChanged() {
 
 void PurchaseScreen::addItemToPurchaseCart(const QVariantMap& product) {
     const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, product, m_decimalPlaces);
-    if (!answer || !PurchaseQuantityDialog::reads(*answer))
+    if (!answer || !PurchaseQuantityDialog::reads(*answer, m_decimalPlaces))
         return;
     const double cost = purchase::readCost(answer->costText, product);
     const qint64 qty = purchase::readQuantity(answer->quantityText);
@@ -203,7 +203,7 @@ void PurchaseScreen::editCartLine(int row) {
     RestockRequest request = PurchaseQuantityDialog::requestFor(product, m_decimalPlaces);
     request.quantityText = QString::number(line.qty);
     const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, request);
-    if (!answer || !PurchaseQuantityDialog::reads(*answer))
+    if (!answer || !PurchaseQuantityDialog::reads(*answer, m_decimalPlaces))
         return;
     // As the catalogue's dialog: the line takes the quantity and cost confirmed.
     if (purchase::mergeIntoCart(cart,
