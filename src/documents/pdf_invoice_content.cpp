@@ -101,32 +101,32 @@ QString dayOf(const QVariant& value, const QDateTime& now) {
     return text.left(10);
 }
 
-TaxLabels labelsOf(const QString& regime) {
-    const QString code = regime.toUpper();
-    if (code == QLatin1String("UAE_VAT"))
+TaxLabels labelsOf(const company::Settings& company) {
+    if (company.isUaeVat())
         return TaxLabels::uaeVat;
-    if (code == QLatin1String("INDIAN_GST"))
+    if (company.isIndianGst())
         return TaxLabels::indianGst;
     return TaxLabels::other;
+}
+
+QString shownOr(const QString& text, const QString& fallback) {
+    return text.trimmed().isEmpty() ? fallback : text;
 }
 
 } // namespace
 
 A4InvoiceContent readA4InvoiceContent(const QList<A4PrintRow>& rows, ErpDocumentType type,
                                       const A4PrintHeader& header, const A4PrintParty& party,
-                                      const std::optional<QVariantMap>& company, const QDateTime& now) {
-    const QVariantMap profile = company.value_or(QVariantMap());
+                                      const company::Settings& company, const QDateTime& now) {
     A4InvoiceContent c;
     c.type = type;
-    c.companyName = textOr(profile, "company_name", QStringLiteral("QUENLO ENTERPRISE"));
-    c.companyPhone = textOr(profile, "phone", QStringLiteral("N/A"));
-    c.companyGstin = textOr(profile, "gstin", QStringLiteral("NOT APPLICABLE"));
-    c.companyAddress = textOr(profile, "address", QStringLiteral("Quenlo Solutions Inc."));
-    const QString regime = textOr(profile, "tax_regime", QStringLiteral("INDIAN_GST"));
-    c.labels = labelsOf(regime);
-    c.otherCurrencyMark =
-        textOr(profile, "currency_symbol", textOr(profile, "currency_code", QStringLiteral("₹")));
-    c.places = money::placesOf(profile.value(QStringLiteral("decimal_places")));
+    c.companyName = shownOr(company.name, QStringLiteral("QUENLO ENTERPRISE"));
+    c.companyPhone = shownOr(company.phone, QStringLiteral("N/A"));
+    c.companyGstin = shownOr(company.taxNumber, QStringLiteral("NOT APPLICABLE"));
+    c.companyAddress = shownOr(company.address, QStringLiteral("Quenlo Solutions Inc."));
+    c.labels = labelsOf(company);
+    c.currencyMark = company.currencyMark;
+    c.places = company.places;
 
     c.number = textOr(header, "voucher_number", QStringLiteral("N/A"));
     c.date = dayOf(header.value(QStringLiteral("voucher_date")), now);
@@ -150,7 +150,7 @@ A4InvoiceContent readA4InvoiceContent(const QList<A4PrintRow>& rows, ErpDocument
     }
     // The figures the posting stored: one split, rounded head by head, so the page adds up. Across
     // states under Indian GST the whole tax is IGST, as the books and the returns have it.
-    const BookFigures f = BookFigures::of({regime, c.interState, c.places}, value, tax);
+    const BookFigures f = BookFigures::of({company.regime, c.interState, c.places}, value, tax);
     c.subtotal = f.real(f.taxable);
     c.tax = f.real(f.tax);
     c.split = f.headsAsBreakdown();
@@ -194,18 +194,6 @@ QString A4InvoiceContent::taxColumnLabel() const {
     return labels == TaxLabels::uaeVat ? QStringLiteral("VAT %") : QStringLiteral("TAX %");
 }
 
-QString A4InvoiceContent::currencyMark() const {
-    switch (labels) {
-    case TaxLabels::uaeVat:
-        return QStringLiteral("AED");
-    case TaxLabels::other:
-        return otherCurrencyMark;
-    case TaxLabels::indianGst:
-        break;
-    }
-    return QStringLiteral("₹");
-}
-
 QList<std::pair<QString, double>> A4InvoiceContent::taxRows() const {
     switch (labels) {
     case TaxLabels::uaeVat:
@@ -231,17 +219,4 @@ QString A4InvoiceContent::jobName() const {
             ch = QLatin1Char('_');
     }
     return QStringLiteral("%1_%2.pdf").arg(title, safeNumber);
-}
-
-QString taxPercentText(double rate) {
-    QString text = numtext::fixed(rate, 2);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text + QLatin1Char('%');
 }

@@ -3,6 +3,7 @@
 // split. No layout here; pdf_invoice_helper paints it.
 #pragma once
 
+#include "domain/company_settings.h"
 #include "domain/money.h"
 #include "domain/tax_accounting_engine.h"
 #include "model/a4_print_mapping.h"
@@ -35,8 +36,8 @@ struct A4InvoiceContent {
     QString companyPhone;
     QString companyGstin;
     TaxLabels labels = TaxLabels::indianGst;
-    QString otherCurrencyMark;          // the total's mark under a regime other than Indian GST and UAE VAT
-    int places = money::kDefaultPlaces; // the company's decimal places, which every amount prints with
+    QString currencyMark = QStringLiteral("₹"); // the company's one mark, which the total prints with
+    int places = money::kDefaultPlaces;         // the company's decimal places: every amount and rate
 
     QString number;
     QString date; // YYYY-MM-DD
@@ -65,19 +66,14 @@ struct A4InvoiceContent {
     QString companyTaxIdLabel() const; // "GSTIN: ", "TRN: ", "TAX ID: "
     QString partyTaxIdLabel() const;   // "Party GSTIN: ", "Party TRN: ", "Party TAX ID: "
     QString taxColumnLabel() const;    // "TAX %" or "VAT %"
-    QString currencyMark() const;      // "₹", "AED" or the company's own
     // The summary's tax rows with their amounts, in print order.
     QList<std::pair<QString, double>> taxRows() const;
     // The title without blanks, "_", the number with path characters made "_", ".pdf".
     QString jobName() const;
 };
 
-// Reads the writer's inputs. `company` is the profile row, none before setup; `now` dates an
-// undated document. Throws Refusal for a date text too short to hold a calendar day.
+// Reads the writer's inputs. `company` holds the company's settings (their defaults before setup);
+// `now` dates an undated document. Throws Refusal for a date text too short to hold a calendar day.
 A4InvoiceContent readA4InvoiceContent(const QList<A4PrintRow>& rows, ErpDocumentType type,
                                       const A4PrintHeader& header, const A4PrintParty& party,
-                                      const std::optional<QVariantMap>& company, const QDateTime& now);
-
-// A line's tax percent as printed: a whole rate as itself ("18%"), any other with the decimals
-// it has, up to two ("2.5%", "0.25%").
-QString taxPercentText(double rate);
+                                      const company::Settings& company, const QDateTime& now);

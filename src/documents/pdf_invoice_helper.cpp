@@ -23,11 +23,6 @@ constexpr double kMargin = 32.0;
 constexpr double kSummaryWidth = 200.0;
 constexpr double kBlockGap = 16.0; // between two blocks of a row, so that they never touch
 
-// A unit price keeps the two decimals it has always printed with, whatever the company's money.
-QString rateText(double price) {
-    return numtext::fixed(price, 2);
-}
-
 // A value as the caller handed it, for the console.
 QString asReceived(const QVariant& value) {
     if (!value.isValid() || value.isNull())
@@ -66,9 +61,9 @@ A4Document layout(const QList<Node>& flow, const A4InvoiceContent& content) {
 
 bool PdfInvoiceHelper::generateAndPrintA4Invoice(const QList<A4PrintRow>& lines, ErpDocumentType type,
                                                  const A4PrintHeader& header, const A4PrintParty& party) {
-    const std::optional<QVariantMap> company = DatabaseHelper::instance().getCompanyProfile();
-    const A4InvoiceContent content =
-        readA4InvoiceContent(lines, type, header, party, company, platform::clock().now());
+    const A4InvoiceContent content = readA4InvoiceContent(
+        lines, type, header, party, company::settingsOf(DatabaseHelper::instance().getCompanyProfile()),
+        platform::clock().now());
     logDiagnostics(lines, type);
     return handOverToPrintDialog(layout(pageFlow(content), content));
 }
@@ -76,8 +71,8 @@ bool PdfInvoiceHelper::generateAndPrintA4Invoice(const QList<A4PrintRow>& lines,
 A4Document PdfInvoiceHelper::layoutA4Invoice(const QList<A4PrintRow>& lines, ErpDocumentType type,
                                              const A4PrintHeader& header, const A4PrintParty& party,
                                              const std::optional<QVariantMap>& company) {
-    const A4InvoiceContent content =
-        readA4InvoiceContent(lines, type, header, party, company, platform::clock().now());
+    const A4InvoiceContent content = readA4InvoiceContent(
+        lines, type, header, party, company::settingsOf(company), platform::clock().now());
     return layout(pageFlow(content), content);
 }
 
@@ -152,10 +147,10 @@ Node PdfInvoiceHelper::linesTable(const A4InvoiceContent& c) {
         const A4Line& l = c.lines[i];
         QList<TableCell> cells = {
             paddedCell(QString::number(i + 1)), paddedCell(l.name),
-            paddedCell(rateText(l.price), false, true),
+            paddedCell(money::figure(l.price, c.places), false, true),
             paddedCell(QStringLiteral("%1 %2").arg(QString::number(l.qty), l.unit), false, true)};
         if (taxColumn)
-            cells << paddedCell(taxPercentText(l.taxPercent), false, true);
+            cells << paddedCell(numtext::percent(l.taxPercent), false, true);
         cells << paddedCell(money::figure(l.amount(), c.places), false, true);
         spec.body << cells;
     }
@@ -184,8 +179,8 @@ Node PdfInvoiceHelper::termsAndSummary(const A4InvoiceContent& c) {
     summary << gap(2) << rule(1, kRule) << gap(2)
             << buildSummaryRow(
                    QStringLiteral("Net Payable Total"),
-                   QStringLiteral("%1 %2").arg(c.currencyMark(), money::figure(c.grandTotal(), c.places)),
-                   true, c.accent());
+                   QStringLiteral("%1 %2").arg(c.currencyMark, money::figure(c.grandTotal(), c.places)), true,
+                   c.accent());
     return row({flex(terms), fixed(kSummaryWidth, column(summary))},
                {Justify::spaceBetween, CrossAlign::start, kBlockGap});
 }

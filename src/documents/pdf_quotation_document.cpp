@@ -1,13 +1,14 @@
 // The quotation document, top to bottom: head, party and dates, the lines table, terms and
-// totals, and the foot row pushed to the bottom of the last page. Amounts read "Rs." whatever the
-// company's currency.
+// totals, and the foot row pushed to the bottom of the last page. Amounts carry the company's mark
+// ("₹" as "Rs.") and places, and the tax lines the regime's words.
 #include "documents/pdf_quotation_document.h"
 
-#include "data/books/codes.h"
 #include "documents/pdf/blocks.h"
 #include "documents/pdf/page_flow.h"
 #include "documents/pdf/table.h"
 #include "documents/pdf/text.h"
+#include "domain/company_settings.h"
+#include "domain/ledger_statement.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
 
@@ -27,11 +28,6 @@ constexpr double kHalfGap = 16.0;
 
 TextStyle style(double size, bool bold = false, const QColor& color = Qt::black, bool italic = false) {
     return TextStyle{size, bold, italic, color};
-}
-
-// A unit rate keeps the two decimals it has always printed with, whatever the company's money.
-QString rateText(double rate) {
-    return numtext::fixed(rate, 2);
 }
 
 QString textOr(const std::optional<QVariantMap>& row, const char* key, const QString& fallback) {
@@ -59,10 +55,16 @@ Node halves(Node left, Node right) {
                {Justify::start, CrossAlign::start, kHalfGap});
 }
 
-Node head(const Company& company, const QString& number) {
+// The tax number's caption: "Tax ID / GSTIN: " under Indian GST, the regime's name otherwise.
+QString taxNumberCaption(const company::Settings& settings) {
+    return settings.isIndianGst() ? QStringLiteral("Tax ID / GSTIN: ")
+                                  : settings.taxNumberLabel() + QStringLiteral(": ");
+}
+
+Node head(const Company& company, const company::Settings& settings, const QString& number) {
     const Node left =
         column({text(company.name, style(15, true)), text(company.address, style(9, false, kGrey)),
-                text(QStringLiteral("Tax ID / GSTIN: ") + company.gstin, style(9, false, kGrey))});
+                text(taxNumberCaption(settings) + company.gstin, style(9, false, kGrey))});
     const Node right =
         column({text(QStringLiteral("COMMERCIAL QUOTATION"), style(15, true, kBlue), Align::right),
                 text(QStringLiteral("Doc Ref: ") + number, style(11, true), Align::right)},
@@ -71,7 +73,8 @@ Node head(const Company& company, const QString& number) {
                {Justify::spaceBetween, CrossAlign::start, kHalfGap});
 }
 
-Node partyAndDates(const SavedQuotation& q, const std::optional<QVariantMap>& customer) {
+Node partyAndDates(const SavedQuotation& q, const company::Settings& settings,
+                   const std::optional<QVariantMap>& customer) {
     const QString address =
         textOr(customer, "address", QStringLiteral("Address not specified in account registry"));
     const QString na = QStringLiteral("N/A");
@@ -82,7 +85,8 @@ Node partyAndDates(const SavedQuotation& q, const std::optional<QVariantMap>& cu
         text(QStringLiteral("Contact: ") + textOr(customer, "phone", na) + QStringLiteral(" Email : ") +
                  textOr(customer, "email", na),
              style(9)),
-        text(QStringLiteral("Customer GSTIN: ") + textOr(customer, "gstin", na), style(9, true)),
+        text(QStringLiteral("Customer %1: ").arg(settings.taxNumberLabel()) + textOr(customer, "gstin", na),
+             style(9, true)),
     });
     const Node dates =
         column({text(QStringLiteral("VOUCHER DATE: ") + quotations::displayDate(q.quoteDate.date()),
@@ -98,7 +102,7 @@ TableCell cell(const QString& content, const TextStyle& look, Align align) {
                      QMarginsF(kCellPadding, kCellPadding, kCellPadding, kCellPadding), align};
 }
 
-Node linesTable(const SavedQuotation& q, int places) {
+Node linesTable(const SavedQuotation& q, const QString& mark, int places) {
     TableSpec spec;
     // Only the description wraps: quantities, rates and totals keep whole.
     constexpr CellFlow kWhole = CellFlow::whole;
@@ -107,8 +111,8 @@ Node linesTable(const SavedQuotation& q, int places) {
     const TextStyle headLook = style(9, true);
     spec.head = {cell(QStringLiteral("ITEM DESCRIPTION"), headLook, Align::left),
                  cell(QStringLiteral("QTY"), headLook, Align::center),
-                 cell(QStringLiteral("RATE (Rs.)"), headLook, Align::right),
-                 cell(QStringLiteral("TOTAL (Rs.)"), headLook, Align::right)};
+                 cell(QStringLiteral("RATE (%1)").arg(mark), headLook, Align::right),
+                 cell(QStringLiteral("TOTAL (%1)").arg(mark), headLook, Align::right)};
     spec.body.reserve(q.lines.size());
     for (const QuotationCartLine& l : q.lines) {
         const QString unit = l.unit.isEmpty() ? quotations::kDefaultUnit : l.unit;
@@ -116,7 +120,7 @@ Node linesTable(const SavedQuotation& q, int places) {
             cell(l.name, style(9.5), Align::left),
             cell(quotations::printedQuantityText(l.quantity) + QLatin1Char(' ') + unit, style(9.5),
                  Align::center),
-            cell(rateText(l.rate), style(9.5), Align::right),
+            cell(money::figure(l.rate, places), style(9.5), Align::right),
             cell(money::figure(l.amount(), places), style(9.5, true), Align::right)};
     }
     spec.headFill = kHeadFill;
@@ -136,8 +140,10 @@ Node totalLine(const QString& label, const QString& amount, const TextStyle& lab
                {Justify::spaceBetween, CrossAlign::center, 8.0});
 }
 
-Node termsAndTotals(const SavedQuotation& q, const QString& regime, int places) {
+Node termsAndTotals(const SavedQuotation& q, const company::Settings& settings, const QString& mark) {
+    const int places = settings.places;
     auto amount = [places](double value) { return money::figure(value, places); };
+    auto caption = [&mark](const QString& what) { return QStringLiteral("%1 (%2):").arg(what, mark); };
     const QString notes =
         q.notes.trimmed().isEmpty()
             ? QStringLiteral("Standard conditions apply. Prices are bound to selected configurations.")
@@ -147,15 +153,16 @@ Node termsAndTotals(const SavedQuotation& q, const QString& regime, int places) 
 
     const TextStyle label = style(9);
     const TextStyle value = style(9);
-    QList<Node> totals = {totalLine(QStringLiteral("Sub Total (Rs.):"), amount(q.subtotal), label, value)};
-    if (regime == books::regimes::kIndianGst) {
-        totals << totalLine(QStringLiteral("CGST Total (Rs.):"), amount(q.taxTotal / 2.0), label, value)
-               << totalLine(QStringLiteral("SGST Total (Rs.):"), amount(q.taxTotal / 2.0), label, value);
+    QList<Node> totals = {totalLine(caption(QStringLiteral("Sub Total")), amount(q.subtotal), label, value)};
+    if (settings.isIndianGst()) {
+        totals << totalLine(caption(QStringLiteral("CGST Total")), amount(q.taxTotal / 2.0), label, value)
+               << totalLine(caption(QStringLiteral("SGST Total")), amount(q.taxTotal / 2.0), label, value);
     } else {
-        totals << totalLine(QStringLiteral("VAT Total (Rs.):"), amount(q.taxTotal), label, value);
+        totals << totalLine(caption(settings.taxLabel() + QStringLiteral(" Total")), amount(q.taxTotal),
+                            label, value);
     }
     totals << gap(3) << rule(0.5, kRuleGrey) << gap(3)
-           << totalLine(QStringLiteral("GRAND TOTAL (Rs.):"), amount(q.grandTotal), style(10, true),
+           << totalLine(caption(QStringLiteral("GRAND TOTAL")), amount(q.grandTotal), style(10, true),
                         style(12, true, kBlue));
     return halves(terms, column(totals, {2.0, CrossAlign::stretch}));
 }
@@ -178,16 +185,18 @@ QByteArray PdfQuotationDocument::layout(const SavedQuotation& q, const QString& 
                                         const std::optional<QVariantMap>& companyProfile,
                                         const std::optional<QVariantMap>& customer) {
     const Company company = companyOf(companyProfile);
-    const int places = money::placesOf(
-        companyProfile ? companyProfile->value(QStringLiteral("decimal_places")) : QVariant());
-    const QList<Node> flow = {head(company, q.number),
+    company::Settings settings = company::settingsOf(companyProfile);
+    // The tax lines follow the regime the quotation was priced under.
+    settings.regime = taxRegime.trimmed().toUpper();
+    const QString mark = ledger::bookMark(settings.currencyMark);
+    const QList<Node> flow = {head(company, settings, q.number),
                               rule(1.0, kRuleGrey),
                               gap(10),
-                              partyAndDates(q, customer),
+                              partyAndDates(q, settings, customer),
                               gap(16),
-                              linesTable(q, places),
+                              linesTable(q, mark, settings.places),
                               gap(16),
-                              termsAndTotals(q, taxRegime, places),
+                              termsAndTotals(q, settings, mark),
                               flexSpace(),
                               rule(1.0, kRuleGrey),
                               gap(8),

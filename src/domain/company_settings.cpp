@@ -1,6 +1,9 @@
 #include "domain/company_settings.h"
 
+#include "domain/number_text.h"
 #include "domain/stored_values.h"
+
+#include <QStringList>
 
 namespace company {
 
@@ -55,6 +58,29 @@ QString Settings::taxNumberLabel() const {
     if (regime == kUaeVat)
         return QStringLiteral("TRN");
     return QStringLiteral("Tax ID");
+}
+
+QString Settings::oneTaxLabel(const QString& what, const QList<double>& rates) const {
+    QString label = what + QLatin1Char(' ') + taxLabel();
+    if (isUaeVat())
+        label = QStringLiteral("UAE ") + label;
+    QStringList charged;
+    for (double rate : rates)
+        if (const QString text = numtext::percent(rate); !charged.contains(text))
+            charged << text;
+    return charged.isEmpty() ? label
+                             : label + QStringLiteral(" (%1)").arg(charged.join(QStringLiteral(", ")));
+}
+
+QString Settings::phoneText(const QString& phone) const {
+    return isIndianGst() ? QStringLiteral("+91 ") + phone : phone;
+}
+
+Settings settingsUnder(const QString& regime) {
+    Settings s;
+    if (!regime.trimmed().isEmpty())
+        s.regime = regime.trimmed().toUpper();
+    return s;
 }
 
 Settings settingsOf(const std::optional<QVariantMap>& profile) {

@@ -4,6 +4,7 @@
 
 #include "domain/money.h"
 
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -41,10 +42,21 @@ struct Settings {
     QString taxLabel() const;
     // The regime's name for a tax registration number: "GSTIN", "TRN", else "Tax ID".
     QString taxNumberLabel() const;
+    // A tax row's label under a regime of one tax: `what` ("Purchase Input", "Output"), the
+    // regime's tax and the rates the document charged, each once in the order given: "UAE
+    // Purchase Input VAT (5%)" under UAE VAT, "Purchase Input Sales Tax (8.25%)" under US sales
+    // tax, "(5%, 12%)" for two rates; no brackets without a rate.
+    QString oneTaxLabel(const QString& what, const QList<double>& rates) const;
+    // The phone as a document prints it: under Indian GST with the "+91 " prefix.
+    QString phoneText(const QString& phone) const;
 };
 
 // The settings of a profile row; every value its default without one.
 Settings settingsOf(const std::optional<QVariantMap>& profile);
+
+// The default settings under a regime as stored (a document's tax_regime): for the regime's words
+// where nothing else of the company is at hand.
+Settings settingsUnder(const QString& regime);
 
 // The symbol the currency list seeds for a currency code ("₹" for INR, "AED", "$" for USD, "RO"
 // for OMR); "" for a code it does not seed.

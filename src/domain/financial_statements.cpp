@@ -1,6 +1,8 @@
 // The three statements from the accounts' movements, and the texts of their lines.
 #include "domain/financial_statements.h"
 
+#include "domain/company_settings.h"
+
 #include "domain/minor_units.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
@@ -87,12 +89,10 @@ StatementSettings readSettings(const std::optional<QVariantMap>& profile) {
     StatementSettings s;
     if (!profile)
         return s;
-    const QVariant symbol = profile->value(QStringLiteral("currency_symbol"));
-    const QVariant decimals = profile->value(QStringLiteral("decimal_places"));
+    const company::Settings company = company::settingsOf(profile);
+    s.currencySymbol = company.currencyMark;
+    s.decimalPlaces = company.places;
     const QVariant name = profile->value(QStringLiteral("company_name"));
-    if (symbol.isValid() && !symbol.isNull())
-        s.currencySymbol = symbol.toString();
-    s.decimalPlaces = money::placesOf(decimals);
     if (name.isValid() && !name.isNull())
         s.companyName = name.toString();
     return s;

@@ -39,8 +39,8 @@ struct StatementSettings {
     int decimalPlaces = 2;
     QString companyName = QStringLiteral("QUENLO ERP GLOBAL");
 };
-// The profile's currency_symbol, decimal_places and company_name; each null one, and all of them
-// without a profile, keeps its default.
+// The company's one mark and places (company::settingsOf) and the profile's company_name; a null
+// name, and all of them without a profile, keeps its default.
 StatementSettings readSettings(const std::optional<QVariantMap>& profile);
 
 struct FinancialStatements {

@@ -72,6 +72,7 @@ Gstr1Row readGstr1Row(const QVariantMap& cells) {
     row.cgst = amountOf(cells.value(QStringLiteral("cgst_total")));
     row.sgst = amountOf(cells.value(QStringLiteral("sgst_total")));
     row.igst = amountOf(cells.value(QStringLiteral("igst_total")));
+    row.vat = amountOf(cells.value(QStringLiteral("vat_total")));
     return row;
 }
 
@@ -90,6 +91,7 @@ Gstr1Totals totalsOf(const QList<Gstr1Row>& rows) {
         totals.cgst += row.cgst;
         totals.sgst += row.sgst;
         totals.igst += row.igst;
+        totals.vat += row.vat;
         totals.gross += row.invoiceValue;
     }
     return totals;
@@ -115,12 +117,12 @@ bool isB2c(const QString& gstinStatus) {
     return gstinStatus.contains(QStringLiteral("B2C"));
 }
 
-QString amountText(double value) {
-    return money::figure(value, 2);
+QString amountText(double value, int places) {
+    return money::figure(value, places);
 }
 
-QString rupeesText(double value) {
-    return money::text(value, {QStringLiteral("₹"), 2});
+QString rupeesText(double value, const company::Settings& company) {
+    return money::text(value, company.moneyFormat());
 }
 
 QString csvField(const QString& text) {
@@ -140,32 +142,38 @@ QStringList linesOf(const QString& text) {
     return lines;
 }
 
-QString gstr1Listing(const QList<Gstr1Row>& rows) {
-    QString listing = QStringLiteral("Invoice No,Party/Customer Name,GSTIN Status,Place of Supply,"
-                                     "Taxable Amount,CGST,SGST,IGST,Gross Total Value") +
+QString gstr1Listing(const QList<Gstr1Row>& rows, const company::Settings& company) {
+    const int places = company.places;
+    const bool gst = company.isIndianGst();
+    const QString taxHeads = gst ? QStringLiteral("CGST,SGST,IGST") : company.taxLabel();
+    QString listing = QStringLiteral("Invoice No,Party/Customer Name,%1 Status,Place of Supply,"
+                                     "Taxable Amount,%2,Gross Total Value")
+                          .arg(company.taxNumberLabel(), taxHeads) +
                       kLineFeed;
+    const auto heads = [&](double cgst, double sgst, double igst, double vat) {
+        return gst ? QStringList{amountText(cgst, places), amountText(sgst, places), amountText(igst, places)}
+                   : QStringList{amountText(vat, places)};
+    };
     for (const Gstr1Row& row : rows) {
         QString name = partyNameShown(row);
         name.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        const QStringList line = {csvField(row.invoiceNo),
-                                  QLatin1Char('"') + name + QLatin1Char('"'),
-                                  csvField(gstinStatusShown(row)),
-                                  csvField(placeOfSupplyShown(row)),
-                                  amountText(row.taxable()),
-                                  amountText(row.cgst),
-                                  amountText(row.sgst),
-                                  amountText(row.igst),
-                                  amountText(row.invoiceValue)};
+        const QStringList line =
+            QStringList{csvField(row.invoiceNo), QLatin1Char('"') + name + QLatin1Char('"'),
+                        csvField(gstinStatusShown(row)), csvField(placeOfSupplyShown(row)),
+                        amountText(row.taxable(), places)} +
+            heads(row.cgst, row.sgst, row.igst, row.vat) + QStringList{amountText(row.invoiceValue, places)};
         listing += line.join(QLatin1Char(',')) + kLineFeed;
     }
     const Gstr1Totals totals = totalsOf(rows);
-    const QStringList sums = {amountText(totals.taxable), amountText(totals.cgst), amountText(totals.sgst),
-                              amountText(totals.igst), amountText(totals.gross)};
+    const QStringList sums = QStringList{amountText(totals.taxable, places)} +
+                             heads(totals.cgst, totals.sgst, totals.igst, totals.vat) +
+                             QStringList{amountText(totals.gross, places)};
     listing += QStringLiteral("TOTAL SUMMARY,,,,") + sums.join(QLatin1Char(',')) + kLineFeed;
     return listing;
 }
 
-QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period) {
+QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period, const company::Settings& company) {
+    const int places = company.places;
     const QString doubleRule = QString(kReportWidth, QLatin1Char('=')) + kLineFeed;
     const QString singleRule = QString(kReportWidth, QLatin1Char('-')) + kLineFeed;
     QString report = doubleRule;
@@ -175,18 +183,21 @@ QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period) {
               kLineFeed;
     report += doubleRule;
     report += fields({leftIn(QStringLiteral("INV NO"), 12), leftIn(QStringLiteral("PARTY NAME"), 22),
-                      leftIn(QStringLiteral("GSTIN STATUS"), 18), rightIn(QStringLiteral("TAXABLE AMT"), 12),
-                      rightIn(QStringLiteral("TOTAL GST"), 10), rightIn(QStringLiteral("GROSS VALUE"), 12)});
+                      leftIn(company.taxNumberLabel().toUpper() + QStringLiteral(" STATUS"), 18),
+                      rightIn(QStringLiteral("TAXABLE AMT"), 12),
+                      rightIn(QStringLiteral("TOTAL ") + company.taxLabel().toUpper(), 10),
+                      rightIn(QStringLiteral("GROSS VALUE"), 12)});
     report += singleRule;
     for (const Gstr1Row& row : rows)
-        report +=
-            fields({leftIn(invoiceNoShown(row), 12), leftIn(reportParty(row), 22),
-                    leftIn(reportGstin(row), 18), rightIn(amountText(row.taxable()), 12),
-                    rightIn(amountText(row.totalGst()), 10), rightIn(amountText(row.invoiceValue), 12)});
+        report += fields({leftIn(invoiceNoShown(row), 12), leftIn(reportParty(row), 22),
+                          leftIn(reportGstin(row), 18), rightIn(amountText(row.taxable(), places), 12),
+                          rightIn(amountText(row.totalGst(), places), 10),
+                          rightIn(amountText(row.invoiceValue, places), 12)});
     report += singleRule;
     const Gstr1Totals totals = totalsOf(rows);
-    report += fields({leftIn(QStringLiteral("SUMMARY TOTALS"), 54), rightIn(amountText(totals.taxable), 12),
-                      rightIn(amountText(totals.totalGst()), 10), rightIn(amountText(totals.gross), 12)});
+    report += fields(
+        {leftIn(QStringLiteral("SUMMARY TOTALS"), 54), rightIn(amountText(totals.taxable, places), 12),
+         rightIn(amountText(totals.totalGst(), places), 10), rightIn(amountText(totals.gross, places), 12)});
     report += doubleRule;
     return report;
 }

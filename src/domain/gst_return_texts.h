@@ -2,6 +2,8 @@
 // and tax, the comma-separated listing and the fixed-width audit report. Pure text, no screens.
 #pragma once
 
+#include "domain/company_settings.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -34,8 +36,10 @@ struct Gstr1Row {
     double cgst = 0.0;
     double sgst = 0.0;
     double igst = 0.0;
+    double vat = 0.0; // the one tax of a regime other than Indian GST
 
-    double totalGst() const { return cgst + sgst + igst; }
+    // Every tax head the document holds, so that the taxable value is net of a VAT as of a GST.
+    double totalGst() const { return cgst + sgst + igst + vat; }
     double taxable() const { return invoiceValue - totalGst(); }
 };
 // A row of DatabaseHelper::getGstr1Report, and all of them in their order.
@@ -47,8 +51,9 @@ struct Gstr1Totals {
     double cgst = 0.0;
     double sgst = 0.0;
     double igst = 0.0;
+    double vat = 0.0;
     double gross = 0.0;
-    double totalGst() const { return cgst + sgst + igst; }
+    double totalGst() const { return cgst + sgst + igst + vat; }
 };
 Gstr1Totals totalsOf(const QList<Gstr1Row>& rows);
 
@@ -60,10 +65,10 @@ QString placeOfSupplyShown(const Gstr1Row& row); // "TAMIL NADU"
 // A GSTIN status of an unregistered buyer, which the page shows in blue-grey.
 bool isB2c(const QString& gstinStatus);
 
-// An amount in the listing and the report: two decimals, a "-" when negative, no grouping.
-QString amountText(double value);
-// An amount on the desk's pages: "₹" and two decimals, whatever the company's currency and places.
-QString rupeesText(double value);
+// An amount in the listing and the report: the company's places, a "-" when negative, no grouping.
+QString amountText(double value, int places = money::kDefaultPlaces);
+// An amount on the desk's pages: the company's mark and places ("₹" and two decimals by default).
+QString rupeesText(double value, const company::Settings& company = {});
 // A listing field: in double quotes, inner quotes doubled, when it holds a comma, a double quote
 // or a line break; as it is otherwise.
 QString csvField(const QString& text);
@@ -71,9 +76,10 @@ QString csvField(const QString& text);
 // A text's lines: split at its line feeds, without the empty text after a final one.
 QStringList linesOf(const QString& text);
 
-// The comma-separated listing, every line ending with a line feed.
-QString gstr1Listing(const QList<Gstr1Row>& rows);
+// The comma-separated listing, every line ending with a line feed: the three GST heads under Indian
+// GST, the regime's one tax otherwise, at the company's places.
+QString gstr1Listing(const QList<Gstr1Row>& rows, const company::Settings& company = {});
 // The fixed-width audit report of the month of `period`, every line ending with a line feed.
-QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period);
+QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period, const company::Settings& company = {});
 
 } // namespace gst

@@ -32,4 +32,17 @@ double round(double value, int decimals) {
     return fixed(value, decimals).toDouble();
 }
 
+QString percent(double rate) {
+    QString text = fixed(rate, 2);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text + QLatin1Char('%');
+}
+
 } // namespace numtext

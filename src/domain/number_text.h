@@ -15,4 +15,8 @@ QString fixed(double value, int decimals);
 // `value` rounded to `decimals` decimals, ties away from zero, as a number.
 double round(double value, int decimals);
 
+// A rate as documents and tax rows print it: a whole rate as itself ("18%"), any other with the
+// decimals it has, up to two ("2.5%", "0.25%").
+QString percent(double rate);
+
 } // namespace numtext

@@ -1,6 +1,7 @@
 // The purchase entry rules. The totals follow the purchase posting's own reading of the bill (its
 // tax rate of a product without one, its supplier state), so the grand total shown is the one posted.
 #include "domain/purchase_entry_rules.h"
+#include "domain/company_settings.h"
 
 #include "domain/book_figures.h"
 #include "domain/tax_accounting_engine.h"
@@ -137,6 +138,28 @@ QString supplierStateOf(const std::optional<QVariantMap>& supplier, const QStrin
 
 bool isInterState(const QString& regime, const QString& companyState, const QString& supplierState) {
     return regime == QStringLiteral("INDIAN_GST") && !states::sameState(companyState, supplierState);
+}
+
+QString quantityFieldError(const QString& text) {
+    if (const QString error = numread::wholeFieldError(text); !error.isEmpty() || numread::isBlank(text))
+        return error;
+    return readQuantity(text) > 0 ? QString()
+                                  : QStringLiteral("Please enter a valid quantity greater than 0");
+}
+
+QString costFieldError(const QString& text, int places) {
+    if (const QString error = numread::decimalFieldError(text); !error.isEmpty() || numread::isBlank(text))
+        return error;
+    return money::fitsPlaces(text.trimmed(), places) ? QString() : money::tooManyPlacesText(places);
+}
+
+QString inputTaxLabel(const QList<CartLine>& cart, const QString& regime) {
+    const company::Settings company = company::settingsUnder(regime);
+    QList<double> rates;
+    for (const CartLine& line : cart)
+        if (line.taxPercent > 0 && line.cost * double(line.qty) > 0)
+            rates << line.taxPercent;
+    return company.oneTaxLabel(QStringLiteral("Purchase Input"), rates) + QLatin1Char(':');
 }
 
 InwardTaxMetrics inwardTaxMetrics(const QList<CartLine>& cart, const QString& regime, bool interState,

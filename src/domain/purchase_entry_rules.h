@@ -78,6 +78,16 @@ struct InwardTaxMetrics {
 // when there is no supplier or its state is missing (an empty state is a state of its own).
 QString supplierStateOf(const std::optional<QVariantMap>& supplier, const QString& companyState);
 bool isInterState(const QString& regime, const QString& companyState, const QString& supplierState);
+// The message under the restock dialog's quantity: a whole number's own, or "Please enter a valid
+// quantity greater than 0" for zero or less; empty when blank (the quantity 1) or above 0.
+QString quantityFieldError(const QString& text);
+// The message under its cost: a number's own, or money::tooManyPlacesText past the company's
+// `places`; empty when blank (the product's cost) or fitting.
+QString costFieldError(const QString& text, int places);
+
+// The label of the bill's one tax under a regime other than Indian GST: the regime's tax and the
+// rates the taxed lines charge ("UAE Purchase Input VAT (5%):", "Purchase Input Sales Tax (8.25%):").
+QString inputTaxLabel(const QList<CartLine>& cart, const QString& regime);
 // The bill's figures as the purchase books them: value and each head in whole minor units at
 // `places`, the grand total their sum.
 InwardTaxMetrics inwardTaxMetrics(const QList<CartLine>& cart, const QString& regime, bool interState,

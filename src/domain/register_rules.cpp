@@ -1,6 +1,8 @@
 // The registers' rules.
 #include "domain/register_rules.h"
 
+#include "domain/company_settings.h"
+
 #include "domain/stored_values.h"
 
 #include "domain/money.h"
@@ -110,11 +112,13 @@ DuplicateInvoice duplicateInvoiceOf(const QVariantMap& document, const std::opti
         return profile ? textOr(profile->value(QString::fromLatin1(key)), fallback) : fallback;
     };
     const QString na = QStringLiteral("N/A");
+    const company::Settings company = company::settingsOf(profile);
     DuplicateInvoice sheet;
     sheet.companyName = companyValue("company_name", QStringLiteral("QUENLO ENTERPRISE"));
     sheet.companyAddress = companyValue("address", na);
     sheet.companyTaxLine =
-        QStringLiteral("GSTIN: %1 | Tel: %2").arg(companyValue("gstin", na), companyValue("phone", na));
+        QStringLiteral("%1: %2 | Tel: %3")
+            .arg(company.taxNumberLabel(), companyValue("gstin", na), companyValue("phone", na));
     const QVariant number = document.value(QStringLiteral("voucher_number"));
     sheet.number = missing(number) ? QStringLiteral("VCH-") + document.value(QStringLiteral("id")).toString()
                                    : number.toString();
@@ -125,7 +129,7 @@ DuplicateInvoice duplicateInvoiceOf(const QVariantMap& document, const std::opti
     sheet.billTo = textOr(partyName, QStringLiteral("Counter Cash Walk-in"));
     const QVariant phone = party ? party->value(QStringLiteral("phone")) : QVariant();
     if (!missing(phone))
-        sheet.phoneLine = QStringLiteral("Phone: +91 ") + phone.toString();
+        sheet.phoneLine = QStringLiteral("Phone: ") + company.phoneText(phone.toString());
     sheet.payment = QStringLiteral("PAYMENT: ") +
                     textOr(document.value(QStringLiteral("payment_mode")), QStringLiteral("CASH"));
 
@@ -137,10 +141,9 @@ DuplicateInvoice duplicateInvoiceOf(const QVariantMap& document, const std::opti
              .taxText = QStringLiteral("Tax Config Rate: ") +
                         numtext::real(line.value(QStringLiteral("tax_percent")).toDouble()) +
                         QStringLiteral("%"),
-             // The lines keep two decimals whatever the company's places; the summary takes those.
-             .rate = money::text(price, {mark, 2}),
+             .rate = money::text(price, {mark, decimals}),
              .qty = QString::number(qty) + QLatin1Char(' ') + line.value(QStringLiteral("unit")).toString(),
-             .total = money::text(price * double(qty), {mark, 2})});
+             .total = money::text(price * double(qty), {mark, decimals})});
     }
 
     const double total = realOr(document.value(QStringLiteral("total_amount")));
@@ -150,30 +153,36 @@ DuplicateInvoice duplicateInvoiceOf(const QVariantMap& document, const std::opti
     const double vat = realOr(document.value(QStringLiteral("vat_total")));
     sheet.summary.append({QStringLiteral("Taxable Subtotal:"),
                           money::text(total - (cgst + sgst + igst + vat), {mark, decimals})});
-    const std::pair<const char*, double> taxes[] = {
-        {"CGST Central:", cgst}, {"SGST State:", sgst}, {"IGST Inter-state:", igst}, {"VAT Aggregate:", vat}};
+    // A regime of one tax names it by its own word; the sheet of a company under GST calls it VAT.
+    const QString oneTax = company.isIndianGst() ? QStringLiteral("VAT") : company.taxLabel();
+    const std::pair<QString, double> taxes[] = {{QStringLiteral("CGST Central:"), cgst},
+                                                {QStringLiteral("SGST State:"), sgst},
+                                                {QStringLiteral("IGST Inter-state:"), igst},
+                                                {oneTax + QStringLiteral(" Aggregate:"), vat}};
     for (const auto& [label, amount] : taxes)
         if (amount > 0)
-            sheet.summary.append({QString::fromLatin1(label), money::text(amount, {mark, decimals})});
+            sheet.summary.append({label, money::text(amount, {mark, decimals})});
     sheet.summary.append(
         {QStringLiteral("NET INCLUSIVE TOTAL:"), money::text(total, {mark, decimals}), true});
     return sheet;
 }
 
-QList<SummaryRow> purchaseTaxFooter(const QVariantMap& document, const QString& mark, int decimals) {
+QList<SummaryRow> purchaseTaxFooter(const QVariantMap& document, const QString& mark, int decimals,
+                                    const QList<double>& rates) {
     QList<SummaryRow> footer;
     auto add = [&](const QString& label, const char* key) {
         const double amount = realOr(document.value(QString::fromLatin1(key)));
         if (amount > 0)
             footer.append({label, money::text(amount, {mark, decimals})});
     };
-    const QString regime = textOr(document.value(QStringLiteral("tax_regime")), QStringLiteral("INDIAN_GST"));
-    if (regime == QLatin1String("INDIAN_GST")) {
+    const company::Settings company =
+        company::settingsUnder(textOr(document.value(QStringLiteral("tax_regime")), QString()));
+    if (company.isIndianGst()) {
         add(QStringLiteral("CGST (Central Split Tax):"), "cgst_total");
         add(QStringLiteral("SGST (State Split Tax):"), "sgst_total");
         add(QStringLiteral("IGST (Interstate Total Tax):"), "igst_total");
     } else {
-        add(QStringLiteral("UAE Output VAT (5%):"), "vat_total");
+        add(company.oneTaxLabel(QStringLiteral("Output"), rates) + QLatin1Char(':'), "vat_total");
     }
     footer.append({QStringLiteral("TOTAL PURCHASE:"),
                    money::text(realOr(document.value(QStringLiteral("total_amount"))), {mark, decimals}),
@@ -195,13 +204,17 @@ PurchaseDetail purchaseDetailOf(const QVariantMap& document, const QList<QVarian
         QStringLiteral("Settlement Mode: %1 | Region State: %2")
             .arg(textOr(document.value(QStringLiteral("payment_mode")), QString()),
                  textOr(document.value(QStringLiteral("party_state")), QStringLiteral("LOCAL ZONE")));
-    for (const QVariantMap& line : lines)
+    QList<double> rates;
+    for (const QVariantMap& line : lines) {
+        if (realOr(line.value(QStringLiteral("tax_amount"))) > 0)
+            rates << realOr(line.value(QStringLiteral("tax_rate")));
         detail.lines.append(
             {.name = textOr(line.value(QStringLiteral("item_name")), QString()),
              .qty = numtext::real(realOr(line.value(QStringLiteral("quantity")))),
              .rate = money::text(realOr(line.value(QStringLiteral("rate"))), {mark, decimals}),
              .tax = money::text(realOr(line.value(QStringLiteral("tax_amount"))), {mark, decimals})});
-    detail.footer = purchaseTaxFooter(document, mark, decimals);
+    }
+    detail.footer = purchaseTaxFooter(document, mark, decimals, rates);
     return detail;
 }
 

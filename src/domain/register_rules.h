@@ -56,11 +56,11 @@ struct DuplicateInvoiceText {
 struct DuplicateInvoice {
     QString companyName;
     QString companyAddress;
-    QString companyTaxLine; // "GSTIN: ... | Tel: ..."
+    QString companyTaxLine; // "GSTIN: ... | Tel: ...", the regime's name for the number
     QString number;
     QString date;
     QString billTo;
-    std::optional<QString> phoneLine; // "Phone: +91 ..." only when the party has a phone
+    std::optional<QString> phoneLine; // "Phone: +91 ..." (the prefix under GST) only with a phone
     QString payment;                  // "PAYMENT: CASH"
     QList<DuplicateInvoiceText> lines;
     // "Taxable Subtotal:", the taxes above zero, then the bold "NET INCLUSIVE TOTAL:".
@@ -92,9 +92,10 @@ struct PurchaseDetail {
 };
 
 // The tax footer of the register row `document`: under "INDIAN_GST" (also when the regime is
-// missing) its CGST, SGST and IGST above zero, under any other regime its VAT above zero, then
-// the total.
-QList<SummaryRow> purchaseTaxFooter(const QVariantMap& document, const QString& mark, int decimals);
+// missing) its CGST, SGST and IGST above zero, under any other regime its one tax above zero by
+// the regime's name and the `rates` its lines charged, then the total.
+QList<SummaryRow> purchaseTaxFooter(const QVariantMap& document, const QString& mark, int decimals,
+                                    const QList<double>& rates = {});
 PurchaseDetail purchaseDetailOf(const QVariantMap& document, const QList<QVariantMap>& lines,
                                 const QString& mark, int decimals);
 

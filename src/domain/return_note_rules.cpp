@@ -2,6 +2,7 @@
 #include "domain/return_note_rules.h"
 
 #include "domain/book_figures.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
 #include "domain/region_states.h"
@@ -197,11 +198,10 @@ QString moneyText(double amount, const money::Format& format) {
 NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile) {
     NoteTaxSettings settings;
     settings.taxEnabled = taxEnabledOf(profile);
-    const QVariantMap row = profile.value_or(QVariantMap());
-    settings.regime = textOr(row, QStringLiteral("tax_regime"), kIndianGst);
-    settings.companyState =
-        textOr(row, QStringLiteral("state_region"), QStringLiteral("TAMIL NADU")).toUpper().trimmed();
-    settings.places = money::placesOf(row.value(QStringLiteral("decimal_places")));
+    const company::Settings company = company::settingsOf(profile);
+    settings.regime = company.regime;
+    settings.companyState = company.state;
+    settings.places = company.places;
     return settings;
 }
 

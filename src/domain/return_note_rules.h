@@ -103,7 +103,7 @@ QString moneyText(double amount, const money::Format& format);
 // The tax settings a posting reads from the profile afresh.
 struct NoteTaxSettings {
     bool taxEnabled = true;
-    QString regime;       // as stored, "INDIAN_GST" when missing
+    QString regime;       // upper-cased and trimmed, "INDIAN_GST" when missing
     QString companyState; // upper-cased and trimmed, "TAMIL NADU" when missing
     int places = 2;       // the profile's decimal_places
 };

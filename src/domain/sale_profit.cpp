@@ -2,6 +2,7 @@
 #include "domain/sale_profit.h"
 
 #include "domain/billing_cart.h"
+#include "domain/company_settings.h"
 
 namespace billing {
 
@@ -24,8 +25,9 @@ SaleProfit saleProfit(const QVariantMap& header, double costOfGoods, bool taxEna
 QList<TaxRow> taxRows(const QVariantMap& header, bool taxEnabled, bool interState, const QString& regime) {
     if (!taxEnabled)
         return {};
-    if (regime.toUpper() != QLatin1String("INDIAN_GST"))
-        return {{QStringLiteral("VAT"), figureOf(header, QStringLiteral("vat_total"))}};
+    const company::Settings company = company::settingsUnder(regime);
+    if (!company.isIndianGst())
+        return {{company.taxLabel(), figureOf(header, QStringLiteral("vat_total"))}};
     if (interState)
         return {{QStringLiteral("IGST"), figureOf(header, QStringLiteral("igst_total"))}};
     return {{QStringLiteral("CGST"), figureOf(header, QStringLiteral("cgst_total"))},

@@ -25,7 +25,7 @@ struct TaxRow {
     double amount = 0.0;
 };
 // The tax rows of the totals: none with tax off; CGST and SGST within the state, one IGST row
-// across states, one VAT row under any regime other than Indian GST.
+// across states, one row of the regime's own tax ("VAT", "Sales Tax") under any other regime.
 QList<TaxRow> taxRows(const QVariantMap& header, bool taxEnabled, bool interState, const QString& regime);
 
 // A header figure as a number: 0 when missing or not a number.

@@ -1,6 +1,7 @@
 // The purchase posting: the rows a supplier's bill writes, the moving-average cost and markup
 // price, the settlement side, the tax split by state and regime, and refused bills.
 #include "data/posting_test_fixture.h"
+#include "support/posting_scenarios.h"
 
 using namespace testing_support;
 
@@ -107,6 +108,23 @@ TEST_F(PurchasePostingTest, MarkupComesFromTheProfileOrIsTwenty) {
         purchase("CASH", {item(id, 1, 10.0)}, std::nullopt, std::nullopt, 10.0, "B", false);
         EXPECT_EQ(rows("SELECT selling_price FROM products WHERE id = ?", {id}), QStringList{c.sellingPrice});
     }
+}
+
+// At three places a cost the books charge as 0.876 is the cost the next sale takes out again, and
+// the price follows it at the same places.
+TEST_F(PurchasePostingTest, PricesKeepTheCompanysPlacesSoStockAtCostFootsItsAccount) {
+    company({.taxEnabled = false, .decimals = 3});
+    const qint64 id = product("TEA", 0.0, 0.0, 0.0);
+    purchase("CASH", {item(id, 1, 0.8755)}, std::nullopt, std::nullopt, 0.8755, "B", false);
+    EXPECT_EQ(rows("SELECT purchase_price, selling_price FROM products WHERE id = ?", {id}),
+              QStringList{"0.876|1.051"});
+    EXPECT_EQ(balance(1003), 0.876);
+
+    recordSale(db(), {{id, 1, 2.0, 0.0}});
+    EXPECT_EQ(rows("SELECT stock_quantity * purchase_price FROM products WHERE id = ?", {id}),
+              QStringList{"0.0"});
+    EXPECT_EQ(balance(1003), 0.0);
+    EXPECT_EQ(balance(5001), 0.876);
 }
 
 TEST_F(PurchasePostingTest, BlankSupplierBillIsFiledUnderThePurchaseNumber) {

@@ -30,7 +30,7 @@ protected:
                                     {45, 45, 0, 0}, m_purchase);
         book.document("SRN/1", "2026-12-23T09:00:00.000", "INWARD", 100001, 118.0, {9, 9, 0, 0}, m_sale);
         book.document("IV-OP-000001", "2026-12-01T00:00:00.000", "INWARD", {}, 5000.0);
-        // A VAT amount is never summed.
+        // A VAT amount is summed under its own head, never under a GST one.
         m_vat = book.document("INV/4", "2026-12-31T23:59:59.500", "OUTWARD", 1001, 210.0, {0, 0, 0, 10});
         book.document("INV/0", "2026-11-30T23:59:59.999", "OUTWARD", 100001, 9999.0, {500, 500, 0, 0});
         book.document("PUR/0", "2027-01-01T00:00:00.000", "INWARD", 200001, 9999.0, {500, 500, 0, 0});
@@ -39,17 +39,18 @@ protected:
     qint64 m_purchase = 0, m_sale = 0, m_interState = 0, m_walkIn = 0, m_debitNote = 0, m_vat = 0;
 };
 
-const QStringList kGstr1Keys = {"invoice_no",  "invoice_date",   "invoice_value", "cgst_total",
-                                "sgst_total",  "igst_total",     "party_code",    "party_name",
-                                "party_gstin", "place_of_supply"};
+const QStringList kGstr1Keys = {"invoice_no", "invoice_date", "invoice_value",  "cgst_total",
+                                "sgst_total", "igst_total",   "vat_total",      "party_code",
+                                "party_name", "party_gstin",  "place_of_supply"};
 
 TEST_F(GstQueryTest, Gstr1ListsTheMonthsOutwardDocumentsOldestFirst) {
     writeDecember();
     const std::vector<std::string> upToLastSecond = {
-        "INV/1|2026-12-03T11:00:00.000|1180.0|90.0|90.0|0.0|100001|RAVI STORES|33ABCDE1234F1Z5|TAMIL NADU",
-        "INV/2|2026-12-03T11:00:00.000|2360.0|0.0|0.0|360.0|100002|KERALA MART|NULL|KERALA",
-        "INV/3|2026-12-20T18:00:00.000|100.0|0.0|0.0|0.0|1001|Cash-in-Hand|NULL|TAMIL NADU",
-        "PRN/1|2026-12-22T09:00:00.000|590.0|45.0|45.0|0.0|200001|ASHOK SUPPLIES|NULL|TAMIL NADU",
+        "INV/1|2026-12-03T11:00:00.000|1180.0|90.0|90.0|0.0|0.0|100001|RAVI STORES|33ABCDE1234F1Z5|TAMIL "
+        "NADU",
+        "INV/2|2026-12-03T11:00:00.000|2360.0|0.0|0.0|360.0|0.0|100002|KERALA MART|NULL|KERALA",
+        "INV/3|2026-12-20T18:00:00.000|100.0|0.0|0.0|0.0|0.0|1001|Cash-in-Hand|NULL|TAMIL NADU",
+        "PRN/1|2026-12-22T09:00:00.000|590.0|45.0|45.0|0.0|0.0|200001|ASHOK SUPPLIES|NULL|TAMIL NADU",
     };
     const sqlite::RowSet byText = helper().getGstr1Report(QStringLiteral("2026-12-01T00:00:00.000"),
                                                           QStringLiteral("2026-12-31T23:59:59.000"));
@@ -57,10 +58,11 @@ TEST_F(GstQueryTest, Gstr1ListsTheMonthsOutwardDocumentsOldestFirst) {
     ASSERT_FALSE(byText.isEmpty());
     EXPECT_EQ(keysOf(byText.first()),
               "cgst_total,igst_total,invoice_date,invoice_no,invoice_value,party_code,"
-              "party_gstin,party_name,place_of_supply,sgst_total");
+              "party_gstin,party_name,place_of_supply,sgst_total,vat_total");
 
     std::vector<std::string> wholeMonth = upToLastSecond;
-    wholeMonth.push_back("INV/4|2026-12-31T23:59:59.500|210.0|0.0|0.0|0.0|1001|Cash-in-Hand|NULL|TAMIL NADU");
+    wholeMonth.push_back(
+        "INV/4|2026-12-31T23:59:59.500|210.0|0.0|0.0|0.0|10.0|1001|Cash-in-Hand|NULL|TAMIL NADU");
     EXPECT_EQ(table(helper().getGstr1Report(QDate(2026, 12, 1), QDate(2026, 12, 31)), kGstr1Keys),
               wholeMonth);
 }
@@ -76,8 +78,8 @@ TEST_F(GstQueryTest, Gstr1LeavesThePartyFieldsEmptyWithoutAnAccount) {
 
 TEST_F(GstQueryTest, Gstr3bSumsOutwardTaxAndInputCredit) {
     writeDecember();
-    const QStringList salesKeys = {"gross_turnover", "out_cgst", "out_sgst", "out_igst"};
-    const QStringList itcKeys = {"itc_cgst", "itc_sgst", "itc_igst"};
+    const QStringList salesKeys = {"gross_turnover", "out_cgst", "out_sgst", "out_igst", "out_vat"};
+    const QStringList itcKeys = {"itc_cgst", "itc_sgst", "itc_igst", "itc_vat"};
 
     // Outward: INV/1, INV/2, INV/3 and the debit note PRN/1 (INV/4 lies after 23:59:59.000).
     // Inward: PUR/1, the credit note SRN/1 and the opening stock.
@@ -87,14 +89,15 @@ TEST_F(GstQueryTest, Gstr3bSumsOutwardTaxAndInputCredit) {
     const double gross = 1180.0 + 2360.0 + 100.0 + 590.0;
     EXPECT_EQ(table({byText.value("sales").toMap()}, salesKeys),
               (std::vector<std::string>{
-                  QStringLiteral("%1|135.0|135.0|360.0").arg(gross, 0, 'f', 1).toStdString()}));
-    EXPECT_EQ(table({byText.value("itc").toMap()}, itcKeys), (std::vector<std::string>{"99.0|99.0|0.0"}));
+                  QStringLiteral("%1|135.0|135.0|360.0|0.0").arg(gross, 0, 'f', 1).toStdString()}));
+    EXPECT_EQ(table({byText.value("itc").toMap()}, itcKeys), (std::vector<std::string>{"99.0|99.0|0.0|0.0"}));
 
-    // The whole month adds INV/4's 210 to the turnover and no GST.
+    // The whole month adds INV/4's 210 to the turnover and its 10 to the VAT, none to a GST head.
     const Gstr3bSummary month = helper().getGstr3bSummary(QDate(2026, 12, 1), QDate(2026, 12, 31));
     EXPECT_DOUBLE_EQ(month.value("sales").toMap().value("gross_turnover").toDouble(), gross + 210.0);
     EXPECT_DOUBLE_EQ(month.value("sales").toMap().value("out_cgst").toDouble(), 135.0);
-    EXPECT_EQ(table({month.value("itc").toMap()}, itcKeys), (std::vector<std::string>{"99.0|99.0|0.0"}));
+    EXPECT_DOUBLE_EQ(month.value("sales").toMap().value("out_vat").toDouble(), 10.0);
+    EXPECT_EQ(table({month.value("itc").toMap()}, itcKeys), (std::vector<std::string>{"99.0|99.0|0.0|0.0"}));
 }
 
 TEST_F(GstQueryTest, Gstr3bOfAMonthWithoutDocumentsHoldsNullSums) {
@@ -102,8 +105,8 @@ TEST_F(GstQueryTest, Gstr3bOfAMonthWithoutDocumentsHoldsNullSums) {
     const Gstr3bSummary empty = helper().getGstr3bSummary(QDate(2026, 6, 1), QDate(2026, 6, 30));
     const QVariantMap sales = empty.value("sales").toMap();
     const QVariantMap itc = empty.value("itc").toMap();
-    EXPECT_EQ(sales.keys(), QStringList({"gross_turnover", "out_cgst", "out_igst", "out_sgst"}));
-    EXPECT_EQ(itc.keys(), QStringList({"itc_cgst", "itc_igst", "itc_sgst"}));
+    EXPECT_EQ(sales.keys(), QStringList({"gross_turnover", "out_cgst", "out_igst", "out_sgst", "out_vat"}));
+    EXPECT_EQ(itc.keys(), QStringList({"itc_cgst", "itc_igst", "itc_sgst", "itc_vat"}));
     for (const QVariant& v : sales.values() + itc.values())
         EXPECT_TRUE(v.isNull());
 

@@ -83,7 +83,7 @@ TEST_F(IndexQueryTest, AFileWithoutSomeTablesGetsTheIndexesOfThoseItHas) {
     auto raw = sqlite::Database::openPlain(dbPath());
     raw->execute("CREATE TABLE inventory_vouchers (id INTEGER PRIMARY KEY, voucher_direction TEXT, "
                  "voucher_date TEXT, total_amount REAL, cgst_total REAL, sgst_total REAL, igst_total REAL, "
-                 "voucher_number TEXT, party_code INTEGER, payment_mode TEXT)");
+                 "vat_total REAL, voucher_number TEXT, party_code INTEGER, payment_mode TEXT)");
     raw->execute("PRAGMA user_version = 23");
     DatabaseHelper::ensureIndexes(*raw);
     sqlite::Database& d = *raw;
@@ -152,7 +152,7 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          kSalesRegisterWholeDays,
          {"OUTWARD", from, until},
          kOneDirectionWithParty},
-        {"reprice", kReprice, {20.0}, "SCAN products"},
+        {"reprice", kReprice, {20.0, 2}, "SCAN products"},
         // The dashboard's list at every start reads the few products at or below the level.
         {"low stock",
          DashboardStore::lowStockSql(),

@@ -38,7 +38,7 @@ struct Regime {
 
 const Regime kRegimes[] = {
     {"INDIAN_GST", "₹", "TAX %", {"CGST", "SGST"}, "₹", "GSTIN:", "Party GSTIN:"},
-    {"UAE_VAT", "د.إ", "VAT %", {"VAT"}, "AED", "TRN:", "Party TRN:"},
+    {"UAE_VAT", "AED", "VAT %", {"VAT"}, "AED", "TRN:", "Party TRN:"},
     {"US_SALES_TAX", "$", "TAX %", {"TAX"}, "$", "TAX ID:", "Party TAX ID:"},
 };
 

@@ -82,12 +82,12 @@ TEST_F(A4LayoutTest, LongRatesAndAmountsKeepWholeOnOneLineAtTheCompanysDecimals)
                DocumentLine{3, "BOLTS", 2.5, 4, "PCS", 12.0}};
     struct Case {
         int places;
-        // Per line: its rate (always two decimals) and its amount (the company's).
+        // Per line: its rate and its amount, both at the company's places.
         QList<std::pair<QString, QString>> cells;
     } cases[] = {
         {2, {{"1234567.89", "1234567.89"}, {"1234567890.00", "12345678900.00"}, {"2.50", "10.00"}}},
-        {3, {{"1234567.89", "1234567.890"}, {"1234567890.00", "12345678900.000"}, {"2.50", "10.000"}}},
-        {0, {{"1234567.89", "1234568"}, {"1234567890.00", "12345678900"}, {"2.50", "10"}}},
+        {3, {{"1234567.890", "1234567.890"}, {"1234567890.000", "12345678900.000"}, {"2.500", "10.000"}}},
+        {0, {{"1234568", "1234568"}, {"1234567890", "12345678900"}, {"3", "10"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.places);

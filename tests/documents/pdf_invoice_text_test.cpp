@@ -43,19 +43,20 @@ TEST_F(A4TextTest, ThreeAtFiftyAndFivePercentPrintsItsExactFigures) {
 TEST_F(A4TextTest, AnInterStateSupplyUnderGstPrintsItsWholeTaxAsIgst) {
     struct Case {
         const char* regime;
+        const char* mark;
         bool interState;
         QStringList taxRows;
         const char* total;
     };
     const Case cases[] = {
-        {"INDIAN_GST", false, {"CGST=3.75", "SGST=3.75"}, "₹ 157.50"},
-        {"INDIAN_GST", true, {"IGST=7.50"}, "₹ 157.50"},
-        {"UAE_VAT", true, {"VAT=7.50"}, "AED 157.50"},
-        {"US_SALES_TAX", true, {"TAX=7.50"}, "$ 157.50"},
+        {"INDIAN_GST", "₹", false, {"CGST=3.75", "SGST=3.75"}, "₹ 157.50"},
+        {"INDIAN_GST", "₹", true, {"IGST=7.50"}, "₹ 157.50"},
+        {"UAE_VAT", "AED", true, {"VAT=7.50"}, "AED 157.50"},
+        {"US_SALES_TAX", "$", true, {"TAX=7.50"}, "$ 157.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.regime) + (c.interState ? " across states" : " within the state"));
-        useRegime(c.regime, "$");
+        useRegime(c.regime, c.mark);
         SampleDocument d = threeAtFifty();
         d.interState = c.interState;
         ASSERT_TRUE(printAs(ErpDocumentType::purchaseInvoice, d));

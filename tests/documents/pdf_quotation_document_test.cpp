@@ -21,7 +21,7 @@ const double kBottom = 841.89 - kMargin;
 const QVariantMap kCompany = {{"company_name", "ACME TRADERS"},
                               {"gstin", "33AAACA1234A1Z9"},
                               {"address", "12 Anna Salai, Chennai"},
-                              {"currency_code", "AED"}};
+                              {"currency_code", "INR"}};
 const QVariantMap kCustomer = {{"code", qint64(100001)},       {"name", "MEENA STORES"},
                                {"address", "4 Bazaar Street"}, {"phone", "98400 12345"},
                                {"email", "meena@example.in"},  {"gstin", "33ABCDE1234F1Z5"}};
@@ -127,7 +127,7 @@ TEST(QuotationDocument, TotalsFollowTheRegime) {
         {"UAE_VAT",
          {{"Sub Total (Rs.):", "1000.00"}, {"VAT Total (Rs.):", "180.00"}, {"GRAND TOTAL (Rs.):", "1180.00"}},
          {"CGST Total (Rs.):", "SGST Total (Rs.):"}},
-        {"US_SALES_TAX", {{"VAT Total (Rs.):", "180.00"}}, {"CGST Total (Rs.):"}},
+        {"US_SALES_TAX", {{"Sales Tax Total (Rs.):", "180.00"}}, {"CGST Total (Rs.):", "VAT Total (Rs.):"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.regime);
@@ -139,7 +139,7 @@ TEST(QuotationDocument, TotalsFollowTheRegime) {
         }
         for (const QString& label : c.absent)
             EXPECT_TRUE(pdf.find(label).isEmpty()) << label.toStdString();
-        // No currency but "Rs.", whatever the company's.
+        // The rupee company's mark reads "Rs.".
         EXPECT_FALSE(pdf.text().contains("AED"));
         EXPECT_FALSE(pdf.text().contains("₹"));
     }
@@ -155,16 +155,16 @@ TEST(QuotationDocument, AmountsTakeTheCompanysDecimalsAndLongFiguresKeepWhole) {
         int places;
         QString turbine, bolt, subtotal, half, grand;
     } cases[] = {
-        {3, "10000 SETS 1234567.89 12345678900.000", "3 PCS 2.50 7.500", "12345678907.500", "1111111101.000",
-         "14567901109.500"},
-        {0, "10000 SETS 1234567.89 12345678900", "3 PCS 2.50 8", "12345678908", "1111111101", "14567901110"},
+        {3, "10000 SETS 1234567.890 12345678900.000", "3 PCS 2.500 7.500", "12345678907.500",
+         "1111111101.000", "14567901109.500"},
+        {0, "10000 SETS 1234568 12345678900", "3 PCS 3 8", "12345678908", "1111111101", "14567901110"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.places);
         QVariantMap company = kCompany;
         company["decimal_places"] = c.places;
         const PdfReading pdf(render(q, "INDIAN_GST", company));
-        // Rates keep their two decimals; the amounts take the company's.
+        // Rates and amounts alike take the company's places.
         EXPECT_EQ(valueOf(pdf, "TURBINE"), c.turbine);
         EXPECT_EQ(valueOf(pdf, "BOLT"), c.bolt);
         EXPECT_EQ(valueOf(pdf, "Sub Total (Rs.):"), c.subtotal);
@@ -181,6 +181,29 @@ TEST(QuotationDocument, AmountsTakeTheCompanysDecimalsAndLongFiguresKeepWhole) {
             EXPECT_TRUE(onItsLine) << figure.toStdString();
         }
     }
+}
+
+// A company in another currency prints its own mark, its places and its regime's words.
+TEST(QuotationDocument, ARialCompanyPrintsItsMarkPlacesAndTaxWords) {
+    SavedQuotation q = sample();
+    q.lines = {{1, "TEA", qint64(2), 1.2345, 5.0, "KG"}};
+    q.subtotal = 2.469;
+    q.taxTotal = 0.123;
+    q.grandTotal = 2.592;
+    QVariantMap company = kCompany;
+    company["currency_code"] = "OMR";
+    company["currency_symbol"] = "RO";
+    company["decimal_places"] = 3;
+    const PdfReading pdf(render(q, "UAE_VAT", company));
+    EXPECT_EQ(valueOf(pdf, "TEA"), "2 KG 1.235 2.469");
+    EXPECT_EQ(valueOf(pdf, "Sub Total (RO):"), "2.469");
+    EXPECT_EQ(valueOf(pdf, "VAT Total (RO):"), "0.123");
+    EXPECT_EQ(valueOf(pdf, "GRAND TOTAL (RO):"), "2.592");
+    EXPECT_EQ(pdf.find("RATE (RO)").size(), 1);
+    EXPECT_EQ(pdf.find("TRN: 33AAACA1234A1Z9").size(), 1);
+    EXPECT_EQ(pdf.find("Customer TRN: 33ABCDE1234F1Z5").size(), 1);
+    EXPECT_FALSE(pdf.text().contains("Rs."));
+    EXPECT_FALSE(pdf.text().contains("GSTIN"));
 }
 
 TEST(QuotationDocument, MissingCompanyAndCustomerDetailsPrintTheirFallbacks) {

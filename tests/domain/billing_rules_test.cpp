@@ -121,6 +121,7 @@ TEST(BillingRulesTest, ProfitDeductsTheWholeTaxAndRowsFollowTheTreatment) {
          {"CGST 3.75", "SGST 3.75"}},
         {"across states", across, 120.0, true, true, "INDIAN_GST", 30.0, 25.0, {"IGST 7.5"}},
         {"VAT", vat, 120.0, true, false, "UAE_VAT", 30.0, 25.0, {"VAT 7.5"}},
+        {"sales tax", vat, 120.0, true, false, "US_SALES_TAX", 30.0, 25.0, {"Sales Tax 7.5"}},
         {"tax off", within, 120.0, false, false, "INDIAN_GST", 37.5, 31.25, {}},
         {"no cost", within, 0.0, true, false, "INDIAN_GST", 150.0, 0.0, {"CGST 3.75", "SGST 3.75"}},
         {"below cost", across, 200.0, true, true, "INDIAN_GST", -50.0, -25.0, {"IGST 7.5"}},

@@ -73,4 +73,26 @@ TEST(CompanySettingsTest, TaxWordsFollowTheRegime) {
     }
 }
 
+// A tax row of a regime of one tax names the regime's tax and the rates the document charged.
+TEST(CompanySettingsTest, AOneTaxRowNamesTheRegimesTaxAndTheRatesCharged) {
+    struct Case {
+        const char* regime;
+        QList<double> rates;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"UAE_VAT", {5.0}, "UAE Purchase Input VAT (5%)"},
+        {"US_SALES_TAX", {8.25, 8.25}, "Purchase Input Sales Tax (8.25%)"},
+        {"US_SALES_TAX", {8.25, 6.0}, "Purchase Input Sales Tax (8.25%, 6%)"},
+        {"UAE_VAT", {}, "UAE Purchase Input VAT"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(company::settingsUnder(c.regime).oneTaxLabel("Purchase Input", c.rates), c.label)
+            << c.label;
+    EXPECT_EQ(company::settingsUnder("").regime, "INDIAN_GST");
+    EXPECT_EQ(company::settingsUnder(" uae_vat ").regime, "UAE_VAT");
+    EXPECT_EQ(company::settingsUnder("INDIAN_GST").phoneText("98400"), "+91 98400");
+    EXPECT_EQ(company::settingsUnder("UAE_VAT").phoneText("501234567"), "501234567");
+}
+
 } // namespace

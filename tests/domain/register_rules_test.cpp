@@ -111,14 +111,19 @@ TEST(RegisterRulesTest, TheSheetOfATwoByHundredSaleShowsLinesAtTwoDecimalsAndThe
     struct Case {
         int decimals;
         QStringList summary;
+        QString rate, total; // the line's, at the same places as the summary
     };
     const QList<Case> cases = {
         {2,
          {"Taxable Subtotal: ₹200.00", "CGST Central: ₹18.00", "SGST State: ₹18.00",
-          "NET INCLUSIVE TOTAL: ₹236.00 (bold)"}},
+          "NET INCLUSIVE TOTAL: ₹236.00 (bold)"},
+         "₹100.00",
+         "₹200.00"},
         {0,
          {"Taxable Subtotal: ₹200", "CGST Central: ₹18", "SGST State: ₹18",
-          "NET INCLUSIVE TOTAL: ₹236 (bold)"}},
+          "NET INCLUSIVE TOTAL: ₹236 (bold)"},
+         "₹100",
+         "₹200"},
     };
     for (const Case& c : cases) {
         const DuplicateInvoice sheet =
@@ -127,9 +132,9 @@ TEST(RegisterRulesTest, TheSheetOfATwoByHundredSaleShowsLinesAtTwoDecimalsAndThe
         ASSERT_EQ(sheet.lines.size(), 1);
         EXPECT_EQ(sheet.lines[0].name, "WIDGET");
         EXPECT_EQ(sheet.lines[0].taxText, "Tax Config Rate: 18.0%");
-        EXPECT_EQ(sheet.lines[0].rate, "₹100.00");
+        EXPECT_EQ(sheet.lines[0].rate, c.rate);
         EXPECT_EQ(sheet.lines[0].qty, "2 PCS");
-        EXPECT_EQ(sheet.lines[0].total, "₹200.00");
+        EXPECT_EQ(sheet.lines[0].total, c.total);
         EXPECT_EQ(sheet.companyName, "ACME");
         EXPECT_EQ(sheet.companyAddress, "1 MAIN ST");
         EXPECT_EQ(sheet.companyTaxLine, "GSTIN: 33ABC | Tel: 98765");
@@ -168,11 +173,39 @@ TEST(RegisterRulesTest, TheSheetsFallbacks) {
     EXPECT_TRUE(sheetLooksUpParty(100001));
 }
 
+// Outside India the sheet names the tax number and the one tax by the regime's words, and prints
+// the party's phone as it is stored.
+TEST(RegisterRulesTest, TheSheetOfACompanyOutsideIndiaUsesItsRegimesWords) {
+    struct Case {
+        QString regime;
+        QString taxLine;
+        QString oneTax;
+    };
+    const Case cases[] = {
+        {"INDIAN_GST", "GSTIN: 33ABC | Tel: 98765", "VAT Aggregate: ₹5.00"},
+        {"UAE_VAT", "TRN: 33ABC | Tel: 98765", "VAT Aggregate: ₹5.00"},
+        {"US_SALES_TAX", "Tax ID: 33ABC | Tel: 98765", "Sales Tax Aggregate: ₹5.00"},
+    };
+    const QVariantMap doc{{"voucher_number", "INV/1"}, {"vat_total", 5.0}, {"total_amount", 105.0}};
+    const QVariantMap party{{"name", "AL NOOR"}, {"phone", "501234567"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regime.toStdString());
+        const QVariantMap profile{{"gstin", "33ABC"}, {"phone", "98765"}, {"tax_regime", c.regime}};
+        const DuplicateInvoice sheet = duplicateInvoiceOf(doc, profile, {}, party, "₹", 2);
+        EXPECT_EQ(sheet.companyTaxLine, c.taxLine);
+        EXPECT_EQ(sheet.phoneLine.value_or(""),
+                  c.regime == "INDIAN_GST" ? "Phone: +91 501234567" : "Phone: 501234567");
+        EXPECT_EQ(summaryTexts(sheet.summary).value(1), c.oneTax);
+    }
+}
+
 TEST(RegisterRulesTest, ThePurchaseFooterFollowsTheRegime) {
     struct Case {
         QVariant regime;
         double cgst, sgst, igst, vat;
         QStringList footer;
+        QList<double> rates = {};
+        QString mark = "₹";
     };
     const QList<Case> cases = {
         {"INDIAN_GST",
@@ -195,15 +228,23 @@ TEST(RegisterRulesTest, ThePurchaseFooterFollowsTheRegime) {
          50,
          {"CGST (Central Split Tax): ₹9.00", "SGST (State Split Tax): ₹9.00",
           "TOTAL PURCHASE: ₹118.00 (bold)"}},
-        {"UAE_VAT", 9, 0, 0, 50, {"UAE Output VAT (5%): ₹50.00", "TOTAL PURCHASE: ₹118.00 (bold)"}},
-        {"US_SALES_TAX", 0, 0, 0, 50, {"UAE Output VAT (5%): ₹50.00", "TOTAL PURCHASE: ₹118.00 (bold)"}},
+        {"UAE_VAT", 9, 0, 0, 50, {"UAE Output VAT (5%): ₹50.00", "TOTAL PURCHASE: ₹118.00 (bold)"}, {5, 5}},
+        // Another regime's tax by its own name and the rates its lines charged.
+        {"US_SALES_TAX",
+         0,
+         0,
+         0,
+         50,
+         {"Output Sales Tax (8.25%, 6%): $50.00", "TOTAL PURCHASE: $118.00 (bold)"},
+         {8.25, 6},
+         "$"},
         {"UAE_VAT", 0, 0, 0, 0, {"TOTAL PURCHASE: ₹118.00 (bold)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.regime.toString().toStdString());
         const QVariantMap doc{{"tax_regime", c.regime}, {"cgst_total", c.cgst}, {"sgst_total", c.sgst},
                               {"igst_total", c.igst},   {"vat_total", c.vat},   {"total_amount", 118.0}};
-        EXPECT_EQ(summaryTexts(purchaseTaxFooter(doc, "₹", 2)), c.footer);
+        EXPECT_EQ(summaryTexts(purchaseTaxFooter(doc, c.mark, 2, c.rates)), c.footer);
     }
 }
 

@@ -17,7 +17,7 @@ struct CompanyOptions {
     QString bankName = "CITY BANK";
     double markup = 20.0;
     int decimals = -1; // the currency's own decimal places unless set (0, 2 or 3)
-    QString currency;  // the regime's own currency (INR, AED, USD) unless set
+    QString currency;  // a currency_master code ("OMR"); the regime's own (INR, AED, USD) unless set
 };
 
 // Runs DatabaseHelper::saveCompanyProfile with a full profile row, on the helper's database.

@@ -33,7 +33,7 @@ const QList<IndexSpec>& indexSpecs() {
         {"idx_inventory_vouchers_direction_date",
          "inventory_vouchers",
          {"voucher_direction", "voucher_date", "id", "total_amount", "cgst_total", "sgst_total", "igst_total",
-          "voucher_number", "party_code", "payment_mode"}},
+          "vat_total", "voucher_number", "party_code", "payment_mode"}},
         // A register's list: one direction's documents, highest id first, with what a row shows,
         // read from the index alone. A fresh process reads a third of the pages the table holds.
         {"idx_inventory_vouchers_register",

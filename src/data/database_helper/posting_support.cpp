@@ -71,14 +71,10 @@ QString textOf(const QVariantMap& line, const QString& key, const QString& fallb
     return isMissing(v) ? fallback : v.toString();
 }
 
-CompanyTaxSettings companyTaxSettings(Database& db) {
+company::Settings companySettings(Database& db) {
     const sqlite::Row row =
-        db.rawQueryFirst(QStringLiteral("SELECT tax_regime, state_region FROM company_profile LIMIT 1"));
-    const QVariant regime = row.value(QStringLiteral("tax_regime"));
-    const QVariant state = row.value(QStringLiteral("state_region"));
-    return {isMissing(regime) ? QStringLiteral("INDIAN_GST") : regime.toString(),
-            (isMissing(state) ? QStringLiteral("TAMIL NADU") : state.toString()).toUpper().trimmed(),
-            books::moneyPlaces(db)};
+        db.rawQueryFirst(QStringLiteral("SELECT * FROM company_profile ORDER BY id LIMIT 1"));
+    return company::settingsOf(row.isEmpty() ? std::nullopt : std::optional<QVariantMap>(row));
 }
 
 QString partyState(Database& db, std::optional<qint64> partyCode, const QString& fallback) {
@@ -90,9 +86,8 @@ QString partyState(Database& db, std::optional<qint64> partyCode, const QString&
     return isMissing(state) ? fallback : state.toString().toUpper().trimmed();
 }
 
-bool isInterState(const CompanyTaxSettings& company, const QString& partyState) {
-    return company.regime == QStringLiteral("INDIAN_GST") &&
-           !states::sameState(company.companyState, partyState);
+bool isInterState(const company::Settings& company, const QString& partyState) {
+    return company.isIndianGst() && !states::sameState(company.state, partyState);
 }
 
 double sumOf(const TaxBreakdownResult& split) {

@@ -7,6 +7,7 @@
 #include "data/books/stock.h"
 #include "data/sqlite/database.h"
 #include "domain/book_figures.h"
+#include "domain/company_settings.h"
 
 #include <optional>
 
@@ -23,17 +24,14 @@ double numberOf(const QVariantMap& line, const QString& key, std::optional<doubl
 // A line's key as text; `fallback` when the key is missing or NULL.
 QString textOf(const QVariantMap& line, const QString& key, const QString& fallback);
 
-// The company settings a posting's tax treatment reads (defaults when there is no profile row).
-struct CompanyTaxSettings {
-    QString regime;       // as stored: the inter-state test compares it exactly
-    QString companyState; // upper-cased and trimmed
-    int places = 2;       // the decimal places of the books' money (B7 of books.h)
-};
-CompanyTaxSettings companyTaxSettings(sqlite::Database& db);
+// The company's settings as the posting reads them once, from the profile row (every default
+// without one); `places` are the decimal places of the books' money (B7 of books.h).
+company::Settings companySettings(sqlite::Database& db);
 // The party's state_region, upper-cased and trimmed; `fallback` when there is no party, no such
 // account, or the account has no state.
 QString partyState(sqlite::Database& db, std::optional<qint64> partyCode, const QString& fallback);
-bool isInterState(const CompanyTaxSettings& company, const QString& partyState);
+// Under Indian GST, a party of another state than the company's.
+bool isInterState(const company::Settings& company, const QString& partyState);
 
 // The split's parts added up.
 double sumOf(const TaxBreakdownResult& split);

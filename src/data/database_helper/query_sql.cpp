@@ -16,21 +16,22 @@ const QString kSalesRegisterHead = QStringLiteral(
     "WHERE v.voucher_direction = ? AND ");
 const QString kSalesRegisterOrder = QStringLiteral(" ORDER BY v.voucher_date DESC, v.id DESC");
 
-const QString kGstr1Head =
-    QStringLiteral("SELECT v.voucher_number AS invoice_no, v.voucher_date AS invoice_date, "
-                   "v.total_amount AS invoice_value, v.cgst_total, v.sgst_total, v.igst_total, v.party_code, "
-                   "a.name AS party_name, a.gstin AS party_gstin, a.state_region AS place_of_supply "
-                   "FROM inventory_vouchers v LEFT JOIN chart_of_accounts a ON v.party_code = a.code "
-                   "WHERE v.voucher_direction = ? AND ");
+const QString kGstr1Head = QStringLiteral(
+    "SELECT v.voucher_number AS invoice_no, v.voucher_date AS invoice_date, "
+    "v.total_amount AS invoice_value, v.cgst_total, v.sgst_total, v.igst_total, v.vat_total, v.party_code, "
+    "a.name AS party_name, a.gstin AS party_gstin, a.state_region AS place_of_supply "
+    "FROM inventory_vouchers v LEFT JOIN chart_of_accounts a ON v.party_code = a.code "
+    "WHERE v.voucher_direction = ? AND ");
 const QString kGstr1Order = QStringLiteral(" ORDER BY v.voucher_date ASC, v.id ASC");
 
 // SUM (not TOTAL): a month without documents of a direction reads NULL, not 0.
 const QString kGstr3bSalesHead =
     QStringLiteral("SELECT SUM(total_amount) AS gross_turnover, SUM(cgst_total) AS out_cgst, "
-                   "SUM(sgst_total) AS out_sgst, SUM(igst_total) AS out_igst "
+                   "SUM(sgst_total) AS out_sgst, SUM(igst_total) AS out_igst, SUM(vat_total) AS out_vat "
                    "FROM inventory_vouchers v WHERE v.voucher_direction = ? AND ");
 const QString kGstr3bCreditHead = QStringLiteral(
-    "SELECT SUM(cgst_total) AS itc_cgst, SUM(sgst_total) AS itc_sgst, SUM(igst_total) AS itc_igst "
+    "SELECT SUM(cgst_total) AS itc_cgst, SUM(sgst_total) AS itc_sgst, SUM(igst_total) AS itc_igst, "
+    "SUM(vat_total) AS itc_vat "
     "FROM inventory_vouchers v WHERE v.voucher_direction = ? AND ");
 
 } // namespace
@@ -89,9 +90,9 @@ const QString kRegisterPage =
     kRegisterWhere + QStringLiteral("ORDER BY iv.id DESC LIMIT ?5");
 const QString kRegisterKeys = QStringLiteral("SELECT iv.id FROM inventory_vouchers iv ") + kRegisterWhere +
                               QStringLiteral("ORDER BY iv.id DESC");
-// One statement, so the re-price is all or nothing on its own.
+// One statement, so the re-price is all or nothing on its own; the price kept at the books' places.
 const QString kReprice =
-    QStringLiteral("UPDATE products SET selling_price = ROUND(purchase_price * (1 + (? / 100.0)), 2) "
+    QStringLiteral("UPDATE products SET selling_price = ROUND(purchase_price * (1 + (? / 100.0)), ?) "
                    "WHERE purchase_price IS NOT NULL AND purchase_price > 0");
 
 const QString kGstr1Between = kGstr1Head + kBetween + kGstr1Order;

@@ -19,7 +19,7 @@ extern const QString kStockAtMoment;          // product id, moment
 extern const QString kMovementLedgerLines;    // product id, item name
 extern const QString kSalesRegisterBetween;   // "OUTWARD", from, to (both included)
 extern const QString kSalesRegisterWholeDays; // "OUTWARD", first midnight, midnight after the last day
-extern const QString kReprice;                // markup percent
+extern const QString kReprice;                // markup percent, the books' places
 extern const QString kRegisterPage; // direction, below id, from day, to day, rows (the registers' store)
 extern const QString
     kRegisterKeys; // the ids kRegisterPage lists, without its rows: direction, below id, from, to

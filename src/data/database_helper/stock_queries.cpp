@@ -1,6 +1,7 @@
 // Stock at a moment, the item movement ledger, the sales register and the bulk re-price.
 #include "data/database_helper/stock_queries.h"
 
+#include "data/books/money_places.h"
 #include "data/database_helper/query_sql.h"
 #include "data/report_types.h"
 
@@ -56,5 +57,5 @@ sqlite::RowSet StockQueries::salesRegister(const QDate& firstDay, const QDate& l
 }
 
 int StockQueries::reprice(double markupPercent) {
-    return m_db.rawUpdate(query_sql::kReprice, {markupPercent});
+    return m_db.rawUpdate(query_sql::kReprice, {markupPercent, books::moneyPlaces(m_db)});
 }

@@ -56,7 +56,7 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     sale.taxEnabled = r.taxEnabled;
 
     const QString date = moments::storedText(r.moment);
-    const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
+    const company::Settings company = posting::companySettings(m_db);
     const int places = company.places;
     double costOfGoods = 0.0;
     for (const BillingCartLine& line : r.cart)
@@ -65,7 +65,7 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     sale.costOfGoods = cost.toDouble(places);
 
     sale.regime = company.regime;
-    sale.interState = posting::isInterState(company, customerState(r.customer, company.companyState));
+    sale.interState = posting::isInterState(company, customerState(r.customer, company.state));
     // The figures the screen showed before the save: one split, rounded head by head.
     const BookFigures figures = TaxAccountingEngine::cartFigures(billing::taxableLines(r.cart), r.taxEnabled,
                                                                  {company.regime, sale.interState, places});

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper/posting_support.h"
+#include "domain/money.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 
@@ -54,24 +55,6 @@ QList<PurchaseLine> readLines(Database& db, const QList<Item>& items, bool taxEn
     return lines;
 }
 
-// The markup is the one read whose failure the purchase survives: pricing falls back to 20 %.
-double markupPercent(Database& db) {
-    try {
-        const sqlite::Row row =
-            db.rawQueryFirst(QStringLiteral("SELECT default_markup_percent FROM company_profile LIMIT 1"));
-        const QVariant value = row.value(QStringLiteral("default_markup_percent"));
-        if (!value.isValid() || value.isNull())
-            return 20.0;
-        bool ok = false;
-        const double markup = value.toString().toDouble(&ok);
-        return ok && std::isfinite(markup) ? markup : 20.0;
-    } catch (const std::exception& e) {
-        platform::log(QStringLiteral("Company configuration reading exception: ") +
-                      QString::fromUtf8(e.what()));
-        return 20.0;
-    }
-}
-
 // Moving average cost after the purchase. A stock that the purchase would not leave above zero
 // has no average to carry (and would divide by zero), so the purchase rate becomes the cost.
 double averageCost(double stock, double oldCost, const PurchaseLine& line, bool productExists) {
@@ -80,13 +63,17 @@ double averageCost(double stock, double oldCost, const PurchaseLine& line, bool 
     return line.rate;
 }
 
-void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line, double markup) {
+void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line,
+                 const company::Settings& company) {
     const books::ProductStock product = books::productStock(db, line.productId);
     const double cost = averageCost(product.stock, product.purchasePrice, line, product.exists);
-    // The selling price follows the unrounded average, so a cost that rounds down still prices up.
-    books::insertStockLine(db, documentId, posting::stockLineOf(line, +1, cost),
-                           {.purchasePrice = numtext::round(cost, 2),
-                            .sellingPrice = numtext::round((markup / 100 + 1) * cost, 2)});
+    // Both prices are kept at the books' places by the books' own rule, so that the cost the next
+    // sale takes out of stock is the cost the stock account was charged. The selling price follows
+    // the unrounded average, so a cost that rounds down still prices up.
+    books::insertStockLine(
+        db, documentId, posting::stockLineOf(line, +1, cost),
+        {.purchasePrice = money::round(cost, company.places),
+         .sellingPrice = money::round((company.markupPercent / 100 + 1) * cost, company.places)});
 }
 
 } // namespace
@@ -116,8 +103,8 @@ QString PurchaseStore::post(const Request& r) {
         const QString trimmedBillNo = supplierInvoiceNo.trimmed();
         const QString billNo = trimmedBillNo.isEmpty() ? number : trimmedBillNo;
 
-        const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
-        const QString supplierState = posting::partyState(m_db, partyCode, company.companyState);
+        const company::Settings company = posting::companySettings(m_db);
+        const QString supplierState = posting::partyState(m_db, partyCode, company.state);
         const bool interState = posting::isInterState(company, supplierState);
 
         const QList<PurchaseLine> lines = readLines(m_db, r.items, r.taxEnabled);
@@ -161,9 +148,8 @@ QString PurchaseStore::post(const Request& r) {
         if (onCredit)
             books::fileOpenBill(m_db, company.places, {number, *partyCode, billNo, billDate, total, -1, {}});
 
-        const double markup = markupPercent(m_db);
         for (const PurchaseLine& line : lines)
-            receiveLine(m_db, documentId, line, markup);
+            receiveLine(m_db, documentId, line, company);
         return number;
     });
 }

@@ -156,7 +156,7 @@ QString ReturnPostingStore::post(const Request& r) {
     log(kind, QStringLiteral("entered db operations"));
     return sqlite::inTransaction(m_db, [&] {
         const QString number = books::drawNumber(m_db, kind.sequence);
-        const posting::CompanyTaxSettings company = posting::companyTaxSettings(m_db);
+        const company::Settings company = posting::companySettings(m_db);
         const int places = company.places;
 
         QList<BookedLine> booked;

@@ -51,16 +51,18 @@ void GstComplianceDeskScreen::loadGstComplianceMetrics() {
     const gst::Month month = gst::monthOf(m_periodReferenceDate.date());
     try {
         DatabaseHelper& helper = DatabaseHelper::instance();
+        company::Settings company = company::settingsOf(helper.getCompanyProfile());
         QList<gst::Gstr1Row> rows = gst::gstr1RowsOf(helper.getGstr1Report(month.first, month.last));
         Gstr3bSummary summary = helper.getGstr3bSummary(month.first, month.last);
+        m_company = std::move(company);
         m_gstr1Rows = std::move(rows);
         m_gstr3bSummary = std::move(summary);
     } catch (const std::exception& e) {
         // Nothing on the page says so: the pages keep what they showed before.
         platform::log(QStringLiteral("GST Metrics calculation error: ") + errors::consoleText(e));
     }
-    m_gstr1Panel->showRows(m_gstr1Rows);
-    m_gstr3bPanel->showSummary(m_gstr3bSummary);
+    m_gstr1Panel->showRows(m_gstr1Rows, m_company);
+    m_gstr3bPanel->showSummary(m_gstr3bSummary, m_company);
     m_isLoading = false;
     m_body->setCurrentIndex(kContentPage);
 }
@@ -72,7 +74,7 @@ void GstComplianceDeskScreen::exportGstr1ToExcelSpreadsheet() {
     }
     QStringList lines;
     try {
-        lines = gst::linesOf(gst::gstr1Listing(m_gstr1Rows));
+        lines = gst::linesOf(gst::gstr1Listing(m_gstr1Rows, m_company));
     } catch (const std::exception& e) {
         SnackBar::showMessage(this, QStringLiteral("Excel export operation failure track: ") +
                                         errors::operatorText(e));
@@ -95,7 +97,7 @@ void GstComplianceDeskScreen::printGstr1Report() {
     }
     QString report;
     try {
-        report = gst::gstr1Report(m_gstr1Rows, m_periodReferenceDate.date());
+        report = gst::gstr1Report(m_gstr1Rows, m_periodReferenceDate.date(), m_company);
     } catch (const std::exception& e) {
         SnackBar::showMessage(this,
                               QStringLiteral("Print execution failure trace: ") + errors::operatorText(e));

@@ -37,6 +37,7 @@ private:
     QDateTime m_periodReferenceDate;
     QList<gst::Gstr1Row> m_gstr1Rows;
     Gstr3bSummary m_gstr3bSummary;
+    company::Settings m_company; // as the last load read it
 
     QStackedWidget* m_body = nullptr;
     Gstr1Panel* m_gstr1Panel = nullptr;

@@ -85,16 +85,18 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
     connect(exportButton, &QPushButton::clicked, this, &Gstr1Panel::exportRequested);
 }
 
-void Gstr1Panel::showRows(const QList<gst::Gstr1Row>& rows) {
-    m_model->setRows(rows);
+void Gstr1Panel::showRows(const QList<gst::Gstr1Row>& rows, const company::Settings& company) {
+    m_model->setRows(rows, company);
+    for (int c = 0; c < Gstr1TableModel::ColumnCount; ++c)
+        m_table->setColumnHidden(c, m_model->isUnusedColumn(c));
     m_stack->setCurrentWidget(rows.isEmpty() ? m_empty : m_list);
     m_fit->refit();
 }
 
 const QList<std::pair<QString, QString>>& Gstr3bPanel::keys() {
     static const QList<std::pair<QString, QString>> k = {
-        {"sales", "out_igst"}, {"sales", "out_cgst"}, {"sales", "out_sgst"},
-        {"itc", "itc_igst"},   {"itc", "itc_cgst"},   {"itc", "itc_sgst"},
+        {"sales", "out_igst"}, {"sales", "out_cgst"}, {"sales", "out_sgst"}, {"sales", "out_vat"},
+        {"itc", "itc_igst"},   {"itc", "itc_cgst"},   {"itc", "itc_sgst"},   {"itc", "itc_vat"},
     };
     return k;
 }
@@ -109,12 +111,14 @@ Gstr3bPanel::Gstr3bPanel(QWidget* parent) : QWidget(parent) {
     column->addWidget(sectionBlock(QStringLiteral("3.1 Details of Outward Supplies (Output Tax Liabilities)"),
                                    {{"gstr3bOutIgst", "Integrated Tax (IGST Pool)"},
                                     {"gstr3bOutCgst", "Central Tax (CGST Pool)"},
-                                    {"gstr3bOutSgst", "State Tax (SGST Pool)"}},
+                                    {"gstr3bOutSgst", "State Tax (SGST Pool)"},
+                                    {"gstr3bOutTax", ""}},
                                    false));
     column->addWidget(sectionBlock(QStringLiteral("4. Eligible Input Tax Credit (ITC Ledger Status)"),
                                    {{"gstr3bItcIgst", "Available IGST Credit"},
                                     {"gstr3bItcCgst", "Available CGST Credit"},
-                                    {"gstr3bItcSgst", "Available SGST Credit"}},
+                                    {"gstr3bItcSgst", "Available SGST Credit"},
+                                    {"gstr3bItcTax", ""}},
                                    true));
     column->addStretch(1);
     auto* scroll = new QScrollArea;
@@ -152,15 +156,24 @@ QWidget* Gstr3bPanel::sectionBlock(const QString& title, const QList<std::pair<Q
         amount->setProperty("amount", true);
         row->addWidget(amount);
         m_amounts.append(amount);
+        m_rows.append(line);
         column->addWidget(line);
     }
     return block;
 }
 
-void Gstr3bPanel::showSummary(const QVariantMap& summary) {
+void Gstr3bPanel::showSummary(const QVariantMap& summary, const company::Settings& company) {
     for (qsizetype i = 0; i < keys().size(); ++i) {
-        const QVariant sum = summary.value(keys()[i].first).toMap().value(keys()[i].second);
+        const QString name = keys()[i].second;
+        const QVariant sum = summary.value(keys()[i].first).toMap().value(name);
         const double amount = sum.isValid() && !sum.isNull() ? sum.toDouble() : 0.0;
-        m_amounts[i]->setText(gst::rupeesText(amount));
+        m_amounts[i]->setText(gst::rupeesText(amount, company));
+        // Each block holds the GST heads, then the one tax of another regime.
+        const bool oneTax = name.endsWith(QStringLiteral("_vat"));
+        m_rows[i]->setVisible(oneTax != company.isIndianGst());
     }
+    const QString tax = company.taxLabel();
+    findChild<QLabel*>(QStringLiteral("gstr3bOutTaxLabel"))->setText(QStringLiteral("Output ") + tax);
+    findChild<QLabel*>(QStringLiteral("gstr3bItcTaxLabel"))
+        ->setText(QStringLiteral("Available %1 Credit").arg(tax));
 }

@@ -20,7 +20,7 @@ class Gstr1Panel : public QWidget {
 public:
     explicit Gstr1Panel(QWidget* parent = nullptr);
     // Without rows the page shows only its message.
-    void showRows(const QList<gst::Gstr1Row>& rows);
+    void showRows(const QList<gst::Gstr1Row>& rows, const company::Settings& company = {});
     Gstr1TableModel* model() const { return m_model; }
     QTableView* table() const { return m_table; }
 
@@ -41,12 +41,14 @@ class Gstr3bPanel : public QWidget {
     Q_OBJECT
 public:
     explicit Gstr3bPanel(QWidget* parent = nullptr);
-    // The summary's sums; a missing one shows as 0.00.
-    void showSummary(const QVariantMap& summary);
+    // The summary's sums at the company's mark and places; a missing one shows as 0. Under Indian
+    // GST the three heads of each block, under another regime its one tax by the regime's name.
+    void showSummary(const QVariantMap& summary, const company::Settings& company = {});
 
 private:
     QWidget* sectionBlock(const QString& title, const QList<std::pair<QString, QString>>& rows, bool isItc);
 
     QList<QLabel*> m_amounts;                                // in the order of the keys below
+    QList<QWidget*> m_rows;                                  // the amounts' rows, in the same order
     static const QList<std::pair<QString, QString>>& keys(); // (row of the summary, sum)
 };

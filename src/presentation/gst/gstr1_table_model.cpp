@@ -13,11 +13,20 @@ const QList<double>& Gstr1TableModel::columnShares() {
 Gstr1TableModel::Gstr1TableModel(QObject* parent)
     : QAbstractTableModel(parent), m_mono(monospaceFont(9.0, true)) {}
 
-void Gstr1TableModel::setRows(const QList<gst::Gstr1Row>& rows) {
+void Gstr1TableModel::setRows(const QList<gst::Gstr1Row>& rows, const company::Settings& company) {
     beginResetModel();
     m_rows = rows;
+    m_company = company;
     m_totals = gst::totalsOf(rows);
     endResetModel();
+}
+
+bool Gstr1TableModel::isUnusedColumn(int column) const {
+    return !m_company.isIndianGst() && (column == Sgst || column == Igst);
+}
+
+QString Gstr1TableModel::amountText(double amount) const {
+    return gst::rupeesText(amount, m_company);
 }
 
 int Gstr1TableModel::rowCount(const QModelIndex& parent) const {
@@ -39,15 +48,15 @@ QString Gstr1TableModel::documentText(const gst::Gstr1Row& row, int column) cons
     case Pos:
         return gst::placeOfSupplyShown(row);
     case Taxable:
-        return gst::rupeesText(row.taxable());
+        return amountText(row.taxable());
     case Cgst:
-        return gst::rupeesText(row.cgst);
+        return amountText(m_company.isIndianGst() ? row.cgst : row.vat);
     case Sgst:
-        return gst::rupeesText(row.sgst);
+        return isUnusedColumn(column) ? QString() : amountText(row.sgst);
     case Igst:
-        return gst::rupeesText(row.igst);
+        return isUnusedColumn(column) ? QString() : amountText(row.igst);
     case GrossTotal:
-        return gst::rupeesText(row.invoiceValue);
+        return amountText(row.invoiceValue);
     default:
         return {};
     }
@@ -58,15 +67,15 @@ QString Gstr1TableModel::totalsText(int column) const {
     case InvoiceNo:
         return QStringLiteral("TOTALS");
     case Taxable:
-        return gst::rupeesText(m_totals.taxable);
+        return amountText(m_totals.taxable);
     case Cgst:
-        return gst::rupeesText(m_totals.cgst);
+        return amountText(m_company.isIndianGst() ? m_totals.cgst : m_totals.vat);
     case Sgst:
-        return gst::rupeesText(m_totals.sgst);
+        return isUnusedColumn(column) ? QString() : amountText(m_totals.sgst);
     case Igst:
-        return gst::rupeesText(m_totals.igst);
+        return isUnusedColumn(column) ? QString() : amountText(m_totals.igst);
     case GrossTotal:
-        return gst::rupeesText(m_totals.gross);
+        return amountText(m_totals.gross);
     default:
         return {};
     }
@@ -119,8 +128,13 @@ QVariant Gstr1TableModel::headerData(int section, Qt::Orientation orientation, i
                                        "SGST",       "IGST",        "Gross Total"};
     if (orientation != Qt::Horizontal || section < 0 || section >= titles.size())
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole) {
+        if (!m_company.isIndianGst() && section == GstinStatus)
+            return m_company.taxNumberLabel() + QStringLiteral(" Status");
+        if (!m_company.isIndianGst() && section == Cgst)
+            return m_company.taxLabel();
         return titles[section];
+    }
     if (role == Qt::TextAlignmentRole)
         return section >= Taxable ? int(Qt::AlignRight | Qt::AlignVCenter)
                                   : int(Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 // The GSTR-1 table: one row per outward document of the month, as the query gave them, and a last
-// row of totals. Amounts carry "₹" and two decimals whatever the company's currency.
+// row of totals. Amounts carry the company's mark and places; under a regime other than Indian GST
+// the CGST column holds the regime's one tax and the SGST and IGST columns stay empty.
 #pragma once
 
 #include "domain/gst_return_texts.h"
@@ -27,7 +28,9 @@ public:
 
     explicit Gstr1TableModel(QObject* parent = nullptr);
 
-    void setRows(const QList<gst::Gstr1Row>& rows);
+    void setRows(const QList<gst::Gstr1Row>& rows, const company::Settings& company = {});
+    // The columns a company under another regime than Indian GST has no use for.
+    bool isUnusedColumn(int column) const;
     // The rows of the documents; the totals row comes after them.
     int documentRows() const { return int(m_rows.size()); }
     bool isTotalsRow(int row) const { return row == documentRows(); }
@@ -43,7 +46,10 @@ private:
     QVariant colour(int row, int column) const;
     bool isMono(int column) const;
 
+    QString amountText(double amount) const;
+
     QList<gst::Gstr1Row> m_rows;
+    company::Settings m_company;
     gst::Gstr1Totals m_totals;
     QFont m_mono;
 };

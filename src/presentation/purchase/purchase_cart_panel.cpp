@@ -242,6 +242,9 @@ void PurchaseCartPanel::present(const CartPanelView& v) {
         m_totalValues.at(i)->setText(purchase::money(v.symbol, amounts[i], v.decimals));
         m_totalRows.at(i)->setVisible(shown[i]);
     }
+    m_totalRows.last()
+        ->findChild<QLabel*>(QStringLiteral("purchaseVatLabel"))
+        ->setText(purchase::inputTaxLabel(m_model->lines(), v.regime));
     m_grandValue->setText(purchase::money(v.symbol, v.taxEnabled ? t.grand_total : t.subtotal, v.decimals));
 
     for (QPushButton* chip : m_chips) {

@@ -2,7 +2,7 @@
 #include "presentation/purchase/purchase_quantity_dialog.h"
 
 #include "domain/money.h"
-#include "domain/number_readers.h"
+#include "domain/purchase_entry_rules.h"
 #include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/field_check.h"
 #include "presentation/widgets/style_roles.h"
@@ -48,23 +48,26 @@ RestockRequest PurchaseQuantityDialog::requestFor(const QVariantMap& product, in
     const QVariant cost = product.value(QStringLiteral("purchase_price"));
     return {.title = QStringLiteral("Inward Restock Batch: ") + (name.isNull() ? QString() : name.toString()),
             .quantityText = QStringLiteral("1"),
-            .costText = costText(cost, places)};
+            .costText = costText(cost, places),
+            .places = places};
 }
 
-bool PurchaseQuantityDialog::reads(const RestockAnswer& answer) {
-    return numread::wholeFieldError(answer.quantityText).isEmpty() &&
-           numread::decimalFieldError(answer.costText).isEmpty();
+bool PurchaseQuantityDialog::reads(const RestockAnswer& answer, int places) {
+    return purchase::quantityFieldError(answer.quantityText).isEmpty() &&
+           purchase::costFieldError(answer.costText, places).isEmpty();
 }
 
 PurchaseQuantityDialog::PurchaseQuantityDialog(QWidget* parent, const RestockRequest& request)
     : DialogFrame(parent, QStringLiteral("purchaseQuantityDialog"), request.title, QString()) {
     m_quantity = addField(body(), QStringLiteral("purchaseQuantityField"),
                           QStringLiteral("Incoming Quantity (Units) *"), request.quantityText);
-    m_quantityCheck = new FieldCheck(m_quantity, numread::wholeFieldError);
+    m_quantityCheck = new FieldCheck(m_quantity, purchase::quantityFieldError);
     body()->insertWidget(body()->indexOf(m_quantity) + 1, m_quantityCheck);
     m_cost = addField(body(), QStringLiteral("purchaseCostField"),
                       QStringLiteral("Incoming Cost Rate Per Unit *"), request.costText);
-    m_costCheck = new FieldCheck(m_cost, numread::decimalFieldError);
+    m_costCheck = new FieldCheck(m_cost, [places = request.places](const QString& text) {
+        return purchase::costFieldError(text, places);
+    });
     body()->addWidget(m_costCheck);
     addButton(QStringLiteral("purchaseQuantityCancel"), QStringLiteral("CANCEL"), StyleRole::TextButton,
               Rejected);

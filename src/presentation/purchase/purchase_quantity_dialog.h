@@ -16,6 +16,7 @@ struct RestockRequest {
     QString title;
     QString quantityText; // what the fields start with
     QString costText;
+    int places = 2; // the company's, which the cost keeps to
 };
 
 struct RestockAnswer {
@@ -34,8 +35,9 @@ public:
     // Tests answer with the texts to confirm, or nothing to cancel.
     static DialogHook<RestockRequest, std::optional<RestockAnswer>>& testHook();
     static RestockRequest requestFor(const QVariantMap& product, int places = 2);
-    // True when neither text is a typo: each reads, or is blank.
-    static bool reads(const RestockAnswer& answer);
+    // True when neither text is refused: each reads (a quantity above 0, a cost within `places`),
+    // or is blank.
+    static bool reads(const RestockAnswer& answer, int places = 2);
 
     PurchaseQuantityDialog(QWidget* parent, const RestockRequest& request);
     RestockAnswer answer() const;

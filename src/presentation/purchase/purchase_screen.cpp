@@ -161,7 +161,7 @@ void PurchaseScreen::addItemToPurchaseCart(const QVariantMap& product) {
     if (linesFrozen())
         return;
     const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, product, m_company.places);
-    if (!answer || !PurchaseQuantityDialog::reads(*answer))
+    if (!answer || !PurchaseQuantityDialog::reads(*answer, m_company.places))
         return;
     const double cost = purchase::readCost(answer->costText, product);
     const qint64 qty = purchase::readQuantity(answer->quantityText);
@@ -200,7 +200,7 @@ void PurchaseScreen::editCartLine(int row) {
     RestockRequest request = PurchaseQuantityDialog::requestFor(product, m_company.places);
     request.quantityText = QString::number(line.qty);
     const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, request);
-    if (!answer || !PurchaseQuantityDialog::reads(*answer))
+    if (!answer || !PurchaseQuantityDialog::reads(*answer, m_company.places))
         return;
     // As the catalogue's dialog: the line takes the quantity and cost confirmed.
     if (purchase::mergeIntoCart(cart,

@@ -2,7 +2,9 @@
 // GSTR-1 table and the GSTR-3B blocks with their fallbacks and colours, the swipe and the keys
 // between the two pages, the listing on the console, the report's preview and print with each
 // outcome, an empty month and a failed load, and the way in from the dashboard.
+#include "data/database_helper.h"
 #include "domain/gst_return_texts.h"
+#include "domain/money.h"
 #include "presentation/gst/gst_chrome.h"
 #include "presentation/gst/gst_compliance_desk_screen.h"
 #include "presentation/gst/gst_report_preview_dialog.h"
@@ -12,6 +14,7 @@
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/theme.h"
 #include "support/fake_print_dialog.h"
+#include "support/posting_scenarios.h"
 #include "support/small_book.h"
 #include "support/ui/dashboard_chips.h"
 #include "support/ui/screen_driver.h"
@@ -215,6 +218,75 @@ TEST_F(GstDeskTest, TheGstr3bPageSumsOutwardTaxAndInputCreditAndIsReachedByASwip
     drag(pager()->currentPage(), 400);
     EXPECT_EQ(pager()->currentIndex(), 0);
     EXPECT_EQ(pager()->offset(), 0);
+}
+
+// A book under VAT or sales tax: each outward document's row holds the tax the document stored and
+// a taxable value net of it; the summary page holds the stored output and input tax under the
+// regime's own name, at the company's mark and places. The second book (at more places) keeps the
+// first one's documents of the month, which it shows at its own mark and places.
+TEST_F(GstDeskTest, TheDeskOfABookOutsideIndiaShowsTheStoredTaxPerDocumentAndInTotal) {
+    struct Book {
+        const char* regime;
+        const char* currency;
+        const char* mark;
+        int places;
+        double rate;
+        const char* tax;
+    };
+    const Book books[] = {{"US_SALES_TAX", "USD", "$", 2, 8.25, "Sales Tax"},
+                          {"UAE_VAT", "OMR", "RO", 3, 5.0, "VAT"}};
+    for (const Book& b : books) {
+        SCOPED_TRACE(b.regime);
+        DatabaseHelper::instance().updateCompanyProfileFields({{"tax_regime", b.regime},
+                                                               {"currency_code", b.currency},
+                                                               {"currency_symbol", b.mark},
+                                                               {"decimal_places", b.places}});
+        const qint64 item = addProduct(QStringLiteral("TEA %1").arg(b.currency), 0.0, 0.0, 0.0, b.rate);
+        DatabaseHelper::instance().executePurchaseAndAddStock(
+            "CASH", {{{"id", item}, {"qty", 7}, {"cost", 1.215}, {"name", "TEA"}}}, std::nullopt,
+            std::nullopt, "2027-01-10T00:00:00.000", money::round(7 * 1.215, b.places), "", true,
+            "2027-01-10T00:00:00.000");
+        recordSale(db(), {{item, 2, 2.105, b.rate}});
+        recordSale(db(), {{item, 3, 1.999, b.rate}});
+        open();
+
+        const auto text = [&b](double amount) { return money::text(amount, {b.mark, b.places}); };
+        const sqlite::RowSet outward = db().rawQuery("SELECT total_amount, vat_total FROM inventory_vouchers "
+                                                     "WHERE voucher_direction = 'OUTWARD' ORDER BY id");
+        ASSERT_EQ(model()->documentRows(), outward.size());
+        double taxable = 0.0, vat = 0.0, gross = 0.0;
+        for (int row = 0; row < outward.size(); ++row) {
+            const double total = outward.at(row).value("total_amount").toDouble();
+            const double tax = outward.at(row).value("vat_total").toDouble();
+            ASSERT_GT(tax, 0.0);
+            EXPECT_EQ(cell(row, Gstr1TableModel::Taxable), text(total - tax));
+            EXPECT_EQ(cell(row, Gstr1TableModel::Cgst), text(tax));
+            EXPECT_EQ(cell(row, Gstr1TableModel::GrossTotal), text(total));
+            taxable += total - tax;
+            vat += tax;
+            gross += total;
+        }
+        const int totals = model()->documentRows();
+        EXPECT_EQ(cell(totals, Gstr1TableModel::Taxable), text(taxable));
+        EXPECT_EQ(cell(totals, Gstr1TableModel::Cgst), text(vat));
+        EXPECT_EQ(cell(totals, Gstr1TableModel::GrossTotal), text(gross));
+        EXPECT_EQ(model()->headerData(Gstr1TableModel::Cgst, Qt::Horizontal).toString(), b.tax);
+        const QTableView* table = m_driver.named<QTableView>("gstr1Table");
+        EXPECT_TRUE(table->isColumnHidden(Gstr1TableModel::Sgst));
+        EXPECT_TRUE(table->isColumnHidden(Gstr1TableModel::Igst));
+
+        const double input = db().rawQueryFirst("SELECT SUM(vat_total) AS vat FROM inventory_vouchers WHERE "
+                                                "voucher_direction = 'INWARD'")
+                                 .value("vat")
+                                 .toDouble();
+        ASSERT_GT(input, 0.0);
+        EXPECT_EQ(m_driver.textOf("gstr3bOutTax"), text(vat));
+        EXPECT_EQ(m_driver.textOf("gstr3bItcTax"), text(input));
+        EXPECT_EQ(m_driver.textOf("gstr3bOutTaxLabel"), QStringLiteral("Output ") + b.tax);
+        EXPECT_EQ(m_driver.textOf("gstr3bItcTaxLabel"), QStringLiteral("Available %1 Credit").arg(b.tax));
+        for (const char* head : {"gstr3bOutIgst", "gstr3bOutCgst", "gstr3bItcSgst"})
+            EXPECT_FALSE(m_driver.named<QLabel>(head)->parentWidget()->isVisibleTo(m_screen.get())) << head;
+    }
 }
 
 TEST_F(GstDeskTest, KeysStepBetweenThePagesAndNoControlSwitchesThem) {

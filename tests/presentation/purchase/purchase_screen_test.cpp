@@ -182,6 +182,50 @@ TEST_F(PurchaseScreenTest, TheCostStartsAtTheCompanysPlacesAndATypoStaysInTheDia
     EXPECT_TRUE(PurchaseQuantityDialog::reads({" ", ""}));
 }
 
+// A cost keeps to the company's places as every other amount field does, and a quantity of zero
+// or less is refused under its field instead of closing the dialog.
+TEST_F(PurchaseScreenTest, TheDialogRefusesACostPastThePlacesAndAQuantityNotAboveZero) {
+    company();
+    struct Case {
+        int places;
+        const char* quantity;
+        const char* cost;
+        const char* quantityError; // "" when the field reads
+        const char* costError;
+    };
+    const Case cases[] = {
+        {3, "1", "0.8755", "", "Enter at most 3 decimal places."},
+        {3, "1", "0.875", "", ""},
+        {2, "1", "0.875", "", "Enter at most 2 decimal places."},
+        {0, "1", "12.5", "", "Enter the amount in whole units."},
+        {2, "0", "10", "Please enter a valid quantity greater than 0", ""},
+        {2, "-3", "10", "Please enter a valid quantity greater than 0", ""},
+        {2, "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.quantity) + " at " + c.cost);
+        PurchaseQuantityDialog dialog(nullptr,
+                                      PurchaseQuantityDialog::requestFor({{"name", "TEA"}}, c.places));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ui::ScreenDriver driver(&dialog);
+        driver.type("purchaseQuantityField", c.quantity);
+        driver.type("purchaseCostField", c.cost);
+        driver.click("purchaseQuantityConfirm");
+        const bool refused = *c.quantityError || *c.costError;
+        EXPECT_EQ(dialog.isVisible(), refused);
+        EXPECT_EQ(driver.isShown("purchaseQuantityFieldError"), bool(*c.quantityError));
+        EXPECT_EQ(driver.isShown("purchaseCostFieldError"), bool(*c.costError));
+        if (*c.quantityError) {
+            EXPECT_EQ(driver.textOf("purchaseQuantityFieldError"), c.quantityError);
+        }
+        if (*c.costError) {
+            EXPECT_EQ(driver.textOf("purchaseCostFieldError"), c.costError);
+        }
+        EXPECT_EQ(PurchaseQuantityDialog::reads({c.quantity, c.cost}, c.places), !refused);
+    }
+}
+
 TEST_F(PurchaseScreenTest, PlusAndMinusStepALineAndMinusOnOneRemovesIt) {
     company();
     const qint64 bolt = storeProduct("BOLT", 10.0, 3);
@@ -237,11 +281,18 @@ TEST_F(PurchaseScreenTest, TheTaxRowsFollowTheSupplierStateAndTheRegime) {
          QVariant(""),
          {"Sub-Total Inward Value: ₹1500.00", "IGST (Inward Interstate Total): ₹270.00",
           "GRAND TOTAL BILL VALUE: ₹1770.00"}},
+        // One tax by the regime's name, at the rate the lines charge.
         {"US sales tax",
          "US_SALES_TAX",
          true,
          QVariant("KERALA"),
-         {"Sub-Total Inward Value: ₹1500.00", "UAE Purchase Input VAT (5%): ₹270.00",
+         {"Sub-Total Inward Value: ₹1500.00", "Purchase Input Sales Tax (18%): ₹270.00",
+          "GRAND TOTAL BILL VALUE: ₹1770.00"}},
+        {"UAE VAT",
+         "UAE_VAT",
+         true,
+         QVariant("KERALA"),
+         {"Sub-Total Inward Value: ₹1500.00", "UAE Purchase Input VAT (18%): ₹270.00",
           "GRAND TOTAL BILL VALUE: ₹1770.00"}},
         {"tax switched off", "INDIAN_GST", false, QVariant("KERALA"), {"GRAND TOTAL BILL VALUE: ₹1500.00"}},
     };

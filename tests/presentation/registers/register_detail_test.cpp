@@ -88,7 +88,7 @@ TEST_F(RegisterDetailTest, TheSheetOfASaleShowsItsLinesAndTheStoredSummaryAtTheC
     const registers::DuplicateInvoice& whole = tapForSheet();
     EXPECT_EQ(summaryTexts(whole.summary), QStringList({"Taxable Subtotal: ₹200", "CGST Central: ₹18",
                                                         "SGST State: ₹18", "NET INCLUSIVE TOTAL: ₹236"}));
-    EXPECT_EQ(whole.lines[0].rate, "₹100.00") << "the lines keep two decimals";
+    EXPECT_EQ(whole.lines[0].rate, "₹100") << "the lines keep the company's places too";
 }
 
 TEST_F(RegisterDetailTest, WalkInAndMissingPartiesAndADefaultRate) {
@@ -193,7 +193,7 @@ TEST_F(RegisterDetailTest, ThePurchaseFooterFollowsTheStoredRegime) {
     };
     const QList<Case> cases = {
         {"UAE VAT", "UAE_VAT", 50.0, {"UAE Output VAT (5%): ₹50.00", "TOTAL PURCHASE: ₹1050.00"}},
-        {"US sales tax", "US_SALES_TAX", 50.0, {"UAE Output VAT (5%): ₹50.00", "TOTAL PURCHASE: ₹1050.00"}},
+        {"US sales tax", "US_SALES_TAX", 50.0, {"Output Sales Tax (5%): ₹50.00", "TOTAL PURCHASE: ₹1050.00"}},
         {"no VAT", "UAE_VAT", 0.0, {"TOTAL PURCHASE: ₹1050.00"}},
         {"Indian GST",
          "INDIAN_GST",
