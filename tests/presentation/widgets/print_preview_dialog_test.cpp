@@ -2,6 +2,9 @@
 // printer (here a PDF file, supplied through the test hook): a whole document printed to a file is
 // the document's own PDF, a range of its pages goes as pictures of them, as a printer gets them.
 // Close prints nothing, and what cannot be read or printed is thrown to the caller.
+#include "documents/pdf/blocks.h"
+#include "documents/pdf/page_flow.h"
+#include "documents/pdf/text.h"
 #include "documents/pdf_invoice_helper.h"
 #include "presentation/widgets/print_preview_dialog.h"
 #include "support/a4_samples.h"
@@ -14,6 +17,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,8 +99,8 @@ TEST_F(PrintPreviewDialogTest, ThePreviewShowsOneImagePerPageAndCloseAnswersNotP
         title = dialog.windowTitle();
         if (QLabel* count = dialog.findChild<QLabel*>("printPreviewPageCount"))
             countText = count->text();
-        for (QLabel* page : dialog.findChildren<QLabel*>("printPreviewPage"))
-            shown << page->pixmap().deviceIndependentSize().toSize();
+        for (QFrame* page : dialog.findChildren<QFrame*>("printPreviewPage"))
+            shown << page->contentsRect().size();
         click(dialog, "printPreviewClose");
     });
     printToFile(m_dir.filePath("never.pdf"));
@@ -215,6 +220,44 @@ TEST_F(PrintPreviewDialogTest, WhatCannotBeReadOrPrintedIsThrown) {
                      doc.jobName, [&] { return doc.pdf; }, true),
                  std::runtime_error);
     EXPECT_TRUE(shown);
+}
+
+// A long document opens without drawing its pages: only those scrolled into view are drawn, and
+// only the last few drawn are kept.
+TEST_F(PrintPreviewDialogTest, ALongDocumentDrawsOnlyThePagesInViewAndKeepsAFew) {
+    QList<pdf::Node> flow;
+    for (int p = 1; p <= 40; ++p)
+        flow << pdf::text(QStringLiteral("PAGE %1").arg(p)) << pdf::gap(700);
+    const QByteArray bytes = pdf::renderPdf(flow, pdf::PageSetup{pdf::kA4Portrait, QMarginsF(40, 40, 40, 40)},
+                                            pdf::PageMode::multiPage);
+    ASSERT_EQ(PdfReading(bytes).pageCount(), 40);
+    int keptAtOpen = -1, keptAtEnd = -1, pages = 0;
+    bool lastDrawn = false;
+    PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& dialog) {
+        QCoreApplication::processEvents();
+        keptAtOpen = dialog.picturesKept();
+        const QList<QFrame*> shown = dialog.findChildren<QFrame*>("printPreviewPage");
+        pages = int(shown.size());
+        auto* scroll = dialog.findChild<QScrollArea*>();
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        // What the last page shows once it is painted: its own words in ink.
+        const QImage last = shown.last()->grab().toImage();
+        for (int y = 0; y < last.height() && !lastDrawn; ++y)
+            for (int x = 0; x < last.width() && !lastDrawn; ++x)
+                lastDrawn = qGray(last.pixel(x, y)) < 100 && x > 4 && y > 4 && x < last.width() - 4 &&
+                            y < last.height() - 4;
+        QCoreApplication::processEvents();
+        keptAtEnd = dialog.picturesKept();
+        click(dialog, "printPreviewClose");
+    });
+    PreviewPrintDialog layer;
+    EXPECT_FALSE(layer.present(
+        "LONG", [&] { return bytes; }, true));
+    EXPECT_EQ(pages, 40);
+    EXPECT_GE(keptAtOpen, 1);
+    EXPECT_LE(keptAtOpen, 8);
+    EXPECT_TRUE(lastDrawn);
+    EXPECT_LE(keptAtEnd, 8);
 }
 
 } // namespace
