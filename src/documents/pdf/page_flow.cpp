@@ -146,6 +146,9 @@ private:
             first = false;
         };
         open();
+        // The columns first: measuring them may read the rows again, which must not happen
+        // in the middle of laying them out.
+        table->headHeight(width());
         table->forEachBodyRow([&](const QList<TableCell>& cells) {
             const double rowHeight = table->rowHeightIn(cells, width());
             while (height() + rowHeight > left() + kSlack) {
