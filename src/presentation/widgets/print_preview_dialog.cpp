@@ -32,7 +32,12 @@ class PreviewPictures {
 public:
     explicit PreviewPictures(const platform::PdfPages& document) : m_document(document) {}
 
-    int kept() const { return int(m_kept.size()); }
+    QList<int> kept() const {
+        QList<int> pages;
+        for (const Kept& k : m_kept)
+            pages << k.page;
+        return pages;
+    }
 
     const QPixmap& picture(int page, double dpi, double ratio) {
         for (const Kept& kept : m_kept)
@@ -226,7 +231,7 @@ int PrintPreviewDialog::pageCount() const {
     return m_document->count();
 }
 
-int PrintPreviewDialog::picturesKept() const {
+QList<int> PrintPreviewDialog::picturesKept() const {
     return m_pictures->kept();
 }
 

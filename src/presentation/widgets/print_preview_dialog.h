@@ -33,8 +33,8 @@ public:
     ~PrintPreviewDialog() override;
 
     int pageCount() const;
-    // How many page pictures the preview holds now (it draws a page when it comes into view).
-    int picturesKept() const;
+    // The pages (from 0) whose pictures the preview holds now: it draws a page when it is painted.
+    QList<int> picturesKept() const;
     // Whether the document was printed before the dialog closed.
     bool printed() const { return m_printed; }
     // Throws what made printing fail, if anything did; the dialog closes on such a failure.

@@ -231,8 +231,8 @@ TEST_F(PrintPreviewDialogTest, ALongDocumentDrawsOnlyThePagesInViewAndKeepsAFew)
     const QByteArray bytes = pdf::renderPdf(flow, pdf::PageSetup{pdf::kA4Portrait, QMarginsF(40, 40, 40, 40)},
                                             pdf::PageMode::multiPage);
     ASSERT_EQ(PdfReading(bytes).pageCount(), 40);
-    int keptAtOpen = -1, keptAtEnd = -1, pages = 0;
-    bool lastDrawn = false;
+    QList<int> keptAtOpen, keptAtEnd;
+    int pages = 0;
     PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& dialog) {
         QCoreApplication::processEvents();
         keptAtOpen = dialog.picturesKept();
@@ -240,13 +240,9 @@ TEST_F(PrintPreviewDialogTest, ALongDocumentDrawsOnlyThePagesInViewAndKeepsAFew)
         pages = int(shown.size());
         auto* scroll = dialog.findChild<QScrollArea*>();
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        // What the last page shows once it is painted: its own words in ink.
-        const QImage last = shown.last()->grab().toImage();
-        for (int y = 0; y < last.height() && !lastDrawn; ++y)
-            for (int x = 0; x < last.width() && !lastDrawn; ++x)
-                lastDrawn = qGray(last.pixel(x, y)) < 100 && x > 4 && y > 4 && x < last.width() - 4 &&
-                            y < last.height() - 4;
-        QCoreApplication::processEvents();
+        // Each page painted is drawn then; the last pages' pictures replace the first ones'.
+        for (qsizetype p = shown.size() - 10; p < shown.size(); ++p)
+            shown[p]->grab();
         keptAtEnd = dialog.picturesKept();
         click(dialog, "printPreviewClose");
     });
@@ -254,10 +250,9 @@ TEST_F(PrintPreviewDialogTest, ALongDocumentDrawsOnlyThePagesInViewAndKeepsAFew)
     EXPECT_FALSE(layer.present(
         "LONG", [&] { return bytes; }, true));
     EXPECT_EQ(pages, 40);
-    EXPECT_GE(keptAtOpen, 1);
-    EXPECT_LE(keptAtOpen, 8);
-    EXPECT_TRUE(lastDrawn);
-    EXPECT_LE(keptAtEnd, 8);
+    EXPECT_TRUE(keptAtOpen.contains(0));
+    EXPECT_LE(keptAtOpen.size(), 8);
+    EXPECT_EQ(keptAtEnd, QList<int>({32, 33, 34, 35, 36, 37, 38, 39}));
 }
 
 } // namespace
