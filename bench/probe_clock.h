@@ -11,5 +11,7 @@ double monotonicMs();
 double threadCpuMs();
 // The resident memory of this process, in MiB.
 double residentMiB();
+// The most memory this process has had resident at any moment so far, in MiB.
+double peakResidentMiB();
 
 } // namespace bench

@@ -5,8 +5,11 @@
 //   quenlo_screen_probe --data=<folder> --now=<ISO date-time> --screen=<name>
 //                       [--account=<code> --year=<year>] [--shot=<picture file>]
 // Prints "painted_ms <ms> cpu_ms <ms>" (the wall time, and the processor time of its thread) and
-// exits 0, or says why not on stderr and exits 1. With --screen=dashboard it times the start
-// itself: "painted_at_ms <monotonic ms> rss_mib <MiB> cache_mib <MiB>" when the dashboard's first
+// exits 0, or says why not on stderr and exits 1. With --screen=ledger-book it opens the ledger as
+// general-ledger does, then prints its ledger book: "book_ms <ms> pages <n> own_mib <MiB> peak_mib
+// <MiB>", from the print click until the preview is shown, with the memory resident at the
+// painted statement and the most resident at any moment up to the preview. With --screen=dashboard it times
+// the start itself: "painted_at_ms <monotonic ms> rss_mib <MiB> cache_mib <MiB>" when the dashboard's first
 // paint has ended, with the memory resident then and the book's pages in the data store's cache.
 #include "screen_probe.h"
 #include "bench_platform.h"
@@ -15,6 +18,7 @@
 #include "data/database_helper.h"
 #include "data/sqlite/page_memory.h"
 #include "platform/book_guard.h"
+#include "platform/modules.h"
 #include "platform/platform.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/ledgers/general_ledger_screen.h"
@@ -22,6 +26,7 @@
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/dialog_hook.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/print_preview_dialog.h"
 #include "update/update_settings.h"
 
 #include <QAbstractItemView>
@@ -163,6 +168,38 @@ double timeLedger(ProbeApplication& app, VelquorApp& window, qint64 account, int
     return *app.paintedMs();
 }
 
+struct BookRun {
+    double ms = 0.0;
+    int pages = 0;
+    double ownMiB = 0.0;
+    double peakMiB = 0.0;
+};
+
+// The statement's ledger book, from the print click until its preview is on screen.
+BookRun timeLedgerBook(ProbeApplication& app, VelquorApp& window, qint64 account, int year) {
+    timeLedger(app, window, account, year);
+    settle();
+    auto* screen = window.navigator()->findChild<GeneralLedgerScreen*>();
+    BookRun run;
+    run.ownMiB = bench::residentMiB();
+    platform::setPrintDialog(std::make_unique<PreviewPrintDialog>());
+    // The page renderer's module sits in the build's top folder, above the probe's.
+    platform::setModuleFolder(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    QElapsedTimer clock;
+    PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& preview) {
+        run.ms = double(clock.nsecsElapsed()) / 1e6;
+        run.pages = preview.pageCount();
+        run.peakMiB = bench::peakResidentMiB();
+        preview.reject();
+    });
+    clock.start();
+    click(screen->findChild<QToolButton*>(QStringLiteral("ledgerPrintButton")));
+    PrintPreviewDialog::setShownHook(nullptr);
+    if (run.pages == 0)
+        throw std::runtime_error("the ledger book's preview was never shown");
+    return run;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -209,6 +246,14 @@ int main(int argc, char** argv) {
                               &cacheBytes, &highest, 0);
             std::printf("painted_at_ms %.3f rss_mib %.3f cache_mib %.3f\n", app.paintedAtMonotonicMs(),
                         app.residentAtPaintMiB(), double(cacheBytes) / (1024.0 * 1024.0));
+            std::fflush(stdout);
+            return 0;
+        }
+        if (screen == bench::kProbeLedgerBook) {
+            const BookRun run = timeLedgerBook(app, window, argument(argc, argv, "account").toLongLong(),
+                                               argument(argc, argv, "year").toInt());
+            std::printf("book_ms %.3f pages %d own_mib %.3f peak_mib %.3f\n", run.ms, run.pages, run.ownMiB,
+                        run.peakMiB);
             std::fflush(stdout);
             return 0;
         }

@@ -16,6 +16,9 @@ struct ProbeScreen {
 };
 
 inline const QString kProbeLedger = QStringLiteral("general-ledger");
+// The general ledger's statement as kProbeLedger opens it, then its ledger book: the print click
+// until the preview of the book is on screen.
+inline const QString kProbeLedgerBook = QStringLiteral("ledger-book");
 // The start itself, to the dashboard's first paint (not a launcher's screen).
 inline const QString kProbeDashboard = QStringLiteral("dashboard");
 

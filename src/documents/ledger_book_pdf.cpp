@@ -14,6 +14,7 @@ namespace {
 using namespace pdf;
 
 constexpr double kMargin = 32.0;
+constexpr qsizetype kCountingStep = 512;
 const QColor kGrey(0x75, 0x75, 0x75);
 const QColor kRule(0xE0, 0xE0, 0xE0);
 const QColor kHeadFill(0x26, 0x32, 0x38);
@@ -65,7 +66,25 @@ Node accountBlock(const LedgerBookRequest& r, const money::Format& format) {
     return row({flex(who), natural(opening)}, {Justify::spaceBetween, CrossAlign::center, 12.0});
 }
 
-Node postingsTable(const LedgerBookRequest& r, const money::Format& format) {
+void forEachPosting(const LedgerBookRequest& r, const LedgerPostingSink& each) {
+    if (r.source) {
+        r.source(each);
+        return;
+    }
+    for (const ledger::Posting& p : r.postings)
+        each(p);
+}
+
+// What the reads of the postings found: the first read sums the totals and counts the lines,
+// the later ones count how far the layout has come.
+struct BookRead {
+    bool counted = false;
+    ledger::TotalsSum sum;
+    qsizetype lines = 0;
+    qsizetype laidOut = 0;
+};
+
+Node postingsTable(const LedgerBookRequest& r, const money::Format& format, BookRead& read) {
     TableSpec spec;
     // Only the narration wraps: dates, voucher numbers and amounts keep whole.
     constexpr CellFlow kWhole = CellFlow::whole;
@@ -77,18 +96,30 @@ Node postingsTable(const LedgerBookRequest& r, const money::Format& format) {
                              QStringLiteral("CREDIT (Cr)")};
     for (int c = 0; c < 5; ++c)
         spec.head << cell(heads[c], head, c >= 3 ? Align::right : Align::left);
-    const TextStyle dash = textStyle(10, kGrey);
-    for (const ledger::Posting& p : r.postings) {
-        const bool debit = p.accountSign == 1;
-        const TableCell amountCell = cell(money::text(p.amount, format),
-                                          textStyle(10, debit ? kDebitGreen : kCreditRed), Align::right);
-        const TableCell none = cell(QStringLiteral("--"), dash, Align::right);
-        spec.body << QList<TableCell>{
-            cell(ledger::postingDay(p.voucherDate), textStyle(9)),
-            cell(ledger::voucherText(p.voucherNumber), textStyle(9, kVoucherBlue, true)),
-            cell(ledger::narrationText(p.narration), textStyle(9)), debit ? amountCell : none,
-            debit ? none : amountCell};
-    }
+    spec.streamedBody = [&r, format, &read](const TableRowSink& sink) {
+        const TextStyle dash = textStyle(10, kGrey);
+        const bool first = !read.counted;
+        read.laidOut = 0;
+        forEachPosting(r, [&](const ledger::Posting& p) {
+            if (first) {
+                read.sum.add(p.amount, p.accountSign);
+                // While the lines are still being counted there is no page to tell of.
+                if (++read.lines % kCountingStep == 0 && r.progress)
+                    r.progress(read.lines, 0);
+            }
+            ++read.laidOut;
+            const bool debit = p.accountSign == 1;
+            const TableCell amountCell = cell(money::text(p.amount, format),
+                                              textStyle(10, debit ? kDebitGreen : kCreditRed), Align::right);
+            const TableCell none = cell(QStringLiteral("--"), dash, Align::right);
+            sink(
+                QList<TableCell>{cell(ledger::postingDay(p.voucherDate), textStyle(9)),
+                                 cell(ledger::voucherText(p.voucherNumber), textStyle(9, kVoucherBlue, true)),
+                                 cell(ledger::narrationText(p.narration), textStyle(9)),
+                                 debit ? amountCell : none, debit ? none : amountCell});
+        });
+        read.counted = true;
+    };
     spec.headFill = kHeadFill;
     spec.grid = TableLine{0.5, kRule};
     spec.repeatHead = false;
@@ -101,7 +132,10 @@ namespace ledger_book {
 
 StatementDocument layout(const LedgerBookRequest& r) {
     const money::Format format = bookFormat(r);
-    const ledger::Totals totals = ledger::totalsOf(r.opening, r.postings);
+    // The table reads the postings once as it is made: the totals are known before the flow.
+    BookRead read;
+    const Node postings = postingsTable(r, format, read);
+    const ledger::Totals totals = read.sum.closedAt(r.opening);
     const Node closing = balanceBox(QStringLiteral("STATEMENT CLOSING RUNNING BALANCE: ") +
                                         money::drCr(totals.closing, format),
                                     12, kClosingFill);
@@ -112,7 +146,7 @@ StatementDocument layout(const LedgerBookRequest& r) {
         gap(12),
         accountBlock(r, format),
         gap(14),
-        postingsTable(r, format),
+        postings,
         gap(12),
         text(QStringLiteral("Total Dr: ") + money::text(totals.debits, format),
              textStyle(10, kDebitGreen, true), Align::right),
@@ -124,11 +158,17 @@ StatementDocument layout(const LedgerBookRequest& r) {
     };
     const PageSetup page{kA4Portrait, QMarginsF(kMargin, kMargin, kMargin, kMargin)};
     const QString jobName = ledger::jobName(r.accountName);
-    return StatementDocument{jobName, renderPdf(flow, page, PageMode::multiPage, jobName)};
+    PageWritten written;
+    if (r.progress)
+        written = [&r, &read](int) { r.progress(read.laidOut, read.lines); };
+    return StatementDocument{jobName, renderPdf(flow, page, PageMode::multiPage, jobName, written)};
 }
 
 void print(const LedgerBookRequest& request) {
-    const StatementDocument document = layout(request);
+    present(layout(request));
+}
+
+void present(const StatementDocument& document) {
     const QByteArray pdf = document.pdf;
     // The book is laid out on A4 already: whatever paper the dialog proposes, it gets these bytes.
     platform::printDialog().present(

@@ -4,6 +4,7 @@
 
 #include "data/database_helper/ledger_lines.h"
 #include "data/database_helper/query_sql.h"
+#include "data/sqlite/statement.h"
 
 namespace {
 
@@ -71,4 +72,33 @@ LedgerFigures GeneralLedgerStore::figures(qint64 account, const DayRange& days) 
     const ledger_lines::Head head = ledger_lines::headOf(m_db, account, days);
     const ledger_lines::RangeTotals totals = ledger_lines::rangeTotals(m_db, account, days);
     return {head.accountName, head.openingBalance, totals.debits, totals.credits};
+}
+
+LedgerLineReader::LedgerLineReader(sqlite::Database& db, qint64 account, const DayRange& days)
+    : m_db(db), m_account(account), m_days(days), m_snapshot(db, sqlite::Transaction::Mode::Deferred) {}
+
+LedgerLineReader::~LedgerLineReader() {
+    // Nothing was written under it by the reader; whatever else was is kept.
+    try {
+        m_snapshot.commit();
+    } catch (...) {
+    }
+}
+
+void LedgerLineReader::forEach(const std::function<void(const ledger::Posting& posting)>& each) {
+    const ledger_lines::Read read = ledger_lines::readFor(m_db, m_account, m_days);
+    sqlite::Statement statement(m_db, read.sql);
+    statement.bind(read.args);
+    const QStringList columns = statement.columnNames();
+    const int number = int(columns.indexOf(QStringLiteral("voucher_number")));
+    const int date = int(columns.indexOf(QStringLiteral("voucher_date")));
+    const int narration = int(columns.indexOf(QStringLiteral("narration")));
+    const int amount = int(columns.indexOf(QStringLiteral("amount")));
+    const int sign = int(columns.indexOf(QStringLiteral("account_sign")));
+    while (statement.step())
+        each(ledger::Posting{.voucherNumber = statement.value(number),
+                             .voucherDate = statement.value(date).toString(),
+                             .narration = statement.value(narration),
+                             .amount = statement.value(amount).toDouble(),
+                             .accountSign = int(statement.value(sign).toLongLong())});
 }

@@ -7,6 +7,10 @@
 #include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
 #include "data/sqlite/paged_rows.h"
+#include "domain/ledger_statement.h"
+
+#include <functional>
+#include <optional>
 
 struct LedgerFigures {
     QString accountName;
@@ -46,6 +50,28 @@ private:
     qint64 m_account = 0;
     DayRange m_days;
     qint64 m_newestLine = 0; // the newest journal line at the load
+};
+
+// The lines of one account over one range for a reader that goes through them more than once, as
+// the printed ledger book does: each pass steps one statement over them row by row and holds
+// none, and every pass sees the book as it stood at the first (they share one read transaction,
+// which the reader's end closes).
+class LedgerLineReader {
+public:
+    LedgerLineReader(sqlite::Database& db, qint64 account, const DayRange& days);
+    ~LedgerLineReader();
+    LedgerLineReader(const LedgerLineReader&) = delete;
+    LedgerLineReader& operator=(const LedgerLineReader&) = delete;
+
+    // Every line of the range in the statement's order (date, then header, then line), as the
+    // whole read gives them; throws when the read fails.
+    void forEach(const std::function<void(const ledger::Posting& posting)>& each);
+
+private:
+    sqlite::Database& m_db;
+    qint64 m_account;
+    DayRange m_days;
+    sqlite::Transaction m_snapshot;
 };
 
 class GeneralLedgerStore {

@@ -40,9 +40,29 @@ private:
     bool m_withHead;
 };
 
+// The rows of a streamed table that landed on one page, held until the page is written.
+class StreamedTablePart final : public Element {
+public:
+    StreamedTablePart(std::shared_ptr<const Table> table, TableRows rows)
+        : m_table(std::move(table)), m_rows(std::move(rows)) {}
+    double naturalWidth() const override { return m_table->naturalWidth(); }
+    double heightFor(double width) const override { return m_table->rowsHeight(width, m_rows); }
+    void paint(QPainter& painter, const QPointF& at, double width) const override {
+        m_table->paintRows(painter, at, width, m_rows);
+    }
+
+private:
+    std::shared_ptr<const Table> m_table;
+    TableRows m_rows;
+};
+
+// Lays pieces on pages and hands each page on as soon as nothing more goes on it.
 class Paginator {
 public:
-    Paginator(const PageSetup& setup, PageMode mode) : m_setup(setup), m_mode(mode) {
+    using PageDone = std::function<void(const Page&)>;
+
+    Paginator(const PageSetup& setup, PageMode mode, PageDone done)
+        : m_setup(setup), m_mode(mode), m_done(std::move(done)) {
         if (setup.runningHead) {
             m_headHeight = setup.runningHead->heightFor(width());
             if (m_headHeight > setup.contentBottom() - setup.contentTop() + kSlack)
@@ -60,6 +80,10 @@ public:
     }
 
     void addTable(const std::shared_ptr<const Table>& table) {
+        if (table->streamsBody()) {
+            addStreamedTable(table);
+            return;
+        }
         if (table->bodyRows() == 0) {
             add(table);
             return;
@@ -73,10 +97,7 @@ public:
             while (end < table->bodyRows() && height + table->bodyRowHeight(end, width()) <= left() + kSlack)
                 height += table->bodyRowHeight(end++, width());
             if (end == row) {
-                if (pageHoldsOnlyItsHead())
-                    throw LayoutError(QStringLiteral("table row %1 does not fit in a page's %2 pt")
-                                          .arg(QString::number(row + 1), points(pageRoom()))
-                                          .toStdString());
+                refuseRowOnFreshPage(row);
                 newPage();
                 continue;
             }
@@ -98,13 +119,62 @@ public:
             place(n, n->heightFor(width()));
     }
 
-    QList<Page> pages() const { return m_pages; }
+    // Hands on the last page.
+    void finish() { m_done(m_page); }
 
 private:
     double width() const { return m_setup.contentWidth(); }
     double pageRoom() const { return m_setup.contentBottom() - m_setup.contentTop() - m_headHeight; }
-    bool pageHoldsOnlyItsHead() const { return m_pages.last().size() == (m_setup.runningHead ? 1 : 0); }
+    bool pageHoldsOnlyItsHead() const { return m_page.size() == (m_setup.runningHead ? 1 : 0); }
     double left() const { return m_setup.contentBottom() - m_y; }
+
+    // The rows of a streamed table as they come, each page's share placed (and so written) as
+    // soon as the next row does not fit under it.
+    void addStreamedTable(const std::shared_ptr<const Table>& table) {
+        bool first = true;
+        qsizetype index = 0;
+        TableRows part;
+        auto open = [&] {
+            part = TableRows{};
+            part.first = index;
+            part.withHead = table->hasHead() && (first || table->repeatsHead());
+        };
+        auto height = [&] { return table->rowsHeight(width(), part); };
+        auto flush = [&] {
+            const double h = height();
+            place(std::make_shared<StreamedTablePart>(table, std::move(part)), h);
+            first = false;
+        };
+        open();
+        // The columns first: measuring them may read the rows again, which must not happen
+        // in the middle of laying them out.
+        table->headHeight(width());
+        table->forEachBodyRow([&](const QList<TableCell>& cells) {
+            const double rowHeight = table->rowHeightIn(cells, width());
+            while (height() + rowHeight > left() + kSlack) {
+                if (part.cells.empty())
+                    refuseRowOnFreshPage(index);
+                else
+                    flush();
+                newPage();
+                open();
+            }
+            part.cells.push_back(cells);
+            part.heights.push_back(rowHeight);
+            ++index;
+        });
+        if (index == 0)
+            add(table);
+        else
+            flush();
+    }
+
+    void refuseRowOnFreshPage(qsizetype row) const {
+        if (pageHoldsOnlyItsHead())
+            throw LayoutError(QStringLiteral("table row %1 does not fit in a page's %2 pt")
+                                  .arg(QString::number(row + 1), points(pageRoom()))
+                                  .toStdString());
+    }
 
     // Opens the next page when `height` does not fit on this one; refuses what no page holds.
     void makeRoomFor(double height, const char* what) {
@@ -117,18 +187,19 @@ private:
     }
 
     void place(const Node& node, double height) {
-        m_pages.last().append(Placement{node, QPointF(m_setup.margins.left(), m_y), width()});
+        m_page.append(Placement{node, QPointF(m_setup.margins.left(), m_y), width()});
         m_y += height;
     }
 
     void newPage() {
         if (m_mode == PageMode::singlePage)
             throw LayoutError("the content does not fit on one page");
+        m_done(m_page);
         startPage();
     }
 
     void startPage() {
-        m_pages.append(Page());
+        m_page.clear();
         m_y = m_setup.contentTop();
         if (m_setup.runningHead)
             place(m_setup.runningHead, m_headHeight);
@@ -136,15 +207,13 @@ private:
 
     PageSetup m_setup;
     PageMode m_mode;
-    QList<Page> m_pages;
+    PageDone m_done;
+    Page m_page;
     double m_y = 0.0;
     double m_headHeight = 0.0;
 };
 
-} // namespace
-
-QList<Page> paginate(const QList<Node>& flow, const PageSetup& setup, PageMode mode) {
-    Paginator paginator(setup, mode);
+void layOut(const QList<Node>& flow, Paginator& paginator) {
     for (qsizetype i = 0; i < flow.size(); ++i) {
         const Node& node = flow[i];
         if (dynamic_cast<const FlexSpace*>(node.get())) {
@@ -156,35 +225,77 @@ QList<Page> paginate(const QList<Node>& flow, const PageSetup& setup, PageMode m
         else
             paginator.add(node);
     }
-    return paginator.pages();
+    paginator.finish();
 }
 
-QByteArray writePdf(const QList<Page>& pages, const PageSetup& setup, const QString& title) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Velquor"));
+// The PDF writer painting one page after another into memory.
+class PageWriter {
+public:
+    PageWriter(const PageSetup& setup, const QString& title) : m_buffer(&m_bytes) {
+        m_buffer.open(QIODevice::WriteOnly);
+        m_writer = std::make_unique<QPdfWriter>(&m_buffer);
+        m_writer->setResolution(72);
+        m_writer->setTitle(title);
+        m_writer->setCreator(QStringLiteral("Velquor"));
         // The layout places everything itself, margins included, so the writer adds none.
         QPageLayout layout(QPageSize(setup.size, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
                            QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
         layout.setMode(QPageLayout::FullPageMode);
-        writer.setPageLayout(layout);
-        QPainter painter;
-        if (!painter.begin(&writer))
+        m_writer->setPageLayout(layout);
+        if (!m_painter.begin(m_writer.get()))
             throw LayoutError("the PDF writer cannot start");
-        for (qsizetype p = 0; p < pages.size(); ++p) {
-            if (p > 0 && !writer.newPage())
-                throw LayoutError("the PDF writer cannot start a new page");
-            for (const Placement& placed : pages[p])
-                placed.node->paint(painter, placed.at, placed.width);
-        }
-        painter.end();
     }
-    return bytes;
+
+    void write(const Page& page) {
+        if (m_pages > 0 && !m_writer->newPage())
+            throw LayoutError("the PDF writer cannot start a new page");
+        for (const Placement& placed : page)
+            placed.node->paint(m_painter, placed.at, placed.width);
+        ++m_pages;
+    }
+
+    int pages() const { return m_pages; }
+
+    QByteArray finish() {
+        m_painter.end();
+        m_writer.reset();
+        return m_bytes;
+    }
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    std::unique_ptr<QPdfWriter> m_writer;
+    QPainter m_painter;
+    int m_pages = 0;
+};
+
+} // namespace
+
+QList<Page> paginate(const QList<Node>& flow, const PageSetup& setup, PageMode mode) {
+    QList<Page> pages;
+    Paginator paginator(setup, mode, [&pages](const Page& page) { pages.append(page); });
+    layOut(flow, paginator);
+    return pages;
+}
+
+QByteArray writePdf(const QList<Page>& pages, const PageSetup& setup, const QString& title) {
+    PageWriter writer(setup, title);
+    for (const Page& page : pages)
+        writer.write(page);
+    return writer.finish();
+}
+
+QByteArray renderPdf(const QList<Node>& flow, const PageSetup& setup, PageMode mode, const QString& title,
+                     const PageWritten& written) {
+    PageWriter writer(setup, title);
+    Paginator paginator(setup, mode, [&](const Page& page) {
+        writer.write(page);
+        if (written)
+            written(writer.pages());
+    });
+    layOut(flow, paginator);
+    return writer.finish();
 }
 
 } // namespace pdf

@@ -11,6 +11,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
 namespace pdf {
 
 // A4 portrait, in points.
@@ -43,9 +45,14 @@ QList<Page> paginate(const QList<Node>& flow, const PageSetup& setup, PageMode m
 // The pages as PDF, written with QPdfWriter into memory; `title` goes into the document's info.
 QByteArray writePdf(const QList<Page>& pages, const PageSetup& setup, const QString& title);
 
-inline QByteArray renderPdf(const QList<Node>& flow, const PageSetup& setup, PageMode mode,
-                            const QString& title = {}) {
-    return writePdf(paginate(flow, setup, mode), setup, title);
-}
+// Told after each page is written how many are written so far; it may throw to stop the writing,
+// and then nothing is yielded.
+using PageWritten = std::function<void(int pages)>;
+
+// Lays the flow out and writes each page as soon as it is full, so that no more than one page is
+// held at a time: a long document takes the memory of one page (and of its PDF bytes), and its
+// time grows with its length.
+QByteArray renderPdf(const QList<Node>& flow, const PageSetup& setup, PageMode mode,
+                     const QString& title = {}, const PageWritten& written = {});
 
 } // namespace pdf

@@ -25,54 +25,74 @@ constexpr double kSlack = 1e-6;
 } // namespace
 
 Table::Table(TableSpec spec) : m_spec(std::move(spec)) {
-    auto check = [this](const QList<TableCell>& cells) {
-        if (cells.size() != m_spec.columns.size())
-            throw LayoutError(QStringLiteral("a table row has %1 cells for %2 columns")
-                                  .arg(QString::number(cells.size()), QString::number(m_spec.columns.size()))
-                                  .toStdString());
-    };
     if (hasHead())
-        check(m_spec.head);
+        checkCells(m_spec.head);
     for (const QList<TableCell>& cells : m_spec.body)
-        check(cells);
+        checkCells(cells);
 
     m_wholeNeeds.assign(m_spec.columns.size(), 0.0);
     m_wholePadding.assign(m_spec.columns.size(), 0.0);
-    for (qsizetype c = 0; c < m_spec.columns.size(); ++c) {
-        if (m_spec.columns[c].flow != CellFlow::whole)
-            continue;
-        auto keepWhole = [this, c](TableCell& cell) {
-            cell.content = whole(std::move(cell.content));
-            const double need = cell.content->naturalWidth() + horizontal(cell.padding);
+    auto measure = [this](const QList<TableCell>& cells) {
+        for (qsizetype c = 0; c < m_spec.columns.size(); ++c) {
+            if (m_spec.columns[c].flow != CellFlow::whole)
+                continue;
+            const double need = cells[c].content->naturalWidth() + horizontal(cells[c].padding);
             if (need > m_wholeNeeds[c]) {
                 m_wholeNeeds[c] = need;
-                m_wholePadding[c] = horizontal(cell.padding);
+                m_wholePadding[c] = horizontal(cells[c].padding);
             }
-        };
-        if (hasHead())
-            keepWhole(m_spec.head[c]);
-        for (QList<TableCell>& cells : m_spec.body)
-            keepWhole(cells[c]);
+        }
+    };
+    if (hasHead()) {
+        keepWhole(m_spec.head);
+        measure(m_spec.head);
     }
+    for (QList<TableCell>& cells : m_spec.body)
+        keepWhole(cells);
+    forEachBodyRow(measure);
+}
+
+void Table::checkCells(const QList<TableCell>& cells) const {
+    if (cells.size() != m_spec.columns.size())
+        throw LayoutError(QStringLiteral("a table row has %1 cells for %2 columns")
+                              .arg(QString::number(cells.size()), QString::number(m_spec.columns.size()))
+                              .toStdString());
+}
+
+void Table::keepWhole(QList<TableCell>& cells) const {
+    for (qsizetype c = 0; c < m_spec.columns.size(); ++c)
+        if (m_spec.columns[c].flow == CellFlow::whole)
+            cells[c].content = whole(std::move(cells[c].content));
+}
+
+void Table::forEachBodyRow(const TableRowSink& each) const {
+    if (!streamsBody()) {
+        for (const QList<TableCell>& cells : m_spec.body)
+            each(cells);
+        return;
+    }
+    m_spec.streamedBody([&](const QList<TableCell>& given) {
+        checkCells(given);
+        QList<TableCell> cells = given;
+        keepWhole(cells);
+        each(cells);
+    });
 }
 
 double Table::naturalWidth() const {
+    std::vector<double> widest(m_spec.columns.size(), 0.0);
+    auto consider = [&](const QList<TableCell>& cells) {
+        for (qsizetype c = 0; c < m_spec.columns.size(); ++c)
+            if (m_spec.columns[c].flexible)
+                widest[c] =
+                    std::max(widest[c], cells[c].content->naturalWidth() + horizontal(cells[c].padding));
+    };
+    if (hasHead())
+        consider(m_spec.head);
+    forEachBodyRow(consider);
     double total = 0.0;
-    for (qsizetype c = 0; c < m_spec.columns.size(); ++c) {
-        if (!m_spec.columns[c].flexible) {
-            total += std::max(m_spec.columns[c].value, m_wholeNeeds[c]);
-            continue;
-        }
-        double widest = 0.0;
-        auto consider = [&](const TableCell& cell) {
-            widest = std::max(widest, cell.content->naturalWidth() + horizontal(cell.padding));
-        };
-        if (hasHead())
-            consider(m_spec.head[c]);
-        for (const QList<TableCell>& cells : m_spec.body)
-            consider(cells[c]);
-        total += widest;
-    }
+    for (qsizetype c = 0; c < m_spec.columns.size(); ++c)
+        total += m_spec.columns[c].flexible ? widest[c] : std::max(m_spec.columns[c].value, m_wholeNeeds[c]);
     return total;
 }
 
@@ -95,6 +115,7 @@ const std::vector<double>& Table::columnWidths(double width) const {
     m_measuredWidth = -1.0;
     m_columnWidths = std::move(widths);
     const double head = hasHead() ? rowHeight(m_spec.head) : 0.0;
+    // A streamed body's rows are measured as they come.
     std::vector<double> rows;
     rows.reserve(m_spec.body.size());
     for (const QList<TableCell>& cells : m_spec.body)
@@ -120,23 +141,25 @@ void Table::widenWholeColumns(std::vector<double>& widths) const {
     // wrapping one what it has beyond its widest word, so that it still breaks only between
     // words. A description squeezed into pieces of words reads worse than a figure drawn a
     // little smaller.
+    std::vector<double> floors = m_wholeNeeds;
+    auto consider = [&](const QList<TableCell>& cells) {
+        for (std::size_t c = 0; c < n; ++c) {
+            const TableWidth& column = m_spec.columns[qsizetype(c)];
+            if (column.flexible && column.flow == CellFlow::wrap) {
+                const TableCell& cell = cells[qsizetype(c)];
+                floors[c] = std::max(floors[c], cell.content->narrowestWidth() + horizontal(cell.padding));
+            }
+        }
+    };
+    if (hasHead())
+        consider(m_spec.head);
+    forEachBodyRow(consider);
     std::vector<double> spare(n, 0.0);
     double spareSum = 0.0;
     for (std::size_t c = 0; c < n; ++c) {
-        const TableWidth& column = m_spec.columns[qsizetype(c)];
-        if (!column.flexible)
+        if (!m_spec.columns[qsizetype(c)].flexible)
             continue;
-        double floor = m_wholeNeeds[c];
-        if (column.flow == CellFlow::wrap) {
-            auto consider = [&floor](const TableCell& cell) {
-                floor = std::max(floor, cell.content->narrowestWidth() + horizontal(cell.padding));
-            };
-            if (hasHead())
-                consider(m_spec.head[qsizetype(c)]);
-            for (const QList<TableCell>& cells : m_spec.body)
-                consider(cells[qsizetype(c)]);
-        }
-        spare[c] = std::max(0.0, widths[c] - floor);
+        spare[c] = std::max(0.0, widths[c] - floors[c]);
         spareSum += spare[c];
     }
     if (spareSum <= kSlack)
@@ -213,12 +236,37 @@ double Table::partHeight(double width, qsizetype from, qsizetype to, bool withHe
     return height;
 }
 
+double Table::rowHeightIn(const QList<TableCell>& cells, double width) const {
+    columnWidths(width);
+    return rowHeight(cells);
+}
+
+double Table::rowsHeight(double width, const TableRows& rows) const {
+    columnWidths(width);
+    double height = (rows.withHead ? m_headHeight : 0.0) + lineUnderThickness();
+    for (double h : rows.heights)
+        height += h;
+    return height;
+}
+
 double Table::heightFor(double width) const {
-    return partHeight(width, 0, bodyRows(), hasHead());
+    if (!streamsBody())
+        return partHeight(width, 0, bodyRows(), hasHead());
+    columnWidths(width);
+    double height = (hasHead() ? m_headHeight : 0.0) + lineUnderThickness();
+    forEachBodyRow([&](const QList<TableCell>& cells) { height += rowHeight(cells); });
+    return height;
 }
 
 void Table::paint(QPainter& painter, const QPointF& at, double width) const {
-    paintPart(painter, at, width, 0, bodyRows(), hasHead());
+    if (!streamsBody()) {
+        paintPart(painter, at, width, 0, bodyRows(), hasHead());
+        return;
+    }
+    paintRowsOf(painter, at, width, hasHead(), [&](const RowVisit& visit) {
+        qsizetype index = 0;
+        forEachBodyRow([&](const QList<TableCell>& cells) { visit(cells, rowHeight(cells), index++); });
+    });
 }
 
 void Table::paintRow(QPainter& painter, const QList<TableCell>& cells, const QPointF& at, double width,
@@ -244,6 +292,21 @@ void Table::paintRow(QPainter& painter, const QList<TableCell>& cells, const QPo
 
 void Table::paintPart(QPainter& painter, const QPointF& at, double width, qsizetype from, qsizetype to,
                       bool withHead) const {
+    paintRowsOf(painter, at, width, withHead, [&](const RowVisit& visit) {
+        for (qsizetype r = from; r < to; ++r)
+            visit(m_spec.body[r], m_rowHeights[r], r);
+    });
+}
+
+void Table::paintRows(QPainter& painter, const QPointF& at, double width, const TableRows& rows) const {
+    paintRowsOf(painter, at, width, rows.withHead, [&](const RowVisit& visit) {
+        for (std::size_t i = 0; i < rows.cells.size(); ++i)
+            visit(rows.cells[i], rows.heights[i], rows.first + qsizetype(i));
+    });
+}
+
+void Table::paintRowsOf(QPainter& painter, const QPointF& at, double width, bool withHead,
+                        const std::function<void(const RowVisit&)>& rows) const {
     columnWidths(width);
     std::vector<double> boundaries; // y of each boundary between two painted rows
     double y = at.y();
@@ -255,11 +318,11 @@ void Table::paintPart(QPainter& painter, const QPointF& at, double width, qsizet
     };
     if (withHead)
         next(m_spec.head, m_headHeight, m_spec.headFill);
-    for (qsizetype r = from; r < to; ++r) {
+    rows([&](const QList<TableCell>& cells, double height, qsizetype index) {
         const QColor fill =
-            m_spec.bodyFills.isEmpty() ? QColor() : m_spec.bodyFills[r % m_spec.bodyFills.size()];
-        next(m_spec.body[r], m_rowHeights[r], fill);
-    }
+            m_spec.bodyFills.isEmpty() ? QColor() : m_spec.bodyFills[index % m_spec.bodyFills.size()];
+        next(cells, height, fill);
+    });
     if (m_spec.lineBetween) {
         const TableLine& l = *m_spec.lineBetween;
         for (double b : boundaries)

@@ -9,6 +9,7 @@
 #include <QMarginsF>
 #include <QRectF>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,16 +42,34 @@ struct TableLine {
     QColor color = Qt::black;
 };
 
+// Takes the body rows one by one, in order.
+using TableRowSink = std::function<void(const QList<TableCell>& cells)>;
+// Hands every body row in order to the sink, afresh on each call: a table too long to hold whole
+// makes its rows as they are laid out and lets each go once its page is written.
+using TableRowSource = std::function<void(const TableRowSink& sink)>;
+
 struct TableSpec {
     QList<TableWidth> columns;
     QList<TableCell> head; // empty: no head row
     QList<QList<TableCell>> body;
+    // When set, the body rows come from here instead of `body`: read once to measure the columns,
+    // once more to lay the rows out (and once more to find the words' widths, when the whole
+    // columns need room from the wrapping ones).
+    TableRowSource streamedBody;
     QColor headFill;                      // invalid: none
     QList<QColor> bodyFills;              // taken in turn, row by row; an invalid colour fills nothing
     std::optional<TableLine> lineUnder;   // under the table; a split table has one under each part
     std::optional<TableLine> lineBetween; // between consecutive rows
     std::optional<TableLine> grid;        // every cell's border: around each part, between columns and rows
     bool repeatHead = true;               // on every page the table spans, or on its first only
+};
+
+// Consecutive body rows of a streamed table measured in one width: what lands on a page.
+struct TableRows {
+    qsizetype first = 0; // the index of the first, for the row fills
+    bool withHead = false;
+    std::vector<QList<TableCell>> cells;
+    std::vector<double> heights;
 };
 
 class Table final : public Element {
@@ -62,6 +81,13 @@ public:
     void paint(QPainter& painter, const QPointF& at, double width) const override;
 
     // What a page flow splits by.
+    bool streamsBody() const { return bool(m_spec.streamedBody); }
+    // The body rows in order, as a page flow lays them out (those of a streamed body made afresh).
+    void forEachBodyRow(const TableRowSink& each) const;
+    double rowHeightIn(const QList<TableCell>& cells, double width) const;
+    // Height and painting of some rows of a streamed body, measured in `width`.
+    double rowsHeight(double width, const TableRows& rows) const;
+    void paintRows(QPainter& painter, const QPointF& at, double width, const TableRows& rows) const;
     qsizetype bodyRows() const { return m_spec.body.size(); }
     bool hasHead() const { return !m_spec.head.isEmpty(); }
     bool repeatsHead() const { return m_spec.repeatHead; }
@@ -78,7 +104,14 @@ private:
     // Widens the whole columns of `widths` towards their widest cells with room the flexible
     // columns can spare.
     void widenWholeColumns(std::vector<double>& widths) const;
+    // The cells of a whole column kept on one line.
+    void keepWhole(QList<TableCell>& cells) const;
+    void checkCells(const QList<TableCell>& cells) const;
     double rowHeight(const QList<TableCell>& cells) const;
+    // Paints the head row (when asked) and the rows `each` visits with their heights and indexes.
+    using RowVisit = std::function<void(const QList<TableCell>&, double height, qsizetype index)>;
+    void paintRowsOf(QPainter& painter, const QPointF& at, double width, bool withHead,
+                     const std::function<void(const RowVisit&)>& rows) const;
     void paintRow(QPainter& painter, const QList<TableCell>& cells, const QPointF& at, double width,
                   double height, const QColor& fill) const;
     void paintGrid(QPainter& painter, const TableLine& line, const QRectF& part,

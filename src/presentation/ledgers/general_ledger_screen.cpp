@@ -27,10 +27,13 @@
 #include "presentation/widgets/wrapped_heads.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -348,19 +351,76 @@ void GeneralLedgerScreen::selectFilterDateRangePicker(bool isFrom) {
         fetchAndGenerateLedgerStatementReport(*m_selectedAccountCode);
 }
 
+namespace {
+
+// How long a book may take before its progress shows: a short one prints without a flash.
+constexpr int kProgressAfterMs = 400;
+
+// The ledger book's progress while it is laid out: a bar of its lines (busy while they are still
+// being counted) with a way to stop it, shown once the book takes a moment, the window painting
+// between its pages.
+class BookProgress {
+public:
+    explicit BookProgress(QWidget* over) : m_dialog(over) {
+        m_dialog.setObjectName(QStringLiteral("ledgerBookProgress"));
+        m_dialog.setWindowTitle(QStringLiteral("Ledger Book"));
+        m_dialog.setLabelText(QStringLiteral("Preparing the ledger book..."));
+        m_dialog.setCancelButtonText(QStringLiteral("Cancel"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+        m_dialog.reset(); // else it shows itself on a timer of its own
+        m_started.start();
+    }
+
+    void operator()(qsizetype lines, qsizetype of) {
+        if (!m_dialog.isVisible() && m_started.elapsed() >= kProgressAfterMs)
+            m_dialog.show();
+        if (m_dialog.isVisible()) {
+            m_dialog.setRange(0, int(of));
+            m_dialog.setValue(int(of == 0 ? 0 : lines));
+            QApplication::processEvents();
+        }
+        if (m_dialog.wasCanceled())
+            throw LedgerBookCancelled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+    QElapsedTimer m_started;
+};
+
+} // namespace
+
 void GeneralLedgerScreen::printLedgerStatementDocument() {
     if (!m_selectedAccountCode || postingCount() == 0) {
         showToastAlert(QStringLiteral("No transaction records available to print."), theme::kNoticeWarning);
         return;
     }
     try {
-        ledger_book::print(LedgerBookRequest{.accountName = m_selectedAccountName,
-                                             .accountCode = *m_selectedAccountCode,
-                                             .from = m_fromDate.date(),
-                                             .to = m_toDate.date(),
-                                             .opening = m_periodOpeningBalance,
-                                             .postings = m_postingsModel->bookPostings(),
-                                             .currencySymbol = m_company.currencyMark});
+        // The book lists every posting of the range, read afresh as it is laid out (not those the
+        // table has shown so far), with the figures of the same reading.
+        StatementDocument book;
+        {
+            sqlite::Database& db = DatabaseHelper::instance().database();
+            const DayRange days = DayRange::ofDays(m_fromDate.date(), m_toDate.date());
+            LedgerLineReader lines(db, *m_selectedAccountCode, days);
+            const LedgerFigures figures = GeneralLedgerStore(db).figures(*m_selectedAccountCode, days);
+            BookProgress progress(this);
+            book = ledger_book::layout(LedgerBookRequest{
+                .accountName = figures.accountName,
+                .accountCode = *m_selectedAccountCode,
+                .from = m_fromDate.date(),
+                .to = m_toDate.date(),
+                .opening = figures.openingBalance,
+                .source = [&lines](const LedgerPostingSink& each) { lines.forEach(each); },
+                .progress = [&progress](qsizetype done, qsizetype of) { progress(done, of); },
+                .currencySymbol = m_company.currencyMark});
+        }
+        ledger_book::present(book);
+    } catch (const LedgerBookCancelled&) {
+        showToastAlert(QStringLiteral("Print cancelled: the ledger book was not printed."),
+                       theme::kNoticeWarning);
     } catch (const std::exception& e) {
         showToastAlert(QStringLiteral("Print failed: ") + errors::operatorText(e), theme::kNoticeError);
     }

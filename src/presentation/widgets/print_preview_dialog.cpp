@@ -1,4 +1,6 @@
-// The preview and printing of PDF bytes through the page renderer. A page is printed as an image at the
+// The preview and printing of PDF bytes through the page renderer. The preview draws a page only when
+// it comes into view and keeps the pictures of the last few drawn, so that a document of thousands
+// of pages opens at once and takes the memory of a few. A page is printed as an image at the
 // printer's resolution, in strips, so that a fine printer does not need a whole page in memory.
 // Printing to a PDF file writes the document's own bytes instead: its text stays text and its
 // fonts stay embedded, where page pictures would make a file many times larger that nobody can
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -21,7 +24,45 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <deque>
 #include <stdexcept>
+
+// The pictures of the pages last drawn; the oldest goes when one more is kept.
+class PreviewPictures {
+public:
+    explicit PreviewPictures(const platform::PdfPages& document) : m_document(document) {}
+
+    QList<int> kept() const {
+        QList<int> pages;
+        for (const Kept& k : m_kept)
+            pages << k.page;
+        return pages;
+    }
+
+    const QPixmap& picture(int page, double dpi, double ratio) {
+        for (const Kept& kept : m_kept)
+            if (kept.page == page)
+                return kept.picture;
+        QImage image = m_document.picture(page, dpi * ratio);
+        if (image.isNull())
+            throw std::runtime_error("a page of the document could not be rendered for the preview");
+        image.setDevicePixelRatio(ratio);
+        if (m_kept.size() >= kKept)
+            m_kept.pop_front();
+        m_kept.push_back(Kept{page, QPixmap::fromImage(image)});
+        return m_kept.back().picture;
+    }
+
+private:
+    // A screenful of pages and a few on either side.
+    static constexpr std::size_t kKept = 8;
+    struct Kept {
+        int page;
+        QPixmap picture;
+    };
+    const platform::PdfPages& m_document;
+    std::deque<Kept> m_kept;
+};
 
 namespace {
 
@@ -98,6 +139,37 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error("the PDF file " + path.toStdString() + " cannot be written");
 }
 
+// One page of the preview: as large as its picture, drawn when it is painted.
+class PreviewPage final : public QFrame {
+public:
+    PreviewPage(PreviewPictures& pictures, int page, double dpi, const QSize& size)
+        : m_pictures(pictures), m_page(page), m_dpi(dpi) {
+        setObjectName(QStringLiteral("printPreviewPage"));
+        setProperty("page", page + 1);
+        setFrameShape(QFrame::Box);
+        setLineWidth(1);
+        setFixedSize(size + QSize(2 * frameWidth(), 2 * frameWidth()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        // A page that cannot be drawn stays blank: the failure cannot cross the event loop, and
+        // the same bytes print through the renderer, which says so there.
+        try {
+            painter.drawPixmap(contentsRect().topLeft(),
+                               m_pictures.picture(m_page, m_dpi, devicePixelRatioF()));
+        } catch (const std::exception&) {
+        }
+    }
+
+private:
+    PreviewPictures& m_pictures;
+    int m_page;
+    double m_dpi;
+};
+
 } // namespace
 
 PrintPreviewDialog::PrintPreviewDialog(const QString& jobName, const QByteArray& pdf, bool fixedLayout,
@@ -159,6 +231,10 @@ int PrintPreviewDialog::pageCount() const {
     return m_document->count();
 }
 
+QList<int> PrintPreviewDialog::picturesKept() const {
+    return m_pictures->kept();
+}
+
 void PrintPreviewDialog::rethrowFailure() const {
     if (m_failure)
         std::rethrow_exception(m_failure);
@@ -185,20 +261,17 @@ void PrintPreviewDialog::addPreviewPages(QWidget* strip) {
     auto* pages = new QVBoxLayout(strip);
     pages->setSpacing(16);
     pages->setContentsMargins(16, 16, 16, 16);
-    const double ratio = devicePixelRatioF();
     const QRect room = previewRoom();
+    m_pictures = std::make_unique<PreviewPictures>(*m_document);
+    // The first page drawn now: a document the renderer cannot draw is refused before it shows.
+    m_pictures->picture(0, previewDpi(m_document->sizeInPoints(0), room), devicePixelRatioF());
     for (int i = 0; i < pageCount(); ++i) {
-        const double dpi = previewDpi(m_document->sizeInPoints(i), room) * ratio;
-        QImage image = m_document->picture(i, dpi);
-        if (image.isNull())
-            throw std::runtime_error("a page of the document could not be rendered for the preview");
-        image.setDevicePixelRatio(ratio);
-        auto* page = new QLabel;
-        page->setObjectName(QStringLiteral("printPreviewPage"));
-        page->setProperty("page", i + 1);
-        page->setPixmap(QPixmap::fromImage(image));
-        page->setFrameShape(QFrame::Box);
-        pages->addWidget(page, 0, Qt::AlignHCenter);
+        const QSizeF points = m_document->sizeInPoints(i);
+        const double dpi = previewDpi(points, room);
+        const QSizeF pixels = points * dpi / 72.0;
+        pages->addWidget(
+            new PreviewPage(*m_pictures, i, dpi, QSize(qRound(pixels.width()), qRound(pixels.height()))), 0,
+            Qt::AlignHCenter);
     }
 }
 

@@ -17,6 +17,7 @@ class QPrinter;
 namespace platform {
 class PdfPages;
 }
+class PreviewPictures;
 
 class PrintPreviewDialog : public QDialog {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     ~PrintPreviewDialog() override;
 
     int pageCount() const;
+    // The pages (from 0) whose pictures the preview holds now: it draws a page when it is painted.
+    QList<int> picturesKept() const;
     // Whether the document was printed before the dialog closed.
     bool printed() const { return m_printed; }
     // Throws what made printing fail, if anything did; the dialog closes on such a failure.
@@ -55,6 +58,7 @@ private:
     bool m_fixedLayout;
     QByteArray m_pdf;
     std::unique_ptr<platform::PdfPages> m_document;
+    std::unique_ptr<PreviewPictures> m_pictures; // after m_document, whose pages it draws
     bool m_printed = false;
     bool m_hookCalled = false;
     std::exception_ptr m_failure;

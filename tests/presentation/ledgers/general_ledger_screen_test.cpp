@@ -17,8 +17,11 @@
 #include "support/ui/table_texts.h"
 
 #include <QLabel>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace testing_support;
@@ -320,6 +323,52 @@ TEST_F(GeneralLedgerScreenTest, ALongStatementOpensWholeWithTheWholeRangesFigure
     EXPECT_EQ(testing_support::table(m_screen->postings(), keys), wholeRows);
     // The figures were those of the whole range from the start.
     EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText({"₹", 2}, totals.closing));
+}
+
+// A book long enough to take a while shows its progress over the screen; Cancel stops it, and
+// nothing reaches the print dialog.
+TEST_F(GeneralLedgerScreenTest, ALongBookShowsItsProgressAndCancelPrintsNothingAndSaysSo) {
+    {
+        sqlite::Transaction tx(db());
+        for (int i = 0; i < 5000; ++i)
+            post(QStringLiteral("2026-06-%1T10:00:00.000").arg(1 + i % 17, 2, 10, QLatin1Char('0')),
+                 {{kRent, 1.0 + i % 90, 1}, {kCash, 1.0 + i % 90, -1}},
+                 QStringLiteral("rent part %1").arg(i));
+        tx.commit();
+    }
+    open();
+    select(kRent);
+    int seen = 0, maximum = -1;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* progress = m_screen->findChild<QProgressDialog*>("ledgerBookProgress");
+        if (!progress || !progress->isVisible())
+            return;
+        // Once the lines are counted the bar runs over all of them.
+        if (progress->maximum() == 0)
+            return;
+        ++seen;
+        maximum = progress->maximum();
+        answer.stop();
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    answer.start();
+    m_driver.click("ledgerPrintButton");
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(maximum, 5000);
+    EXPECT_EQ(snack(), "Print cancelled: the ledger book was not printed.");
+    EXPECT_EQ(snackColour(), theme::kNoticeWarning);
+    EXPECT_TRUE(m_dialog.jobs().isEmpty());
+    auto* progress = m_screen->findChild<QProgressDialog*>("ledgerBookProgress");
+    EXPECT_TRUE(progress == nullptr || !progress->isVisible());
+
+    // The next print runs to its end.
+    m_driver.click("ledgerPrintButton");
+    ASSERT_EQ(m_dialog.jobs().size(), 1);
+    EXPECT_TRUE(m_dialog.jobs()[0].pdf.startsWith("%PDF-"));
 }
 
 TEST_F(GeneralLedgerScreenTest, AFailedFetchClearsWhatWasShownAndAFailedPrintSaysSo) {

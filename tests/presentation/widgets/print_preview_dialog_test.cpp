@@ -2,6 +2,9 @@
 // printer (here a PDF file, supplied through the test hook): a whole document printed to a file is
 // the document's own PDF, a range of its pages goes as pictures of them, as a printer gets them.
 // Close prints nothing, and what cannot be read or printed is thrown to the caller.
+#include "documents/pdf/blocks.h"
+#include "documents/pdf/page_flow.h"
+#include "documents/pdf/text.h"
 #include "documents/pdf_invoice_helper.h"
 #include "presentation/widgets/print_preview_dialog.h"
 #include "support/a4_samples.h"
@@ -14,6 +17,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,8 +99,8 @@ TEST_F(PrintPreviewDialogTest, ThePreviewShowsOneImagePerPageAndCloseAnswersNotP
         title = dialog.windowTitle();
         if (QLabel* count = dialog.findChild<QLabel*>("printPreviewPageCount"))
             countText = count->text();
-        for (QLabel* page : dialog.findChildren<QLabel*>("printPreviewPage"))
-            shown << page->pixmap().deviceIndependentSize().toSize();
+        for (QFrame* page : dialog.findChildren<QFrame*>("printPreviewPage"))
+            shown << page->contentsRect().size();
         click(dialog, "printPreviewClose");
     });
     printToFile(m_dir.filePath("never.pdf"));
@@ -215,6 +220,39 @@ TEST_F(PrintPreviewDialogTest, WhatCannotBeReadOrPrintedIsThrown) {
                      doc.jobName, [&] { return doc.pdf; }, true),
                  std::runtime_error);
     EXPECT_TRUE(shown);
+}
+
+// A long document opens without drawing its pages: only those scrolled into view are drawn, and
+// only the last few drawn are kept.
+TEST_F(PrintPreviewDialogTest, ALongDocumentDrawsOnlyThePagesInViewAndKeepsAFew) {
+    QList<pdf::Node> flow;
+    for (int p = 1; p <= 40; ++p)
+        flow << pdf::text(QStringLiteral("PAGE %1").arg(p)) << pdf::gap(700);
+    const QByteArray bytes = pdf::renderPdf(flow, pdf::PageSetup{pdf::kA4Portrait, QMarginsF(40, 40, 40, 40)},
+                                            pdf::PageMode::multiPage);
+    ASSERT_EQ(PdfReading(bytes).pageCount(), 40);
+    QList<int> keptAtOpen, keptAtEnd;
+    int pages = 0;
+    PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& dialog) {
+        QCoreApplication::processEvents();
+        keptAtOpen = dialog.picturesKept();
+        const QList<QFrame*> shown = dialog.findChildren<QFrame*>("printPreviewPage");
+        pages = int(shown.size());
+        auto* scroll = dialog.findChild<QScrollArea*>();
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        // Each page painted is drawn then; the last pages' pictures replace the first ones'.
+        for (qsizetype p = shown.size() - 10; p < shown.size(); ++p)
+            shown[p]->grab();
+        keptAtEnd = dialog.picturesKept();
+        click(dialog, "printPreviewClose");
+    });
+    PreviewPrintDialog layer;
+    EXPECT_FALSE(layer.present(
+        "LONG", [&] { return bytes; }, true));
+    EXPECT_EQ(pages, 40);
+    EXPECT_TRUE(keptAtOpen.contains(0));
+    EXPECT_LE(keptAtOpen.size(), 8);
+    EXPECT_EQ(keptAtEnd, QList<int>({32, 33, 34, 35, 36, 37, 38, 39}));
 }
 
 } // namespace
