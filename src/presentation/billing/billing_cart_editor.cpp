@@ -18,6 +18,7 @@
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/work_room.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -51,7 +52,8 @@ QTableView* BillingCartEditor::buildTable() {
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setShowGrid(false);
     view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(44);
+    view->verticalHeader()->setDefaultSectionSize(42);
+    work_room::keepRoomForRows(view);
     view->horizontalHeader()->setHighlightSections(false);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The figures whole; the name takes the rest and gives way down to a readable start, then the

@@ -60,8 +60,10 @@ BillingInvoicePane::BillingInvoicePane(QWidget* cart, QWidget* parent) : QFrame(
     using billing_ui::paneCaption;
     billing_ui::makeWhiteCard(this, QStringLiteral("invoicePane"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 14, 16, 14);
-    column->setSpacing(10);
+    // Tight spacing, the terms beside their caption and the subtotal beside the tax: what the
+    // pane saves in height goes to the cart.
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(6);
     column->addLayout(buildDateAndNumber());
 
     m_customerButton = actionButton(QStringLiteral("customerButton"), QString(), StyleRole::TonalButton);
@@ -69,9 +71,12 @@ BillingInvoicePane::BillingInvoicePane(QWidget* cart, QWidget* parent) : QFrame(
     column->addWidget(paneCaption(QStringLiteral("cartCaption"), QStringLiteral("Billed list of Items")));
     column->addWidget(cart, 1);
 
-    column->addWidget(
+    auto* terms = new QHBoxLayout;
+    terms->setSpacing(12);
+    terms->addWidget(
         paneCaption(QStringLiteral("paymentCaption"), QStringLiteral("Select Settlement Terms Mode *")));
-    column->addLayout(buildChips());
+    terms->addLayout(buildChips(), 1);
+    column->addLayout(terms);
     column->addWidget(buildTotalsAndActions());
     connectControls();
 }
@@ -111,12 +116,15 @@ QLayout* BillingInvoicePane::buildChips() {
 QWidget* BillingInvoicePane::buildTotalsAndActions() {
     auto* block = new QWidget;
     auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 6, 0, 0);
+    column->setContentsMargins(0, 2, 0, 0);
     column->setSpacing(4);
-    column->addWidget(
-        totalRow(QStringLiteral("subtotalValue"), QStringLiteral("Subtotal"), m_subtotal, false));
+    auto* parts = new QHBoxLayout;
+    parts->setSpacing(24);
+    parts->addWidget(totalRow(QStringLiteral("subtotalValue"), QStringLiteral("Subtotal"), m_subtotal, false),
+                     1);
     m_taxRow = totalRow(QStringLiteral("taxValue"), QStringLiteral("Tax"), m_tax, false);
-    column->addWidget(m_taxRow);
+    parts->addWidget(m_taxRow, 1);
+    column->addLayout(parts);
     column->addWidget(
         totalRow(QStringLiteral("grandTotalValue"), QStringLiteral("GRAND TOTAL"), m_grandTotal, true));
 
@@ -128,7 +136,7 @@ QWidget* BillingInvoicePane::buildTotalsAndActions() {
     actions->addWidget(m_save, 2);
     actions->addWidget(m_new, 1);
     actions->addWidget(m_print, 1);
-    column->addSpacing(8);
+    column->addSpacing(4);
     column->addLayout(actions);
     return block;
 }

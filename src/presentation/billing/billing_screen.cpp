@@ -68,7 +68,7 @@ QWidget* BillingScreen::buildPanes() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("billingContent"));
     auto* panes = new QHBoxLayout(content);
-    panes->setContentsMargins(16, 16, 16, 16);
+    panes->setContentsMargins(16, 12, 16, 12);
     panes->setSpacing(16);
     m_cataloguePane = new BillingCataloguePane(m_catalogue);
     m_cartEditor = new BillingCartEditor(m_catalogue);

@@ -68,7 +68,6 @@ ProfitPreviewDialog::ProfitPreviewDialog(QWidget* parent, const PostedSale& sale
     middleColumn->addWidget(buildProfitBox());
     middleColumn->addWidget(buildPartyCard());
     middleColumn->addWidget(buildLinesPanel());
-    middleColumn->addWidget(buildTotalsCard());
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("previewScroll"));
     scroll->setWidget(middle);
@@ -76,6 +75,12 @@ ProfitPreviewDialog::ProfitPreviewDialog(QWidget* parent, const PostedSale& sale
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
+    // The totals stand below what scrolls, so the grand total is read without scrolling.
+    auto* totals = new QWidget;
+    auto* totalsColumn = new QVBoxLayout(totals);
+    totalsColumn->setContentsMargins(20, 0, 20, 0);
+    totalsColumn->addWidget(buildTotalsCard());
+    column->addWidget(totals);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 0, 20, 0);
@@ -98,7 +103,7 @@ ProfitPreviewDialog::ProfitPreviewDialog(QWidget* parent, const PostedSale& sale
     buttons->addWidget(close, 1);
     column->addLayout(buttons);
     // As tall as what it shows needs, up to the cap; beyond it the middle scrolls.
-    resize(560, qMin(tallest, middle->sizeHint().height() + 190));
+    resize(560, qMin(tallest, middle->sizeHint().height() + totals->sizeHint().height() + 190));
 }
 
 QString ProfitPreviewDialog::money(double amount) const {

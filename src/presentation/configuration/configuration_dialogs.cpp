@@ -2,6 +2,7 @@
 #include "presentation/configuration/configuration_dialogs.h"
 
 #include "domain/configuration_rules.h"
+#include "presentation/widgets/field_message.h"
 #include "presentation/widgets/style_roles.h"
 
 #include <QCloseEvent>
@@ -29,7 +30,7 @@ WipeConfirmDialog::WipeConfirmDialog(QWidget* parent)
           QStringLiteral("This action permanently purges your entire database. All product stock counts, "
                          "cash boxes, customer files, outstanding balances, and historical registers "
                          "will be destroyed.")),
-      m_word(new QLineEdit), m_mismatch(new QLabel) {
+      m_word(new QLineEdit), m_mismatch(new FieldMessage(QStringLiteral("wipeWordFieldError"))) {
     auto* authorise = new QLabel(QStringLiteral("To authorize this operation, type \"RESET\" in all capital "
                                                 "letters below:"));
     authorise->setObjectName(QStringLiteral("wipeAuthoriseLine"));
@@ -43,9 +44,7 @@ WipeConfirmDialog::WipeConfirmDialog(QWidget* parent)
     m_word->setFont(monospaced(m_word->font()));
     setStyleRole(m_word, StyleRole::FilledInput);
     body()->addWidget(m_word);
-    m_mismatch->setObjectName(QStringLiteral("wipeWordFieldError"));
-    setStyleRole(m_mismatch, StyleRole::FieldError);
-    m_mismatch->hide();
+    // Its line stays kept while it is hidden, so the field and the buttons stay where they are.
     body()->addWidget(m_mismatch);
     connect(m_word, &QLineEdit::textEdited, m_mismatch, &QLabel::hide);
 

@@ -23,6 +23,7 @@
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/statement_table.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/work_room.h"
 #include "presentation/widgets/wrapped_heads.h"
 
 #include <QHBoxLayout>
@@ -136,6 +137,7 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     list->setModel(m_visibleParties);
     (new ColumnFit(list, 0))->claimLeastWidth(kLeastDescribingCharacters);
     list->horizontalHeader()->hide();
+    work_room::keepRoomForRows(list);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     keyboard::onPick(list, [this](const QModelIndex& index) { pickParty(index.row()); });

@@ -16,8 +16,7 @@ namespace {
 
 constexpr int kMargin = 12;
 constexpr int kButton = 32;
-constexpr int kTagWidth = 48;
-constexpr int kBalanceWidth = 130;
+constexpr int kTagWidth = 44;
 
 QFont scaled(const QFont& base, qreal factor, bool bold) {
     QFont f = base;
@@ -57,7 +56,46 @@ void drawTwoLines(QPainter* p, const QRect& area, Qt::Alignment align, const QFo
                 bm.elidedText(bottom, Qt::ElideRight, bottomRect.width()));
 }
 
+QFont balanceFont(const QFont& base) {
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(base.pointSizeF());
+    mono.setBold(true);
+    return mono;
+}
+
+// The balance takes the width its figure needs, so the name and its code and region have the rest.
+QRect balanceRect(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const QRect button = PartyListDelegate::editButtonRect(option.rect);
+    const int width = std::max(QFontMetrics(balanceFont(option.font))
+                                   .horizontalAdvance(index.data(PartyListModel::BalanceTextRole).toString()),
+                               QFontMetrics(scaled(option.font, 0.8, false)).horizontalAdvance("Cur Bal")) +
+                      4;
+    return QRect(button.left() - 8 - width, option.rect.top(), width, option.rect.height());
+}
+
 } // namespace
+
+QRect PartyListDelegate::textRect(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const int left = option.rect.left() + kMargin + kTagWidth + 8;
+    return QRect(left, option.rect.top(), balanceRect(option, index).left() - 10 - left,
+                 option.rect.height());
+}
+
+QRect PartyListDelegate::codeRect(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    // Under the balance stands only its short caption: the code and region may run on below it.
+    const QRect balance = balanceRect(option, index);
+    const int caption = QFontMetrics(scaled(option.font, 0.8, false)).horizontalAdvance("Cur Bal");
+    const QRect name = textRect(option, index);
+    return QRect(name.left(), name.top(), balance.right() - caption - 6 - name.left(), name.height());
+}
+
+QFont PartyListDelegate::nameFont(const QFont& base) {
+    return scaled(base, 1.0, true);
+}
+
+QFont PartyListDelegate::codeFont(const QFont& base) {
+    return scaled(base, 0.8, false);
+}
 
 QRect PartyListDelegate::editButtonRect(const QRect& row) {
     return QRect(row.right() - kMargin + 4 - kButton, row.center().y() - kButton / 2, kButton, kButton);
@@ -83,19 +121,14 @@ void PartyListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             customer ? theme::kCustomerGreen : theme::kSupplierOrange);
 
     const QRect button = editButtonRect(row);
-    const QRect balance(button.left() - 8 - kBalanceWidth, row.top(), kBalanceWidth, row.height());
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(option.font.pointSizeF());
-    mono.setBold(true);
-    drawTwoLines(painter, balance, Qt::AlignRight, mono, theme::kSlateText,
-                 index.data(PartyListModel::BalanceTextRole).toString(), scaled(option.font, 0.8, false),
-                 QStringLiteral("Cur Bal"));
-
-    const int textLeft = inner.left() + kTagWidth + 12;
-    const QRect text(textLeft, row.top(), balance.left() - 10 - textLeft, row.height());
-    drawTwoLines(painter, text, Qt::AlignLeft, scaled(option.font, 1.0, true), theme::kSlateText,
-                 index.data(Qt::DisplayRole).toString(), scaled(option.font, 0.85, false),
-                 index.data(PartyListModel::CodeTextRole).toString());
+    drawTwoLines(painter, balanceRect(option, index), Qt::AlignRight, balanceFont(option.font),
+                 theme::kSlateText, index.data(PartyListModel::BalanceTextRole).toString(),
+                 scaled(option.font, 0.8, false), QStringLiteral("Cur Bal"));
+    // The two lines in their own widths, placed as one pair.
+    drawTwoLines(painter, textRect(option, index), Qt::AlignLeft, nameFont(option.font), theme::kSlateText,
+                 index.data(Qt::DisplayRole).toString(), codeFont(option.font), QString());
+    drawTwoLines(painter, codeRect(option, index), Qt::AlignLeft, nameFont(option.font), theme::kSlateText,
+                 QString(), codeFont(option.font), index.data(PartyListModel::CodeTextRole).toString());
 
     // A light disc marks the button as one; the row around it picks the party.
     painter->setPen(Qt::NoPen);

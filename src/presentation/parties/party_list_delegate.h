@@ -17,6 +17,11 @@ public:
     // What the tooltip says at `pos` of a row drawn in `row`: the edit button's text over the
     // button, nothing elsewhere.
     static QString toolTipAt(const QRect& row, const QPoint& pos);
+    // Where the name and, under it, its code and region are painted in a row, and in which fonts.
+    static QRect textRect(const QStyleOptionViewItem& option, const QModelIndex& index);
+    static QRect codeRect(const QStyleOptionViewItem& option, const QModelIndex& index);
+    static QFont nameFont(const QFont& base);
+    static QFont codeFont(const QFont& base);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

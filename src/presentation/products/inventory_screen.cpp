@@ -31,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -74,16 +73,8 @@ InventoryScreen::InventoryScreen(QWidget* parent)
     auto* body = new QHBoxLayout;
     body->setContentsMargins(18, 16, 18, 16);
     body->setSpacing(16);
-    // A short window scrolls the form rather than squeezing its fields.
-    m_formScroll = new QScrollArea;
-    m_formScroll->setObjectName(QStringLiteral("inventoryEntryScroll"));
-    m_formScroll->setWidget(m_entry);
-    m_formScroll->setWidgetResizable(true);
-    m_formScroll->setFrameShape(QFrame::NoFrame);
-    m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_formScroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    body->addWidget(m_formScroll);
+    // A short window scrolls the form's fields rather than squeezing them (the panel does).
+    body->addWidget(m_entry);
     body->addWidget(m_list, 1);
     layout->addLayout(body, 1);
 
@@ -140,9 +131,8 @@ void InventoryScreen::fitPanes() {
     // The form takes under a third of the page, between what its fields need and what they use,
     // and gives way when the list beside it needs the room to keep its figures whole.
     const int listRoom = width() - 2 * 18 - 16 - m_list->minimumSizeHint().width();
-    const int least = m_entry->minimumSizeHint().width() +
-                      m_formScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formScroll);
-    m_formScroll->setFixedWidth(std::max(least, std::min(qBound(360, width() * 3 / 10, 440), listRoom)));
+    const int least = m_entry->leastWidth();
+    m_entry->setFixedWidth(std::max(least, std::min(qBound(360, width() * 3 / 10, 440), listRoom)));
 }
 
 double InventoryScreen::defaultTaxPercent() const {

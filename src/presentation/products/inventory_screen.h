@@ -14,7 +14,6 @@
 class ProductEntryPanel;
 class ProductListPanel;
 class QPushButton;
-class QScrollArea;
 
 class InventoryScreen : public QWidget {
     Q_OBJECT
@@ -74,5 +73,4 @@ private:
     ProductEntryPanel* m_entry = nullptr;
     ProductListPanel* m_list = nullptr;
     QPushButton* m_headerImport = nullptr;
-    QScrollArea* m_formScroll = nullptr;
 };

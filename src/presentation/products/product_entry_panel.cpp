@@ -4,6 +4,7 @@
 #include "presentation/products/product_glyphs.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
+#include "presentation/widgets/page_scroll_area.h"
 #include "presentation/widgets/spinner.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,8 +93,14 @@ ProductEntryPanel::ProductEntryPanel(QWidget* parent)
       m_save(new QPushButton), m_spinner(new Spinner(theme::kWhite)) {
     setObjectName(QStringLiteral("inventoryEntryPanel"));
     setStyleRole(this, StyleRole::Card);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 14, 18, 16);
+    // The fields scroll on a short window; the save stays below them, always in view.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 16);
+    outer->setSpacing(8);
+    m_fields = new QWidget;
+    m_fields->setObjectName(QStringLiteral("inventoryEntryFields"));
+    auto* column = new QVBoxLayout(m_fields);
+    column->setContentsMargins(18, 14, 18, 0);
     column->setSpacing(8);
     column->addWidget(buildHeading());
     column->addWidget(m_name);
@@ -127,7 +135,15 @@ ProductEntryPanel::ProductEntryPanel(QWidget* parent)
     m_save->layout()->addWidget(m_spinner);
     static_cast<QHBoxLayout*>(m_save->layout())->addStretch(1);
     connect(m_save, &QPushButton::clicked, this, &ProductEntryPanel::saveRequested);
-    column->addWidget(m_save);
+    m_scroll = new PageScrollArea(m_fields);
+    m_scroll->setObjectName(QStringLiteral("inventoryEntryScroll"));
+    m_scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    outer->addWidget(m_scroll, 1);
+    auto* saveRow = new QHBoxLayout;
+    saveRow->setContentsMargins(18, 0, 18, 0);
+    saveRow->addWidget(m_save);
+    outer->addLayout(saveRow);
     setEditMode(false);
     for (FormField* field : checkedFields())
         connect(field, &FormField::edited, this, [this, field] {
@@ -254,4 +270,9 @@ void ProductEntryPanel::refreshSaveButton() {
 
 QLineEdit* ProductEntryPanel::nameInput() const {
     return m_name->lineEdit();
+}
+
+int ProductEntryPanel::leastWidth() const {
+    return m_fields->minimumSizeHint().width() +
+           m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
 }

@@ -12,12 +12,15 @@ class DropDown;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class Spinner;
 
 class ProductEntryPanel : public QFrame {
     Q_OBJECT
 public:
     explicit ProductEntryPanel(QWidget* parent = nullptr);
+    // The narrowest the panel may be: its fields whole, with room for the scroll bar beside them.
+    int leastWidth() const;
 
     // What the fields hold, as typed, with the selected unit.
     products::EntryText text() const;
@@ -71,6 +74,8 @@ private:
     // its value passes.
     QSet<FormField*> m_marked;
     QPushButton* m_save;
+    QWidget* m_fields = nullptr;
+    QScrollArea* m_scroll = nullptr;
     Spinner* m_spinner;
     bool m_editing = false;
     bool m_busy = false;

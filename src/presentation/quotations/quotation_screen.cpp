@@ -99,8 +99,9 @@ PageHeader* QuotationScreen::buildHeader() {
 QLayout* QuotationScreen::buildLeftColumn() {
     auto* left = new QVBoxLayout;
     left->setSpacing(12);
-    left->addWidget(m_catalogue, 6);
-    left->addWidget(m_saved, 2);
+    // The saved quotations are a list worked in as much as the catalogue: the two share the column.
+    left->addWidget(m_catalogue, 1);
+    left->addWidget(m_saved, 1);
     return left;
 }
 

@@ -4,6 +4,7 @@
 #include "presentation/quotations/quotation_lists.h"
 #include "presentation/quotations/quotation_style.h"
 #include "presentation/widgets/counter_keys.h"
+#include "presentation/widgets/work_room.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,7 @@ QWidget* SavedQuotationsPane::buildList() {
     m_list->setModel(m_model);
     m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    work_room::keepRoomForRows(m_list);
     m_list->setCursor(Qt::PointingHandCursor);
     connect(m_list, &QTableView::clicked, this, [this](const QModelIndex& index) {
         Q_EMIT quotationPicked(m_model->rowAt(index.row()).toMap());

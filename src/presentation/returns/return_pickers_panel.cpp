@@ -8,6 +8,7 @@
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/work_room.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,6 +55,7 @@ QWidget* ReturnPickersPanel::buildAccountColumn() {
     m_accountsView = returnListView(QStringLiteral("returnAccounts"), m_accountsModel,
                                     new AccountEntryDelegate(m_kind.kind, this));
     m_accountsView->setUniformItemSizes(true);
+    work_room::keepRoomForRows(m_accountsView);
     // A copy goes out: the screen refills this list before it is done with the pick.
     auto pick = [this](const QModelIndex& index) {
         const QVariantMap account = m_accountsModel->rowAt(index.row());
@@ -72,6 +74,7 @@ QWidget* ReturnPickersPanel::buildDocumentColumn() {
     m_documentsModel = new PickListModel(QStringLiteral("id"), this);
     m_documentCards = new DocumentCardDelegate(m_kind, this);
     m_documentsView = returnListView(QStringLiteral("returnDocuments"), m_documentsModel, m_documentCards);
+    work_room::keepRoomForRows(m_documentsView);
     auto pick = [this](const QModelIndex& index) {
         const QVariantMap document = m_documentsModel->rowAt(index.row());
         Q_EMIT documentPicked(document);

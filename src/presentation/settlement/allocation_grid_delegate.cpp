@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 58;
+constexpr int kRowHeight = 52;
 constexpr int kFieldMargin = 6;
 constexpr int kButtonExtent = 30;
 

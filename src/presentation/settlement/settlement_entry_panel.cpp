@@ -13,6 +13,7 @@
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/work_room.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,8 +68,8 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     setObjectName(QStringLiteral("settlementEntryPane"));
     showAsPane(this);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 14, 18, 14);
-    column->setSpacing(10);
+    column->setContentsMargins(18, 10, 18, 10);
+    column->setSpacing(4);
     column->addWidget(plainTextLabel(QStringLiteral("settlementSectionHeading"), kind.sectionHeading));
     column->addLayout(buildDetails(kind));
     column->addLayout(buildEntryRow());
@@ -76,12 +77,26 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
                                      QStringLiteral("2. OUTSTANDING DISTRIBUTION MATRIX")));
     buildGrid(grid);
     column->addWidget(m_gridBody, 1);
-    column->addWidget(buildTotals());
+    work_room::keepRoomForRows(m_gridView);
+    // The totals and the save beside them, so the grid keeps the height; the hint's line stays
+    // kept while it is hidden, so nothing above or beside it moves when it shows.
+    auto* foot = new QHBoxLayout;
+    foot->setSpacing(12);
+    foot->addWidget(buildTotals(), 3);
+    auto* saving = new QVBoxLayout;
+    saving->setSpacing(2);
+    m_save->setMinimumHeight(42);
+    saving->addWidget(m_save);
+    saving->addWidget(m_saveHint);
+    foot->addLayout(saving, 2);
+    column->addLayout(foot);
+    // Under the save, beside the totals: a short hint keeps to the line kept for it there.
     m_saveHint->setWordWrap(true);
+    QSizePolicy hintPolicy = m_saveHint->sizePolicy();
+    hintPolicy.setRetainSizeWhenHidden(true);
+    m_saveHint->setSizePolicy(hintPolicy);
+    m_saveHint->setMinimumHeight(m_saveHint->fontMetrics().height());
     m_saveHint->hide();
-    column->addWidget(m_saveHint);
-    m_save->setMinimumHeight(46);
-    column->addWidget(m_save);
 }
 
 // The party, the payment mode (in the order the kind puts them) and the voucher date.
@@ -91,12 +106,12 @@ QLayout* SettlementEntryPanel::buildDetails(const SettlementScreenKind& kind) {
     auto* inside = new QHBoxLayout(m_partyButton);
     inside->setContentsMargins(12, 0, 12, 0);
     inside->addWidget(m_partyName, 1);
-    m_partyButton->setMinimumSize(220, 40);
+    m_partyButton->setMinimumSize(220, 36);
     m_paymentMode->setObjectName(QStringLiteral("settlementPaymentMode"));
-    m_paymentMode->setMinimumHeight(40);
+    m_paymentMode->setMinimumHeight(36);
     m_voucherDate->setObjectName(QStringLiteral("settlementVoucherDate"));
     m_voucherDate->setReadOnly(true);
-    m_voucherDate->setMinimumHeight(40);
+    m_voucherDate->setMinimumHeight(36);
     m_voucherDate->addAction(glyphIcon(Glyph::History, theme::kBlueGrey, 18), QLineEdit::TrailingPosition);
     auto* details = new QGridLayout;
     details->setHorizontalSpacing(12);
@@ -121,8 +136,8 @@ QLayout* SettlementEntryPanel::buildEntryRow() {
     m_amountPrefix = m_amount->findChild<QLabel*>(QStringLiteral("denseFieldPrefix"));
     entry->addWidget(m_fetch, 0, Qt::AlignTop);
     entry->addWidget(m_addRow, 0, Qt::AlignTop);
-    m_fetch->setMinimumHeight(44);
-    m_addRow->setMinimumHeight(44);
+    m_fetch->setMinimumHeight(40);
+    m_addRow->setMinimumHeight(40);
     return entry;
 }
 
@@ -169,6 +184,13 @@ QWidget* SettlementEntryPanel::buildTotals() {
         plainTextLabel(QStringLiteral("settlementCaption"), QStringLiteral("REMAINING UNALLOCATED")), 0, 1,
         Qt::AlignRight);
     totals->addWidget(m_remaining, 1, 1, Qt::AlignRight);
+    // A figure's line is kept before it has a figure, so the box never grows when one appears
+    // (the figures are in the page's 12 pt bold).
+    QFont figure = m_allocated->font();
+    figure.setPointSizeF(12);
+    figure.setBold(true);
+    for (QLabel* value : {m_allocated, m_remaining})
+        value->setMinimumHeight(QFontMetrics(figure).height());
     auto* totalsBox = new QFrame;
     totalsBox->setObjectName(QStringLiteral("settlementTotals"));
     totalsBox->setLayout(totals);

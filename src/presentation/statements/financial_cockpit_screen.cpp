@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -34,6 +35,30 @@ StatementTable* statementTable(const QString& name, StatementLinesModel* model) 
     table->setModel(model);
     table->horizontalHeader()->hide();
     return table;
+}
+
+// The lines of a statement over its totals row: the lines scroll, the totals row (the model's last)
+// stands below them and stays in view however long the statement is.
+QWidget* linesOverTotals(StatementTable* lines, StatementTable* totals) {
+    const auto split = [lines, totals] {
+        const int count = lines->model()->rowCount();
+        for (int row = 0; row < count; ++row) {
+            lines->setRowHidden(row, row == count - 1);
+            totals->setRowHidden(row, row != count - 1);
+        }
+    };
+    QObject::connect(lines->model(), &QAbstractItemModel::modelReset, lines, split);
+    split();
+    totals->horizontalHeader()->hide();
+    totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    totals->setFixedHeight(totals->verticalHeader()->defaultSectionSize() + 2 * totals->frameWidth());
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(lines, 1);
+    column->addWidget(totals);
+    return view;
 }
 
 } // namespace
@@ -63,10 +88,13 @@ FinancialCockpitScreen::FinancialCockpitScreen(QWidget* parent) : QWidget(parent
 
     auto* trialBalance = new StatementTable(QStringLiteral("trialBalanceTable"), kTrialBalanceShares);
     trialBalance->setModel(m_trialBalance);
+    auto* trialBalanceTotals = new StatementTable(QStringLiteral("trialBalanceTotals"), kTrialBalanceShares);
+    trialBalanceTotals->setModel(m_trialBalance);
 
     m_tabController = new QTabWidget;
     m_tabController->setObjectName(QStringLiteral("financialTabs"));
-    m_tabController->addTab(trialBalance, QStringLiteral("TRIAL BALANCE"));
+    m_tabController->addTab(linesOverTotals(trialBalance, trialBalanceTotals),
+                            QStringLiteral("TRIAL BALANCE"));
     m_tabController->addTab(statementTable(QStringLiteral("profitAndLossTable"), m_profitAndLoss),
                             QStringLiteral("PROFIT && LOSS"));
     m_tabController->addTab(buildBalanceSheetView(), QStringLiteral("BALANCE SHEET"));

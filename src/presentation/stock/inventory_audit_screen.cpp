@@ -13,6 +13,7 @@
 #include "presentation/widgets/stock_view_parts.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
+#include "presentation/widgets/work_room.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -160,6 +161,7 @@ void InventoryAuditScreen::buildListPane() {
     m_headerView = stockTable(QStringLiteral("inventoryAuditDocuments"), m_listed);
     // Numbers, directions and dates stay whole; the party, then the kind, give way.
     (new ColumnFit(m_headerView, 2, {3}))->claimLeastWidth(kLeastDescribingCharacters);
+    work_room::keepRoomForRows(m_headerView);
     keyboard::onPick(m_headerView, [this](const QModelIndex& index) { onHeaderSelected(index.row()); });
     m_listBody = new QStackedWidget;
     m_listBody->addWidget(m_headerView);

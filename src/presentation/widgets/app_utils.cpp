@@ -158,19 +158,34 @@ private:
         raise();
     }
 
-    // As wide as one line of the text needs (at least the usual 340), against the room's right end.
+    // As wide as one line of the text needs (at least the usual 340), against the room's right end,
+    // as tall as the room: its words in the room's font on the room's one line, the whole message
+    // its tooltip where that line cuts it.
     void placeInRoom(const QRect& room) {
+        auto* text = findChild<MarkedLabel*>(QStringLiteral("appToastText"));
+        if (m_message.isNull()) {
+            m_message = text->text();
+            QFont font = parentWidget()->font();
+            font.setWeight(QFont::Bold);
+            text->setFont(font);
+            text->setWordWrap(false);
+            layout()->setContentsMargins(12, 0, 12, 0);
+            setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        }
         const QMargins m = layout()->contentsMargins();
-        const auto* text = findChild<MarkedLabel*>(QStringLiteral("appToastText"));
-        const int line = text->singleLineWidth() + 16 + 10 + m.left() + m.right() + 4;
+        const int chrome = 16 + 10 + m.left() + m.right() + 4;
+        const QString whole = SnackBar::roomLine(m_message, text->fontMetrics(), QWIDGETSIZE_MAX);
+        const int line = text->fontMetrics().horizontalAdvance(whole) + chrome;
         const int width = qMax(0, qMin(qMax(340, line), room.width() - 40));
-        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
-                                                         : layout()->totalSizeHint().height();
-        setGeometry(room.right() + 1 - 20 - width,
-                    room.bottom() + 1 - qMax(0, (room.height() - height) / 2) - height, width, height);
+        const QString shown = SnackBar::roomLine(m_message, text->fontMetrics(), width - chrome);
+        text->setText(shown);
+        setToolTip(shown == m_message ? QString() : m_message);
+        setGeometry(room.right() + 1 - 20 - width, room.top(), width, room.height());
         raise();
     }
 
+    // The message as given, once the room's line may show less of it.
+    QString m_message;
     QColor m_color;
 };
 

@@ -1,8 +1,9 @@
 // The check message under an input that a dialog lays out itself: the same look as a form field's
-// message, shown only while the value is wrong.
+// message, shown only while the value is wrong, its line of room kept while it is not, so that the
+// dialog's fields neither move nor shrink when it shows.
 #pragma once
 
-#include <QLabel>
+#include "presentation/widgets/field_message.h"
 
 #include <functional>
 
@@ -10,7 +11,7 @@ class QLineEdit;
 
 // Named after the input + "Error"; hidden until run() finds the value wrong, then checked again at
 // every change of the text, so it goes as soon as the value passes.
-class FieldCheck : public QLabel {
+class FieldCheck : public FieldMessage {
     Q_OBJECT
 public:
     // The message of a failed check, or empty text when the value passes.

@@ -117,7 +117,7 @@ QWidget* sideBySidePanes(const QString& name, QWidget* left, int leftShare, QWid
     auto* content = new QWidget;
     content->setObjectName(name);
     auto* panes = new QHBoxLayout(content);
-    panes->setContentsMargins(16, 14, 16, 14);
+    panes->setContentsMargins(16, 10, 16, 10);
     panes->setSpacing(14);
     panes->addWidget(left, leftShare);
     panes->addWidget(right, rightShare);

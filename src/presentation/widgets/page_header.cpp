@@ -19,7 +19,7 @@ PageHeader::PageHeader(const QString& title, QWidget* parent)
     keyboard::markAsChrome(this);
     keyboard::markAsLeavingPage(m_back);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 10, 16, 10);
+    row->setContentsMargins(12, 6, 16, 6);
     row->setSpacing(10);
 
     m_back->setObjectName(QStringLiteral("pageHeaderBack"));

@@ -33,5 +33,6 @@ private:
     int m_mainStretch;
     QBoxLayout* m_layout;
     int m_sideMaximumWidth;
+    int m_sideMinimumHeight;
     bool m_stacked = false;
 };

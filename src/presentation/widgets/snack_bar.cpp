@@ -23,8 +23,10 @@ constexpr int kMargin = 24;
 constexpr int kMaxWidth = 720;
 constexpr int kPaddingX = 18;
 constexpr int kPaddingY = 12;
-// Between a message in the kept room and the room's edges.
-constexpr int kRoomGap = 6;
+// Above and below the line of the room the window keeps for its messages, as a status bar has.
+constexpr int kRoomPadding = 3;
+// Beside the words of a message in that room.
+constexpr int kRoomInsetX = 12;
 
 } // namespace
 
@@ -72,11 +74,14 @@ void SnackBar::keepClearOfFoot(QWidget* context, int height) {
 
 void SnackBar::present(const QString& text, const QColor& colour, int durationMs) {
     setProperty(kMessage, text);
-    // In the room kept at the foot a message of several lines reads across it, so that it stays
-    // within the room and covers nothing above it.
-    m_text->setText(keptRoom(parentWidget()).isEmpty()
-                        ? text
-                        : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral("   ")));
+    // In the room kept at the foot a message takes the room's one line and covers nothing, so it
+    // may take the pointer: the whole text is its tooltip.
+    const bool inRoom = !keptRoom(parentWidget()).isEmpty();
+    setAttribute(Qt::WA_TransparentForMouseEvents, !inRoom);
+    layout()->setContentsMargins(inRoom ? QMargins(kRoomInsetX, 0, kRoomInsetX, 0)
+                                        : QMargins(kPaddingX, kPaddingY, kPaddingX, kPaddingY));
+    m_text->setWordWrap(!inRoom);
+    m_text->setText(text);
     m_colour = colour;
     QWidget::show();
     place();
@@ -102,12 +107,19 @@ void SnackBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 8, 8);
+    const qreal radius = keptRoom(parentWidget()).isEmpty() ? 8 : 4;
+    path.addRoundedRect(QRectF(rect()), radius, radius);
     p.fillPath(path, m_colour);
 }
 
 int SnackBar::roomHeight(const QWidget* window) {
-    return QFontMetrics(window->font()).height() + 2 * kPaddingY + 2 * kRoomGap;
+    return QFontMetrics(window->font()).height() + 2 * kRoomPadding;
+}
+
+QString SnackBar::roomLine(const QString& message, const QFontMetrics& metrics, int width) {
+    const QString first = message.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+    return metrics.horizontalAdvance(first) <= width ? first
+                                                     : metrics.elidedText(first, Qt::ElideRight, width);
 }
 
 QRect SnackBar::keptRoom(const QWidget* window) {
@@ -121,17 +133,29 @@ QRect SnackBar::keptRoom(const QWidget* window) {
 }
 
 // Centred at the foot of the window, as wide as the text needs up to a limit, never wider than
-// the window less its margins. In the room the window keeps for messages it may take the room's
-// whole width, so as to stay on one line there.
+// the window less its margins. In the room the window keeps for messages it fills the room's
+// height and may take its whole width, its text on the room's one line.
 void SnackBar::place() {
     const QWidget* window = parentWidget();
     const QMargins m = layout()->contentsMargins();
-    const int textWidth = m_text->singleLineWidth() + m.left() + m.right() + 2;
     const QRect room = keptRoom(window);
-    const int limit = room.isEmpty() ? kMaxWidth : room.width() - 2 * kMargin;
-    const int width = qMax(0, std::min({qMax(320, textWidth), limit, window->width() - 2 * kMargin}));
+    if (!room.isEmpty()) {
+        const QString message = text();
+        const int limit = qMax(0, std::min(room.width(), window->width()) - 2 * kMargin);
+        const QString whole = roomLine(message, m_text->fontMetrics(), QWIDGETSIZE_MAX);
+        const int wanted = m_text->fontMetrics().horizontalAdvance(whole) + m.left() + m.right() + 2;
+        const int width = std::min(qMax(320, wanted), limit);
+        const QString line = roomLine(message, m_text->fontMetrics(), width - m.left() - m.right() - 2);
+        m_text->setText(line);
+        setToolTip(line == message ? QString() : message);
+        setGeometry((window->width() - width) / 2, room.top(), width, room.height());
+        raise();
+        return;
+    }
+    const int textWidth = m_text->singleLineWidth() + m.left() + m.right() + 2;
+    const int width = qMax(0, std::min({qMax(320, textWidth), kMaxWidth, window->width() - 2 * kMargin}));
     const int height = layout()->totalHeightForWidth(width);
-    const int bottom = room.isEmpty() ? window->height() - kMargin - m_lift : room.bottom() + 1 - kRoomGap;
+    const int bottom = window->height() - kMargin - m_lift;
     setGeometry((window->width() - width) / 2, bottom - height, width, height);
     raise();
 }

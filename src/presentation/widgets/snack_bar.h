@@ -24,8 +24,12 @@ public:
     // the usual place, so that they never cover those buttons. A window that keeps a room for its
     // messages (the navigator's foot) needs no lift: nothing of a screen stands in that room.
     static void keepClearOfFoot(QWidget* context, int height);
-    // The height a window keeps free at its foot so that a one-line message covers nothing.
+    // The height a window keeps free at its foot so that a one-line message covers nothing: one
+    // line of the window's font, as a status bar is.
     static int roomHeight(const QWidget* window);
+    // What a message shows on the one line of that room, `width` wide in `metrics`: its first line,
+    // cut with an ellipsis where it is longer; the whole text is then its tooltip.
+    static QString roomLine(const QString& message, const QFontMetrics& metrics, int width);
     // The room kept for messages in `window`, in its coordinates; empty when it keeps none.
     static QRect keptRoom(const QWidget* window);
 

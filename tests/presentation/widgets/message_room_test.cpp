@@ -4,6 +4,7 @@
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/snack_bar.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -55,6 +56,52 @@ TEST(MessageRoomTest, SnackBarAndToastStandInTheRoomBelowThePage) {
         ASSERT_NE(toast, nullptr);
         EXPECT_TRUE(room.contains(toast->geometry()));
         EXPECT_EQ(toast->geometry().right(), size.width() - 21);
+    }
+}
+
+// The room is one line of the window's font, as a status bar is, and nothing more; a message of
+// several lines or one too long for it shows its first line there, the whole text on hover.
+TEST(MessageRoomTest, TheRoomIsOneLineAndALongerMessageShowsItsFirstLineWithTheWholeOnHover) {
+    const QString message =
+        QStringLiteral("Cannot save: the invoice INV/26-27/0001 holds a line whose quantity "
+                       "is more than the stock on the day of the invoice, for every one "
+                       "of the products of a very long cart\nSecond line of the message.");
+    for (const QSize size : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        Navigator nav;
+        QWidget* page = pageWithFootButton();
+        nav.push(page);
+        nav.resize(size);
+        nav.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+        const QRect room = SnackBar::keptRoom(&nav);
+        const int line = QFontMetrics(nav.font()).height();
+        EXPECT_GE(room.height(), line);
+        EXPECT_LE(room.height(), line + 8);
+
+        SnackBar::showMessage(page, message);
+        SnackBar* bar = SnackBar::of(page);
+        EXPECT_EQ(bar->geometry().top(), room.top());
+        EXPECT_EQ(bar->geometry().height(), room.height());
+        EXPECT_EQ(bar->text(), message);
+        auto* text = bar->findChild<QLabel*>(QStringLiteral("snackBarText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->text().contains(QLatin1String("Second line")));
+        EXPECT_TRUE(text->text().startsWith(QLatin1String("Cannot save:")));
+        EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->width());
+        EXPECT_EQ(bar->toolTip(), message);
+        EXPECT_FALSE(bar->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        // A message that fits shows whole, and has no tooltip to add.
+        SnackBar::showMessage(page, QStringLiteral("Saved."));
+        EXPECT_EQ(text->text(), QStringLiteral("Saved."));
+        EXPECT_EQ(bar->toolTip(), QString());
+
+        AppUtils::toastSuccess(page, message);
+        QWidget* toast = nav.findChild<QWidget*>(QStringLiteral("appToast"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->geometry().height(), room.height());
+        EXPECT_EQ(toast->toolTip(), message);
     }
 }
 
