@@ -32,8 +32,7 @@ GstComplianceDeskScreen::GstComplianceDeskScreen(QWidget* parent)
     m_tabController->setObjectName(QStringLiteral("gstPager"));
     m_tabController->addPage(m_gstr1Panel);
     m_tabController->addPage(m_gstr3bPanel);
-    m_body = layOutPage(this, dashboardPageHeader(QStringLiteral("GST REPORT")), m_tabController,
-                        QStringLiteral("gstDesk"));
+    m_body = layOutPage(this, dashboardPageHeader(reportTitle()), m_tabController, QStringLiteral("gstDesk"));
     // Left and Right reach the pager from the moment the page opens.
     setFocusProxy(m_tabController);
 
@@ -43,6 +42,18 @@ GstComplianceDeskScreen::GstComplianceDeskScreen(QWidget* parent)
 
     loadGstComplianceMetrics();
     PageKeys::attach(this, {.print = findChild<QAbstractButton*>(QStringLiteral("gstr1PrintButton"))});
+}
+
+QString GstComplianceDeskScreen::reportTitle() {
+    // A book under another regime names its own tax: "VAT REPORT", "SALES TAX REPORT".
+    try {
+        const company::Settings company = company::settingsOf(DatabaseHelper::instance().getCompanyProfile());
+        if (!company.isIndianGst())
+            return company.taxLabel().toUpper() + QStringLiteral(" REPORT");
+    } catch (const std::exception&) {
+        // The load that follows says what failed.
+    }
+    return QStringLiteral("GST REPORT");
 }
 
 void GstComplianceDeskScreen::loadGstComplianceMetrics() {

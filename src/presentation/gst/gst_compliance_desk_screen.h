@@ -27,6 +27,7 @@ public:
     SwipePager* tabController() const { return m_tabController; }
 
 private:
+    static QString reportTitle();
     void loadGstComplianceMetrics();
     void exportGstr1ToExcelSpreadsheet();
     void printGstr1Report();

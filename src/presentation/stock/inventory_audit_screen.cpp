@@ -347,7 +347,11 @@ void InventoryAuditScreen::showFooter() {
     if (m_igstAmount > 0)
         addTaxMetricRow(QStringLiteral("Integrated IGST Bound Pool:"), m_igstAmount, theme::kWarning);
     if (m_vatAmount > 0)
-        addTaxMetricRow(QStringLiteral("Gulf Council VAT 5% Gross:"), m_vatAmount, theme::kAccentPurple);
+        // The fifth head holds the tax of any regime but Indian GST: a sales-tax book names its own.
+        addTaxMetricRow(m_company.isUaeVat() || m_company.isIndianGst()
+                            ? QStringLiteral("Gulf Council VAT 5% Gross:")
+                            : m_company.taxLabel() + QStringLiteral(" Gross:"),
+                        m_vatAmount, theme::kAccentPurple);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     m_footer->addWidget(line);

@@ -115,20 +115,26 @@ TEST_F(DashboardTest, FourFiguresForAKnownBook) {
     EXPECT_TRUE(consoleLines().isEmpty());
 }
 
-TEST_F(DashboardTest, TheCardsKeepTwoDecimalsAtACompanyOfNoneOrThree) {
+TEST_F(DashboardTest, TheCardsShowTheCompanysPlacesAtNoneOrThree) {
     insertProfile();
     addStockDocument("OUTWARD", "2026-12-15T09:10:00.000", 1250.505);
     setSeededCashBalance(7500.254);
     addAccount("KUMAR STORES", "CUSTOMER", 300.0049);
     addAccount("VISHNU DISTRIBUTORS", "SUPPLIER", -700.125);
-    for (const int places : {0, 3}) {
-        SCOPED_TRACE(places);
-        db().execute("UPDATE company_profile SET decimal_places = ?", {places});
+    struct Case {
+        int places;
+        const char *sales, *cash, *receivables, *payables;
+    };
+    const Case cases[] = {{0, "1251", "7500", "300", "700"},
+                          {3, "1250.505", "7500.254", "300.005", "700.125"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places);
+        db().execute("UPDATE company_profile SET decimal_places = ?", {c.places});
         DashboardScreen dash;
-        EXPECT_EQ(valueText(dash, "todaySales"), kRupee + "1250.51");
-        EXPECT_EQ(valueText(dash, "cashAndBank"), kRupee + "7500.25");
-        EXPECT_EQ(valueText(dash, "receivables"), kRupee + "300.00");
-        EXPECT_EQ(valueText(dash, "payables"), kRupee + "700.13");
+        EXPECT_EQ(valueText(dash, "todaySales"), kRupee + c.sales);
+        EXPECT_EQ(valueText(dash, "cashAndBank"), kRupee + c.cash);
+        EXPECT_EQ(valueText(dash, "receivables"), kRupee + c.receivables);
+        EXPECT_EQ(valueText(dash, "payables"), kRupee + c.payables);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "presentation/gst/swipe_pager.h"
 #include "presentation/parties/ledger_screen_fixture.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_header.h"
 #include "presentation/widgets/theme.h"
 #include "support/fake_print_dialog.h"
 #include "support/posting_scenarios.h"
@@ -249,6 +250,9 @@ TEST_F(GstDeskTest, TheDeskOfABookOutsideIndiaShowsTheStoredTaxPerDocumentAndInT
         recordSale(db(), {{item, 2, 2.105, b.rate}});
         recordSale(db(), {{item, 3, 1.999, b.rate}});
         open();
+        // The page names the book's own tax, never GST.
+        EXPECT_EQ(m_screen->findChild<PageHeader*>()->title(),
+                  QString::fromLatin1(b.tax).toUpper() + QStringLiteral(" REPORT"));
 
         const auto text = [&b](double amount) { return money::text(amount, {b.mark, b.places}); };
         const sqlite::RowSet outward = db().rawQuery("SELECT total_amount, vat_total FROM inventory_vouchers "

@@ -302,7 +302,8 @@ TEST_F(JournalScreenTest, AuditSlipShowsBothLinesAndLeavesOutAnAccountThatIsGone
 // The mark is the currency's symbol, never its code: a rial company's amount reads "RO", as on
 // every other screen.
 TEST_F(JournalScreenTest, TheAmountLeadsWithTheCurrencysSymbolNotItsCode) {
-    db().execute("UPDATE company_profile SET currency_code = 'OMR', currency_symbol = 'RO'");
+    db().execute(
+        "UPDATE company_profile SET currency_code = 'OMR', currency_symbol = 'RO', decimal_places = 3");
     JournalVoucherScreen& screen = open();
     EXPECT_EQ(screen.currencyMark(), "RO");
     EXPECT_EQ(m_driver.named<QWidget>("journalAmount")

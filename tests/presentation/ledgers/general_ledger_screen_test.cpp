@@ -131,21 +131,31 @@ TEST_F(GeneralLedgerScreenTest, ClosingSides) {
     EXPECT_EQ(shown(), QStringList({"2026-06-02|JV/1|x|--|₹310.00"}));
 }
 
-TEST_F(GeneralLedgerScreenTest, AmountsOfABookWrittenBeforeShowAtTwoDecimalsWhateverTheCompanyKeeps) {
+TEST_F(GeneralLedgerScreenTest, AmountsOfABookWrittenBeforeShowAtTheCompanysPlaces) {
     // Lines stored below the minor unit, as books written before hold them.
     post("2026-05-20T10:00:00.000", {{kRent, 100.0049999, 1}, {kCash, 100.0049999, -1}});
     post("2026-06-02T10:00:00.000", {{kRent, 33.575, 1}, {kCash, 33.575, -1}});
     post("2026-06-03T10:00:00.000", {{kRent, 0.1 + 0.2, -1}, {kCash, 0.1 + 0.2, 1}});
-    for (const int places : {2, 0, 3}) {
-        SCOPED_TRACE(places);
-        db().execute("UPDATE company_profile SET decimal_places = ?", {places});
+    struct Case {
+        int places;
+        const char *opening, *debit, *credit, *closing;
+    };
+    const Case cases[] = {{2, "100.00", "33.58", "0.30", "133.28"},
+                          {0, "100", "34", "0", "133"},
+                          {3, "100.005", "33.575", "0.300", "133.280"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places);
+        db().execute("UPDATE company_profile SET decimal_places = ?", {c.places});
         open();
         select(kRent);
-        EXPECT_EQ(m_driver.textOf("ledgerOpening"), QString("PERIOD OPENING BALANCE: ₹100.00 Dr."));
-        EXPECT_EQ(shown(), QStringList({"2026-06-02|JV/2|x|₹33.58|--", "2026-06-03|JV/3|x|--|₹0.30"}));
-        EXPECT_EQ(m_driver.textOf("ledgerTotalDebits"), QString("Total Debits (Dr): ₹33.58"));
-        EXPECT_EQ(m_driver.textOf("ledgerTotalCredits"), QString("Total Credits (Cr): ₹0.30"));
-        EXPECT_EQ(m_driver.textOf("ledgerClosing"), QString("₹133.28 Dr."));
+        const QString debit = QStringLiteral("₹") + c.debit, credit = QStringLiteral("₹") + c.credit;
+        EXPECT_EQ(m_driver.textOf("ledgerOpening"),
+                  QStringLiteral("PERIOD OPENING BALANCE: ₹%1 Dr.").arg(c.opening));
+        EXPECT_EQ(shown(),
+                  QStringList({"2026-06-02|JV/2|x|" + debit + "|--", "2026-06-03|JV/3|x|--|" + credit}));
+        EXPECT_EQ(m_driver.textOf("ledgerTotalDebits"), "Total Debits (Dr): " + debit);
+        EXPECT_EQ(m_driver.textOf("ledgerTotalCredits"), "Total Credits (Cr): " + credit);
+        EXPECT_EQ(m_driver.textOf("ledgerClosing"), QStringLiteral("₹%1 Dr.").arg(c.closing));
     }
 }
 

@@ -69,6 +69,7 @@ TEST(ProductListModel, AReloadKeepsTheSearchInForce) {
 
 TEST(ProductListModel, ColumnsHeadersAndTheEditedRow) {
     ProductListModel list;
+    list.setMoney({QStringLiteral("₹"), 2});
     list.setProducts(sampleProducts());
     ASSERT_EQ(list.columnCount(), 7);
     QStringList headers;

@@ -433,40 +433,40 @@ TEST_F(QuotationScreenTest, ASaveStoresResetsReloadsAndShowsTheQuotationAsSaved)
     EXPECT_TRUE(QTest::qWaitFor([this] { return successDialog() == nullptr; }));
 }
 
-TEST_F(QuotationScreenTest, AtThreeDecimalsTheAmountsShowTwoDecimalsAndTheRatesKeepThree) {
+TEST_F(QuotationScreenTest, AtThreeDecimalsEveryAmountShowsTheCompanysThreePlaces) {
     db().execute("UPDATE company_profile SET decimal_places = 3");
     db().execute("UPDATE products SET selling_price = 250.125 WHERE id = ?", {m_oil});
     open();
     EXPECT_EQ(
         m_in.named<QTableView>("catalogueList")->model()->index(catalogueRow("OIL"), 1).data().toString(),
-        "₹250.13");
+        "₹250.125");
     QPointer<QuotationLineDialog> dialog = openLine("OIL");
     ASSERT_TRUE(dialog);
     ScreenDriver line(dialog);
     EXPECT_EQ(line.textOf("lineRate"), "250.125");
     line.type("lineQuantity", "2");
-    EXPECT_EQ(line.textOf("lineTotal"), "₹500.25");
+    EXPECT_EQ(line.textOf("lineTotal"), "₹500.250");
     line.click("lineAdd");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }));
 
-    // 500.25 at 5 %: each head of 12.50625 is kept as 12.506 at three places (12.51 at two).
-    EXPECT_EQ(cartTexts(), QStringList({"OIL / Tax Break: 5.0% | 2 PCS | ₹250.13 | ₹500.25"}));
-    EXPECT_EQ(m_in.textOf("subtotalValue"), "₹500.25");
-    EXPECT_EQ(m_in.textOf("taxValue"), "₹25.01");
-    EXPECT_EQ(m_in.textOf("grandTotalValue"), "₹525.26");
+    // 500.250 at 5 %: each head of 12.50625 is kept as 12.506 at three places, so the tax is 25.012.
+    EXPECT_EQ(cartTexts(), QStringList({"OIL / Tax Break: 5.0% | 2 PCS | ₹250.125 | ₹500.250"}));
+    EXPECT_EQ(m_in.textOf("subtotalValue"), "₹500.250");
+    EXPECT_EQ(m_in.textOf("taxValue"), "₹25.012");
+    EXPECT_EQ(m_in.textOf("grandTotalValue"), "₹525.262");
 
     linkCustomer("meena");
     m_in.click("saveQuoteButton");
     EXPECT_EQ(rows("SELECT total_amount FROM document_vouchers"), QStringList({"525.262"}));
     EXPECT_EQ(m_in.named<QTableView>("savedQuotationsList")->model()->index(0, 1).data().toString(),
-              "₹525.26\n2026-12-15");
+              "₹525.262\n2026-12-15");
     QuotationSuccessDialog* success = successDialog();
     ASSERT_NE(success, nullptr);
     ScreenDriver in(success);
     EXPECT_EQ(success->findChild<QLabel*>("successLineFigures")->text(), "2 PCS x ₹250.125");
-    EXPECT_EQ(in.textOf("successSubtotal"), "₹500.25");
-    EXPECT_EQ(in.textOf("successTax"), "₹25.01");
-    EXPECT_EQ(in.textOf("successGrandTotal"), "₹525.26");
+    EXPECT_EQ(in.textOf("successSubtotal"), "₹500.250");
+    EXPECT_EQ(in.textOf("successTax"), "₹25.012");
+    EXPECT_EQ(in.textOf("successGrandTotal"), "₹525.262");
     in.click("successClose");
     EXPECT_TRUE(QTest::qWaitFor([this] { return successDialog() == nullptr; }));
 }

@@ -497,7 +497,7 @@ TEST_F(SettlementScreenTest, PastVoucherOpensItsSlip) {
     }
 }
 
-TEST_F(SettlementScreenTest, AtThreeDecimalsTheBillsAndTheSlipsBreakdownKeepTwo) {
+TEST_F(SettlementScreenTest, AtThreeDecimalsTheBillsAndTheSlipsBreakdownKeepTheCompanysThree) {
     db().execute("UPDATE company_profile SET decimal_places = 3");
     const QString bill = creditSaleBill(db(), m_customer, 500.125);
     SettlementStore(db()).postSettlement(
@@ -510,27 +510,27 @@ TEST_F(SettlementScreenTest, AtThreeDecimalsTheBillsAndTheSlipsBreakdownKeepTwo)
          .rows = {fetchedRow(bill, "", "250", -1), manualRow("ADV", "", "50.125", -1)}});
     receipts();
 
-    // The slip's total is at the company's places; its breakdown keeps two.
+    // The slip's total and its breakdown are at the company's places.
     SettlementSlipDialog* slip = openTheOneSlip();
     ASSERT_NE(slip, nullptr);
     ui::ScreenDriver in(slip);
     EXPECT_EQ(in.textOf("slipTotal"), "₹300.125");
     QAbstractItemModel* bills = slip->bills()->model();
     ASSERT_EQ(bills->rowCount(), 2);
-    EXPECT_EQ(bills->index(0, 2).data().toString(), "₹250.00");
-    EXPECT_EQ(bills->index(1, 2).data().toString(), "₹50.13");
+    EXPECT_EQ(bills->index(0, 2).data().toString(), "₹250.000");
+    EXPECT_EQ(bills->index(1, 2).data().toString(), "₹50.125");
     in.click("slipDone");
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_screen->findChild<SettlementSlipDialog*>() == nullptr; }));
 
-    // The bill's outstanding keeps two; the allocation and the totals take the company's three.
+    // The bill's outstanding, the allocation and the totals all take the company's three.
     pickParty("MEENA STORES");
     m_driver.click("settlementFetchBills");
     // The sale's bill and the advance the manual row left open.
     ASSERT_EQ(grid()->rowCount(), 2);
     const int saleRow = cell(0, 0).data().toString() == bill ? 0 : 1;
     EXPECT_EQ(cell(saleRow, 0).data().toString(), bill);
-    EXPECT_EQ(cell(saleRow, 0).data(Qt::StatusTipRole).toString(), "Dr : ₹250.13");
-    EXPECT_EQ(cell(1 - saleRow, 0).data(Qt::StatusTipRole).toString(), "Cr : ₹50.13");
+    EXPECT_EQ(cell(saleRow, 0).data(Qt::StatusTipRole).toString(), "Dr : ₹250.125");
+    EXPECT_EQ(cell(1 - saleRow, 0).data(Qt::StatusTipRole).toString(), "Cr : ₹50.125");
     m_driver.type("settlementAmount", "100.5");
     allocateFull(saleRow);
     EXPECT_EQ(allocationOf(saleRow), "100.500");
