@@ -16,7 +16,6 @@
 #include "probe_application.h"
 
 #include "data/database_helper.h"
-#include "data/sqlite/page_memory.h"
 #include "platform/book_guard.h"
 #include "platform/modules.h"
 #include "platform/platform.h"
@@ -230,7 +229,6 @@ int main(int argc, char** argv) {
             QDir(platform::paths().userDataFolder()).filePath(DatabaseHelper::kFileName));
         if (guard.claim() != platform::BookGuard::Start::First)
             throw std::runtime_error("another program holds the book");
-        sqlite::preparePageMemory();
         sqlite3* ready = nullptr;
         sqlite3_open(":memory:", &ready);
         sqlite3_close(ready);

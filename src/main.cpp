@@ -2,7 +2,6 @@
 // root application. The database file itself is opened by DatabaseHelper on first use (the boot
 // router's profile read); a start that finds the book already open never gets that far.
 #include "data/database_helper.h"
-#include "data/sqlite/page_memory.h"
 #include "documents/pdf_invoice_helper.h"
 #include "domain/a4_print_adapter.h"
 #include "platform/book_guard.h"
@@ -46,8 +45,7 @@ int main(int argc, char** argv) {
     }
     }
 
-    // Make the SQLite library ready before any file is opened, its pages kept where they cost least.
-    sqlite::preparePageMemory();
+    // Make the SQLite library ready before any file is opened.
     sqlite3* probe = nullptr;
     sqlite3_open(":memory:", &probe);
     sqlite3_close(probe);

@@ -1,7 +1,6 @@
 // The SQLite access layer: storage classes, the keyed-map helpers, transactions, one open per path.
 #include "base/errors.h"
 #include "data/sqlite/database.h"
-#include "data/sqlite/page_memory.h"
 #include "support/schema_probe.h"
 
 #include <QTemporaryDir>
@@ -152,28 +151,6 @@ TEST_F(SqliteLayerTest, NestedTransactionRollsBackOnlyItsOwnPart) {
     }
     outer.commit();
     EXPECT_EQ(rowsAsText(db(), "SELECT k FROM t"), QStringList({"outer"}));
-}
-
-// The pages a read brings into the page cache are kept in the page region, and go back to it
-// when the connection closes.
-TEST(SqlitePageMemory, PagesReadAreHeldInTheRegionUntilTheConnectionCloses) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const long long before = sqlite::pageMemoryInUse();
-    {
-        std::shared_ptr<sqlite::Database> db = sqlite::Database::openPlain(dir.filePath("pages.db"));
-        db->execute("PRAGMA cache_size = -8192");
-        db->execute("CREATE TABLE t (id INTEGER PRIMARY KEY, text TEXT)");
-        sqlite::Transaction tx(*db);
-        for (int i = 0; i < 2000; ++i)
-            db->execute("INSERT INTO t (text) VALUES (?)", {QString(1000, QLatin1Char('a' + i % 26))});
-        tx.commit();
-        // Some 2 MB of rows: about five hundred pages in the cache.
-        EXPECT_EQ(db->rawQueryFirst("SELECT COUNT(*) AS n FROM t WHERE text LIKE 'b%'").value("n").toInt(),
-                  77);
-        EXPECT_GE(sqlite::pageMemoryInUse() - before, 400LL * 4096);
-    }
-    EXPECT_EQ(sqlite::pageMemoryInUse(), before);
 }
 
 TEST(SqliteOpen, OnePathIsOpenedOnceAndAFailedOpenClosesTheFile) {

@@ -14,7 +14,6 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
-#include "data/sqlite/page_memory.h"
 #include "documents/pdf_invoice_helper.h"
 #include "domain/a4_print_adapter.h"
 #include "platform/http.h"
@@ -33,8 +32,6 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     TestApplication::setApplicationName(QStringLiteral("Velquor"));
     TestApplication app(argc, argv);
-    // SQLite keeps its pages where the program has it keep them.
-    sqlite::preparePageMemory();
     platform::setModuleFolder(QStringLiteral(QUENLO_MODULE_DIR));
     // As in the program, the print services hand their documents to the data store's A4 writer.
     setA4Writer(&PdfInvoiceHelper::generateAndPrintA4Invoice);

@@ -76,8 +76,7 @@ std::shared_ptr<Database> DatabaseHelper::initDB() {
     // the SQLite build's default: every page of a map costs a fault of its own the first time the
     // process reads it, which on a virtual machine that maps memory in software takes some tens
     // of microseconds, and the first report of a process reads thousands of pages. The page cache
-    // grows only as far as the reads go, so a start that reads little holds little, and in large
-    // pages (sqlite/page_memory.h), a fault to each 2 MiB rather than each page.
+    // grows in the heap only as far as the reads go, so a start that reads little holds little.
     db->execute(QStringLiteral("PRAGMA mmap_size = 0"));
     db->execute(QStringLiteral("PRAGMA cache_size = -") + QString::number(kCacheKiB));
     ensureIndexes(*db);

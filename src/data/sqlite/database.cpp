@@ -2,7 +2,6 @@
 // arguments, the keyed helpers and scoped transactions.
 #include "data/sqlite/database.h"
 
-#include "data/sqlite/page_memory.h"
 #include "data/sqlite/statement.h"
 
 #include <QFileInfo>
@@ -76,7 +75,6 @@ Database::~Database() {
 }
 
 std::shared_ptr<Database> Database::openRaw(const QString& path) {
-    preparePageMemory();
     sqlite3* db = nullptr;
     // A connection is only ever used by the thread that runs the store (the user-interface
     // thread), so SQLite need not lock it around each call: a long list reads three cells a row
