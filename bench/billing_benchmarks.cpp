@@ -28,7 +28,7 @@ void registerLoad() {
         return std::size_t(catalogue.rowCount() + load.customers.size());
     });
     auto loaded = std::make_shared<CatalogueModel>();
-    loaded->setProducts(DatabaseHelper::instance().getAllProducts().toMaps());
+    loaded->setProducts(BillingStore(DatabaseHelper::instance().database()).catalogue());
     // Two queries by turns, so that each keystroke changes what is shown.
     auto turn = std::make_shared<int>(0);
     addTimed("BillingScreen catalogue: one keystroke of the search (every product)", kFilterMs,

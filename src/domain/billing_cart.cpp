@@ -49,7 +49,10 @@ double realOf(const QVariant& value) {
 }
 
 QString unitOf(const QVariantMap& product) {
-    const QVariant unit = product.value(QStringLiteral("unit"));
+    return unitOf(product.value(QStringLiteral("unit")));
+}
+
+QString unitOf(const QVariant& unit) {
     return unit.isNull() ? QStringLiteral("PCS") : unit.toString();
 }
 

@@ -55,6 +55,8 @@ void commitItem(QList<BillingCartLine>& cart, const QVariantMap& product, int in
 double realOf(const QVariant& value);
 // The product's unit, "PCS" when it has none.
 QString unitOf(const QVariantMap& product);
+// The same of a unit column's value.
+QString unitOf(const QVariant& unit);
 
 // Below cost counts in minor units of the company's decimals: a cost of 55.000000001 is not above
 // a price of 55.00.

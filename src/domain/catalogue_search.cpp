@@ -7,20 +7,26 @@ namespace {
 
 const QChar kSeparator(0x1F);
 
-QString fieldOf(const QVariantMap& product, const QString& key, const QString& absent = QString()) {
-    const QVariant v = product.value(key);
+QString lowered(const QVariant& v, const QString& absent = QString()) {
     return (v.isNull() ? absent : v.toString()).toLower();
 }
 
 } // namespace
 
 void CatalogueSearch::setProducts(const QList<QVariantMap>& products) {
+    setProducts(int(products.size()),
+                [&products](int row, const QString& column) { return products.at(row).value(column); });
+}
+
+void CatalogueSearch::setProducts(int count, const Field& field) {
     m_keys.clear();
-    m_keys.reserve(products.size());
-    for (const QVariantMap& p : products)
-        m_keys << fieldOf(p, QStringLiteral("name")) + kSeparator + fieldOf(p, QStringLiteral("barcode")) +
-                      kSeparator + fieldOf(p, QStringLiteral("item_code")) + kSeparator +
-                      fieldOf(p, QStringLiteral("unit"), QStringLiteral("PCS"));
+    m_keys.reserve(count);
+    const QString name = QStringLiteral("name"), barcode = QStringLiteral("barcode"),
+                  itemCode = QStringLiteral("item_code"), unit = QStringLiteral("unit");
+    for (int r = 0; r < count; ++r)
+        m_keys << lowered(field(r, name)) + kSeparator + lowered(field(r, barcode)) + kSeparator +
+                      lowered(field(r, itemCode)) + kSeparator +
+                      lowered(field(r, unit), QStringLiteral("PCS"));
 }
 
 QList<int> CatalogueSearch::matches(const QString& query) const {

@@ -1,9 +1,12 @@
 // The SQLite access layer: storage classes, the keyed-map helpers, transactions, one open per path.
 #include "base/errors.h"
 #include "data/sqlite/database.h"
+#include "data/sqlite/one_pass_cache.h"
 #include "support/schema_probe.h"
 
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,56 @@ TEST_F(SqliteLayerTest, NestedTransactionRollsBackOnlyItsOwnPart) {
     }
     outer.commit();
     EXPECT_EQ(rowsAsText(db(), "SELECT k FROM t"), QStringList({"outer"}));
+}
+
+namespace {
+
+// The bytes of the book's pages the connection's cache holds now.
+int cachedBytes(sqlite::Database& db) {
+    int used = 0, highest = 0;
+    sqlite3_db_status(db.handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return used;
+}
+
+} // namespace
+
+// A pass over a table of some 6 MB through a 64 MiB cache: under the guard the cache stays near
+// SQLite's default size, and the connection's own size comes back when the guard ends, also when the
+// pass fails.
+TEST_F(SqliteLayerTest, APassUnderTheOnePassCacheKeepsFewPagesAndTheSizeComesBack) {
+    db().execute("CREATE TABLE big (id INTEGER PRIMARY KEY, pad TEXT)");
+    {
+        sqlite::Transaction fill(db());
+        for (int i = 0; i < 6000; ++i)
+            db().execute("INSERT INTO big (pad) VALUES (?)", {QString(1000, QLatin1Char('x'))});
+        fill.commit();
+    }
+    const auto cacheSize = [this] {
+        return db().rawQueryFirst("PRAGMA cache_size").value("cache_size").toLongLong();
+    };
+    const auto pass = [this] {
+        return db().rawQueryFirst("SELECT SUM(LENGTH(pad)) AS n FROM big").value("n");
+    };
+    db().execute("PRAGMA cache_size = -65536");
+    db().execute("PRAGMA shrink_memory");
+
+    {
+        const sqlite::OnePassCache guard(db());
+        EXPECT_EQ(pass().toLongLong(), 6000 * 1000);
+        EXPECT_LT(cachedBytes(db()), 3 * 1024 * 1024);
+    }
+    EXPECT_EQ(cacheSize(), -65536);
+    // The same pass without the guard keeps the table: the fixture is large enough to tell.
+    EXPECT_EQ(pass().toLongLong(), 6000 * 1000);
+    EXPECT_GT(cachedBytes(db()), 5 * 1024 * 1024);
+
+    try {
+        const sqlite::OnePassCache guard(db());
+        db().rawQuery("SELECT no_such_column FROM big");
+        FAIL() << "the statement was expected to fail";
+    } catch (const sqlite::DatabaseError&) {
+    }
+    EXPECT_EQ(cacheSize(), -65536);
 }
 
 TEST(SqliteOpen, OnePathIsOpenedOnceAndAFailedOpenClosesTheFile) {

@@ -3,6 +3,7 @@
 #include "data/sqlite/paged_rows.h"
 
 #include "data/sqlite/row_set.h"
+#include "data/sqlite/statement.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -42,23 +43,29 @@ PagedRows::PagedRows(sqlite::Database& db, std::shared_ptr<PagedSource> source, 
         m_whole = std::move(whole);
         return;
     }
-    const sqlite::CompactRowSet& keys = opening.keys;
-    m_count = keys.size();
-    const qsizetype running = m_runningColumn.isEmpty() ? -1 : keys.columnIndex(m_runningColumn);
+    sqlite::Statement keys(db, opening.keysSql);
+    keys.bind(opening.keysArgs);
+    const int running =
+        m_runningColumn.isEmpty() ? -1 : int(sqlite::columnIndexIn(keys.columnNames(), m_runningColumn));
     double sum = runningStart;
-    for (qsizetype r = 0; r < m_count; ++r) {
+    qsizetype r = 0;
+    for (; keys.step(); ++r) {
         if (r % m_blockRows == 0)
             m_runningBefore.push_back(sum);
         if (running >= 0)
-            sum += keys.real(r, running);
-        if ((r + 1) % m_blockRows == 0 && r + 1 < m_count) {
+            sum += keys.value(running).toDouble();
+        if ((r + 1) % m_blockRows == 0) {
             sqlite::Args key;
             key.reserve(keyColumns);
             for (int c = 0; c < keyColumns; ++c)
-                key.append(keys.cell(r, c));
+                key.append(keys.value(c));
             m_after.push_back(std::move(key));
         }
     }
+    m_count = r;
+    // A block is read on from the key that ends the block before it; the last block ends no other.
+    if (m_count > 0 && m_count % m_blockRows == 0)
+        m_after.pop_back();
 }
 
 PagedRows::Block PagedRows::read(sqlite::Database& db, qsizetype index) const {

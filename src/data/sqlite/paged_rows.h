@@ -18,10 +18,12 @@ public:
     virtual ~PagedSource() = default;
 
     struct Opening {
-        // Every row's key in the list's order: the columns rowsAfter reads on from, in its order
-        // (and the running column, for a list with one).
-        sqlite::CompactRowSet keys;
-        // The whole list, where it is short enough to come with the load (keys then unused).
+        // The statement of every row's key in the list's order: the columns rowsAfter reads on
+        // from, in its order (and the running column, for a list with one). The load steps
+        // through it once and keeps only each block's last key and running figure.
+        QString keysSql;
+        sqlite::Args keysArgs;
+        // The whole list, where it is short enough to come with the load (the keys then unread).
         std::optional<sqlite::CompactRowSet> whole;
     };
     virtual Opening open(sqlite::Database& db) = 0;

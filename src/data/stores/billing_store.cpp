@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "data/books/books.h"
 #include "data/database_helper/posting_support.h"
+#include "data/database_helper/query_sql.h"
 #include "domain/document_moment.h"
 #include "domain/money.h"
 
@@ -33,6 +34,10 @@ double purchasePriceNow(sqlite::Database& db, qint64 productId) {
 
 std::optional<QString> BillingStore::nextInvoiceNumber() {
     return peekNumber(m_db, sequences::kSalesInvoice);
+}
+
+sqlite::CompactRowSet BillingStore::catalogue() {
+    return m_db.compactQuery(query_sql::kProducts);
 }
 
 PostedSale BillingStore::commitSale(const SaleRequest& r) {

@@ -1,8 +1,9 @@
-// The counter's statements: the preview of the next invoice number and the sale commit, which
-// writes the whole sale (stock document, journal, stock, the customer's open bill, the counter)
-// in one transaction on the books writer.
+// The counter's statements: the preview of the next invoice number, the catalogue, and the sale
+// commit, which writes the whole sale (stock document, journal, stock, the customer's open bill,
+// the counter) in one transaction on the books writer.
 #pragma once
 
+#include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
 #include "domain/billing_cart.h"
 #include "domain/tax_accounting_engine.h"
@@ -53,6 +54,9 @@ public:
 
     // The number the next sale would be stored under, or nothing without a "SALES_INVOICE" row.
     std::optional<QString> nextInvoiceNumber();
+    // Every product by name, as the counter's catalogue keeps them: the rows as read, each text in
+    // one shared buffer, with no object made per cell.
+    sqlite::CompactRowSet catalogue();
 
     // Writes the sale in one transaction: all of it, or (on any refusal or failure) nothing, the
     // counter included. The number is drawn inside the transaction.

@@ -2,6 +2,8 @@
 // statements list their accounts by ascending code.
 #include "data/stores/financial_statements_store.h"
 
+#include "data/sqlite/one_pass_cache.h"
+
 const QString& FinancialStatementsStore::accountFluxSql() {
     static const QString sql =
         QStringLiteral("SELECT coa.code, coa.name, coa.parent_header, coa.account_type, "
@@ -13,6 +15,8 @@ const QString& FinancialStatementsStore::accountFluxSql() {
 }
 
 sqlite::RowSet FinancialStatementsStore::accountFluxRows() {
+    // Every journal line is read once: the pass need not keep the journal's pages.
+    const sqlite::OnePassCache pass(m_db);
     return m_db.rawQuery(accountFluxSql());
 }
 

@@ -55,10 +55,10 @@ PagedSource::Opening LedgerPages::open(sqlite::Database& db) {
                                   range.value(QStringLiteral("last_id")), kWholeUpTo});
     if (lines < kWholeUpTo) {
         const ledger_lines::Read whole = ledger_lines::readFor(db, m_account, m_days);
-        return {{}, db.compactQuery(whole.sql, whole.args)};
+        return {{}, {}, db.compactQuery(whole.sql, whole.args)};
     }
     m_newestLine = integer(db, kNewestLine, {});
-    return {db.compactQuery(kLineKeys, {m_account, m_days.from, m_days.until, m_newestLine}), std::nullopt};
+    return {kLineKeys, {m_account, m_days.from, m_days.until, m_newestLine}, std::nullopt};
 }
 
 sqlite::CompactRowSet LedgerPages::rowsAfter(sqlite::Database& db, const std::optional<sqlite::Args>& after,

@@ -32,7 +32,7 @@ const QString kNewestLine = QStringLiteral("SELECT COALESCE(MAX(id), 0) AS n FRO
 
 PagedSource::Opening MovementPages::open(sqlite::Database& db) {
     m_newestLine = db.rawQueryFirst(kNewestLine).value(QStringLiteral("n")).toLongLong();
-    return {db.compactQuery(kKeys, {m_product, m_name, m_newestLine}), std::nullopt};
+    return {kKeys, {m_product, m_name, m_newestLine}, std::nullopt};
 }
 
 sqlite::CompactRowSet MovementPages::rowsAfter(sqlite::Database& db, const std::optional<sqlite::Args>& after,

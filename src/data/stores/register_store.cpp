@@ -31,8 +31,8 @@ qint64 RegisterStore::newestDocumentId() {
     return m_db.rawQueryFirst(kNewestDocument).value(QStringLiteral("newest")).toLongLong();
 }
 
-PagedSource::Opening RegisterPages::open(sqlite::Database& db) {
-    return {db.compactQuery(query_sql::kRegisterKeys, {m_direction, m_below, m_from, m_to}), std::nullopt};
+PagedSource::Opening RegisterPages::open(sqlite::Database&) {
+    return {query_sql::kRegisterKeys, {m_direction, m_below, m_from, m_to}, std::nullopt};
 }
 
 sqlite::CompactRowSet RegisterPages::rowsAfter(sqlite::Database& db, const std::optional<sqlite::Args>& after,

@@ -243,14 +243,9 @@ void BillingCartEditor::updateFromDialog(CartLineDialog* dialog) {
         billing_ui::focusForCorrection(dialog->priceField());
         return;
     }
-    const QList<QVariantMap>& products = m_catalogue->products();
-    const auto product = std::find_if(products.begin(), products.end(), [&](const QVariantMap& p) {
-        return p.value(QStringLiteral("id")).toLongLong() == line.id;
-    });
-    const double cost =
-        product == products.end() ? 0.0 : billing::realOf(product->value(QStringLiteral("purchase_price")));
-    const QVariant stock =
-        product == products.end() ? QVariant() : product->value(QStringLiteral("stock_quantity"));
+    const std::optional<QVariantMap> product = m_catalogue->productWithId(line.id);
+    const double cost = product ? billing::realOf(product->value(QStringLiteral("purchase_price"))) : 0.0;
+    const QVariant stock = product ? product->value(QStringLiteral("stock_quantity")) : QVariant();
     const qint64 shelf =
         stock.isNull() || !stock.isValid() ? 9999 : qint64(std::trunc(billing::realOf(stock)));
     if (quantity <= 0) {

@@ -31,7 +31,7 @@ BillingLoad readBillingLoad() {
         // The number on display stays; the sale draws its own when it is stored.
         platform::log(QStringLiteral("Invoice number preview failed: ") + errors::consoleText(e));
     }
-    load.products = helper.getAllProducts().toMaps();
+    load.products = BillingStore(helper.database()).catalogue();
     for (const QVariantMap& account : helper.getAllChartOfAccounts().toMaps()) {
         if (account.value(QStringLiteral("account_type")).toString() == QLatin1String("CUSTOMER"))
             load.customers << account;

@@ -2,6 +2,8 @@
 // customers, the bank's name and the company's display settings, read one after the other.
 #pragma once
 
+#include "data/sqlite/compact_row_set.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -10,7 +12,7 @@
 
 struct BillingLoad {
     std::optional<QString> nextNumber; // none when the preview found no row or failed
-    QList<QVariantMap> products;       // by name
+    sqlite::CompactRowSet products;    // by name
     QList<QVariantMap> customers;      // the accounts of type "CUSTOMER"
     QString bankLabel;
     std::optional<QVariantMap> profile;

@@ -290,10 +290,13 @@ SaleRequest BillingScreen::saleRequest() const {
     r.taxEnabled = m_company.taxEnabled;
     r.customer = chosenCustomer();
     // The first loaded row of each product gives its cost.
-    for (const QVariantMap& product : m_catalogue->products()) {
-        const qint64 id = product.value(QStringLiteral("id")).toLongLong();
+    const sqlite::CompactRowSet& products = m_catalogue->products();
+    const qsizetype idColumn = products.columnIndex("id");
+    const qsizetype costColumn = products.columnIndex("purchase_price");
+    for (qsizetype row = 0; idColumn >= 0 && row < products.size(); ++row) {
+        const qint64 id = products.integer(row, idColumn);
         if (!r.loadedCosts.contains(id))
-            r.loadedCosts.insert(id, billing::realOf(product.value(QStringLiteral("purchase_price"))));
+            r.loadedCosts.insert(id, costColumn < 0 ? 0.0 : billing::realOf(products.cell(row, costColumn)));
     }
     return r;
 }

@@ -11,10 +11,16 @@
 
 #include <algorithm>
 
-void CatalogueModel::setProducts(QList<QVariantMap> products) {
+void CatalogueModel::setProducts(sqlite::CompactRowSet products) {
     beginResetModel();
     m_products = std::move(products);
-    m_search.setProducts(m_products);
+    m_columns = {.name = m_products.columnIndex("name"),
+                 .itemCode = m_products.columnIndex("item_code"),
+                 .price = m_products.columnIndex("selling_price"),
+                 .stock = m_products.columnIndex("stock_quantity"),
+                 .unit = m_products.columnIndex("unit")};
+    const auto value = [this](int r, const QString& column) { return m_products.value(r, column); };
+    m_search.setProducts(int(m_products.size()), value);
     m_shown = m_search.matches(QString());
     m_codes.reset();
     endResetModel();
@@ -23,8 +29,18 @@ void CatalogueModel::setProducts(QList<QVariantMap> products) {
 std::optional<QVariantMap> CatalogueModel::scanned(const QString& code) {
     const std::optional<int> row =
         m_codes.find(code, int(m_products.size()),
-                     [this](int r, const QString& column) { return m_products.at(r).value(column); });
-    return row ? std::optional<QVariantMap>(m_products.at(*row)) : std::nullopt;
+                     [this](int r, const QString& column) { return m_products.value(r, column); });
+    return row ? std::optional<QVariantMap>(m_products.toMap(*row)) : std::nullopt;
+}
+
+std::optional<QVariantMap> CatalogueModel::productWithId(qint64 id) const {
+    const qsizetype column = m_products.columnIndex("id");
+    if (column < 0)
+        return std::nullopt;
+    for (qsizetype r = 0; r < m_products.size(); ++r)
+        if (!m_products.isNull(r, column) && m_products.integer(r, column) == id)
+            return m_products.toMap(r);
+    return std::nullopt;
 }
 
 void CatalogueModel::setMoneyFormat(const money::Format& format) {
@@ -52,22 +68,24 @@ QColor CatalogueModel::stockColour(double stock) {
 QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_shown.size())
         return {};
-    const QVariantMap& p = productAt(index.row());
+    const qsizetype r = m_shown.at(index.row());
+    const auto cell = [this, r](qsizetype column) {
+        return column < 0 ? QVariant() : m_products.cell(r, column);
+    };
     switch (role) {
     case Qt::DisplayRole:
     // A name cut to fit its row reads whole under the pointer.
     case Qt::ToolTipRole:
-        return p.value(QStringLiteral("name")).toString();
+        return cell(m_columns.name).toString();
     case CodeRole:
-        return p.value(QStringLiteral("item_code")).toString();
+        return cell(m_columns.itemCode).toString();
     case PriceTextRole:
-        return m_money.symbol +
-               money::real(billing::realOf(p.value(QStringLiteral("selling_price"))), m_money.places);
+        return m_money.symbol + money::real(billing::realOf(cell(m_columns.price)), m_money.places);
     case StockTextRole:
-        return numtext::real(billing::realOf(p.value(QStringLiteral("stock_quantity")))) + QLatin1Char(' ') +
-               billing::unitOf(p);
+        return numtext::real(billing::realOf(cell(m_columns.stock))) + QLatin1Char(' ') +
+               billing::unitOf(cell(m_columns.unit));
     case StockColourRole:
-        return stockColour(billing::realOf(p.value(QStringLiteral("stock_quantity"))));
+        return stockColour(billing::realOf(cell(m_columns.stock)));
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 // painter of a catalogue row (stock dot, name over item code, price, stock badge).
 #pragma once
 
+#include "data/sqlite/compact_row_set.h"
 #include "domain/catalogue_search.h"
 #include "domain/money.h"
 #include "presentation/widgets/counter_keys.h"
@@ -17,14 +18,17 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    // Shows every product; the search is not applied again until the next query.
-    void setProducts(QList<QVariantMap> products);
+    // Shows every product; the search is not applied again until the next query. The rows stay
+    // as read: a product becomes a map only when it is taken.
+    void setProducts(sqlite::CompactRowSet products);
     void setMoneyFormat(const money::Format& format);
     void setQuery(const QString& query);
 
-    const QList<QVariantMap>& products() const { return m_products; }
+    const sqlite::CompactRowSet& products() const { return m_products; }
     // The product shown at `row`.
-    const QVariantMap& productAt(int row) const { return m_products.at(m_shown.at(row)); }
+    QVariantMap productAt(int row) const { return m_products.toMap(m_shown.at(row)); }
+    // The first product loaded with `id`, whether the search lists it or not.
+    std::optional<QVariantMap> productWithId(qint64 id) const;
     // The product a scanned or typed code names exactly, whether the search lists it or not.
     std::optional<QVariantMap> scanned(const QString& code);
 
@@ -35,7 +39,13 @@ public:
     static QColor stockColour(double stock);
 
 private:
-    QList<QVariantMap> m_products;
+    // The columns a row shows, found once per load.
+    struct Columns {
+        qsizetype name = -1, itemCode = -1, price = -1, stock = -1, unit = -1;
+    };
+
+    sqlite::CompactRowSet m_products;
+    Columns m_columns;
     billing::CatalogueSearch m_search;
     QList<int> m_shown;
     counter_keys::ScanCodes m_codes;
