@@ -57,8 +57,10 @@ QTableView* BillingCartEditor::buildTable() {
     view->horizontalHeader()->setHighlightSections(false);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The figures whole; the name takes the rest and gives way down to a readable start, then the
-    // catalogue beside gives way.
-    (new ColumnFit(view, CartModel::NameColumn))->claimLeastWidth(kLeastDescribingCharacters);
+    // catalogue beside gives way. That start is kept for a name of average letters, not for the
+    // lines' own: a long name added never widens the invoice pane and moves its buttons.
+    (new ColumnFit(view, CartModel::NameColumn))
+        ->claimLeastWidth(kLeastDescribingCharacters, kAverageLetters);
     view->setFrameShape(QFrame::NoFrame);
     connect(view, &QTableView::clicked, this, &BillingCartEditor::tapLine);
     counter_keys::rowKeys(

@@ -24,6 +24,15 @@ void drawElided(QPainter* p, const QRect& r, Qt::Alignment align, const QString&
     p->drawText(r, align | Qt::AlignVCenter, p->fontMetrics().elidedText(text, Qt::ElideRight, r.width()));
 }
 
+// The row Enter would take, while the list has the keys: an outline in the note's accent.
+void markCurrent(QPainter* p, const QStyleOptionViewItem& option, const QRectF& shape, const QColor& accent) {
+    if (!(option.state & QStyle::State_HasFocus))
+        return;
+    p->setPen(QPen(accent, 2));
+    p->setBrush(Qt::NoBrush);
+    p->drawRoundedRect(shape.adjusted(1, 1, -1, -1), 8, 8);
+}
+
 } // namespace
 
 QString AccountEntryDelegate::nameText(const QVariantMap& account) {
@@ -57,6 +66,7 @@ void AccountEntryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
     } else if (option.state & QStyle::State_MouseOver && enabled) {
         p->fillRect(row, theme::kRowHover);
     }
+    markCurrent(p, option, row, look.accent);
 
     const QString type = returns::textOr(account, QStringLiteral("account_type"), QString());
     const QColor badge = accountBadgeColour(m_kind, type);
@@ -128,6 +138,7 @@ void DocumentCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
                 : (option.state & QStyle::State_MouseOver && enabled) ? theme::kHoverFill
                                                                       : theme::kWhite);
     p->drawRoundedRect(card, 8, 8);
+    markCurrent(p, option, card, lookOf(m_kind.kind).accent);
 
     const QColor ink = picked ? theme::kWhite : enabled ? theme::kSlateText : theme::kDisabledText;
     const QColor muted = picked ? theme::kBrandText : theme::kBlueGrey;

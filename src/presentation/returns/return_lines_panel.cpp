@@ -6,6 +6,7 @@
 #include "presentation/returns/return_lines_model.h"
 #include "presentation/returns/return_note_look.h"
 #include "presentation/returns/return_note_parts.h"
+#include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/page_chrome.h"
 
 #include <QHBoxLayout>
@@ -33,7 +34,10 @@ QWidget* ReturnLinesPanel::buildEntityStrip() {
     strip->setObjectName(QStringLiteral("returnEntityStrip"));
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(12, 8, 12, 8);
-    m_entity = plainTextLabel(QStringLiteral("returnEntity"), QString());
+    // A long name is cut, whole on hover: it never widens the lines beside the pickers.
+    m_entity = new ElidedLabel(QString());
+    m_entity->setObjectName(QStringLiteral("returnEntity"));
+    m_entity->setMaximumLineCount(1);
     m_mode = plainTextLabel(QStringLiteral("returnMode"), QString());
     stripRow->addWidget(m_entity, 1);
     stripRow->addWidget(m_mode);
@@ -109,6 +113,7 @@ void ReturnLinesPanel::clearNotes() {
 
 void ReturnLinesPanel::showParty(const QString& name, const QString& paymentMode) {
     m_entity->setText(QStringLiteral("ENTITY: ") + (name.isEmpty() ? QStringLiteral("None Selected") : name));
+    m_entity->setToolTip(m_entity->text());
     m_mode->setText(QStringLiteral("MODE: ") + paymentMode);
 }
 

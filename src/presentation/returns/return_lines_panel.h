@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class ElidedLabel;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -49,6 +50,6 @@ private:
     QListView* m_view = nullptr;
     QStackedWidget* m_stack = nullptr;
     QLineEdit* m_notes = nullptr;
-    QLabel* m_entity = nullptr;
+    ElidedLabel* m_entity = nullptr;
     QLabel* m_mode = nullptr;
 };

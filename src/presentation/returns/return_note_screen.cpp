@@ -63,28 +63,27 @@ void ReturnNoteScreen::buildPage() {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(returnNoteStyleSheet(m_kind.kind));
     PageHeader* header = dashboardPageHeader(m_kind.title);
-    // The pickers beside the lines while the window holds all three columns; on a narrower one they
-    // stand above the lines, so the lines and their totals are never cut.
-    m_pickers = new ReturnPickersPanel(m_kind);
-    auto* content = new PaneRow(m_pickers, 6, buildLinesColumn(), 6);
+    auto* content = new QWidget;
     content->setObjectName(QStringLiteral("returnContent"));
-    content->setContentsMargins(14, 14, 14, 14);
-    content->setSpacing(12);
+    auto* page = new QVBoxLayout(content);
+    page->setContentsMargins(14, 14, 14, 14);
+    page->setSpacing(12);
+    // The pickers beside the lines, and the totals bar across the foot of both: the pickers share
+    // the width with the lines rather than the height with the lines and the totals, so each list
+    // keeps its rows on a small laptop's window. On a window too narrow for the three columns the
+    // pickers stand above the lines.
+    m_pickers = new ReturnPickersPanel(m_kind);
+    m_lines = new ReturnLinesPanel(m_kind);
+    auto* columns = new PaneRow(m_pickers, 6, m_lines, 5);
+    columns->setObjectName(QStringLiteral("returnColumns"));
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(12);
+    page->addWidget(columns, 1);
+    m_totals = new ReturnTotalsPanel(m_kind);
+    page->addWidget(m_totals);
     m_body = layOutPage(this, header, content, QStringLiteral("return"));
     // The focus the page is given lands in the search.
     setFocusProxy(m_pickers->focusProxy());
-}
-
-QWidget* ReturnNoteScreen::buildLinesColumn() {
-    auto* right = new QWidget;
-    auto* col = new QVBoxLayout(right);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
-    m_lines = new ReturnLinesPanel(m_kind);
-    m_totals = new ReturnTotalsPanel(m_kind);
-    col->addWidget(m_lines, 1);
-    col->addWidget(m_totals);
-    return right;
 }
 
 void ReturnNoteScreen::wirePanels() {

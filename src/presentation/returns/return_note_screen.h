@@ -40,9 +40,8 @@ public:
     const std::optional<returns::PostedNote>& postedNote() const { return m_postedNote; }
 
 private:
-    // The page: the pickers beside (or above) the lines column of the lines and the totals bar.
+    // The page: the pickers beside (or above) the lines, the totals bar under both.
     void buildPage();
-    QWidget* buildLinesColumn();
     void wirePanels();
     void showState();
     void showTotals();

@@ -4,6 +4,7 @@
 #include "presentation/returns/pick_delegates.h"
 #include "presentation/returns/pick_list_model.h"
 #include "presentation/returns/return_note_parts.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_glyphs.h"
@@ -61,8 +62,9 @@ QWidget* ReturnPickersPanel::buildAccountColumn() {
         const QVariantMap account = m_accountsModel->rowAt(index.row());
         Q_EMIT accountPicked(account);
     };
-    connect(m_accountsView, &QListView::clicked, this, pick);
-    connect(m_accountsView, &QListView::activated, this, pick);
+    keyboard::onPick(m_accountsView, pick);
+    // Down goes from the search into the accounts; Enter there takes the one account it lists.
+    counter_keys::searchKeys(m_search, m_accountsView, {}, [this, pick] { pick(m_accountsModel->index(0)); });
     col->addWidget(m_accountsView, 1);
     return frame;
 }
@@ -79,8 +81,7 @@ QWidget* ReturnPickersPanel::buildDocumentColumn() {
         const QVariantMap document = m_documentsModel->rowAt(index.row());
         Q_EMIT documentPicked(document);
     };
-    connect(m_documentsView, &QListView::clicked, this, pick);
-    connect(m_documentsView, &QListView::activated, this, pick);
+    keyboard::onPick(m_documentsView, pick);
     m_documentsPrompt = returnPrompt(QStringLiteral("returnDocumentsPrompt"), QString());
     m_documentsStack = new QStackedWidget;
     m_documentsStack->addWidget(m_documentsPrompt);

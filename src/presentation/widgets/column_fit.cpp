@@ -36,6 +36,15 @@ public:
         m_model.setItemData(copy, roles);
         return copy;
     }
+    // A cell that shows `text` alone.
+    QModelIndex showing(const QString& text) {
+        m_model.clear();
+        m_model.setRowCount(1);
+        m_model.setColumnCount(1);
+        const QModelIndex cell = m_model.index(0, 0);
+        m_model.setData(cell, text, Qt::DisplayRole);
+        return cell;
+    }
 
 private:
     QStandardItemModel m_model;
@@ -63,7 +72,12 @@ void ColumnFit::setShares(QList<double> shares) {
 }
 
 void ColumnFit::claimLeastWidth(int characters) {
+    claimLeastWidth(characters, QString());
+}
+
+void ColumnFit::claimLeastWidth(int characters, const QString& sample) {
     m_leastCharacters = characters;
+    m_leastSample = sample;
     refit();
 }
 
@@ -76,6 +90,13 @@ int ColumnFit::leastDescribing(int c) const {
     option.font = m_view->font();
     option.fontMetrics = m_view->fontMetrics();
     option.widget = m_view;
+    if (!m_leastSample.isEmpty()) {
+        QAbstractItemDelegate* delegate =
+            m_view->itemDelegateForColumn(c) ? m_view->itemDelegateForColumn(c) : m_view->itemDelegate();
+        const QModelIndex sample = m_cutCell->showing(m_leastSample.left(m_leastCharacters) + QChar(0x2026));
+        // A pixel or two for the rounding of the ellipsis, as below.
+        return delegate->sizeHint(option, sample).width() + 2;
+    }
     int least = 0;
     for (const int row : measuredRows()) {
         const QModelIndex cell = model->index(row, c, m_view->rootIndex());

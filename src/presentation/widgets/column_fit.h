@@ -20,6 +20,9 @@ class QTableView;
 
 // The fewest characters a name or a narration shows when it gives way for the figures beside it.
 constexpr int kLeastDescribingCharacters = 16;
+// A text of average letters: room kept for the first characters of it is room for as many of a
+// name's, whatever the name is.
+inline const QString kAverageLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
 class ColumnFit : public QObject {
     Q_OBJECT
@@ -46,6 +49,10 @@ public:
     // show; the view then asks for the width its columns must have as its least, so that the pane
     // beside it gives way before a description is cut that far or a figure is cut at all.
     void claimLeastWidth(int characters);
+    // The same, but the giving and squeezable columns keep room for `characters` of `sample`
+    // (kAverageLetters) whatever they show: what they show then never widens the view,
+    // nor moves a pane beside it that holds buttons; a wide text is cut sooner instead.
+    void claimLeastWidth(int characters, const QString& sample);
 
     // Lays the columns out again now (the view's width or its rows changed).
     void refit();
@@ -80,6 +87,7 @@ private:
     QList<int> m_squeezable;
     QList<double> m_shares;
     int m_leastCharacters = 0;
+    QString m_leastSample;
     bool m_fitting = false;
     std::unique_ptr<CutCell> m_cutCell;
 };

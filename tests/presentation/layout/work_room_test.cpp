@@ -43,7 +43,6 @@ namespace {
 const QDateTime kNow(QDate(2026, 12, 15), QTime(10, 30));
 constexpr int kTen = 10;
 constexpr int kLeastRows = 5;
-constexpr int kStackedRows = 3;
 
 const QStringList kStates = {"TAMIL NADU", "KERALA", "KARNATAKA", "MAHARASHTRA", "ANDHRA PRADESH"};
 
@@ -210,12 +209,25 @@ void fillCart(QWidget* screen) {
     }
 }
 
-void fetchBills(QWidget* screen) {
+void fetchBillsOf(QWidget* screen, const QString& party) {
     ScreenDriver(screen).click("settlementPartyButton");
     auto* picker = shown<QListView>(screen, "settlementPartyList");
-    clickRowShowing(picker, customerName(0));
+    clickRowShowing(picker, party);
     ScreenDriver(screen).click("settlementFetchBills");
     QTest::qWait(0);
+}
+
+void fetchBills(QWidget* screen) {
+    fetchBillsOf(screen, customerName(0));
+}
+
+// The bills fetched and an amount typed that they do not take up yet: the amber hint shows.
+std::function<void(QWidget*)> fetchBillsShort(const QString& party) {
+    return [party](QWidget* screen) {
+        fetchBillsOf(screen, party);
+        ScreenDriver(screen).type("settlementAmount", "100");
+        QTest::qWait(0);
+    };
 }
 
 void pickAccount(QWidget* screen, const QString& name) {
@@ -263,6 +275,9 @@ QStringList partyRowFaults(QWidget* screen) {
     return faults;
 }
 
+// A return note's totals and the button that posts it, under the pickers and the lines.
+const QStringList kReturnNoteFoot = {"returnGrandTotal", "returnPostButton"};
+
 QList<Area> everyArea() {
     const auto nothing = [](QWidget*) {};
     return {
@@ -279,31 +294,17 @@ QList<Area> everyArea() {
         {"receipt_allocations", "RECEIPT", fetchBills, "settlementGrid", {"settlementSave"}},
         {"receipt_allocations_amber",
          "RECEIPT",
-         [](QWidget* screen) {
-             fetchBills(screen);
-             ScreenDriver(screen).type("settlementAmount", "100");
-             QTest::qWait(0);
-         },
+         fetchBillsShort(customerName(0)),
          "settlementGrid",
          {"settlementRemaining", "settlementSave"},
          // Its hint takes a second line under the save on a small laptop's window.
          kLeastRows - 1},
-        // The return notes stand their pickers above the lines and their totals on a small laptop's
-        // window, which leaves the pickers three rows there.
-        {"credit_note_parties", "CREDIT NOTE / SALES RETURN", nothing, "returnAccounts", {}, kStackedRows},
-        {"credit_note_documents",
-         "CREDIT NOTE / SALES RETURN",
-         [](QWidget* screen) { pickAccount(screen, customerName(0)); },
-         "returnDocuments",
-         {},
-         kStackedRows},
-        {"debit_note_accounts", "DEBIT NOTE / PURCHASE REUTRN", nothing, "returnAccounts", {}, kStackedRows},
-        {"debit_note_documents",
-         "DEBIT NOTE / PURCHASE REUTRN",
-         [](QWidget* screen) { pickAccount(screen, supplierName(0)); },
-         "returnDocuments",
-         {},
-         kStackedRows},
+        {"credit_note_parties", "CREDIT NOTE / SALES RETURN", nothing, "returnAccounts", kReturnNoteFoot},
+        {"credit_note_documents", "CREDIT NOTE / SALES RETURN",
+         [](QWidget* screen) { pickAccount(screen, customerName(0)); }, "returnDocuments", kReturnNoteFoot},
+        {"debit_note_accounts", "DEBIT NOTE / PURCHASE REUTRN", nothing, "returnAccounts", kReturnNoteFoot},
+        {"debit_note_documents", "DEBIT NOTE / PURCHASE REUTRN",
+         [](QWidget* screen) { pickAccount(screen, supplierName(0)); }, "returnDocuments", kReturnNoteFoot},
         {"inventory_audit", "Inventory Audit", nothing, "inventoryAuditDocuments", {}},
         {"saved_quotations", "QUOTATIONS", nothing, "savedQuotationsList", {}},
         {"outstanding_parties", "OUTSTANDING", nothing, "outstandingPartyList", {}},

@@ -302,4 +302,60 @@ TEST_F(ReturnNoteScreenTest, AFailedReferencePickKeepsThePreviousDocumentItsLine
     }
 }
 
+// From the keyboard: Down from the search goes into the accounts, Down moves on, Enter picks the
+// row as a click does; in the documents Enter picks the reference and unpacks its lines; Enter in a
+// search that lists one account picks it.
+TEST_F(ReturnNoteScreenTest, DownAndEnterPickTheAccountAndTheDocumentAsAClickDoes) {
+    company();
+    const qint64 bought = purchase({{m_widget, 4, 100.0}});
+    const qint64 sold = sale({{m_widget, 2, 150.0}});
+    struct Case {
+        returns::NoteKind kind;
+        qint64 party;
+        QString search; // what lists the party alone
+        qint64 document;
+    };
+    const QList<Case> cases = {{returns::NoteKind::Debit, m_supplier, "RAVI", bought},
+                               {returns::NoteKind::Credit, m_customer, "MEENA", sold}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        ReturnNoteScreen& screen = openKind(c.kind);
+        m_driver.activate();
+        ASSERT_EQ(m_driver.focused(), m_driver.named("returnSearch"));
+        auto* accounts = m_driver.named<QListView>("returnAccounts");
+        m_driver.press(Qt::Key_Down);
+        ASSERT_EQ(m_driver.focused(), accounts);
+        EXPECT_EQ(accounts->currentIndex().row(), 0);
+        const qsizetype partyRow = shownCodes().indexOf(c.party);
+        ASSERT_GT(partyRow, 0);
+        for (qsizetype i = 0; i < partyRow; ++i)
+            m_driver.press(Qt::Key_Down);
+        EXPECT_EQ(accounts->currentIndex().row(), partyRow);
+        EXPECT_FALSE(screen.selectedAccount());
+        m_driver.press(Qt::Key_Return);
+        ASSERT_TRUE(screen.selectedAccount());
+        EXPECT_EQ(screen.selectedAccount()->value("code").toLongLong(), c.party);
+        ASSERT_EQ(shownDocuments(), QList<qint64>{c.document});
+
+        auto* documents = m_driver.named<QListView>("returnDocuments");
+        m_driver.press(Qt::Key_Tab);
+        ASSERT_EQ(m_driver.focused(), documents);
+        m_driver.press(Qt::Key_Down);
+        m_driver.press(Qt::Key_Return);
+        ASSERT_TRUE(screen.selectedInvoice());
+        EXPECT_EQ(screen.selectedInvoice()->value("id").toLongLong(), c.document);
+        EXPECT_EQ(screen.returnLines().size(), 1);
+
+        // NEW RETURN's state again: the search that lists one account takes it on Enter.
+        openKind(c.kind);
+        m_driver.activate();
+        m_driver.type("returnSearch", c.search);
+        ASSERT_EQ(shownCodes(), QList<qint64>{c.party});
+        m_driver.named("returnSearch")->setFocus(Qt::TabFocusReason);
+        m_driver.press(Qt::Key_Return);
+        ASSERT_TRUE(m_screen->selectedAccount());
+        EXPECT_EQ(m_screen->selectedAccount()->value("code").toLongLong(), c.party);
+    }
+}
+
 } // namespace
