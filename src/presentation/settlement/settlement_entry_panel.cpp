@@ -68,8 +68,9 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     setObjectName(QStringLiteral("settlementEntryPane"));
     showAsPane(this);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 10, 18, 10);
-    column->setSpacing(4);
+    // Tight rows, so that the grid's least room and the hint's two lines both fit a small window.
+    column->setContentsMargins(18, 6, 18, 6);
+    column->setSpacing(2);
     column->addWidget(plainTextLabel(QStringLiteral("settlementSectionHeading"), kind.sectionHeading));
     column->addLayout(buildDetails(kind));
     column->addLayout(buildEntryRow());
@@ -78,7 +79,7 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     buildGrid(grid);
     column->addWidget(m_gridBody, 1);
     work_room::keepRoomForRows(m_gridView);
-    // The totals and the save beside them, so the grid keeps the height; the hint's line stays
+    // The totals and the save beside them, so the grid keeps the height; the hint's two lines stay
     // kept while it is hidden, so nothing above or beside it moves when it shows.
     auto* foot = new QHBoxLayout;
     foot->setSpacing(12);
@@ -90,12 +91,12 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     saving->addWidget(m_saveHint);
     foot->addLayout(saving, 2);
     column->addLayout(foot);
-    // Under the save, beside the totals: a short hint keeps to the line kept for it there.
+    // Under the save, beside the totals: a hint wraps to the second line kept for it there.
     m_saveHint->setWordWrap(true);
     QSizePolicy hintPolicy = m_saveHint->sizePolicy();
     hintPolicy.setRetainSizeWhenHidden(true);
     m_saveHint->setSizePolicy(hintPolicy);
-    m_saveHint->setMinimumHeight(m_saveHint->fontMetrics().height());
+    m_saveHint->setMinimumHeight(2 * m_saveHint->fontMetrics().height());
     m_saveHint->hide();
 }
 

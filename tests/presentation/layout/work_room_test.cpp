@@ -296,9 +296,7 @@ QList<Area> everyArea() {
          "RECEIPT",
          fetchBillsShort(customerName(0)),
          "settlementGrid",
-         {"settlementRemaining", "settlementSave"},
-         // Its hint takes a second line under the save on a small laptop's window.
-         kLeastRows - 1},
+         {"settlementRemaining", "settlementSave"}},
         {"credit_note_parties", "CREDIT NOTE / SALES RETURN", nothing, "returnAccounts", kReturnNoteFoot},
         {"credit_note_documents", "CREDIT NOTE / SALES RETURN",
          [](QWidget* screen) { pickAccount(screen, customerName(0)); }, "returnDocuments", kReturnNoteFoot},
