@@ -6,6 +6,7 @@
 #include "documents/pdf/page_flow.h"
 #include "documents/pdf/table.h"
 #include "documents/pdf/text.h"
+#include "platform/pdf_document.h"
 #include "platform/platform.h"
 #include "platform/print_dialog.h"
 
@@ -161,7 +162,11 @@ StatementDocument layout(const LedgerBookRequest& r) {
     PageWritten written;
     if (r.progress)
         written = [&r, &read](int) { r.progress(read.laidOut, read.lines); };
-    return StatementDocument{jobName, renderPdf(flow, page, PageMode::multiPage, jobName, written)};
+    // Past a few hundred pages the PDF goes on in a temporary file, so that a year of the busiest
+    // account is never held whole, here or in the preview.
+    platform::PdfSpool spool;
+    renderPdfTo(spool, flow, page, PageMode::multiPage, jobName, written);
+    return StatementDocument{jobName, spool.finish()};
 }
 
 void print(const LedgerBookRequest& request) {
@@ -169,8 +174,8 @@ void print(const LedgerBookRequest& request) {
 }
 
 void present(const StatementDocument& document) {
-    const QByteArray pdf = document.pdf;
-    // The book is laid out on A4 already: whatever paper the dialog proposes, it gets these bytes.
+    const platform::PdfDocument pdf = document.pdf;
+    // The book is laid out on A4 already: whatever paper the dialog proposes, it gets this document.
     platform::printDialog().present(
         document.jobName, [pdf] { return pdf; }, true);
 }

@@ -44,8 +44,9 @@ struct LedgerBookRequest {
 namespace ledger_book {
 
 // The book, stamped "Generated: " with the clock's now. The table splits between rows on as many
-// pages as it takes, its heading row printed once; each page is written as soon as it is full, so
-// a year of the busiest account takes the memory of a page. Layout failures are thrown.
+// pages as it takes, its heading row printed once; each page is written as soon as it is full, and
+// a long book into a temporary file (removed with the last copy of the document), so that a year
+// of the busiest account takes the memory of a page. Layout failures are thrown.
 StatementDocument layout(const LedgerBookRequest& request);
 // Lays the book out and hands it to the print dialog as a fixed layout under its job name; every
 // failure (and LedgerBookCancelled) is thrown to the caller before anything is shown.

@@ -58,9 +58,9 @@ TableCell cell(const QString& content, const TextStyle& s, Align align, const QM
 }
 
 void handOver(const StatementDocument& document, bool fixedLayout) {
-    const QByteArray pdf = document.pdf;
+    const platform::PdfDocument pdf = document.pdf;
     // Whatever paper the dialog proposes, the document is already laid out: every request
-    // yields the same bytes.
+    // yields the same document.
     platform::printDialog().present(
         document.jobName, [pdf] { return pdf; }, fixedLayout);
 }

@@ -5,16 +5,18 @@
 #pragma once
 
 #include "domain/financial_statements.h"
+#include "platform/pdf_document.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
-// A laid-out statement, ready for the print dialog.
+// A laid-out statement, ready for the print dialog: its bytes, or the temporary file a long one
+// (the ledger book of a busy account) was written to.
 struct StatementDocument {
     QString jobName;
-    QByteArray pdf;
+    platform::PdfDocument pdf;
 };
 
 class PdfFinancialHelper {

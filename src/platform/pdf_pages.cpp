@@ -10,12 +10,9 @@ namespace platform {
 
 namespace {
 
-OpenPdfPagesEntry loadEntry() {
-    static OpenPdfPagesEntry entry = nullptr;
-    if (entry)
-        return entry;
+template <class Entry> Entry loadEntry(const char* name) {
     QString why;
-    entry = reinterpret_cast<OpenPdfPagesEntry>(moduleEntry(kPdfPagesModule, kPdfPagesEntry, &why));
+    const auto entry = reinterpret_cast<Entry>(moduleEntry(kPdfPagesModule, name, &why));
     if (!entry)
         throw std::runtime_error("the PDF page renderer cannot be loaded: " + why.toStdString());
     return entry;
@@ -23,8 +20,16 @@ OpenPdfPagesEntry loadEntry() {
 
 } // namespace
 
-std::unique_ptr<PdfPages> openPdfPages(const QByteArray& pdf) {
-    std::unique_ptr<PdfPages> pages(loadEntry()(pdf.constData(), pdf.size()));
+std::unique_ptr<PdfPages> openPdfPages(const PdfDocument& pdf) {
+    static const auto ofBytes = loadEntry<OpenPdfPagesEntry>(kPdfPagesEntry);
+    static const auto ofFile = loadEntry<OpenPdfFileEntry>(kPdfFileEntry);
+    std::unique_ptr<PdfPages> pages;
+    if (pdf.inFile()) {
+        pages.reset(ofFile(pdf.filePath().toUtf8().constData()));
+    } else {
+        const QByteArray bytes = pdf.bytes();
+        pages.reset(ofBytes(bytes.constData(), bytes.size()));
+    }
     if (!pages)
         throw std::runtime_error("the document to print is not a readable PDF");
     return pages;

@@ -3,7 +3,8 @@
 // shows no document never loads it, nor the dozen libraries it needs.
 #pragma once
 
-#include <QByteArray>
+#include "platform/pdf_document.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSizeF>
@@ -24,14 +25,17 @@ public:
     virtual QImage picture(int page, double dpi, const QRect& part = {}) const = 0;
 };
 
-// The pages of `pdf`. Throws std::runtime_error when the bytes are not a readable PDF with at
-// least one page, or when the renderer's module cannot be loaded.
-std::unique_ptr<PdfPages> openPdfPages(const QByteArray& pdf);
+// The pages of `pdf`: a document in a file is read from its file as its pages are drawn, never
+// whole. Throws std::runtime_error when it is not a readable PDF with at least one page, or when
+// the renderer's module cannot be loaded. The pages of a file need the file while they live.
+std::unique_ptr<PdfPages> openPdfPages(const PdfDocument& pdf);
 
-// The module's one entry: the pages of `size` bytes at `bytes`, or nullptr when they are not a
-// readable PDF with a page. The caller owns what it returns.
+// The module's entries: the pages of `size` bytes at `bytes`, or of the file at `path` (UTF-8),
+// or nullptr when they are not a readable PDF with a page. The caller owns what they return.
 using OpenPdfPagesEntry = PdfPages* (*)(const char* bytes, long long size);
+using OpenPdfFileEntry = PdfPages* (*)(const char* path);
 inline constexpr const char* kPdfPagesEntry = "quenlo_open_pdf_pages";
+inline constexpr const char* kPdfFileEntry = "quenlo_open_pdf_file";
 inline constexpr const char* kPdfPagesModule = "quenlo_pdf_pages";
 
 } // namespace platform

@@ -1,7 +1,8 @@
 // The ledger book read back from its PDF: amounts and balances at the request's decimals, dates,
 // voucher numbers and amounts kept whole on one line beside a narration that wraps, and a long book
 // read from the database line by line as it is laid out: the same pages, lines and totals as the
-// whole read, and a cancel that yields nothing.
+// whole read, written into a temporary file of its own that goes with the document, and a cancel
+// that yields nothing and leaves no file.
 #include "data/database_helper.h"
 #include "data/stores/general_ledger_store.h"
 #include "documents/ledger_book_pdf.h"
@@ -10,6 +11,10 @@
 #include "support/pdf_reading.h"
 #include "support/small_book.h"
 
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -65,7 +70,7 @@ TEST_F(LedgerBookPdfTest, AmountsAndBalancesTakeTheRequestsDecimals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.places);
-        const PdfReading pdf(ledger_book::layout(request(c.places)).pdf);
+        const PdfReading pdf(ledger_book::layout(request(c.places)).pdf.bytes());
         const QString text = pdfLines(pdf).join('\n');
         for (const QString& phrase : c.phrases)
             EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString() << "\n" << text.toStdString();
@@ -73,7 +78,7 @@ TEST_F(LedgerBookPdfTest, AmountsAndBalancesTakeTheRequestsDecimals) {
 }
 
 TEST_F(LedgerBookPdfTest, DatesVoucherNumbersAndAmountsKeepWholeBesideAWrappingNarration) {
-    const PdfReading pdf(ledger_book::layout(request(3)).pdf);
+    const PdfReading pdf(ledger_book::layout(request(3)).pdf.bytes());
     const PdfWord date = pdf.only("2026-10-01");
     const PdfWord voucher = pdf.only("JRN/26-27/000123");
     const PdfWord debit = pdf.find("Rs.12345678900.125").first();
@@ -126,6 +131,10 @@ protected:
         tx.commit();
     }
 
+    static QStringList filesInTemp() {
+        return QDir(platform::paths().tempFolder()).entryList(QDir::Files | QDir::Hidden);
+    }
+
     LedgerBookRequest yearBook(const LedgerFigures& figures) const {
         return LedgerBookRequest{.accountName = figures.accountName,
                                  .accountCode = kStock,
@@ -155,7 +164,7 @@ TEST_F(LongLedgerBookTest, ReadLineByLineItHasThePagesLinesAndTotalsOfTheWholeRe
     LedgerBookRequest held = yearBook(figures);
     held.postings = all;
     // Only its pages are counted: its words are those the line-by-line book is read for below.
-    const int heldPages = int(QString::fromLatin1(ledger_book::layout(held).pdf)
+    const int heldPages = int(QString::fromLatin1(ledger_book::layout(held).pdf.bytes())
                                   .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 
     LedgerLineReader lines(db(), kStock, kYear);
@@ -168,7 +177,15 @@ TEST_F(LongLedgerBookTest, ReadLineByLineItHasThePagesLinesAndTotalsOfTheWholeRe
             laidOut << done;
         }
     };
-    const PdfReading pdf(ledger_book::layout(read).pdf);
+    StatementDocument book = ledger_book::layout(read);
+    // A book of hundreds of pages is never held whole: it comes in a temporary file of its own.
+    ASSERT_TRUE(book.pdf.inFile());
+    const QString file = book.pdf.filePath();
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(platform::paths().tempFolder()).absoluteFilePath());
+    const PdfReading pdf(book.pdf.bytes());
+    book = StatementDocument{};
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(filesInTemp().isEmpty());
 
     EXPECT_GT(pdf.pageCount(), 300);
     EXPECT_EQ(pdf.pageCount(), heldPages);
@@ -228,6 +245,35 @@ TEST_F(CancelledLedgerBookTest, ACancelStopsTheBookBeforeItsEndAndYieldsNothing)
     EXPECT_GE(passes, 2);
     EXPECT_GT(readsInLastPass, 4 * 30);
     EXPECT_LT(readsInLastPass, 5 * 60);
+    EXPECT_TRUE(filesInTemp().isEmpty());
+}
+
+// Stopped once it has gone on into its file, the book leaves no file behind: the file grows page by
+// page as the book is written, and goes with the cancel.
+TEST_F(LongLedgerBookTest, ACancelAfterTheBookHasGoneOnIntoItsFileRemovesTheFile) {
+    const LedgerFigures figures = GeneralLedgerStore(db()).figures(kStock, kYear);
+    LedgerLineReader lines(db(), kStock, kYear);
+    LedgerBookRequest read = yearBook(figures);
+    read.source = [&lines](const LedgerPostingSink& each) { lines.forEach(each); };
+    QString file;
+    QList<qint64> sizes;
+    read.progress = [&](qsizetype, qsizetype of) {
+        if (of == 0)
+            return;
+        const QStringList files = filesInTemp();
+        if (files.isEmpty())
+            return;
+        ASSERT_EQ(files.size(), 1);
+        file = QDir(platform::paths().tempFolder()).filePath(files[0]);
+        sizes << QFileInfo(file).size();
+        if (sizes.size() == 20)
+            throw LedgerBookCancelled();
+    };
+    EXPECT_THROW(ledger_book::layout(read), LedgerBookCancelled);
+    ASSERT_EQ(sizes.size(), 20);
+    EXPECT_GT(sizes.last(), sizes.first());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(filesInTemp().isEmpty());
 }
 
 } // namespace

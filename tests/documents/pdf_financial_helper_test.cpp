@@ -128,7 +128,7 @@ TEST_F(PdfFinancialHelperTest, RowAmountsTakeTheCompanysDecimalsAndKeepWholeHowe
                                              account(3001, "Owner's Capital", 0.0, 12345678900.125, 0.0),
                                              account(2001, "Residue", 0.004, 0.0, 0.004)});
         print.decimalPlaces = c.places;
-        const PdfReading pdf(PdfFinancialHelper::layoutStatement(print).pdf);
+        const PdfReading pdf(PdfFinancialHelper::layoutStatement(print).pdf.bytes());
         const QStringList lines = pdfLines(pdf);
         EXPECT_EQ(lines.count(QStringLiteral("#1001 Cash-in-Hand %1 -").arg(c.cash)), 1);
         EXPECT_EQ(lines.count(QStringLiteral("#3001 Owner's Capital - %1").arg(c.capital)), 1);
@@ -145,7 +145,7 @@ TEST_F(PdfFinancialHelperTest, OnlyTheRupeeSignIsReplacedInTheStatement) {
         SCOPED_TRACE(symbol.toStdString());
         const StatementDocument doc = PdfFinancialHelper::layoutStatement(
             trialBalance({account(1001, "José Müller", 300.0, 0.0, 300.0)}, symbol));
-        const PdfReading pdf(doc.pdf);
+        const PdfReading pdf(doc.pdf.bytes());
         EXPECT_EQ(pdfLines(pdf).count("#1001 José Müller " + symbol + "300.00 -"), 1);
         EXPECT_EQ(pdfLines(pdf).count("CONSOLIDATED TOTALS " + symbol + "300.00 " + symbol + "300.00"), 1);
     }

@@ -123,8 +123,9 @@ TEST_F(PdfTextGapsTest, TheThreeStatementsAndThePartyStatementKeepTheirTextsApar
     const statements::FinancialStatements s = statements::computeStatements(movements, 2);
     const statements::StatementSettings settings{.companyName = "ACME TRADERS"};
     for (const int tab : {0, 1, 2})
-        expectNoClash(PdfFinancialHelper::layoutStatement(statements::printRequest(tab, s, settings)).pdf,
-                      "financial statement");
+        expectNoClash(
+            PdfFinancialHelper::layoutStatement(statements::printRequest(tab, s, settings)).pdf.bytes(),
+            "financial statement");
 
     const QList<QVariantMap> rows = {{{"date", "2026-04-01"},
                                       {"bill_no", "INV/26-27/0001"},
@@ -140,7 +141,7 @@ TEST_F(PdfTextGapsTest, TheThreeStatementsAndThePartyStatementKeepTheirTextsApar
                                       {"balance", "Rs.86419753.19 Cr"}}};
     expectNoClash(PdfFinancialHelper::layoutOutstanding("RAVI STORES", "Rs.86419753.19 Cr", rows,
                                                         "CUSTOMER STATEMENT OF ACCOUNT")
-                      .pdf,
+                      .pdf.bytes(),
                   "party statement");
 }
 
@@ -161,7 +162,7 @@ TEST_F(PdfTextGapsTest, TheLedgerBookKeepsItsTextsApart) {
                       .narration = QVariant(),
                       .amount = 87654321.09,
                       .accountSign = -1}}};
-    expectNoClash(ledger_book::layout(request).pdf, "ledger book");
+    expectNoClash(ledger_book::layout(request).pdf.bytes(), "ledger book");
 }
 
 TEST_F(PdfTextGapsTest, TheGstReportKeepsItsColumnsApart) {

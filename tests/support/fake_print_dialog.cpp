@@ -6,7 +6,8 @@
 namespace testing_support {
 
 bool FakePrintDialog::present(const QString& jobName, const platform::PdfSource& pdf, bool fixedLayout) {
-    m_script->jobs.append(PrintJob{jobName, pdf(), fixedLayout});
+    const platform::PdfDocument document = pdf();
+    m_script->jobs.append(PrintJob{jobName, document.bytes(), fixedLayout, document.filePath()});
     if (m_script->failWith)
         throw std::runtime_error(m_script->failWith->toStdString());
     return m_script->printed;

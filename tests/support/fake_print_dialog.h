@@ -1,5 +1,5 @@
-// A print dialog for tests: records every job it is given (its name, its bytes, whether its
-// layout is fixed) and answers as told, printed or closed, or throws.
+// A print dialog for tests: records every job it is given (its name, its bytes, the file they came
+// in, whether its layout is fixed) and answers as told, printed or closed, or throws.
 #pragma once
 
 #include "platform/print_dialog.h"
@@ -14,6 +14,9 @@ struct PrintJob {
     QString jobName;
     QByteArray pdf;
     bool fixedLayout = false;
+    // The temporary file the document came in, read while it was presented; empty when it came
+    // as bytes.
+    QString file;
 };
 
 struct PrintDialogScript {

@@ -228,12 +228,12 @@ void layOut(const QList<Node>& flow, Paginator& paginator) {
     paginator.finish();
 }
 
-// The PDF writer painting one page after another into memory.
+// The PDF writer painting one page after another into a device: what it has written of a page
+// goes to the device as soon as the next one starts.
 class PageWriter {
 public:
-    PageWriter(const PageSetup& setup, const QString& title) : m_buffer(&m_bytes) {
-        m_buffer.open(QIODevice::WriteOnly);
-        m_writer = std::make_unique<QPdfWriter>(&m_buffer);
+    PageWriter(QIODevice& out, const PageSetup& setup, const QString& title) {
+        m_writer = std::make_unique<QPdfWriter>(&out);
         m_writer->setResolution(72);
         m_writer->setTitle(title);
         m_writer->setCreator(QStringLiteral("Velquor"));
@@ -256,19 +256,26 @@ public:
 
     int pages() const { return m_pages; }
 
-    QByteArray finish() {
+    void finish() {
         m_painter.end();
         m_writer.reset();
-        return m_bytes;
     }
 
 private:
-    QByteArray m_bytes;
-    QBuffer m_buffer;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
     int m_pages = 0;
 };
+
+// The PDF bytes of what `write` writes into a device.
+template <class Write> QByteArray intoMemory(const Write& write) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(static_cast<QIODevice&>(buffer));
+    buffer.close();
+    return bytes;
+}
 
 } // namespace
 
@@ -280,22 +287,29 @@ QList<Page> paginate(const QList<Node>& flow, const PageSetup& setup, PageMode m
 }
 
 QByteArray writePdf(const QList<Page>& pages, const PageSetup& setup, const QString& title) {
-    PageWriter writer(setup, title);
-    for (const Page& page : pages)
-        writer.write(page);
-    return writer.finish();
+    return intoMemory([&](QIODevice& out) {
+        PageWriter writer(out, setup, title);
+        for (const Page& page : pages)
+            writer.write(page);
+        writer.finish();
+    });
 }
 
-QByteArray renderPdf(const QList<Node>& flow, const PageSetup& setup, PageMode mode, const QString& title,
-                     const PageWritten& written) {
-    PageWriter writer(setup, title);
+void renderPdfTo(QIODevice& out, const QList<Node>& flow, const PageSetup& setup, PageMode mode,
+                 const QString& title, const PageWritten& written) {
+    PageWriter writer(out, setup, title);
     Paginator paginator(setup, mode, [&](const Page& page) {
         writer.write(page);
         if (written)
             written(writer.pages());
     });
     layOut(flow, paginator);
-    return writer.finish();
+    writer.finish();
+}
+
+QByteArray renderPdf(const QList<Node>& flow, const PageSetup& setup, PageMode mode, const QString& title,
+                     const PageWritten& written) {
+    return intoMemory([&](QIODevice& out) { renderPdfTo(out, flow, setup, mode, title, written); });
 }
 
 } // namespace pdf

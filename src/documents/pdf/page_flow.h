@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class QIODevice;
+
 namespace pdf {
 
 // A4 portrait, in points.
@@ -49,9 +51,12 @@ QByteArray writePdf(const QList<Page>& pages, const PageSetup& setup, const QStr
 // and then nothing is yielded.
 using PageWritten = std::function<void(int pages)>;
 
-// Lays the flow out and writes each page as soon as it is full, so that no more than one page is
-// held at a time: a long document takes the memory of one page (and of its PDF bytes), and its
-// time grows with its length.
+// Lays the flow out and writes each page into `out` (open for writing) as soon as it is full, so
+// that no more than one page is held at a time: a long document written to a file takes the
+// memory of one page, and its time grows with its length.
+void renderPdfTo(QIODevice& out, const QList<Node>& flow, const PageSetup& setup, PageMode mode,
+                 const QString& title = {}, const PageWritten& written = {});
+// The same into memory, for a document short enough to be held whole.
 QByteArray renderPdf(const QList<Node>& flow, const PageSetup& setup, PageMode mode,
                      const QString& title = {}, const PageWritten& written = {});
 

@@ -77,7 +77,23 @@ QStringList paragraphsOf(QString text) {
     return paragraphs;
 }
 
+// Texts of a document's cells are short; a longer one (a narration) seldom comes twice.
+constexpr qsizetype kKeptTextLength = 48;
+constexpr qsizetype kKeptAdvances = 512;
+
 } // namespace
+
+double Face::advance(const QString& text) const {
+    if (text.size() > kKeptTextLength)
+        return metrics.horizontalAdvance(text);
+    if (const auto kept = m_advances.constFind(text); kept != m_advances.cend())
+        return *kept;
+    if (m_advances.size() >= kKeptAdvances)
+        m_advances.clear();
+    const double width = metrics.horizontalAdvance(text);
+    m_advances.insert(text, width);
+    return width;
+}
 
 std::shared_ptr<const Face> faceFor(const TextStyle& style) {
     // Weak references only: the faces go with the last element that uses them, long before the
@@ -89,17 +105,28 @@ std::shared_ptr<const Face> faceFor(const TextStyle& style) {
     if (std::shared_ptr<const Face> face = faces.value(key).lock())
         return face;
     const QFont font = makeFont(style);
-    auto face = std::make_shared<const Face>(Face{font, QFontMetricsF(font, &device)});
+    auto face = std::make_shared<const Face>(font, QFontMetricsF(font, &device));
     faces.insert(key, face);
     return face;
 }
 
 Text::Text(const QString& text, const TextStyle& style, Align align)
-    : m_paragraphs(paragraphsOf(text)), m_style(style), m_align(align), m_face(faceFor(style)) {
-    for (const QString& p : m_paragraphs) {
-        m_paragraphWidths << m_face->metrics.horizontalAdvance(p);
-        m_naturalWidth = std::max(m_naturalWidth, m_paragraphWidths.last());
+    : m_paragraphs(paragraphsOf(text)), m_style(style), m_align(align), m_face(faceFor(style)) {}
+
+const QList<double>& Text::paragraphWidths() const {
+    if (m_naturalWidth < 0.0) {
+        m_naturalWidth = 0.0;
+        for (const QString& p : m_paragraphs) {
+            m_paragraphWidths << m_face->advance(p);
+            m_naturalWidth = std::max(m_naturalWidth, m_paragraphWidths.last());
+        }
     }
+    return m_paragraphWidths;
+}
+
+double Text::naturalWidth() const {
+    paragraphWidths();
+    return m_naturalWidth;
 }
 
 double Text::narrowestWidth() const {
@@ -107,7 +134,7 @@ double Text::narrowestWidth() const {
         double widest = 0.0;
         for (const QString& p : m_paragraphs)
             for (const QString& word : p.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                widest = std::max(widest, m_face->metrics.horizontalAdvance(word));
+                widest = std::max(widest, m_face->advance(word));
         m_widestWord = widest;
     }
     return m_widestWord;
@@ -115,7 +142,7 @@ double Text::narrowestWidth() const {
 
 const QStringList& Text::linesFor(double width) const {
     // Where the whole text fits, its lines are its paragraphs, measured once already.
-    if (m_naturalWidth <= width + kSlack)
+    if (naturalWidth() <= width + kSlack)
         return m_paragraphs;
     if (width == m_linesWidth)
         return m_lines;
@@ -134,21 +161,52 @@ const QStringList& Text::linesFor(double width) const {
     };
 
     QStringList lines;
-    for (const QString& paragraph : m_paragraphs) {
-        if (fits(paragraph)) {
+    for (qsizetype p = 0; p < m_paragraphs.size(); ++p) {
+        const QString& paragraph = m_paragraphs[p];
+        if (m_paragraphWidths[p] <= width + kSlack) {
             lines << paragraph;
             continue;
         }
-        QString line;
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (fits(candidate)) {
-                line = candidate;
-                continue;
+        // Words go on a line while the line with them fits. Widths only grow as words are added,
+        // so the most that fit are found from the sum of their own advances and then confirmed by
+        // measuring the line itself, with and without one word more: a long narration is not
+        // measured again for every word it has.
+        const QStringList words = paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const double space = m_face->advance(QStringLiteral(" "));
+        auto withWords = [&](const QString& line, qsizetype from, qsizetype count) {
+            QString joined = line;
+            for (qsizetype w = from; w < from + count; ++w) {
+                if (!joined.isEmpty())
+                    joined += QLatin1Char(' ');
+                joined += words[w];
             }
+            return joined;
+        };
+        QString line;
+        qsizetype next = 0;
+        while (next < words.size()) {
+            double estimate = line.isEmpty() ? 0.0 : m_face->advance(line);
+            qsizetype count = 0;
+            while (next + count < words.size()) {
+                const double more =
+                    (line.isEmpty() && count == 0 ? 0.0 : space) + m_face->advance(words[next + count]);
+                if (estimate + more > width + kSlack)
+                    break;
+                estimate += more;
+                ++count;
+            }
+            while (count > 0 && !fits(withWords(line, next, count)))
+                --count;
+            while (next + count < words.size() && fits(withWords(line, next, count + 1)))
+                ++count;
+            line = withWords(line, next, count);
+            next += count;
+            if (next == words.size())
+                break;
+            // The next word does not fit beside what the line holds: it opens the next line.
             if (!line.isEmpty())
                 lines << line;
-            line = word;
+            line = words[next++];
             while (!fits(line)) {
                 const qsizetype cut = fittingPrefix(line);
                 if (cut == 0)
@@ -181,7 +239,7 @@ void Text::paint(QPainter& painter, const QPointF& at, double width) const {
         const QString& line = lines[i];
         double x = at.x();
         if (m_align != Align::left) {
-            const double room = width - (whole ? m_paragraphWidths[i] : fm.horizontalAdvance(line));
+            const double room = width - (whole ? paragraphWidths()[i] : fm.horizontalAdvance(line));
             x += m_align == Align::right ? room : room / 2.0;
         }
         painter.drawText(QPointF(x, baseline), line);

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +15,17 @@ namespace pdf {
 // The font of a style and its metrics, both at 72 units per inch so that one unit is one point:
 // the same font measures and paints, so what was measured is what lands on the page.
 struct Face {
+    Face(const QFont& f, const QFontMetricsF& m) : font(f), metrics(m) {}
+
     QFont font;
     QFontMetricsF metrics;
+    // The advance of `text`, the metrics' own. A long document measures the same short texts over
+    // and over (a date, a dash, a head), each shaped afresh by the metrics: the last few hundred
+    // short ones are kept. The documents are laid out on the one thread of the screens.
+    double advance(const QString& text) const;
+
+private:
+    mutable QHash<QString, double> m_advances;
 };
 
 // One face per style, shared while anything uses it.
@@ -25,7 +35,7 @@ class Text final : public Element {
 public:
     Text(const QString& text, const TextStyle& style, Align align);
 
-    double naturalWidth() const override { return m_naturalWidth; }
+    double naturalWidth() const override;
     // Its widest word.
     double narrowestWidth() const override;
     double heightFor(double width) const override;
@@ -36,12 +46,15 @@ public:
     double lineHeight() const { return m_face->metrics.height(); }
 
 private:
+    // Measured when first asked: a table measuring its whole columns never asks a wrapping one.
+    const QList<double>& paragraphWidths() const;
+
     QStringList m_paragraphs; // blanks collapsed, one per line break of the text
-    QList<double> m_paragraphWidths;
     TextStyle m_style;
     Align m_align;
     std::shared_ptr<const Face> m_face;
-    double m_naturalWidth = 0.0;
+    mutable QList<double> m_paragraphWidths;
+    mutable double m_naturalWidth = -1.0;
     // Laying out twice in the same width (measure, then paint) breaks the lines once.
     mutable double m_linesWidth = -1.0;
     mutable QStringList m_lines;

@@ -34,14 +34,22 @@ private:
     std::unique_ptr<Poppler::Document> m_document;
 };
 
-} // namespace
-
-extern "C" Q_DECL_EXPORT platform::PdfPages* quenlo_open_pdf_pages(const char* bytes, long long size) {
-    std::unique_ptr<Poppler::Document> document =
-        Poppler::Document::loadFromData(QByteArray(bytes, qsizetype(size)));
+platform::PdfPages* pagesOf(std::unique_ptr<Poppler::Document> document) {
     if (!document || document->isLocked() || document->numPages() < 1)
         return nullptr;
     return new PopplerPages(std::move(document));
 }
 
+} // namespace
+
+extern "C" Q_DECL_EXPORT platform::PdfPages* quenlo_open_pdf_pages(const char* bytes, long long size) {
+    return pagesOf(Poppler::Document::loadFromData(QByteArray(bytes, qsizetype(size))));
+}
+
+// Poppler reads a file as it draws its pages: a document of thousands of pages is never in memory.
+extern "C" Q_DECL_EXPORT platform::PdfPages* quenlo_open_pdf_file(const char* path) {
+    return pagesOf(Poppler::Document::load(QString::fromUtf8(path)));
+}
+
 static_assert(std::is_same_v<decltype(&quenlo_open_pdf_pages), platform::OpenPdfPagesEntry>);
+static_assert(std::is_same_v<decltype(&quenlo_open_pdf_file), platform::OpenPdfFileEntry>);

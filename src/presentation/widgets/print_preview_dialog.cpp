@@ -1,10 +1,10 @@
-// The preview and printing of PDF bytes through the page renderer. The preview draws a page only when
-// it comes into view and keeps the pictures of the last few drawn, so that a document of thousands
-// of pages opens at once and takes the memory of a few. A page is printed as an image at the
-// printer's resolution, in strips, so that a fine printer does not need a whole page in memory.
-// Printing to a PDF file writes the document's own bytes instead: its text stays text and its
-// fonts stay embedded, where page pictures would make a file many times larger that nobody can
-// search.
+// The preview and printing of a PDF (its bytes, or the file a long one was written to) through the
+// page renderer. The preview draws a page only when it comes into view and keeps the pictures of
+// the last few drawn, so that a document of thousands of pages opens at once and takes the memory
+// of a few. A page is printed as an image at the printer's resolution, in strips, so that a fine
+// printer does not need a whole page in memory. Printing to a PDF file writes the document's own
+// bytes instead: its text stays text and its fonts stay embedded, where page pictures would make a
+// file many times larger that nobody can search.
 #include "presentation/widgets/print_preview_dialog.h"
 
 #include "platform/pdf_pages.h"
@@ -133,9 +133,9 @@ bool printsWholeDocumentToFile(const QPrinter& printer, int pages) {
     return printer.fromPage() <= 1 && printer.toPage() >= pages;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const platform::PdfDocument& pdf) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !pdf.writeTo(file) || !file.commit())
         throw std::runtime_error("the PDF file " + path.toStdString() + " cannot be written");
 }
 
@@ -172,8 +172,8 @@ private:
 
 } // namespace
 
-PrintPreviewDialog::PrintPreviewDialog(const QString& jobName, const QByteArray& pdf, bool fixedLayout,
-                                       QWidget* parent)
+PrintPreviewDialog::PrintPreviewDialog(const QString& jobName, const platform::PdfDocument& pdf,
+                                       bool fixedLayout, QWidget* parent)
     : QDialog(parent), m_jobName(jobName), m_fixedLayout(fixedLayout), m_pdf(pdf),
       m_document(platform::openPdfPages(pdf)) {
     setObjectName(QStringLiteral("printPreviewDialog"));

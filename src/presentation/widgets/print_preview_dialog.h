@@ -27,8 +27,10 @@ public:
     // Called once the dialog is on screen and waiting, so that a test can answer it.
     using ShownHook = std::function<void(PrintPreviewDialog& dialog)>;
 
-    // Throws std::runtime_error when `pdf` is not a readable PDF with at least one page.
-    PrintPreviewDialog(const QString& jobName, const QByteArray& pdf, bool fixedLayout,
+    // Throws std::runtime_error when `pdf` is not a readable PDF with at least one page. A
+    // document in a file is read from it as its pages are drawn, and its file kept while the
+    // dialog lives.
+    PrintPreviewDialog(const QString& jobName, const platform::PdfDocument& pdf, bool fixedLayout,
                        QWidget* parent = nullptr);
     ~PrintPreviewDialog() override;
 
@@ -56,9 +58,9 @@ private:
 
     QString m_jobName;
     bool m_fixedLayout;
-    QByteArray m_pdf;
-    std::unique_ptr<platform::PdfPages> m_document;
-    std::unique_ptr<PreviewPictures> m_pictures; // after m_document, whose pages it draws
+    platform::PdfDocument m_pdf;
+    std::unique_ptr<platform::PdfPages> m_document; // after m_pdf, whose file it reads
+    std::unique_ptr<PreviewPictures> m_pictures;    // after m_document, whose pages it draws
     bool m_printed = false;
     bool m_hookCalled = false;
     std::exception_ptr m_failure;

@@ -26,6 +26,10 @@ TEST(PdfTextTest, BreaksBetweenWordsAndInsideAWordOnlyWhenItAloneIsTooWide) {
         {"1000 PCS", 32, false},
         {"SUPERCALIFRAGILISTICEXPIALIDOCIOUSLYLONGPRODUCTCODE", 60, true},
         {"RICE 1234567890123456789012345 KG", 50, true},
+        // Words beside what is left of a broken word, and a narration over many lines.
+        {"SUPERCALIFRAGILISTICEXPIALIDOCIOUSLYLONGPRODUCTCODE A B CD EF GHI", 60, true},
+        {"Goods received against order 4125 from the supplier's second godown by road", 90, false},
+        {"Goods received against order 4125 from the supplier's second godown by road", 200, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

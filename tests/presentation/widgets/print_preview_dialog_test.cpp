@@ -6,8 +6,10 @@
 #include "documents/pdf/page_flow.h"
 #include "documents/pdf/text.h"
 #include "documents/pdf_invoice_helper.h"
+#include "platform/pdf_document.h"
 #include "presentation/widgets/print_preview_dialog.h"
 #include "support/a4_samples.h"
+#include "support/fakes.h"
 #include "support/pdf_reading.h"
 #include "support/pdf_tools.h"
 
@@ -43,6 +45,7 @@ protected:
     void TearDown() override {
         PrintPreviewDialog::setPrinterChooser(nullptr);
         PrintPreviewDialog::setShownHook(nullptr);
+        platform::setPaths(nullptr);
     }
 
     // An A4 invoice of `lines` lines, laid out without a database.
@@ -72,6 +75,15 @@ protected:
             return answer;
         });
     }
+
+    // Forty pages, each with its number and nothing else.
+    static QList<pdf::Node> fortyPages() {
+        QList<pdf::Node> flow;
+        for (int p = 1; p <= 40; ++p)
+            flow << pdf::text(QStringLiteral("PAGE %1").arg(p)) << pdf::gap(700);
+        return flow;
+    }
+    static pdf::PageSetup pageSetup() { return pdf::PageSetup{pdf::kA4Portrait, QMarginsF(40, 40, 40, 40)}; }
 
     static QByteArray readFile(const QString& path) {
         QFile file(path);
@@ -225,11 +237,7 @@ TEST_F(PrintPreviewDialogTest, WhatCannotBeReadOrPrintedIsThrown) {
 // A long document opens without drawing its pages: only those scrolled into view are drawn, and
 // only the last few drawn are kept.
 TEST_F(PrintPreviewDialogTest, ALongDocumentDrawsOnlyThePagesInViewAndKeepsAFew) {
-    QList<pdf::Node> flow;
-    for (int p = 1; p <= 40; ++p)
-        flow << pdf::text(QStringLiteral("PAGE %1").arg(p)) << pdf::gap(700);
-    const QByteArray bytes = pdf::renderPdf(flow, pdf::PageSetup{pdf::kA4Portrait, QMarginsF(40, 40, 40, 40)},
-                                            pdf::PageMode::multiPage);
+    const QByteArray bytes = pdf::renderPdf(fortyPages(), pageSetup(), pdf::PageMode::multiPage);
     ASSERT_EQ(PdfReading(bytes).pageCount(), 40);
     QList<int> keptAtOpen, keptAtEnd;
     int pages = 0;
@@ -253,6 +261,43 @@ TEST_F(PrintPreviewDialogTest, ALongDocumentDrawsOnlyThePagesInViewAndKeepsAFew)
     EXPECT_TRUE(keptAtOpen.contains(0));
     EXPECT_LE(keptAtOpen.size(), 8);
     EXPECT_EQ(keptAtEnd, QList<int>({32, 33, 34, 35, 36, 37, 38, 39}));
+}
+
+// A long document comes in a temporary file: the preview reads its pages from the file, prints
+// the file itself to a PDF file, and keeps it no longer than it is open.
+TEST_F(PrintPreviewDialogTest, ADocumentInAFileIsShownAndPrintedFromItsFileAndGoesWhenItCloses) {
+    platform::setPaths(std::make_unique<FakePaths>(m_dir.path()));
+    const QString temp = platform::paths().tempFolder();
+    platform::PdfSpool spool(16 * 1024);
+    pdf::renderPdfTo(spool, fortyPages(), pageSetup(), pdf::PageMode::multiPage, QStringLiteral("LONG"));
+    platform::PdfDocument document = spool.finish();
+    ASSERT_TRUE(document.inFile());
+    const QString file = document.filePath();
+    const QByteArray bytes = document.bytes();
+    ASSERT_EQ(PdfReading(bytes).pageCount(), 40);
+
+    const QString out = m_dir.filePath("printed.pdf");
+    printToFile(out);
+    int pages = 0;
+    bool fileWhileShown = false, firstPageDrawn = false;
+    PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& dialog) {
+        QCoreApplication::processEvents();
+        pages = dialog.pageCount();
+        fileWhileShown = QFile::exists(file);
+        firstPageDrawn = dialog.picturesKept().contains(0);
+        click(dialog, "printPreviewPrint");
+    });
+    PreviewPrintDialog layer;
+    // The caller hands its one copy over, as the ledger book's print does once it is laid out.
+    EXPECT_TRUE(layer.present(
+        "LONG", [&document] { return std::exchange(document, platform::PdfDocument()); }, true));
+
+    EXPECT_EQ(pages, 40);
+    EXPECT_TRUE(fileWhileShown);
+    EXPECT_TRUE(firstPageDrawn);
+    EXPECT_EQ(readFile(out), bytes);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(QDir(temp).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace
