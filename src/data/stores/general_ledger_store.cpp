@@ -75,7 +75,8 @@ LedgerFigures GeneralLedgerStore::figures(qint64 account, const DayRange& days) 
 }
 
 LedgerLineReader::LedgerLineReader(sqlite::Database& db, qint64 account, const DayRange& days)
-    : m_db(db), m_account(account), m_days(days), m_snapshot(db, sqlite::Transaction::Mode::Deferred) {}
+    : m_db(db), m_account(account), m_days(days), m_pass(db),
+      m_snapshot(db, sqlite::Transaction::Mode::Deferred) {}
 
 LedgerLineReader::~LedgerLineReader() {
     // Nothing was written under it by the reader; whatever else was is kept.

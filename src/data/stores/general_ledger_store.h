@@ -6,6 +6,7 @@
 #include "data/report_types.h"
 #include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
+#include "data/sqlite/one_pass_cache.h"
 #include "data/sqlite/paged_rows.h"
 #include "domain/ledger_statement.h"
 
@@ -71,6 +72,9 @@ private:
     sqlite::Database& m_db;
     qint64 m_account;
     DayRange m_days;
+    // A book's passes over a year's lines keep few of their pages: the next pass finds them in
+    // the file system's cache, and the book's memory does not grow with its length.
+    sqlite::OnePassCache m_pass;
     sqlite::Transaction m_snapshot;
 };
 
