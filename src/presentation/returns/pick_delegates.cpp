@@ -73,11 +73,20 @@ void AccountEntryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
     const QRect iconRect(row.left() + kMargin, row.center().y() - 11, 22, 22);
     p->drawPixmap(iconRect, accountPixmap(m_kind, type, enabled ? badge : theme::kDisabledText, 22));
 
+    // The name takes the row's whole width; the badge stands at the end of the code's line under it,
+    // so that a narrow list still reads most of a party's name.
+    const QRect name = nameRect(option, picked);
+    const int textLeft = name.left();
+    const int textRight = name.right() + 1;
+    const QFont codeFont = scaledFont(option.font, 0.82, false);
+    const int codeHeight = QFontMetrics(codeFont).height();
+    const int codeTop = name.bottom() + 1 + 2;
+
     const QFont badgeFont = scaledFont(option.font, 0.72, true);
     const QString badgeLabel = badgeText(account);
     const int badgeWidth = QFontMetrics(badgeFont).horizontalAdvance(badgeLabel) + 12;
     const int badgeHeight = QFontMetrics(badgeFont).height() + 4;
-    const QRect badgeRect(row.right() - kMargin - badgeWidth, row.center().y() - badgeHeight / 2, badgeWidth,
+    const QRect badgeRect(textRight - badgeWidth, codeTop + codeHeight / 2 - badgeHeight / 2, badgeWidth,
                           badgeHeight);
     if (!badgeLabel.isEmpty()) {
         QColor tint = badge;
@@ -90,20 +99,25 @@ void AccountEntryDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
         p->drawText(badgeRect, Qt::AlignCenter, badgeLabel);
     }
 
-    const QRect text(iconRect.right() + 10, row.top() + 6, badgeRect.left() - iconRect.right() - 18,
-                     row.height() - 12);
-    const QFont nameFont = scaledFont(option.font, 1.0, picked);
-    const QFont codeFont = scaledFont(option.font, 0.82, false);
-    const int nameHeight = QFontMetrics(nameFont).height();
-    p->setFont(nameFont);
+    p->setFont(nameFont(option, picked));
     p->setPen(!enabled ? theme::kDisabledText : picked ? look.accent : theme::kSlateText);
-    drawElided(p, QRect(text.left(), text.top(), text.width(), nameHeight), Qt::AlignLeft, nameText(account));
+    drawElided(p, name, Qt::AlignLeft, nameText(account));
     p->setFont(codeFont);
     p->setPen(theme::kBlueGrey);
-    drawElided(p,
-               QRect(text.left(), text.top() + nameHeight + 2, text.width(), QFontMetrics(codeFont).height()),
-               Qt::AlignLeft, codeText(account));
+    drawElided(p, QRect(textLeft, codeTop, badgeRect.left() - 8 - textLeft, codeHeight), Qt::AlignLeft,
+               codeText(account));
     p->restore();
+}
+
+QFont AccountEntryDelegate::nameFont(const QStyleOptionViewItem& option, bool picked) {
+    return scaledFont(option.font, 1.0, picked);
+}
+
+QRect AccountEntryDelegate::nameRect(const QStyleOptionViewItem& option, bool picked) {
+    const QRect row = option.rect.adjusted(2, 2, -2, -2);
+    const int left = row.left() + kMargin + 22 + 10; // after the icon
+    return QRect(left, row.top() + 6, row.right() - kMargin - left,
+                 QFontMetrics(nameFont(option, picked)).height());
 }
 
 QSize AccountEntryDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

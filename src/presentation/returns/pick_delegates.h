@@ -21,6 +21,9 @@ public:
     static QString nameText(const QVariantMap& account);
     static QString codeText(const QVariantMap& account);
     static QString badgeText(const QVariantMap& account);
+    // Where the name is drawn in a row of `option`, and in which font.
+    static QRect nameRect(const QStyleOptionViewItem& option, bool picked);
+    static QFont nameFont(const QStyleOptionViewItem& option, bool picked);
 
 private:
     returns::NoteKind m_kind;

@@ -6,6 +6,8 @@
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/parties/party_list_delegate.h"
 #include "presentation/parties/party_list_model.h"
+#include "presentation/returns/pick_delegates.h"
+#include "presentation/returns/pick_list_model.h"
 #include "presentation/settlement/party_picker_dialog.h"
 #include "presentation/widgets/navigator.h"
 
@@ -275,6 +277,27 @@ QStringList partyRowFaults(QWidget* screen) {
     return faults;
 }
 
+// Each account a return note's picker lists reads at least 16 characters of its name.
+QStringList pickerRowFaults(QWidget* screen) {
+    QStringList faults;
+    auto* list = shown<QAbstractItemView>(screen, "returnAccounts");
+    for (int row = 0; list && row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        option.rect = list->visualRect(index);
+        const QString name = AccountEntryDelegate::nameText(index.data(PickListModel::RowRole).toMap());
+        for (const bool picked : {false, true})
+            if (QFontMetrics(AccountEntryDelegate::nameFont(option, picked))
+                    .horizontalAdvance(name.left(16)) >
+                AccountEntryDelegate::nameRect(option, picked).width())
+                faults << QStringLiteral("%1: fewer than 16 characters of the name").arg(name);
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
 // A return note's totals and the button that posts it, under the pickers and the lines.
 const QStringList kReturnNoteFoot = {"returnGrandTotal", "returnPostButton"};
 
@@ -297,10 +320,12 @@ QList<Area> everyArea() {
          fetchBillsShort(customerName(0)),
          "settlementGrid",
          {"settlementRemaining", "settlementSave"}},
-        {"credit_note_parties", "CREDIT NOTE / SALES RETURN", nothing, "returnAccounts", kReturnNoteFoot},
+        {"credit_note_parties", "CREDIT NOTE / SALES RETURN", nothing, "returnAccounts", kReturnNoteFoot,
+         kLeastRows, pickerRowFaults},
         {"credit_note_documents", "CREDIT NOTE / SALES RETURN",
          [](QWidget* screen) { pickAccount(screen, customerName(0)); }, "returnDocuments", kReturnNoteFoot},
-        {"debit_note_accounts", "DEBIT NOTE / PURCHASE REUTRN", nothing, "returnAccounts", kReturnNoteFoot},
+        {"debit_note_accounts", "DEBIT NOTE / PURCHASE REUTRN", nothing, "returnAccounts", kReturnNoteFoot,
+         kLeastRows, pickerRowFaults},
         {"debit_note_documents", "DEBIT NOTE / PURCHASE REUTRN",
          [](QWidget* screen) { pickAccount(screen, supplierName(0)); }, "returnDocuments", kReturnNoteFoot},
         {"inventory_audit", "Inventory Audit", nothing, "inventoryAuditDocuments", {}},
