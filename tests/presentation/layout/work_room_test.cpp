@@ -250,51 +250,56 @@ struct Area {
     std::function<QStringList(QWidget* screen)> faults = {};
 };
 
+// Runs `each` over every row of the list `name` on `screen`, with the option its delegate paints it in.
+void forEachRowOf(QWidget* screen, const char* name,
+                  const std::function<void(const QModelIndex&, const QStyleOptionViewItem&)>& each) {
+    auto* list = shown<QAbstractItemView>(screen, name);
+    for (int row = 0; list && row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        option.rect = list->visualRect(index);
+        each(index, option);
+    }
+}
+
 // Each party's row of the register reads at least 16 characters of the name, and under it the code
 // and the region, of which a state's name of more than ten letters may be cut on a small window.
 QStringList partyRowFaults(QWidget* screen) {
     QStringList faults;
-    auto* list = shown<QAbstractItemView>(screen, "partiesList");
-    for (int row = 0; list && row < list->model()->rowCount(); ++row) {
-        const QModelIndex index = list->model()->index(row, 0);
-        QStyleOptionViewItem option;
-        option.initFrom(list);
-        option.font = list->font();
-        option.rect = list->visualRect(index);
-        const QRect text = PartyListDelegate::textRect(option, index);
-        const QRect codeLine = PartyListDelegate::codeRect(option, index);
-        const QString name = index.data().toString();
-        const QString code = index.data(PartyListModel::CodeTextRole).toString();
-        if (QFontMetrics(PartyListDelegate::nameFont(option.font)).horizontalAdvance(name.left(16)) >
-            text.width())
-            faults << QStringLiteral("%1: fewer than 16 characters of the name").arg(name);
-        const QString leastShown = code.left(code.indexOf(QLatin1String("Region: ")) + 8 + 10);
-        if (!code.contains(QLatin1String("Region: ")) ||
-            QFontMetrics(PartyListDelegate::codeFont(option.font))
-                    .horizontalAdvance(leastShown + QChar(0x2026)) > codeLine.width())
-            faults << QStringLiteral("%1: its region is cut (%2)").arg(name, code);
-    }
+    forEachRowOf(
+        screen, "partiesList", [&faults](const QModelIndex& index, const QStyleOptionViewItem& option) {
+            const QRect text = PartyListDelegate::textRect(option, index);
+            const QRect codeLine = PartyListDelegate::codeRect(option, index);
+            const QString name = index.data().toString();
+            const QString code = index.data(PartyListModel::CodeTextRole).toString();
+            if (QFontMetrics(PartyListDelegate::nameFont(option.font)).horizontalAdvance(name.left(16)) >
+                text.width())
+                faults << QStringLiteral("%1: fewer than 16 characters of the name").arg(name);
+            const QString leastShown = code.left(code.indexOf(QLatin1String("Region: ")) + 8 + 10);
+            if (!code.contains(QLatin1String("Region: ")) ||
+                QFontMetrics(PartyListDelegate::codeFont(option.font))
+                        .horizontalAdvance(leastShown + QChar(0x2026)) > codeLine.width())
+                faults << QStringLiteral("%1: its region is cut (%2)").arg(name, code);
+        });
     return faults;
 }
 
-// Each account a return note's picker lists reads at least 16 characters of its name.
+// Each account a return note's picker lists reads at least 16 characters of its name, picked or not.
 QStringList pickerRowFaults(QWidget* screen) {
     QStringList faults;
-    auto* list = shown<QAbstractItemView>(screen, "returnAccounts");
-    for (int row = 0; list && row < list->model()->rowCount(); ++row) {
-        const QModelIndex index = list->model()->index(row, 0);
-        QStyleOptionViewItem option;
-        option.initFrom(list);
-        option.font = list->font();
-        option.rect = list->visualRect(index);
-        const QString name = AccountEntryDelegate::nameText(index.data(PickListModel::RowRole).toMap());
-        for (const bool picked : {false, true})
-            if (QFontMetrics(AccountEntryDelegate::nameFont(option, picked))
-                    .horizontalAdvance(name.left(16)) >
-                AccountEntryDelegate::nameRect(option, picked).width())
-                faults << QStringLiteral("%1: fewer than 16 characters of the name").arg(name);
-    }
-    faults.removeDuplicates();
+    forEachRowOf(
+        screen, "returnAccounts", [&faults](const QModelIndex& index, const QStyleOptionViewItem& option) {
+            const QString name = AccountEntryDelegate::nameText(index.data(PickListModel::RowRole).toMap());
+            for (const bool picked : {false, true})
+                if (QFontMetrics(AccountEntryDelegate::nameFont(option, picked))
+                        .horizontalAdvance(name.left(16)) >
+                    AccountEntryDelegate::nameRect(option, picked).width()) {
+                    faults << QStringLiteral("%1: fewer than 16 characters of the name").arg(name);
+                    return;
+                }
+        });
     return faults;
 }
 
