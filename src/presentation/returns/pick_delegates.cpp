@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMargin = 10;
@@ -157,27 +159,30 @@ void DocumentCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
     const QColor ink = picked ? theme::kWhite : enabled ? theme::kSlateText : theme::kDisabledText;
     const QColor muted = picked ? theme::kBrandText : theme::kBlueGrey;
     const QRect inner = card.toRect().adjusted(kMargin, 6, -kMargin, -6);
-    QFont amountFont = scaledFont(option.font, 0.95, true);
-    const QString amount = amountText(document);
-    const int amountWidth = QFontMetrics(amountFont).horizontalAdvance(amount) + 4;
-    p->setFont(amountFont);
-    p->setPen(ink);
-    p->drawText(QRect(inner.right() - amountWidth, inner.top(), amountWidth, inner.height()),
-                Qt::AlignRight | Qt::AlignVCenter, amount);
-
+    // The number takes the card's whole width; the amount stands at the end of the date's line
+    // under it, so that a narrow picker still reads the whole number.
     QFont numberFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     numberFont.setPointSizeF(option.font.pointSizeF() * 0.95);
     numberFont.setBold(true);
     const QFont dateFont = scaledFont(option.font, 0.8, false);
+    const QFont amountFont = scaledFont(option.font, 0.95, true);
     const int numberHeight = QFontMetrics(numberFont).height();
-    const QRect text(inner.left(), inner.top(), inner.width() - amountWidth - 8, inner.height());
-    const int top = text.center().y() - (numberHeight + QFontMetrics(dateFont).height() + 2) / 2;
+    const int secondHeight = std::max(QFontMetrics(dateFont).height(), QFontMetrics(amountFont).height());
+    const int top = inner.center().y() - (numberHeight + secondHeight + 2) / 2;
+    const int secondTop = top + numberHeight + 2;
     p->setFont(numberFont);
-    drawElided(p, QRect(text.left(), top, text.width(), numberHeight), Qt::AlignLeft, numberText(document));
+    p->setPen(ink);
+    drawElided(p, QRect(inner.left(), top, inner.width(), numberHeight), Qt::AlignLeft, numberText(document));
+
+    const QString amount = amountText(document);
+    const int amountWidth = QFontMetrics(amountFont).horizontalAdvance(amount) + 4;
+    p->setFont(amountFont);
+    p->drawText(QRect(inner.right() - amountWidth, secondTop, amountWidth, secondHeight),
+                Qt::AlignRight | Qt::AlignVCenter, amount);
     p->setFont(dateFont);
     p->setPen(muted);
-    drawElided(p, QRect(text.left(), top + numberHeight + 2, text.width(), QFontMetrics(dateFont).height()),
-               Qt::AlignLeft, dateText(document));
+    drawElided(p, QRect(inner.left(), secondTop, inner.width() - amountWidth - 8, secondHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, dateText(document));
     p->restore();
 }
 
