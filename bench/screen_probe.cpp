@@ -19,6 +19,7 @@
 #include "platform/book_guard.h"
 #include "platform/modules.h"
 #include "platform/platform.h"
+#include "platform/start_heap.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/ledgers/general_ledger_screen.h"
 #include "presentation/shell/velquor_app.h"
@@ -202,6 +203,8 @@ BookRun timeLedgerBook(ProbeApplication& app, VelquorApp& window, qint64 account
 } // namespace
 
 int main(int argc, char** argv) {
+    // The program's first step (main.cpp).
+    platform::prefaultStartHeap();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setApplicationName(QStringLiteral("Velquor"));

@@ -7,6 +7,7 @@
 #include "platform/book_guard.h"
 #include "platform/platform.h"
 #include "platform/print_dialog.h"
+#include "platform/start_heap.h"
 #include "presentation/shell/velquor_app.h"
 #include "presentation/widgets/message_dialog.h"
 #include "presentation/widgets/print_preview_dialog.h"
@@ -17,6 +18,9 @@
 #include <sqlite3.h>
 
 int main(int argc, char** argv) {
+    // The toolkit, the styles and the first screen take a few MiB of heap: mapped in one step,
+    // not a page fault at a time.
+    platform::prefaultStartHeap();
     QApplication::setApplicationName(QStringLiteral("Velquor"));
     QApplication app(argc, argv);
 

@@ -20,9 +20,13 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 using dashboard::ScreenFactory;
@@ -43,6 +47,9 @@ QLabel* glyphLabel(Glyph glyph, const QColor& color, int size, QWidget* parent) 
 DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("dashboardScreen"));
     setAttribute(Qt::WA_StyledBackground);
+    // The page paints its whole background itself (paintEvent), so the window and the navigator
+    // under it leave the pixels it covers alone: a full window's fill each, three times over.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -53,6 +60,14 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
     m_updateCheck = new dashboard::UpdateCheck(this, m_appVersion);
     calculateBusinessMetrics();
     m_updateCheck->checkAfterFirstPaint();
+}
+
+void DashboardScreen::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
 bool DashboardScreen::isCheckingForUpdate() const {

@@ -42,6 +42,9 @@ public:
     // taken again. Without a navigator there is nowhere to show it, and it is discarded.
     void openScreen(QWidget* page);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void calculateBusinessMetrics();
     void openConfigurationScreen();

@@ -8,6 +8,7 @@
 #include "presentation/widgets/fit_label.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/style_roles.h"
+#include "presentation/widgets/theme.h"
 #include "support/fake_process_control.h"
 #include "support/fresh_database.h"
 #include "support/ui/layout_faults.h"
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListView>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -693,6 +695,35 @@ TEST_F(DashboardTest, TheFourSnapshotCardsStayEqualWithALongAmount) {
     EXPECT_TRUE(cash->fittedFont().pointSizeF() < cash->font().pointSizeF() || cash->isElided());
     const QRect inCard(cash->mapTo(cash->parentWidget(), QPoint(0, 0)), cash->size());
     EXPECT_TRUE(cash->parentWidget()->rect().contains(inCard));
+}
+
+// Paint events a widget receives, with the regions they ask for.
+class PaintRegions : public QObject {
+public:
+    explicit PaintRegions(QWidget* watched) { watched->installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(DashboardTest, ThePagePaintsItsOwnBackgroundAndTheWindowUnderItPaintsNoneOfIt) {
+    insertProfile();
+    Navigator nav;
+    DashboardScreen* dash = openAtTheSmallestWindow(nav);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+    const QRect covered(dash->mapTo(&nav, QPoint(0, 0)), dash->size());
+    PaintRegions under(&nav);
+    nav.repaint();
+    for (const QRegion& region : under.regions)
+        EXPECT_FALSE(region.intersects(covered)) << "the window repaints what the dashboard covers";
+    // Between the title bar and the first heading only the page's own background shows.
+    const QPoint gap = dash->findChild<QWidget*>("dashboardContent")->mapTo(&nav, QPoint(5, 5));
+    EXPECT_EQ(nav.grab().toImage().pixelColor(gap), theme::kPageBackground);
 }
 
 } // namespace
