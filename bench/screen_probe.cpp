@@ -183,8 +183,6 @@ BookRun timeLedgerBook(ProbeApplication& app, VelquorApp& window, qint64 account
     BookRun run;
     run.ownMiB = bench::residentMiB();
     platform::setPrintDialog(std::make_unique<PreviewPrintDialog>());
-    // The page renderer's module sits in the build's top folder, above the probe's.
-    platform::setModuleFolder(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
     QElapsedTimer clock;
     PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& preview) {
         run.ms = double(clock.nsecsElapsed()) / 1e6;
@@ -220,6 +218,9 @@ int main(int argc, char** argv) {
         });
     try {
         bench::silenceConsole();
+        // The program's modules (the network, the page renderer) sit in the build's top folder,
+        // above the probe's, where the program finds them beside itself.
+        platform::setModuleFolder(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
         bench::useDataFolder(argument(argc, argv, "data"));
         bench::setNow(QDateTime::fromString(argument(argc, argv, "now"), Qt::ISODateWithMs));
         // No dialog waits for a person, and the update check fails at once instead of asking afar.

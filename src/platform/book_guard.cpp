@@ -10,8 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
@@ -20,6 +19,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -163,48 +164,92 @@ int bindSocket(const QString& path, QString* fault) {
 } // namespace
 
 // Answers later starts on the guard's own thread; asks the guard, on the guard's thread, to raise
-// the window.
+// the window. Plain sockets with the event loop's notifiers: the start does not load a network
+// library for the one line a later start sends.
 class BookGuardListener : public QObject {
 public:
     explicit BookGuardListener(BookGuard* guard) : m_guard(guard) {}
 
+    ~BookGuardListener() override {
+        // The notifiers go before the descriptors they watch are closed.
+        qDeleteAll(findChildren<QSocketNotifier*>());
+        for (const auto& [client, received] : m_received)
+            ::close(client);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
     // Runs on the listener's thread: takes over the socket bound at `fd`. Yields why later starts
     // cannot reach this program, or empty.
     QString listen(int fd) {
-        m_server = new QLocalServer(this);
-        connect(m_server, &QLocalServer::newConnection, this, &BookGuardListener::answer);
-        if (!m_server->listen(qintptr(fd))) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+            const QString fault = systemError(errno);
             ::close(fd);
-            return m_server->errorString();
+            return fault;
         }
+        m_fd = fd;
+        auto* incoming = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+        connect(incoming, &QSocketNotifier::activated, this, &BookGuardListener::accept);
         return QString();
     }
 
 private:
-    void answer() {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (!socket->canReadLine()) {
-                    if (socket->bytesAvailable() > kLongestRequest)
-                        socket->disconnectFromServer();
-                    return;
-                }
-                const bool raise = socket->readLine(kLongestRequest) == kRaise;
-                if (raise)
-                    socket->write(kRaised);
-                // Written data still goes out before the connection closes.
-                socket->disconnectFromServer();
-                if (raise)
-                    QMetaObject::invokeMethod(
-                        m_guard, [guard = m_guard] { Q_EMIT guard->activationRequested(); },
-                        Qt::QueuedConnection);
-            });
+    void accept() {
+        for (;;) {
+            const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (client < 0) {
+                if (errno == EINTR)
+                    continue;
+                return; // none left waiting (or one gave up before it was taken)
+            }
+            m_received[client];
+            auto* readable = new QSocketNotifier(qintptr(client), QSocketNotifier::Read, this);
+            connect(readable, &QSocketNotifier::activated, this,
+                    [this, client, readable] { read(client, readable); });
         }
     }
 
+    void read(int client, QSocketNotifier* readable) {
+        QByteArray& received = m_received[client];
+        char buffer[kLongestRequest + 1];
+        while (!received.contains('\n') && received.size() <= kLongestRequest) {
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got > 0) {
+                received.append(buffer, qsizetype(got));
+                continue;
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return; // the rest of the line is still on its way
+            // The other side has gone, or the connection failed: nothing more will come.
+            close(client, readable);
+            return;
+        }
+        const qsizetype end = received.indexOf('\n');
+        // A line longer than any a later start sends is not one of ours.
+        const bool raise = end >= 0 && received.left(end + 1) == kRaise;
+        if (raise)
+            ::send(client, kRaised.constData(), size_t(kRaised.size()), MSG_NOSIGNAL);
+        // What was sent still goes out before the connection closes.
+        close(client, readable);
+        if (raise)
+            QMetaObject::invokeMethod(
+                m_guard, [guard = m_guard] { Q_EMIT guard->activationRequested(); }, Qt::QueuedConnection);
+    }
+
+    void close(int client, QSocketNotifier* readable) {
+        readable->setEnabled(false);
+        readable->deleteLater();
+        m_received.erase(client);
+        ::close(client);
+    }
+
     BookGuard* m_guard;
-    QLocalServer* m_server = nullptr;
+    int m_fd = -1;
+    // What each connection has sent so far, by its descriptor.
+    std::map<int, QByteArray> m_received;
 };
 
 BookGuard::BookGuard(const QString& bookPath, QObject* parent)
@@ -316,20 +361,51 @@ BookGuard::Answer BookGuard::ask(qint64 deadlineMs, const QElapsedTimer& clock) 
     // No socket under the name: nobody listens, and no connection need be tried.
     if (m_socketPath.isEmpty() || !QFileInfo::exists(m_socketPath))
         return Answer::NoOne;
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    // A local connection is made or refused at once; only a server too busy to take it waits.
-    if (!socket.waitForConnected(int(std::max<qint64>(1, deadlineMs - clock.elapsed()))))
+    const QByteArray path = QFile::encodeName(m_socketPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
         return Answer::NoOne;
-    socket.write(kRaise);
-    QByteArray reply;
-    while (!reply.contains('\n') && reply.size() < kLongestRequest) {
-        const qint64 left = deadlineMs - clock.elapsed();
-        if (left <= 0 || !socket.waitForReadyRead(int(left)))
-            return Answer::Silent;
-        reply += socket.readAll();
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return Answer::NoOne;
+    const auto answer = [fd](Answer a) {
+        ::close(fd);
+        return a;
+    };
+    const auto left = [&] { return deadlineMs - clock.elapsed(); };
+    // A local connection is made or refused at once; only a server too busy to take it (its queue
+    // of connections full) keeps a later start trying until the deadline.
+    while (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN || left() <= 0)
+            return answer(Answer::NoOne);
+        ::poll(nullptr, 0, int(std::min<qint64>(kRetryMs, left())));
     }
-    return reply == kRaised ? Answer::Raised : Answer::Silent;
+    if (::send(fd, kRaise.constData(), size_t(kRaise.size()), MSG_NOSIGNAL) != kRaise.size())
+        return answer(Answer::Silent);
+    QByteArray reply;
+    char buffer[kLongestRequest];
+    while (!reply.contains('\n') && reply.size() < kLongestRequest) {
+        if (left() <= 0)
+            return answer(Answer::Silent);
+        pollfd readable{fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, int(left()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return answer(Answer::Silent);
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        // Closed before a whole line came: not an answer.
+        if (got <= 0)
+            return answer(Answer::Silent);
+        reply.append(buffer, qsizetype(got));
+    }
+    return answer(reply == kRaised ? Answer::Raised : Answer::Silent);
 }
 
 bool BookGuard::holderHasEnded() {

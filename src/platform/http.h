@@ -1,30 +1,18 @@
-// HTTP GETs over Qt Network, on the user-interface thread: one read whole, one whose body arrives
-// chunk by chunk. Either ends when nothing arrives for the given stall time.
+// HTTP GETs, on the user-interface thread: one read whole, one whose body arrives chunk by chunk.
+// Either ends when nothing arrives for the given stall time. The exchange itself runs in the
+// network module (http_exchange.h), loaded by the first request.
 #pragma once
 
+#include "platform/http_exchange.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
-#include <QUrl>
 
 #include <functional>
-#include <utility>
-
-class QNetworkReply;
+#include <memory>
 
 namespace platform {
-
-using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
-
-struct HttpRequest {
-    QUrl url;
-    HttpHeaders headers;
-    // Nothing received for this long ends the request with an error.
-    int stallTimeoutMs = 30000;
-};
 
 // A GET whose answer is handed on as it arrives: first its head, then each chunk of the body,
 // then its end (a connection refused or never answered has no head). Owned by the object given to
@@ -47,17 +35,10 @@ Q_SIGNALS:
 
 private:
     HttpStream(const HttpRequest& request, QObject* owner);
-    void sendHead();
-    void readChunks();
-    void finish();
-    void stall();
 
-    QPointer<QNetworkReply> m_reply;
-    QTimer m_stallTimer;
+    std::unique_ptr<HttpExchange> m_exchange;
     int m_stallTimeoutMs;
-    bool m_headSent = false;
-    bool m_stalled = false;
-    bool m_done = false;
+    bool m_aborted = false;
 };
 
 struct HttpResult {

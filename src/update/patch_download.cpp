@@ -9,15 +9,31 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QLocale>
 
 #include <algorithm>
+
+#include <arpa/inet.h>
 
 namespace {
 
 QString dataSize(qint64 bytes) {
     return QLocale::c().formattedDataSize(bytes, 1);
+}
+
+// Whether `host` is a loopback address written out (127.0.0.0/8, ::1, or ::ffff: before one of
+// the first); a name, even "localhost", is not.
+bool isLoopbackAddress(const QString& host) {
+    const QByteArray text = host.toLatin1();
+    in_addr v4{};
+    if (::inet_pton(AF_INET, text.constData(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (::inet_pton(AF_INET6, text.constData(), &v6) != 1)
+        return false;
+    if (IN6_IS_ADDR_LOOPBACK(&v6))
+        return true;
+    return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
 } // namespace
@@ -40,7 +56,7 @@ QString PatchDownload::addressFault(const QUrl& url) {
     if (url.scheme() == QLatin1String("https") && !url.host().isEmpty())
         return {};
     if (platform::updateSettings().allowLoopbackHttpForTests && url.scheme() == QLatin1String("http") &&
-        QHostAddress(url.host()).isLoopback())
+        isLoopbackAddress(url.host()))
         return {};
     return QStringLiteral("The patch package address is not a secure https address: ") +
            url.toDisplayString();

@@ -278,7 +278,9 @@ TEST_F(ProgramStartTest, ALockLeftInAFolderMadeReadOnlyIsRefusedWithItsReason) {
 
 // The PDF page renderer and the update's codecs are modules loaded the first time a preview or a
 // package needs them: a start, to the setup wizard on a fresh folder or to the dashboard of a set-up
-// book, maps neither of them nor the libraries they bring.
+// book, maps neither of them nor the libraries they bring. The network module comes with the first
+// request: the setup wizard sends none, and the dashboard's update check asks only once its first
+// screen is painted.
 TEST_F(ProgramStartTest, AStartLoadsNeitherLazyModule) {
     const auto mapped = [](const QProcess& process) {
         QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
@@ -310,6 +312,10 @@ TEST_F(ProgramStartTest, AStartLoadsNeitherLazyModule) {
         ASSERT_TRUE(maps.contains("libQt6Widgets")) << "the program's maps were not read";
         for (const QString& library : lazy)
             EXPECT_FALSE(maps.contains(library)) << library.toStdString();
+        if (!setUp) {
+            for (const char* library : {"libquenlo_http", "libQt6Network"})
+                EXPECT_FALSE(maps.contains(QLatin1String(library))) << library;
+        }
         for (const std::unique_ptr<QProcess>& p : m_started) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
