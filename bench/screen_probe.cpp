@@ -242,6 +242,7 @@ int main(int argc, char** argv) {
         window.show();
         if (screen == bench::kProbeDashboard) {
             waitFor([&] { return app.paintedMs().has_value(); }, "the dashboard's paint");
+            if (const QString shot = argument(argc, argv, "shot"); !shot.isEmpty()) { settle(); window.grab().save(shot); }
             // The book's pages the data store holds in its own cache.
             int cacheBytes = 0, highest = 0;
             sqlite3_db_status(DatabaseHelper::instance().database().handle(), SQLITE_DBSTATUS_CACHE_USED,

@@ -23,6 +23,10 @@ namespace {
 
 constexpr int kCardMaxHeight = 104;
 
+// A station's card: its picture and chevron painted by the card itself (twelve cards, two
+// widgets fewer each for the start to style and lay out).
+using LauncherCard = GlyphCard<ClickableCard>;
+
 } // namespace
 
 LauncherPanel::LauncherPanel(QWidget* parent) : QWidget(parent) {
@@ -69,7 +73,7 @@ QWidget* LauncherPanel::buildLauncherGrid() {
 
 QWidget* LauncherPanel::buildModuleLauncherCard(QWidget* parent, const QColor& color, ScreenFactory open,
                                                 Glyph glyph, const QString& subtitle, const QString& title) {
-    auto* card = new ClickableCard(parent);
+    auto* card = new LauncherCard(parent);
     card->setObjectName(QStringLiteral("launcherCard"));
     setStyleRole(card, StyleRole::ActionCard);
     card->setProperty("launcherTitle", title);
@@ -81,7 +85,7 @@ QWidget* LauncherPanel::buildModuleLauncherCard(QWidget* parent, const QColor& c
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 8, 8, 8);
     row->setSpacing(10);
-    row->addWidget(new TintedGlyph(glyph, color, 38, TintedGlyph::Shape::RoundedSquare, card));
+    card->glyphs.addTinted(row, glyph, color, 38, TintedGlyph::Shape::RoundedSquare);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -97,9 +101,7 @@ QWidget* LauncherPanel::buildModuleLauncherCard(QWidget* parent, const QColor& c
     texts->addStretch(1);
     row->addLayout(texts, 1);
 
-    auto* chevron = new QLabel(card);
-    chevron->setPixmap(glyphPixmap(Glyph::ChevronRight, theme::kChevron, 16));
-    row->addWidget(chevron);
+    card->glyphs.addBare(row, Glyph::ChevronRight, theme::kChevron, 16);
     connect(card, &ClickableCard::clicked, this, [this, open] { Q_EMIT launchRequested(open); });
     return card;
 }

@@ -12,6 +12,13 @@
 
 namespace dashboard {
 
+namespace {
+
+// A figure's card, its picture painted by the card itself rather than by a widget of its own.
+using SnapshotCard = GlyphCard<TintedCard>;
+
+} // namespace
+
 SnapshotCards::SnapshotCards(const money::Format& money, QWidget* parent) : QWidget(parent), m_money(money) {
     auto* cards = new QHBoxLayout(this);
     cards->setContentsMargins(0, 0, 0, 0);
@@ -37,7 +44,7 @@ SnapshotCards::SnapshotCards(const money::Format& money, QWidget* parent) : QWid
 
 QWidget* SnapshotCards::buildSummaryScorecard(const QColor& color, Glyph glyph, const QString& caption,
                                               const QString& title, const QString& name) {
-    auto* card = new TintedCard(color, this);
+    auto* card = new SnapshotCard(color, this);
     card->setObjectName(QStringLiteral("snapshotCard_") + name);
     card->setMinimumHeight(96);
     // In a small window the title and caption are cut; the card still says them in full.
@@ -60,7 +67,7 @@ QWidget* SnapshotCards::buildSummaryScorecard(const QColor& color, Glyph glyph, 
     texts->addWidget(value);
     texts->addWidget(captionLabel);
     row->addLayout(texts, 1);
-    row->addWidget(new TintedGlyph(glyph, color, 48, TintedGlyph::Shape::Circle, card), 0, Qt::AlignVCenter);
+    card->glyphs.addTinted(row, glyph, color, 48, TintedGlyph::Shape::Circle);
 
     if (name == QLatin1String("todaySales"))
         m_todaySalesValue = value;

@@ -3,6 +3,7 @@
 
 #include "presentation/widgets/theme.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,19 +13,82 @@ TintedGlyph::TintedGlyph(Glyph glyph, const QColor& color, int extent, Shape sha
     setFixedSize(extent, extent);
 }
 
-void TintedGlyph::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+namespace {
+
+// A tinted disc or rounded square filling `square`, its glyph centred on it.
+void paintTinted(QPainter& p, const QRect& square, const QPixmap& pixmap, const QColor& color,
+                 TintedGlyph::Shape shape) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QColor tint = m_color;
+    QColor tint = color;
     tint.setAlphaF(0.16);
     p.setPen(Qt::NoPen);
     p.setBrush(tint);
-    if (m_shape == Shape::Circle)
-        p.drawEllipse(rect());
+    if (shape == TintedGlyph::Shape::Circle)
+        p.drawEllipse(square);
     else
-        p.drawRoundedRect(rect(), 10, 10);
-    const QSizeF size = m_pixmap.deviceIndependentSize();
-    p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), m_pixmap);
+        p.drawRoundedRect(square, 10, 10);
+    const QSizeF size = pixmap.deviceIndependentSize();
+    p.drawPixmap(QPointF(square.x() + (square.width() - size.width()) / 2,
+                         square.y() + (square.height() - size.height()) / 2),
+                 pixmap);
+    p.restore();
+}
+
+// A bare glyph's picture as a label shows it: scaled smoothly to the screen's pixel ratio once,
+// and kept for that ratio.
+const QPixmap& shownAt(const QPixmap& pixmap, qreal ratio, QPixmap& kept) {
+    if (qFuzzyCompare(pixmap.devicePixelRatio(), ratio))
+        return pixmap;
+    if (kept.isNull() || !qFuzzyCompare(kept.devicePixelRatio(), ratio)) {
+        kept = pixmap.scaled((pixmap.deviceIndependentSize() * ratio).toSize(), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+        kept.setDevicePixelRatio(ratio);
+    }
+    return kept;
+}
+
+// The room a card keeps for a glyph it paints: spaced from its neighbours as a widget is (a plain
+// spacer counts as empty, and a layout puts no spacing beside an empty item).
+class GlyphRoom : public QSpacerItem {
+public:
+    explicit GlyphRoom(int extent) : QSpacerItem(extent, extent, QSizePolicy::Fixed, QSizePolicy::Fixed) {}
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+void TintedGlyph::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintTinted(p, rect(), m_pixmap, m_color, m_shape);
+}
+
+void CardGlyphs::addTinted(QBoxLayout* layout, Glyph glyph, const QColor& color, int extent,
+                           TintedGlyph::Shape shape) {
+    auto* room = new GlyphRoom(extent);
+    layout->addSpacerItem(room);
+    m_items.append({room, glyphPixmap(glyph, color, extent * 11 / 20), color, true, shape, extent});
+}
+
+void CardGlyphs::addBare(QBoxLayout* layout, Glyph glyph, const QColor& color, int size) {
+    auto* room = new GlyphRoom(size);
+    layout->addSpacerItem(room);
+    m_items.append({room, glyphPixmap(glyph, color, size), QColor(), false, TintedGlyph::Shape::Circle, size});
+}
+
+void CardGlyphs::paint(QPainter& painter) const {
+    for (const Item& item : m_items) {
+        // The room stretches across the layout; the glyph keeps its size in the middle of it, as a
+        // fixed-size widget would.
+        const QRect cell = item.room->geometry();
+        const QRect square(cell.x() + (cell.width() - item.extent) / 2,
+                           cell.y() + (cell.height() - item.extent) / 2, item.extent, item.extent);
+        if (item.tinted)
+            paintTinted(painter, square, item.pixmap, item.tint, item.shape);
+        else
+            painter.drawPixmap(square.topLeft(),
+                               shownAt(item.pixmap, painter.device()->devicePixelRatioF(), item.shown));
+    }
 }
 
 TintedCard::TintedCard(const QColor& color, QWidget* parent) : QFrame(parent), m_color(color) {}
