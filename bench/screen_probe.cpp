@@ -33,10 +33,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
-#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -102,12 +102,23 @@ DashboardScreen* openDashboard(VelquorApp& window) {
     return dashboard;
 }
 
+// A left click at `at` in `target` (its middle unless given), pressed and released as the window
+// system hands them on. The probe links no test library: the program's own start loads none.
+void click(QWidget* target, const QPoint& at = {}) {
+    const QPointF local = at.isNull() ? QPointF(target->rect().center()) : QPointF(at);
+    const QPointF global = target->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
 QWidget* launcher(DashboardScreen* dashboard, const QString& label) {
     for (QWidget* card : dashboard->findChildren<QWidget*>(QStringLiteral("launcherCard")))
         if (card->property("launcherTitle").toString() == label)
             return card;
-    QTest::mouseClick(dashboard->findChild<QToolButton*>(QStringLiteral("advancedSectionToggle")),
-                      Qt::LeftButton);
+    click(dashboard->findChild<QToolButton*>(QStringLiteral("advancedSectionToggle")));
     settle();
     for (QPushButton* chip : dashboard->findChildren<QPushButton*>(QStringLiteral("launcherChip")))
         if (chip->text() == label)
@@ -115,9 +126,6 @@ QWidget* launcher(DashboardScreen* dashboard, const QString& label) {
     throw std::runtime_error("no launcher " + label.toStdString());
 }
 
-void click(QWidget* target, const QPoint& at = {}) {
-    QTest::mouseClick(target, Qt::LeftButton, {}, at.isNull() ? target->rect().center() : at);
-}
 
 // A launcher's click until the page it opened has been painted.
 double timeLauncher(ProbeApplication& app, VelquorApp& window, const QString& label) {
