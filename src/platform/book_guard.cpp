@@ -121,6 +121,16 @@ bool lockIsHeld(const QString& lockPath) {
     return held;
 }
 
+// The address of the local socket at `path`, or false when the path is too long for one.
+bool socketAddress(const QByteArray& path, sockaddr_un* address) {
+    *address = sockaddr_un{};
+    address->sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address->sun_path)
+        return false;
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()) + 1);
+    return true;
+}
+
 // Binds and listens on a local socket at `path` that only this user may connect to, as
 // QLocalServer does for its user-only option: bound under a temporary name in a new folder of its
 // own beside `path` (made this user's alone), then renamed into place. Yields the descriptor, or
@@ -136,8 +146,7 @@ int bindSocket(const QString& path, QString* fault) {
         return -1;
     }
     const QByteArray temporary = folder + "/s";
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
+    sockaddr_un address;
     int fd = -1;
     const auto failed = [&](int error) {
         *fault = systemError(error);
@@ -147,9 +156,8 @@ int bindSocket(const QString& path, QString* fault) {
         ::rmdir(folder.constData());
         return -1;
     };
-    if (size_t(temporary.size()) >= sizeof address.sun_path)
+    if (!socketAddress(temporary, &address))
         return failed(ENAMETOOLONG);
-    std::memcpy(address.sun_path, temporary.constData(), size_t(temporary.size()) + 1);
     fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return failed(errno);
@@ -361,12 +369,9 @@ BookGuard::Answer BookGuard::ask(qint64 deadlineMs, const QElapsedTimer& clock) 
     // No socket under the name: nobody listens, and no connection need be tried.
     if (m_socketPath.isEmpty() || !QFileInfo::exists(m_socketPath))
         return Answer::NoOne;
-    const QByteArray path = QFile::encodeName(m_socketPath);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof address.sun_path)
+    sockaddr_un address;
+    if (!socketAddress(QFile::encodeName(m_socketPath), &address))
         return Answer::NoOne;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return Answer::NoOne;
