@@ -113,7 +113,7 @@ constexpr qsizetype kMeasuredWidths = 64;
 ElidedLabel::Measures& ElidedLabel::measures() const {
     Measures& kept = m_measures;
     if (kept.text != text() || kept.maxLines != m_maxLines || kept.font != font())
-        kept = Measures{text(), font(), m_maxLines, -1, {}, {}, {}};
+        kept = Measures{text(), font(), m_maxLines, -1, -1, false, {}, {}, {}};
     return kept;
 }
 
@@ -132,17 +132,35 @@ bool ElidedLabel::hasHeightForWidth() const {
 int ElidedLabel::heightForWidth(int width) const {
     const QMargins m = contentsMargins();
     const int inner = width - m.left() - m.right();
+    const int lines = lineCount(inner);
+    return lines * fontMetrics().lineSpacing() - fontMetrics().leading() + m.top() + m.bottom();
+}
+
+int ElidedLabel::lineCount(int width) const {
     Measures& kept = measures();
-    auto known = kept.lineCounts.constFind(inner);
+    if (kept.wholeLine < 0) {
+        const QString whole = kept.text.simplified();
+        const qsizetype firstChar = !whole.isEmpty() && whole.at(0).isHighSurrogate() ? 2 : 1;
+        kept.breakable = whole.size() > firstChar;
+        kept.wholeLine = whole.isEmpty() ? 0 : fontMetrics().horizontalAdvance(whole);
+    }
+    // Without laying the text out: all of it on the one line. And at two lines at most, text
+    // that does not fit one line takes both, the first what fits (a word broken if need be) and
+    // the last the rest; only a lone character stays on one line. A layout asks many widths,
+    // narrow ones too, where laying out would measure the text a piece at a time.
+    if (width <= 0 || kept.wholeLine <= width)
+        return 1;
+    if (m_maxLines == 2)
+        return kept.breakable ? 2 : 1;
+    auto known = kept.lineCounts.constFind(width);
     if (known == kept.lineCounts.cend()) {
         // A window dragged wider and narrower asks at ever new widths.
         if (kept.lineCounts.size() >= kMeasuredWidths)
             kept.lineCounts.clear();
         known =
-            kept.lineCounts.insert(inner, int(qMax<qsizetype>(1, layOut(inner, m_maxLines).lines.size())));
+            kept.lineCounts.insert(width, int(qMax<qsizetype>(1, layOut(width, m_maxLines).lines.size())));
     }
-    const int lines = *known;
-    return lines * fontMetrics().lineSpacing() - fontMetrics().leading() + m.top() + m.bottom();
+    return *known;
 }
 
 void ElidedLabel::paintEvent(QPaintEvent*) {

@@ -38,6 +38,8 @@ private:
     Layout layOut(int width, int maxLines) const;
     // The layout in the label's present size.
     Layout shown() const;
+    // How many lines the text takes in `width`, as layOut() would lay it out.
+    int lineCount(int width) const;
     // The text's one-line width, its line count at the widths asked so far, and the lines last
     // painted: a layout asks the same widths many times over, and each answer shapes the whole
     // text. Kept for the text, font and line limit they were measured with.
@@ -46,6 +48,10 @@ private:
         QFont font;
         int maxLines = 0;
         int oneLine = -1;
+        // The one-line width of the text with its runs of spaces made one (-1 until measured),
+        // and whether that text is more than one character, so that it can be broken.
+        int wholeLine = -1;
+        bool breakable = false;
         QHash<int, int> lineCounts;
         QSize shownIn; // width, and lines the height holds
         Layout shown;

@@ -66,6 +66,33 @@ TEST(ElidedLabelTest, ItAsksForTheLinesItsOwnLayoutTakes) {
               metrics.height());
 }
 
+// The height asked for at every width, from none to wider than the text, is that of the lines the
+// label paints there: words and a single word, a lone character (also one of two code units),
+// runs of spaces, no text; on one, two and three lines.
+TEST(ElidedLabelTest, AtEveryWidthItAsksForTheLinesItPaints) {
+    const QString texts[] = {"Purchase-return register",
+                             "SUPPLIER-BILL-2026",
+                             "W",
+                             QString::fromUtf8("\xF0\x9D\x90\x80"),
+                             "  STATE   BANK  ",
+                             "Sales",
+                             QString()};
+    for (const QString& text : texts) {
+        for (int limit = 1; limit <= 3; ++limit) {
+            ElidedLabel label(text);
+            label.setMaximumLineCount(limit);
+            const QFontMetrics metrics = label.fontMetrics();
+            const int tall = 4 * metrics.lineSpacing();
+            for (int width = 0; width <= metrics.horizontalAdvance(text) + 2; ++width) {
+                label.resize(width, tall);
+                const int lines = qMax(1, int(label.shownLines().size()));
+                EXPECT_EQ(label.heightForWidth(width), lines * metrics.lineSpacing() - metrics.leading())
+                    << text.toStdString() << " on " << limit << " lines, " << width << " wide";
+            }
+        }
+    }
+}
+
 TEST(ElidedLabelTest, ItsHeightAndWidthFollowANewTextFontOrLineLimit) {
     ElidedLabel label("Purchase-return register");
     const QFontMetrics metrics = label.fontMetrics();
