@@ -17,6 +17,7 @@
 
 #include "data/database_helper.h"
 #include "platform/book_guard.h"
+#include "platform/fonts.h"
 #include "platform/modules.h"
 #include "platform/platform.h"
 #include "platform/start_heap.h"
@@ -107,7 +108,8 @@ DashboardScreen* openDashboard(VelquorApp& window) {
 void click(QWidget* target, const QPoint& at = {}) {
     const QPointF local = at.isNull() ? QPointF(target->rect().center()) : QPointF(at);
     const QPointF global = target->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
@@ -125,7 +127,6 @@ QWidget* launcher(DashboardScreen* dashboard, const QString& label) {
             return chip;
     throw std::runtime_error("no launcher " + label.toStdString());
 }
-
 
 // A launcher's click until the page it opened has been painted.
 double timeLauncher(ProbeApplication& app, VelquorApp& window, const QString& label) {
@@ -211,6 +212,7 @@ BookRun timeLedgerBook(ProbeApplication& app, VelquorApp& window, qint64 account
 int main(int argc, char** argv) {
     // The program's first step (main.cpp).
     platform::prefaultStartHeap();
+    platform::FontConfigurationAhead fontConfiguration;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setApplicationName(QStringLiteral("Velquor"));
@@ -228,7 +230,8 @@ int main(int argc, char** argv) {
         bench::silenceConsole();
         // The program's modules (the network, the page renderer) sit in the build's top folder,
         // above the probe's, where the program finds them beside itself.
-        platform::setModuleFolder(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+        platform::setModuleFolder(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
         bench::useDataFolder(argument(argc, argv, "data"));
         bench::setNow(QDateTime::fromString(argument(argc, argv, "now"), Qt::ISODateWithMs));
         // No dialog waits for a person, and the update check fails at once instead of asking afar.
@@ -239,7 +242,9 @@ int main(int argc, char** argv) {
         // made ready, the look, the window.
         platform::BookGuard guard(
             QDir(platform::paths().userDataFolder()).filePath(DatabaseHelper::kFileName));
-        if (guard.claim() != platform::BookGuard::Start::First)
+        const platform::BookGuard::Start claimed = guard.claim();
+        fontConfiguration.wait();
+        if (claimed != platform::BookGuard::Start::First)
             throw std::runtime_error("another program holds the book");
         sqlite3* ready = nullptr;
         sqlite3_open(":memory:", &ready);
@@ -250,7 +255,10 @@ int main(int argc, char** argv) {
         window.show();
         if (screen == bench::kProbeDashboard) {
             waitFor([&] { return app.paintedMs().has_value(); }, "the dashboard's paint");
-            if (const QString shot = argument(argc, argv, "shot"); !shot.isEmpty()) { settle(); window.grab().save(shot); }
+            if (const QString shot = argument(argc, argv, "shot"); !shot.isEmpty()) {
+                settle();
+                window.grab().save(shot);
+            }
             // The book's pages the data store holds in its own cache.
             int cacheBytes = 0, highest = 0;
             sqlite3_db_status(DatabaseHelper::instance().database().handle(), SQLITE_DBSTATUS_CACHE_USED,

@@ -5,6 +5,7 @@
 #include "documents/pdf_invoice_helper.h"
 #include "domain/a4_print_adapter.h"
 #include "platform/book_guard.h"
+#include "platform/fonts.h"
 #include "platform/platform.h"
 #include "platform/print_dialog.h"
 #include "platform/start_heap.h"
@@ -21,13 +22,19 @@ int main(int argc, char** argv) {
     // The toolkit, the styles and the first screen take a few MiB of heap: mapped in one step,
     // not a page fault at a time.
     platform::prefaultStartHeap();
+    // The system's font configuration is read beside the toolkit's start, not after it.
+    platform::FontConfigurationAhead fontConfiguration;
     QApplication::setApplicationName(QStringLiteral("Velquor"));
     QApplication app(argc, argv);
 
     // Two programs on one book would each settle bills from what they read before the other wrote.
     const QString dataFolder = platform::paths().userDataFolder();
     platform::BookGuard guard(QDir(dataFolder).filePath(DatabaseHelper::kFileName));
-    switch (guard.claim()) {
+    const platform::BookGuard::Start claimed = guard.claim();
+    // Read before the first font, and before any way out of the start takes the toolkit down
+    // under a read still going on.
+    fontConfiguration.wait();
+    switch (claimed) {
     case platform::BookGuard::Start::First:
         break;
     case platform::BookGuard::Start::Answered:

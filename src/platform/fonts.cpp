@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <dlfcn.h>
+
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -76,6 +78,25 @@ bool systemHasTheFourFaces() {
 }
 
 } // namespace
+
+FontConfigurationAhead::FontConfigurationAhead() {
+    // fontconfig comes in with the toolkit's own libraries, so it is found among the loaded
+    // ones: nothing is linked or loaded for it here.
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit"));
+    if (init)
+        m_thread = std::thread([this, init] { m_read = init() != 0; });
+}
+
+FontConfigurationAhead::~FontConfigurationAhead() {
+    wait();
+}
+
+bool FontConfigurationAhead::wait() {
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_read;
+}
 
 QString registerApplicationFonts() {
     QString family = QStringLiteral("DejaVu Sans");
