@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QHash>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QStyleFactory>
 
 // The resources live in a static library: nothing references them, so the linker would drop
@@ -120,17 +119,33 @@ QString expandColours(const QString& styleSheet) {
             map.insert(QString::fromLatin1(c.name), cssColour(c.colour));
         return map;
     }();
-    static const QRegularExpression token(QStringLiteral(R"(@([A-Za-z][A-Za-z0-9]*))"));
+    // A name is a letter and then letters and digits, after an @. Read by hand: a regular
+    // expression would be compiled for it at every start.
+    const auto isLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const QStringView text(styleSheet);
     QString out;
     out.reserve(styleSheet.size());
     qsizetype at = 0;
-    for (const QRegularExpressionMatch& m : token.globalMatch(styleSheet)) {
-        out += QStringView(styleSheet).mid(at, m.capturedStart() - at);
-        const auto found = byName.constFind(m.captured(1));
-        out += found == byName.constEnd() ? m.captured(0) : *found;
-        at = m.capturedEnd();
+    for (qsizetype mark = text.indexOf(QLatin1Char('@')); mark >= 0;
+         mark = text.indexOf(QLatin1Char('@'), mark + 1)) {
+        if (mark + 1 >= text.size() || !isLetter(text.at(mark + 1)))
+            continue;
+        qsizetype end = mark + 2;
+        while (end < text.size() && (isLetter(text.at(end)) || isDigit(text.at(end))))
+            ++end;
+        const auto found = byName.constFind(text.mid(mark + 1, end - mark - 1).toString());
+        if (found == byName.constEnd())
+            continue;
+        out += text.mid(at, mark - at);
+        out += *found;
+        at = end;
+        mark = end - 1;
     }
-    out += QStringView(styleSheet).mid(at);
+    out += text.mid(at);
     return out;
 }
 

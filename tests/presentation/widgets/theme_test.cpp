@@ -61,6 +61,10 @@ TEST(ThemeTest, ColoursExpandAsTheStyleSheetWritesThem) {
         {"border: 1px solid @onNavyEdge;", "border: 1px solid rgba(255, 255, 255, 0.55);"},
         {"color: @noSuchColour;", "color: @noSuchColour;"},
         {"no tokens at all", "no tokens at all"},
+        // A name runs to its last letter or digit, and only a letter starts one.
+        {"@primaryX @@primary a@primary;", "@primaryX @#0061A4 a#0061A4;"},
+        {"@9 @ @primary @primary2", "@9 @ #0061A4 @primary2"},
+        {"@primary@primary@", "#0061A4#0061A4@"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(theme::expandColours(QString::fromLatin1(c.in)).toStdString(), c.out);
