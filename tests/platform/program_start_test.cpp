@@ -276,9 +276,9 @@ TEST_F(ProgramStartTest, ALockLeftInAFolderMadeReadOnlyIsRefusedWithItsReason) {
     QFile::setPermissions(folder(), readOnly | QFileDevice::WriteOwner);
 }
 
-// The PDF page renderer and the update's codecs are modules loaded the first time a preview or a
-// package needs them: a start, to the setup wizard on a fresh folder or to the dashboard of a set-up
-// book, maps neither of them nor the libraries they bring. The network module comes with the first
+// The PDF page renderer, the printer and the update's codecs are modules loaded the first time a
+// preview, a print or a package needs them: a start, to the setup wizard on a fresh folder or to the
+// dashboard of a set-up book, maps none of them nor the libraries they bring. The network module comes with the first
 // request: the setup wizard sends none, and the dashboard's update check asks only once its first
 // screen is painted.
 TEST_F(ProgramStartTest, AStartLoadsNeitherLazyModule) {
@@ -287,7 +287,7 @@ TEST_F(ProgramStartTest, AStartLoadsNeitherLazyModule) {
         return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
     };
     const QStringList lazy = {"libquenlo_pdf_pages", "libquenlo_update_codecs", "libpoppler", "libarchive",
-                              "libsodium"};
+                              "libsodium", "libquenlo_print", "libQt6PrintSupport"};
     QString wizardBook;
     for (const bool setUp : {false, true}) {
         SCOPED_TRACE(setUp ? "the dashboard" : "the setup wizard");

@@ -1,13 +1,12 @@
 // The preview and printing of a PDF (its bytes, or the file a long one was written to) through the
 // page renderer. The preview draws a page only when it comes into view and keeps the pictures of
 // the last few drawn, so that a document of thousands of pages opens at once and takes the memory
-// of a few. A page is printed as an image at the printer's resolution, in strips, so that a fine
-// printer does not need a whole page in memory. Printing to a PDF file writes the document's own
-// bytes instead: its text stays text and its fonts stay embedded, where page pictures would make a
-// file many times larger that nobody can search.
+// of a few. Print hands the document to the printer module (printer/printer_job.h), loaded then.
 #include "presentation/widgets/print_preview_dialog.h"
 
+#include "platform/modules.h"
 #include "platform/pdf_pages.h"
+#include "presentation/widgets/printer/printer_job.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -15,8 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -67,7 +64,6 @@ private:
 namespace {
 
 constexpr double kPreviewDpi = 96.0;
-constexpr int kStripPixels = 512;
 // What the dialog puts around a page: its margins, the strip's and the scroll bar.
 constexpr int kAroundPage = 80 + 32 + 20;
 
@@ -87,50 +83,6 @@ PrintPreviewDialog::PrinterChooser& chooserSlot() {
 PrintPreviewDialog::ShownHook& shownSlot() {
     static PrintPreviewDialog::ShownHook hook;
     return hook;
-}
-
-bool askTheSystem(QPrinter& printer, int pages, QWidget* parent) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, pages);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-// One page onto the printer: at its own size from the paper's corner when the layout is fixed,
-// else scaled to fit the printable area, centred.
-void renderPage(QPainter& painter, const platform::PdfPages& pages, int page, const QPrinter& printer,
-                bool fixedLayout) {
-    const double dpi = printer.resolution();
-    const QSizeF points = pages.sizeInPoints(page);
-    const QRectF area =
-        fixedLayout ? printer.paperRect(QPrinter::DevicePixel) : printer.pageRect(QPrinter::DevicePixel);
-    double scale = 1.0;
-    QPointF origin = area.topLeft();
-    if (!fixedLayout) {
-        const QSizeF natural = points * dpi / 72.0;
-        scale = std::min(area.width() / natural.width(), area.height() / natural.height());
-        origin += QPointF((area.width() - natural.width() * scale) / 2,
-                          (area.height() - natural.height() * scale) / 2);
-    }
-    const double renderDpi = dpi * scale;
-    const int width = int(std::ceil(points.width() * renderDpi / 72.0));
-    const int height = int(std::ceil(points.height() * renderDpi / 72.0));
-    for (int y = 0; y < height; y += kStripPixels) {
-        const QImage strip =
-            pages.picture(page, renderDpi, QRect(0, y, width, std::min(kStripPixels, height - y)));
-        if (strip.isNull())
-            throw std::runtime_error("a page of the document could not be rendered for the printer");
-        painter.drawImage(origin + QPointF(0, y), strip);
-    }
-}
-
-// Whether the chosen printer is a PDF file, and the whole document goes to it: a part of it (a
-// range of pages) can only be had as pictures of those pages, as a printer gets them.
-bool printsWholeDocumentToFile(const QPrinter& printer, int pages) {
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
-        return false;
-    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() <= 0)
-        return true;
-    return printer.fromPage() <= 1 && printer.toPage() >= pages;
 }
 
 void writeFile(const QString& path, const platform::PdfDocument& pdf) {
@@ -276,49 +228,33 @@ void PrintPreviewDialog::addPreviewPages(QWidget* strip) {
 }
 
 void PrintPreviewDialog::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_jobName);
-    if (m_fixedLayout) {
-        const QSizeF size = m_document->sizeInPoints(0);
-        printer.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
-        printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
-                                                                : QPageLayout::Portrait);
-        printer.setFullPage(true);
-    }
-    const PrinterChooser& chooser = chooserSlot();
-    if (!(chooser ? chooser(printer, pageCount(), this) : askTheSystem(printer, pageCount(), this)))
+    printer::PrinterJob job;
+    job.name = m_jobName;
+    job.fixedLayout = m_fixedLayout;
+    job.pages = pageCount();
+    job.sizeInPoints = [this](int page) { return m_document->sizeInPoints(page); };
+    job.picture = [this](int page, double dpi, const QRect& strip) {
+        return m_document->picture(page, dpi, strip);
+    };
+    job.writeWholeTo = [this](const QString& path) { writeFile(path, m_pdf); };
+    QString why;
+    const auto entry =
+        reinterpret_cast<printer::Entry>(platform::moduleEntry(printer::kModule, printer::kEntry, &why));
+    std::exception_ptr failure;
+    const int outcome = entry ? entry(&job, &chooserSlot(), this, &failure) : -1;
+    if (outcome == 0)
         return; // the operator went back to the preview
-    // A failure must not cross the event loop: it is kept and thrown once exec() has returned.
-    try {
-        printPages(printer);
+    if (outcome > 0) {
         m_printed = true;
         accept();
-    } catch (...) {
-        m_failure = std::current_exception();
-        reject();
-    }
-}
-
-void PrintPreviewDialog::printPages(QPrinter& printer) const {
-    if (printsWholeDocumentToFile(printer, pageCount())) {
-        writeFile(printer.outputFileName(), m_pdf);
         return;
     }
-    int first = 1, last = pageCount();
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::max(1, printer.fromPage());
-        last = std::min(last, printer.toPage());
-    }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw std::runtime_error("the printer cannot start the job " + m_jobName.toStdString());
-    for (int p = first; p <= last; ++p) {
-        if (p > first && !printer.newPage())
-            throw std::runtime_error("the printer cannot start a new page");
-        renderPage(painter, *m_document, p - 1, printer, m_fixedLayout);
-    }
-    if (!painter.end())
-        throw std::runtime_error("the printer cannot finish the job " + m_jobName.toStdString());
+    // A failure must not cross the event loop: it is kept and thrown once exec() has returned.
+    m_failure =
+        failure
+            ? failure
+            : std::make_exception_ptr(std::runtime_error("printing cannot be started: " + why.toStdString()));
+    reject();
 }
 
 bool PreviewPrintDialog::present(const QString& jobName, const platform::PdfSource& pdf, bool fixedLayout) {

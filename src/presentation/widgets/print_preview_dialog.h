@@ -1,18 +1,17 @@
 // The print dialog of the screens: a modal preview of a PDF's pages, drawn by the page renderer, with
-// Print (the system print dialog, then each page rendered at the printer's resolution, or the
-// document itself when the printer is a PDF file) and Close.
+// Print (the printer module: the system print dialog, then each page rendered at the printer's
+// resolution, or the document itself when the printer is a PDF file) and Close.
 // PreviewPrintDialog installs it as the program's print dialog layer.
 #pragma once
 
 #include "platform/print_dialog.h"
+#include "presentation/widgets/printer/printer_job.h"
 
 #include <QDialog>
 
 #include <exception>
 #include <functional>
 #include <memory>
-
-class QPrinter;
 
 namespace platform {
 class PdfPages;
@@ -23,7 +22,7 @@ class PrintPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     // Asks where and how to print `pages` pages on `printer`; false when the operator cancels.
-    using PrinterChooser = std::function<bool(QPrinter& printer, int pages, QWidget* parent)>;
+    using PrinterChooser = printer::PrinterChooser;
     // Called once the dialog is on screen and waiting, so that a test can answer it.
     using ShownHook = std::function<void(PrintPreviewDialog& dialog)>;
 
@@ -54,7 +53,6 @@ private:
     QRect previewRoom() const;
     void addPreviewPages(QWidget* strip);
     void print();
-    void printPages(QPrinter& printer) const;
 
     QString m_jobName;
     bool m_fixedLayout;

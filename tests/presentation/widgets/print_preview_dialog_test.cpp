@@ -6,6 +6,7 @@
 #include "documents/pdf/page_flow.h"
 #include "documents/pdf/text.h"
 #include "documents/pdf_invoice_helper.h"
+#include "platform/modules.h"
 #include "platform/pdf_document.h"
 #include "presentation/widgets/print_preview_dialog.h"
 #include "support/a4_samples.h"
@@ -13,6 +14,7 @@
 #include "support/pdf_reading.h"
 #include "support/pdf_tools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -232,6 +234,39 @@ TEST_F(PrintPreviewDialogTest, WhatCannotBeReadOrPrintedIsThrown) {
                      doc.jobName, [&] { return doc.pdf; }, true),
                  std::runtime_error);
     EXPECT_TRUE(shown);
+}
+
+// The printer is a module of its own: where it cannot be loaded (a broken installation), PRINT ends
+// the preview with the reason, never as a print nor as the operator's cancel.
+TEST_F(PrintPreviewDialogTest, WithoutThePrinterModulePrintFailsAndSaysWhy) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    if (maps.readAll().contains("libquenlo_print"))
+        GTEST_SKIP() << "an earlier test of this process loaded the printer module";
+    const QString empty = m_dir.filePath("no-modules");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    const A4Document doc = invoice(3);
+    printToFile(m_dir.filePath("never.pdf"));
+    // The preview stands (its page renderer loaded) before the printer is looked for where there is none.
+    PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& dialog) {
+        platform::setModuleFolder(empty);
+        click(dialog, "printPreviewPrint");
+        platform::setModuleFolder(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+        // Taken for a cancel, the preview would still stand.
+        if (dialog.isVisible())
+            click(dialog, "printPreviewClose");
+    });
+    PreviewPrintDialog layer;
+    try {
+        layer.present(
+            doc.jobName, [&] { return doc.pdf; }, true);
+        ADD_FAILURE() << "the print without its module was not reported";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("printing cannot be started: ")) << e.what();
+    }
+    EXPECT_TRUE(m_requests.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("never.pdf")));
 }
 
 // A long document opens without drawing its pages: only those scrolled into view are drawn, and
