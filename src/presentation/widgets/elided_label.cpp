@@ -117,12 +117,16 @@ ElidedLabel::Measures& ElidedLabel::measures() const {
     return kept;
 }
 
+int ElidedLabel::oneLineWidth(Measures& kept) const {
+    if (kept.oneLine < 0)
+        kept.oneLine = fontMetrics().horizontalAdvance(kept.text);
+    return kept.oneLine;
+}
+
 QSize ElidedLabel::sizeHint() const {
     const QMargins m = contentsMargins();
     Measures& kept = measures();
-    if (kept.oneLine < 0)
-        kept.oneLine = fontMetrics().horizontalAdvance(text());
-    return {kept.oneLine + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom()};
+    return {oneLineWidth(kept) + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom()};
 }
 
 bool ElidedLabel::hasHeightForWidth() const {
@@ -142,7 +146,10 @@ int ElidedLabel::lineCount(int width) const {
         const QString whole = kept.text.simplified();
         const qsizetype firstChar = !whole.isEmpty() && whole.at(0).isHighSurrogate() ? 2 : 1;
         kept.breakable = whole.size() > firstChar;
-        kept.wholeLine = whole.isEmpty() ? 0 : fontMetrics().horizontalAdvance(whole);
+        // Most texts have no runs of spaces: their width is the one the size hint measures.
+        kept.wholeLine = whole.isEmpty()      ? 0
+                         : whole == kept.text ? oneLineWidth(kept)
+                                              : fontMetrics().horizontalAdvance(whole);
     }
     // Without laying the text out: all of it on the one line. And at two lines at most, text
     // that does not fit one line takes both, the first what fits (a word broken if need be) and

@@ -57,6 +57,8 @@ private:
         Layout shown;
     };
     Measures& measures() const;
+    // The text's width on one line, measured once for `kept`.
+    int oneLineWidth(Measures& kept) const;
     int m_maxLines = 2;
     mutable Measures m_measures;
 };
