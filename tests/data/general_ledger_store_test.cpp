@@ -129,6 +129,8 @@ TEST_F(GeneralLedgerStoreTest, FiguresEqualTheLinesSummedOverFiveRangesInAndOutO
                 EXPECT_NEAR(got.closing(), want.openingBalance + want.debits - want.credits, 1e-6);
             };
             check(GeneralLedgerStore(db()).figures(account, days));
+            // As the screen loads them, with the lines: the range's headers counted once for both.
+            check(GeneralLedgerStore(db()).statement(account, days, 97).figures);
             // Inside a transaction nothing kept between reads is used.
             sqlite::Transaction tx(db());
             check(GeneralLedgerStore(db()).figures(account, days));
@@ -146,6 +148,9 @@ TEST_F(GeneralLedgerStoreTest, PagesJoinedAreTheWholeReadInItsOrder) {
                 account, QDateTime(r.first, QTime(9, 0)), QDateTime(r.last, QTime(9, 0)));
             int pages = 0;
             EXPECT_EQ(allPages(account, days, 97, &pages), table(whole.postingsList, kPostingKeys));
+            const LedgerStatementPages loaded = GeneralLedgerStore(db()).statement(account, days, 97);
+            EXPECT_EQ(table(loaded.postings.wholeRows(db()), kPostingKeys),
+                      table(whole.postingsList, kPostingKeys));
             // The customer's few lines come whole; the stock account's year, block by block.
             if (account == kRavi) {
                 EXPECT_EQ(pages, 1);

@@ -49,6 +49,12 @@ QString textOr(const QVariant& v, const QString& fallback) {
 
 } // namespace
 
+ledger_lines::HeaderRun ledger_lines::headerRunOf(sqlite::Database& db, const DayRange& days) {
+    const sqlite::Row range = db.rawQueryFirst(query_sql::kHeadersInRange, {days.from, days.until});
+    return {range.value(QStringLiteral("headers")).toLongLong(), range.value(QStringLiteral("first_id")),
+            range.value(QStringLiteral("last_id"))};
+}
+
 // The account's lines dated within [from, until), by date, then header, then line, are read the
 // cheaper of two ways:
 // - the account's own index over the run of header ids that the range's headers span, each
@@ -64,14 +70,16 @@ QString textOr(const QVariant& v, const QString& fallback) {
 // its whole year the first. A range without headers has no ids, and the NULL bounds of the
 // first way match nothing.
 ledger_lines::Read ledger_lines::readFor(sqlite::Database& db, qint64 account, const DayRange& days) {
-    const sqlite::Row range = db.rawQueryFirst(query_sql::kHeadersInRange, {days.from, days.until});
-    const qint64 headers = range.value(QStringLiteral("headers")).toLongLong();
-    const QVariant firstId = range.value(QStringLiteral("first_id"));
-    const QVariant lastId = range.value(QStringLiteral("last_id"));
-    const bool fewInRun = headers == 0 || integer(db, query_sql::kAccountLinesInIdsUpTo,
-                                                  {account, firstId, lastId, headers}) < headers;
+    return readFor(db, account, days, headerRunOf(db, days));
+}
+
+ledger_lines::Read ledger_lines::readFor(sqlite::Database& db, qint64 account, const DayRange& days,
+                                         const HeaderRun& run) {
+    const bool fewInRun =
+        run.headers == 0 || integer(db, query_sql::kAccountLinesInIdsUpTo,
+                                    {account, run.firstId, run.lastId, run.headers}) < run.headers;
     if (fewInRun)
-        return Read{query_sql::kLedgerLines, {account, firstId, lastId, days.from, days.until}};
+        return Read{query_sql::kLedgerLines, {account, run.firstId, run.lastId, days.from, days.until}};
     return Read{query_sql::kLedgerLinesOfHeaders, {account, days.from, days.until}};
 }
 
@@ -133,17 +141,21 @@ double ledger_lines::earlierMovement(sqlite::Database& db, qint64 account, const
 // the headers inside, the range's lines are summed through their headers instead.
 ledger_lines::RangeTotals ledger_lines::rangeTotals(sqlite::Database& db, qint64 account,
                                                     const DayRange& days) {
+    return rangeTotals(db, account, days, headerRunOf(db, days));
+}
+
+ledger_lines::RangeTotals ledger_lines::rangeTotals(sqlite::Database& db, qint64 account,
+                                                    const DayRange& days, const HeaderRun& headers) {
     const auto totalsOf = [&db](const QString& sql, const sqlite::Args& args) {
         const sqlite::Row sums = db.rawQueryFirst(sql, args);
         return RangeTotals{sums.value(QStringLiteral("debits")).toDouble(),
                            sums.value(QStringLiteral("credits")).toDouble()};
     };
-    const sqlite::Row range = db.rawQueryFirst(query_sql::kHeadersInRange, {days.from, days.until});
-    const qint64 inside = range.value(QStringLiteral("headers")).toLongLong();
+    const qint64 inside = headers.headers;
     if (inside == 0)
         return {};
-    const QVariant firstId = range.value(QStringLiteral("first_id"));
-    const QVariant lastId = range.value(QStringLiteral("last_id"));
+    const QVariant& firstId = headers.firstId;
+    const QVariant& lastId = headers.lastId;
     const auto direct = [&] {
         return totalsOf(query_sql::kRangeTotals, {account, firstId, lastId, days.from, days.until});
     };

@@ -12,7 +12,18 @@ struct Read {
     sqlite::Args args;
 };
 
+// The range's headers: how many, and the run of ids they span (both NULL when there are none).
+// Counting them walks the headers' date index over the range; a load that reads the lines and
+// the totals of one range counts them once.
+struct HeaderRun {
+    qint64 headers = 0;
+    QVariant firstId;
+    QVariant lastId;
+};
+HeaderRun headerRunOf(sqlite::Database& db, const DayRange& days);
+
 Read readFor(sqlite::Database& db, qint64 account, const DayRange& days);
+Read readFor(sqlite::Database& db, qint64 account, const DayRange& days, const HeaderRun& run);
 
 // The account's name and type ("Unknown Account" and "GENERAL" when it has none) and its period
 // opening: the stored opening amount and every line dated before the range. Throws "Target ledger
@@ -33,5 +44,6 @@ struct RangeTotals {
     double credits = 0.0;
 };
 RangeTotals rangeTotals(sqlite::Database& db, qint64 account, const DayRange& days);
+RangeTotals rangeTotals(sqlite::Database& db, qint64 account, const DayRange& days, const HeaderRun& headers);
 
 } // namespace ledger_lines

@@ -49,12 +49,12 @@ const QString& LedgerPages::keysStatement() {
 }
 
 PagedSource::Opening LedgerPages::open(sqlite::Database& db) {
-    const sqlite::Row range = db.rawQueryFirst(query_sql::kHeadersInRange, {m_days.from, m_days.until});
+    if (!m_run)
+        m_run = ledger_lines::headerRunOf(db, m_days);
     const qint64 lines = integer(db, query_sql::kAccountLinesInIdsUpTo,
-                                 {m_account, range.value(QStringLiteral("first_id")),
-                                  range.value(QStringLiteral("last_id")), kWholeUpTo});
+                                 {m_account, m_run->firstId, m_run->lastId, kWholeUpTo});
     if (lines < kWholeUpTo) {
-        const ledger_lines::Read whole = ledger_lines::readFor(db, m_account, m_days);
+        const ledger_lines::Read whole = ledger_lines::readFor(db, m_account, m_days, *m_run);
         return {{}, {}, db.compactQuery(whole.sql, whole.args)};
     }
     m_newestLine = integer(db, kNewestLine, {});
@@ -69,9 +69,27 @@ sqlite::CompactRowSet LedgerPages::rowsAfter(sqlite::Database& db, const std::op
 }
 
 LedgerFigures GeneralLedgerStore::figures(qint64 account, const DayRange& days) {
+    return figures(account, days, ledger_lines::headerRunOf(m_db, days));
+}
+
+LedgerFigures GeneralLedgerStore::figures(qint64 account, const DayRange& days,
+                                          const ledger_lines::HeaderRun& run) {
     const ledger_lines::Head head = ledger_lines::headOf(m_db, account, days);
-    const ledger_lines::RangeTotals totals = ledger_lines::rangeTotals(m_db, account, days);
+    const ledger_lines::RangeTotals totals = ledger_lines::rangeTotals(m_db, account, days, run);
     return {head.accountName, head.openingBalance, totals.debits, totals.credits};
+}
+
+LedgerStatementPages GeneralLedgerStore::statement(qint64 account, const DayRange& days, int blockRows) {
+    // For a busy account the load passes over a year's lines more than once (its totals, then its
+    // keys), meeting each page of the account's index and the headers' once per pass. A fresh
+    // process would grow its page cache by every one of them, a newly mapped page of memory at a
+    // time, which costs more than reading them again from the file system's cache: the passes
+    // recycle a small cache instead.
+    const sqlite::OnePassCache pass(m_db);
+    LedgerFigures totals = figures(account, days);
+    PagedRows postings(m_db, std::make_shared<LedgerPages>(account, days), LedgerPages::kKeyColumns,
+                       blockRows);
+    return {std::move(totals), std::move(postings)};
 }
 
 LedgerLineReader::LedgerLineReader(sqlite::Database& db, qint64 account, const DayRange& days)

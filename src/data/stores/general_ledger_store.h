@@ -3,6 +3,7 @@
 // of a busy account paints its first screenful (or its last) without reading the year.
 #pragma once
 
+#include "data/database_helper/ledger_lines.h"
 #include "data/report_types.h"
 #include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
@@ -31,6 +32,9 @@ public:
     static constexpr int kKeyColumns = 3;
 
     LedgerPages(qint64 account, const DayRange& days) : m_account(account), m_days(days) {}
+    // With the range's headers already counted by the load that makes the list.
+    LedgerPages(qint64 account, const DayRange& days, ledger_lines::HeaderRun run)
+        : m_account(account), m_days(days), m_run(std::move(run)) {}
 
     // The statement a block that walks the headers is read with: account, the date the last block
     // ended on (the range's first midnight for the first block), the range's end, that date again,
@@ -50,7 +54,8 @@ public:
 private:
     qint64 m_account = 0;
     DayRange m_days;
-    qint64 m_newestLine = 0; // the newest journal line at the load
+    std::optional<ledger_lines::HeaderRun> m_run; // counted at open() when not given
+    qint64 m_newestLine = 0;                      // the newest journal line at the load
 };
 
 // The lines of one account over one range for a reader that goes through them more than once, as
@@ -78,6 +83,12 @@ private:
     sqlite::Transaction m_snapshot;
 };
 
+// A statement as the screen opens it: its figures and its lines as a paged list.
+struct LedgerStatementPages {
+    LedgerFigures figures;
+    PagedRows postings;
+};
+
 class GeneralLedgerStore {
 public:
     explicit GeneralLedgerStore(sqlite::Database& db) : m_db(db) {}
@@ -85,7 +96,12 @@ public:
     // The statement's figures over the range; throws "Target ledger chart profile not found."
     // for a code no account has.
     LedgerFigures figures(qint64 account, const DayRange& days);
+    // The figures and the paged lines (blocks of `blockRows`) together, as a click on an account
+    // loads them; throws as figures() does.
+    LedgerStatementPages statement(qint64 account, const DayRange& days, int blockRows);
 
 private:
+    LedgerFigures figures(qint64 account, const DayRange& days, const ledger_lines::HeaderRun& run);
+
     sqlite::Database& m_db;
 };

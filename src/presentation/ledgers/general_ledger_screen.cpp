@@ -291,13 +291,13 @@ void GeneralLedgerScreen::fetchAndGenerateLedgerStatementReport(qint64 code) {
     try {
         sqlite::Database& db = DatabaseHelper::instance().database();
         const DayRange days = DayRange::ofDays(m_fromDate.date(), m_toDate.date());
-        const LedgerFigures figures = GeneralLedgerStore(db).figures(code, days);
-        PagedRows postings(db, std::make_shared<LedgerPages>(code, days), LedgerPages::kKeyColumns,
-                           LedgerPostingsModel::kBlockRows);
+        LedgerStatementPages statement =
+            GeneralLedgerStore(db).statement(code, days, LedgerPostingsModel::kBlockRows);
+        const LedgerFigures& figures = statement.figures;
         m_selectedAccountName = figures.accountName;
         m_periodOpeningBalance = figures.openingBalance;
         m_totals = {figures.debits, figures.credits, figures.closing()};
-        m_postingsModel->setPostings(std::move(postings), m_company.moneyFormat());
+        m_postingsModel->setPostings(std::move(statement.postings), m_company.moneyFormat());
     } catch (const std::exception& e) {
         // What was shown belongs to the account before: under the new code it would read (and
         // print) as this account's statement.
