@@ -4,13 +4,16 @@
 
 #include "platform/fonts.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pdf {
 
@@ -40,6 +43,11 @@ protected:
         }
     }
 };
+
+const PointDevice& pointDevice() {
+    static const PointDevice device;
+    return device;
+}
 
 // Rounding slack: a line measured as exactly the width fits.
 constexpr double kSlack = 1e-3;
@@ -83,15 +91,71 @@ constexpr qsizetype kKeptAdvances = 512;
 
 } // namespace
 
+struct Face::Measures {
+    QHash<QString, double> advances;
+    std::vector<double> characters =
+        std::vector<double>(kPrintable, std::numeric_limits<double>::quiet_NaN());
+    // By first * kPrintable + second; NaN where not measured yet.
+    std::vector<double> pairs =
+        std::vector<double>(size_t(kPrintable) * kPrintable, std::numeric_limits<double>::quiet_NaN());
+};
+
+double Face::characterAdvance(char16_t c) const {
+    double& width = m_measures->characters[c - kFirst];
+    if (std::isnan(width))
+        width = metrics.horizontalAdvance(QChar(c));
+    return width;
+}
+
+double Face::pairKerning(char16_t a, char16_t b) const {
+    double& kerning = m_measures->pairs[size_t(a - kFirst) * kPrintable + (b - kFirst)];
+    if (std::isnan(kerning)) {
+        const QString pair = QString(QChar(a)) + QChar(b);
+        // A pair the font joins into one glyph, or otherwise replaces, is not the sum of its parts.
+        QTextLayout layout(pair, font, &pointDevice());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            glyphs += run.glyphIndexes().size();
+        kerning = glyphs == 2 ? metrics.horizontalAdvance(pair) - characterAdvance(a) - characterAdvance(b)
+                              : std::numeric_limits<double>::infinity();
+    }
+    return kerning;
+}
+
+std::optional<double> Face::pairedAdvance(const QString& text) const {
+    double width = 0.0;
+    char16_t before = 0;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < kFirst || c >= kFirst + kPrintable)
+            return std::nullopt;
+        width += characterAdvance(c);
+        if (before != 0) {
+            const double kerning = pairKerning(before, c);
+            if (std::isinf(kerning))
+                return std::nullopt;
+            width += kerning;
+        }
+        before = c;
+    }
+    return width;
+}
+
 double Face::advance(const QString& text) const {
+    if (const std::optional<double> paired = pairedAdvance(text))
+        return *paired;
     if (text.size() > kKeptTextLength)
         return metrics.horizontalAdvance(text);
-    if (const auto kept = m_advances.constFind(text); kept != m_advances.cend())
-        return *kept;
-    if (m_advances.size() >= kKeptAdvances)
-        m_advances.clear();
+    QHash<QString, double>& kept = m_measures->advances;
+    if (const auto found = kept.constFind(text); found != kept.cend())
+        return *found;
+    if (kept.size() >= kKeptAdvances)
+        kept.clear();
     const double width = metrics.horizontalAdvance(text);
-    m_advances.insert(text, width);
+    kept.insert(text, width);
     return width;
 }
 
@@ -99,13 +163,16 @@ std::shared_ptr<const Face> faceFor(const TextStyle& style) {
     // Weak references only: the faces go with the last element that uses them, long before the
     // application (and its font engines) is torn down.
     static QHash<quint64, std::weak_ptr<const Face>> faces;
-    static const PointDevice device;
+    static QHash<quint64, std::shared_ptr<Face::Measures>> measures;
     const quint64 key =
         quint64(std::llround(style.size * 1000.0)) << 2 | quint64(style.bold) << 1 | quint64(style.italic);
     if (std::shared_ptr<const Face> face = faces.value(key).lock())
         return face;
     const QFont font = makeFont(style);
-    auto face = std::make_shared<const Face>(font, QFontMetricsF(font, &device));
+    std::shared_ptr<Face::Measures>& measured = measures[key];
+    if (!measured)
+        measured = std::make_shared<Face::Measures>();
+    auto face = std::make_shared<const Face>(font, QFontMetricsF(font, &pointDevice()), measured);
     faces.insert(key, face);
     return face;
 }
@@ -146,8 +213,7 @@ const QStringList& Text::linesFor(double width) const {
         return m_paragraphs;
     if (width == m_linesWidth)
         return m_lines;
-    const QFontMetricsF& fm = m_face->metrics;
-    auto fits = [&](const QString& s) { return fm.horizontalAdvance(s) <= width + kSlack; };
+    auto fits = [&](const QString& s) { return m_face->advance(s) <= width + kSlack; };
     // The longest start of `word` that fits, cut between characters as the reader sees them.
     auto fittingPrefix = [&](const QString& word) {
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
@@ -239,7 +305,7 @@ void Text::paint(QPainter& painter, const QPointF& at, double width) const {
         const QString& line = lines[i];
         double x = at.x();
         if (m_align != Align::left) {
-            const double room = width - (whole ? paragraphWidths()[i] : fm.horizontalAdvance(line));
+            const double room = width - (whole ? paragraphWidths()[i] : m_face->advance(line));
             x += m_align == Align::right ? room : room / 2.0;
         }
         painter.drawText(QPointF(x, baseline), line);

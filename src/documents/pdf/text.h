@@ -10,22 +10,43 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+
 namespace pdf {
 
 // The font of a style and its metrics, both at 72 units per inch so that one unit is one point:
 // the same font measures and paints, so what was measured is what lands on the page.
 struct Face {
-    Face(const QFont& f, const QFontMetricsF& m) : font(f), metrics(m) {}
+    // What a face has measured, kept for the process in numbers only: a long document makes and
+    // drops its faces many times over (one goes with the last element that uses it).
+    struct Measures;
+
+    Face(const QFont& f, const QFontMetricsF& m, std::shared_ptr<Measures> measures)
+        : font(f), metrics(m), m_measures(std::move(measures)) {}
 
     QFont font;
     QFontMetricsF metrics;
-    // The advance of `text`, the metrics' own. A long document measures the same short texts over
-    // and over (a date, a dash, a head), each shaped afresh by the metrics: the last few hundred
-    // short ones are kept. The documents are laid out on the one thread of the screens.
+    // The advance of `text`, the metrics' own. Shaping a text costs microseconds, and a year's
+    // ledger book measures half a million: a text of printable ASCII is summed from what its
+    // characters and their pairs measured (the same figure: the font kerns pair by pair), and of
+    // other texts the last few hundred short ones are kept. The documents are laid out on the one
+    // thread of the screens.
     double advance(const QString& text) const;
 
 private:
-    mutable QHash<QString, double> m_advances;
+    // Printable ASCII, the characters of nearly every cell: amounts, dates, numbers, names.
+    static constexpr char16_t kFirst = 0x20;
+    static constexpr int kPrintable = 0x7F - kFirst;
+
+    // The advance of a text of printable ASCII as its characters' own advances plus each adjacent
+    // pair's kerning, each measured once by the metrics; nothing when a pair of it shapes into
+    // other glyphs than its two (a ligature) or a character lies outside the range.
+    std::optional<double> pairedAdvance(const QString& text) const;
+    double characterAdvance(char16_t c) const;
+    double pairKerning(char16_t a, char16_t b) const; // infinite for a pair that is not two glyphs
+
+    std::shared_ptr<Measures> m_measures;
 };
 
 // One face per style, shared while anything uses it.

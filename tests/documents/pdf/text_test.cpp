@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using namespace pdf;
@@ -115,6 +117,43 @@ TEST(PdfTextTest, StylesPaintInTheirSizeFaceAndColour) {
     EXPECT_NEAR(smallWord.box.top(), bigWord.box.bottom(), 0.1);
     // The middle of a filled square glyph shows the style's colour.
     EXPECT_EQ(pdf.colourAt(0, bigWord.box.center().x(), bigWord.box.center().y()).toStdString(), "#dc2626");
+}
+
+// A face measures printable text from its characters' advances and their pairs' kerning: every
+// text must come out as wide as the font's shaping makes it, kerned pairs, ligatures, other
+// characters and all, in every style, and again once the face has been dropped and made anew.
+TEST(PdfTextTest, AFaceMeasuresEveryTextAsItsShapingDoes) {
+    std::vector<QString> texts = {QStringLiteral("PUR/25-26/0001"),
+                                  QStringLiteral("2,12,560.35"),
+                                  QStringLiteral("31/12/2025"),
+                                  QStringLiteral("Inward Purchase Ref PUR/25-26/0001 | Invoice: SUP-1"),
+                                  QStringLiteral("AVATAR To Wa Yo"),
+                                  QStringLiteral("office fixture fly ffi"),
+                                  QStringLiteral("T. P. \"Lawrence\" & Co."),
+                                  QStringLiteral("₹ 1,250.00"),
+                                  QStringLiteral("Café Crème"),
+                                  QStringLiteral("A"),
+                                  QString(),
+                                  QStringLiteral("  two  blanks "),
+                                  QStringLiteral("~`^_{|}[]\\@#$%*+=<>?!;'")};
+    std::mt19937 random(20251231);
+    std::uniform_int_distribution<int> length(1, 30), character(0x20, 0x7E);
+    for (int i = 0; i < 1500; ++i) {
+        QString t;
+        for (int n = length(random); n > 0; --n)
+            t += QChar(char16_t(character(random)));
+        texts.push_back(t);
+    }
+    for (const TextStyle& style :
+         {TextStyle{9}, TextStyle{9, true}, TextStyle{8, false, true}, TextStyle{11, true, true}}) {
+        for (int made = 0; made < 2; ++made) {
+            const std::shared_ptr<const Face> face = faceFor(style);
+            for (const QString& t : texts)
+                ASSERT_EQ(face->advance(t), face->metrics.horizontalAdvance(t))
+                    << t.toStdString() << " at " << style.size << " pt, bold " << style.bold << ", italic "
+                    << style.italic;
+        }
+    }
 }
 
 } // namespace
