@@ -1,17 +1,37 @@
 // The start's heap made resident at once: blocks under the size the heap maps on its own are taken
 // from the top of the heap, the pages under them mapped with one call, and the blocks given back.
+// Any other range just allocated can be mapped the same way.
 #include "platform/start_heap.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
 
 namespace platform {
+
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+
+bool makeResident(const void* from, std::size_t bytes) {
+    const auto page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    const auto at = reinterpret_cast<std::uintptr_t>(from);
+    const std::uintptr_t first = (at + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (at + bytes) & ~(page - 1);
+    return from && end > first &&
+           ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) == 0;
+}
+
+#else
+
+bool makeResident(const void*, std::size_t) {
+    return false;
+}
+
+#endif
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && defined(MADV_POPULATE_WRITE)
 
@@ -54,12 +74,11 @@ StartHeap prefaultStartHeap(std::size_t bytes) {
     // Only when the blocks lie together under the keeper: then the range is the heap's alone and
     // stays so once they are given back. Else the start simply takes its faults as before.
     const auto keeperAt = reinterpret_cast<std::uintptr_t>(keeper);
-    if (keeperAt >= high && high - low <= std::size_t(taken + 1) * kBlockBytes) {
+    if (keeperAt >= high && high - low <= std::size_t(taken + 1) * kBlockBytes &&
+        makeResident(reinterpret_cast<const void*>(low), high - low)) {
         const auto page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
         const std::uintptr_t from = (low + page - 1) & ~(page - 1);
-        const std::uintptr_t to = high & ~(page - 1);
-        if (to > from && ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) == 0)
-            resident = {reinterpret_cast<const void*>(from), to - from};
+        resident = {reinterpret_cast<const void*>(from), (high & ~(page - 1)) - from};
     }
     for (int i = 0; i < taken; ++i)
         std::free(blocks[i]);

@@ -21,4 +21,10 @@ struct StartHeap {
 };
 StartHeap prefaultStartHeap(std::size_t bytes = kStartHeapBytes);
 
+// Has the system map the pages that lie wholly inside [from, from + bytes) in one step, for memory
+// just allocated that is about to be written all over (a window's first buffer): one call instead
+// of a fault at each page's first touch. Yields whether it did; does nothing where the system
+// cannot.
+bool makeResident(const void* from, std::size_t bytes);
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "platform/platform.h"
 #include "platform/process_control.h"
+#include "platform/start_heap.h"
 #include "presentation/dashboard/dashboard_launcher_panel.h"
 #include "presentation/dashboard/dashboard_low_stock.h"
 #include "presentation/dashboard/dashboard_snapshot_cards.h"
@@ -18,7 +19,9 @@
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
+#include <QBackingStore>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -63,6 +66,15 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
 }
 
 void DashboardScreen::paintEvent(QPaintEvent* event) {
+    // The start's first paint is the dashboard's, into a window buffer just allocated, which the
+    // background then fills whole: its pages are mapped in one step first, where a fault for each
+    // (a full window's, over a thousand) costs the start some ten milliseconds on a virtual machine.
+    if (!m_bufferResident) {
+        m_bufferResident = true;
+        if (QBackingStore* store = window()->backingStore())
+            if (const auto* buffer = dynamic_cast<const QImage*>(store->paintDevice()))
+                platform::makeResident(buffer->constBits(), std::size_t(buffer->sizeInBytes()));
+    }
     QPainter painter(this);
     painter.setClipRegion(event->region());
     QStyleOption option;

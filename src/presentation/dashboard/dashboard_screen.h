@@ -58,6 +58,7 @@ private:
     void showFigures();
 
     bool m_isLoading = true;
+    bool m_bufferResident = false; // the window buffer's pages mapped ahead of the first paint
     dashboard::Snapshot m_snapshot;
     QString m_appVersion = kAppVersion;
 
