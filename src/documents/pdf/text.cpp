@@ -93,12 +93,52 @@ constexpr qsizetype kKeptAdvances = 512;
 
 struct Face::Measures {
     QHash<QString, double> advances;
+    std::vector<quint32> glyphs = std::vector<quint32>(kPrintable, std::numeric_limits<quint32>::max());
     std::vector<double> characters =
         std::vector<double>(kPrintable, std::numeric_limits<double>::quiet_NaN());
     // By first * kPrintable + second; NaN where not measured yet.
     std::vector<double> pairs =
         std::vector<double>(size_t(kPrintable) * kPrintable, std::numeric_limits<double>::quiet_NaN());
 };
+
+Face::Face(const QFont& f, const QFontMetricsF& m, std::shared_ptr<Measures> measures)
+    : font(f), metrics(m), m_raw(QRawFont::fromFont(QFont(f, &pointDevice()))),
+      m_measures(std::move(measures)) {}
+
+quint32 Face::glyphOf(char16_t c) const {
+    quint32& glyph = m_measures->glyphs[c - kFirst];
+    if (glyph == std::numeric_limits<quint32>::max()) {
+        const QList<quint32> found = m_raw.glyphIndexesForString(QString(QChar(c)));
+        glyph = found.size() == 1 ? found.front() : 0;
+    }
+    return glyph;
+}
+
+std::optional<QGlyphRun> Face::glyphRun(const QString& text) const {
+    if (text.isEmpty() || !m_raw.isValid() || !pairedAdvance(text))
+        return std::nullopt;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
+    double x = 0.0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const quint32 glyph = glyphOf(c);
+        if (glyph == 0)
+            return std::nullopt;
+        glyphs << glyph;
+        positions << QPointF(x, 0.0);
+        x += characterAdvance(c);
+        if (i + 1 < text.size())
+            x += pairKerning(c, text[i + 1].unicode());
+    }
+    QGlyphRun run;
+    run.setRawFont(m_raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
+}
 
 double Face::characterAdvance(char16_t c) const {
     double& width = m_measures->characters[c - kFirst];
@@ -301,6 +341,8 @@ void Text::paint(QPainter& painter, const QPointF& at, double width) const {
     double baseline = at.y() + fm.ascent();
     const QStringList& lines = linesFor(width);
     const bool whole = &lines == &m_paragraphs;
+    const bool atPoints =
+        painter.device() && painter.device()->logicalDpiX() == 72 && painter.device()->logicalDpiY() == 72;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         double x = at.x();
@@ -308,7 +350,15 @@ void Text::paint(QPainter& painter, const QPointF& at, double width) const {
             const double room = width - (whole ? paragraphWidths()[i] : m_face->advance(line));
             x += m_align == Align::right ? room : room / 2.0;
         }
-        painter.drawText(QPointF(x, baseline), line);
+        // The page writer paints at 72 units per inch, as the glyphs were placed: there they are
+        // painted as placed, without shaping the line again.
+        std::optional<QGlyphRun> run;
+        if (atPoints)
+            run = m_face->glyphRun(line);
+        if (run)
+            painter.drawGlyphRun(QPointF(x, baseline), *run);
+        else
+            painter.drawText(QPointF(x, baseline), line);
         baseline += lineHeight();
     }
 }

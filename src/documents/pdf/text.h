@@ -6,7 +6,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
@@ -22,8 +24,7 @@ struct Face {
     // drops its faces many times over (one goes with the last element that uses it).
     struct Measures;
 
-    Face(const QFont& f, const QFontMetricsF& m, std::shared_ptr<Measures> measures)
-        : font(f), metrics(m), m_measures(std::move(measures)) {}
+    Face(const QFont& f, const QFontMetricsF& m, std::shared_ptr<Measures> measures);
 
     QFont font;
     QFontMetricsF metrics;
@@ -33,6 +34,9 @@ struct Face {
     // other texts the last few hundred short ones are kept. The documents are laid out on the one
     // thread of the screens.
     double advance(const QString& text) const;
+    // The glyphs of a text as its shaping places them, from the same measures as advance(), for a
+    // text of printable ASCII; nothing for any other text, which is painted by shaping it.
+    std::optional<QGlyphRun> glyphRun(const QString& text) const;
 
 private:
     // Printable ASCII, the characters of nearly every cell: amounts, dates, numbers, names.
@@ -46,6 +50,9 @@ private:
     double characterAdvance(char16_t c) const;
     double pairKerning(char16_t a, char16_t b) const; // infinite for a pair that is not two glyphs
 
+    quint32 glyphOf(char16_t c) const; // 0 where the font has none
+
+    QRawFont m_raw; // the font as painted, at 72 units per inch
     std::shared_ptr<Measures> m_measures;
 };
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTextLayout>
+
 #include <random>
 
 namespace {
@@ -119,6 +122,15 @@ TEST(PdfTextTest, StylesPaintInTheirSizeFaceAndColour) {
     EXPECT_EQ(pdf.colourAt(0, bigWord.box.center().x(), bigWord.box.center().y()).toStdString(), "#dc2626");
 }
 
+// A device of 72 dots per inch, the page writer's, to lay text out on as it paints.
+class PointImage final : public QImage {
+public:
+    PointImage() : QImage(1, 1, QImage::Format_RGB32) {
+        setDotsPerMeterX(2835); // 72.009 dots per inch, which the metrics round to 72
+        setDotsPerMeterY(2835);
+    }
+};
+
 // A face measures printable text from its characters' advances and their pairs' kerning: every
 // text must come out as wide as the font's shaping makes it, kerned pairs, ligatures, other
 // characters and all, in every style, and again once the face has been dropped and made anew.
@@ -144,16 +156,39 @@ TEST(PdfTextTest, AFaceMeasuresEveryTextAsItsShapingDoes) {
             t += QChar(char16_t(character(random)));
         texts.push_back(t);
     }
+    const PointImage point;
+    int placedTexts = 0;
     for (const TextStyle& style :
          {TextStyle{9}, TextStyle{9, true}, TextStyle{8, false, true}, TextStyle{11, true, true}}) {
         for (int made = 0; made < 2; ++made) {
             const std::shared_ptr<const Face> face = faceFor(style);
-            for (const QString& t : texts)
-                ASSERT_EQ(face->advance(t), face->metrics.horizontalAdvance(t))
-                    << t.toStdString() << " at " << style.size << " pt, bold " << style.bold << ", italic "
-                    << style.italic;
+            for (const QString& t : texts) {
+                const std::string where = t.toStdString() + " at " + std::to_string(style.size) +
+                                          " pt, bold " + std::to_string(style.bold) + ", italic " +
+                                          std::to_string(style.italic);
+                ASSERT_EQ(face->advance(t), face->metrics.horizontalAdvance(t)) << where;
+                // Where the face places the glyphs itself, they are the font's layout's own, each
+                // where that layout puts it.
+                const std::optional<QGlyphRun> placed = face->glyphRun(t);
+                if (!placed)
+                    continue;
+                QTextLayout layout(t, QFont(face->font, &point));
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                const QList<QGlyphRun> shaped = layout.glyphRuns();
+                ASSERT_EQ(shaped.size(), 1) << where;
+                ASSERT_EQ(placed->glyphIndexes(), shaped.front().glyphIndexes()) << where;
+                const QList<QPointF> at = placed->positions(), want = shaped.front().positions();
+                ASSERT_EQ(at.size(), want.size()) << where;
+                for (qsizetype g = 0; g < at.size(); ++g)
+                    ASSERT_DOUBLE_EQ(at[g].x(), want[g].x()) << where << ", glyph " << g;
+                EXPECT_EQ(placed->rawFont().pixelSize(), style.size) << "one unit a point";
+                ++placedTexts;
+            }
         }
     }
+    EXPECT_GT(placedTexts, 4 * 2 * 1000) << "most printable texts are placed without shaping";
 }
 
 } // namespace
