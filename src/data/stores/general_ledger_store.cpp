@@ -84,10 +84,12 @@ LedgerStatementPages GeneralLedgerStore::statement(qint64 account, const DayRang
     // keys), meeting each page of the account's index and the headers' once per pass. A fresh
     // process would grow its page cache by every one of them, a newly mapped page of memory at a
     // time, which costs more than reading them again from the file system's cache: the passes
-    // recycle a small cache instead.
+    // recycle a small cache instead. Both passes start from the range's run of headers, which is
+    // counted once for them.
     const sqlite::OnePassCache pass(m_db);
-    LedgerFigures totals = figures(account, days);
-    PagedRows postings(m_db, std::make_shared<LedgerPages>(account, days), LedgerPages::kKeyColumns,
+    const ledger_lines::HeaderRun run = ledger_lines::headerRunOf(m_db, days);
+    LedgerFigures totals = figures(account, days, run);
+    PagedRows postings(m_db, std::make_shared<LedgerPages>(account, days, run), LedgerPages::kKeyColumns,
                        blockRows);
     return {std::move(totals), std::move(postings)};
 }
