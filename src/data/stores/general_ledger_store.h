@@ -31,9 +31,9 @@ class LedgerPages : public PagedSource {
 public:
     static constexpr int kKeyColumns = 3;
 
-    LedgerPages(qint64 account, const DayRange& days) : m_account(account), m_days(days) {}
-    // With the range's headers already counted by the load that makes the list.
-    LedgerPages(qint64 account, const DayRange& days, ledger_lines::HeaderRun run)
+    // `run`: the range's headers, when the load that makes the list has counted them already.
+    LedgerPages(qint64 account, const DayRange& days,
+                std::optional<ledger_lines::HeaderRun> run = std::nullopt)
         : m_account(account), m_days(days), m_run(std::move(run)) {}
 
     // The statement a block that walks the headers is read with: account, the date the last block

@@ -115,23 +115,16 @@ quint32 Face::glyphOf(char16_t c) const {
 }
 
 std::optional<QGlyphRun> Face::glyphRun(const QString& text) const {
-    if (text.isEmpty() || !m_raw.isValid() || !pairedAdvance(text))
+    QList<QPointF> positions;
+    if (text.isEmpty() || !m_raw.isValid() || !pairedAdvance(text, &positions))
         return std::nullopt;
     QList<quint32> glyphs;
-    QList<QPointF> positions;
     glyphs.reserve(text.size());
-    positions.reserve(text.size());
-    double x = 0.0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const quint32 glyph = glyphOf(c);
+    for (const QChar ch : text) {
+        const quint32 glyph = glyphOf(ch.unicode());
         if (glyph == 0)
             return std::nullopt;
         glyphs << glyph;
-        positions << QPointF(x, 0.0);
-        x += characterAdvance(c);
-        if (i + 1 < text.size())
-            x += pairKerning(c, text[i + 1].unicode());
     }
     QGlyphRun run;
     run.setRawFont(m_raw);
@@ -165,20 +158,24 @@ double Face::pairKerning(char16_t a, char16_t b) const {
     return kerning;
 }
 
-std::optional<double> Face::pairedAdvance(const QString& text) const {
+std::optional<double> Face::pairedAdvance(const QString& text, QList<QPointF>* positions) const {
+    if (positions)
+        positions->reserve(text.size());
     double width = 0.0;
     char16_t before = 0;
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
         if (c < kFirst || c >= kFirst + kPrintable)
             return std::nullopt;
-        width += characterAdvance(c);
         if (before != 0) {
             const double kerning = pairKerning(before, c);
             if (std::isinf(kerning))
                 return std::nullopt;
             width += kerning;
         }
+        if (positions)
+            *positions << QPointF(width, 0.0);
+        width += characterAdvance(c);
         before = c;
     }
     return width;

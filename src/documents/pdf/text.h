@@ -45,8 +45,9 @@ private:
 
     // The advance of a text of printable ASCII as its characters' own advances plus each adjacent
     // pair's kerning, each measured once by the metrics; nothing when a pair of it shapes into
-    // other glyphs than its two (a ligature) or a character lies outside the range.
-    std::optional<double> pairedAdvance(const QString& text) const;
+    // other glyphs than its two (a ligature) or a character lies outside the range. With
+    // `positions`, where each character's glyph starts on the way.
+    std::optional<double> pairedAdvance(const QString& text, QList<QPointF>* positions = nullptr) const;
     double characterAdvance(char16_t c) const;
     double pairKerning(char16_t a, char16_t b) const; // infinite for a pair that is not two glyphs
 
