@@ -187,6 +187,9 @@ QWidget* GeneralLedgerScreen::buildStatementPanel() {
     });
     // Dates, numbers and amounts whole; the narration gives way, then the account list beside.
     auto* table = new StatementTable(QStringLiteral("ledgerPostingsTable"), {});
+    // A year's lines are read by the keyboard too: Tab reaches them after the print button, and
+    // Ctrl+End, End, Page Down and the arrows move through them.
+    table->setFocusPolicy(Qt::StrongFocus);
     table->setModel(m_postingsModel);
     wrapColumnHeads(table);
     auto* fit = new ColumnFit(table, kNarrationColumn);

@@ -325,7 +325,13 @@ TEST_F(GeneralLedgerScreenTest, ALongStatementOpensWholeWithTheWholeRangesFigure
               "Total Credits (Cr): " + ledger::amountText({"₹", 2}, totals.credits));
     EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText({"₹", 2}, totals.closing));
 
-    view->scrollToBottom();
+    // By the keyboard alone: Tab goes from the range's end to the print button, then to the lines,
+    // where Ctrl+End shows the last line.
+    m_driver.named<QPushButton>("ledgerToButton")->setFocus();
+    m_driver.press(Qt::Key_Tab);
+    m_driver.press(Qt::Key_Tab);
+    ASSERT_EQ(m_driver.focused(), view);
+    m_driver.press(Qt::Key_End, Qt::ControlModifier);
     QCoreApplication::processEvents();
     const QModelIndex last = view->model()->index(2299, 2);
     EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(last))) << "the last line is in view";
