@@ -75,13 +75,27 @@ QString billKey(const QString& reference) {
     return reference.trimmed().toCaseFolded();
 }
 
+QString namedBill(const QString& reference, const QStringList& billNumbers) {
+    const QString typed = reference.trimmed();
+    if (typed.isEmpty())
+        return {};
+    if (billNumbers.contains(typed))
+        return typed;
+    const QString key = billKey(typed);
+    QString named;
+    for (const QString& billNo : billNumbers)
+        if (billKey(billNo) == key && (named.isNull() || billNo < named))
+            named = billNo;
+    return named;
+}
+
 int fetchedSide(Kind kind, double balance) {
     const int clearing = balance >= 0 ? -1 : +1;
     return kind == Kind::Receipt ? clearing : -clearing;
 }
 
-int manualSide(Kind kind) {
-    return kind == Kind::Receipt ? -1 : +1;
+int manualSide(Kind) {
+    return -1;
 }
 
 int knockOffSign(Kind kind, int side) {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -49,10 +50,14 @@ bool exceedsOutstanding(qint64 allocatedMinor, double outstanding, int decimals)
 // The key a bill reference is matched on: a reference names the party's bill of the same number
 // ignoring case and surrounding blanks ("inv/26-27/0002 " is INV/26-27/0002).
 QString billKey(const QString& reference);
+// The bill of `billNumbers` a reference typed by hand names: the one of exactly its trimmed text,
+// else the first in text order of those it matches by billKey; empty text when none matches.
+QString namedBill(const QString& reference, const QStringList& billNumbers);
 
 // The side value a fetched bill starts on, from its signed balance: the side that clears it.
 int fetchedSide(Kind kind, double balance);
-// The side value of a row added by hand: on a receipt the advance's "Cr", on a payment "Cr" too.
+// The side value of a row added by hand: the side that uses up the amount, an advance's ("Cr" on a
+// receipt, "Dr" on a payment).
 int manualSide(Kind kind);
 // The side stored on a knock-off row: the side shown in the TYPE column ("Dr" +1, "Cr" -1).
 int knockOffSign(Kind kind, int side);

@@ -3,9 +3,14 @@
 // it, and sales refused or failing whole with the counter left where it was.
 #include "data/posting_test_fixture.h"
 #include "data/stores/billing_store.h"
+#include "data/stores/settlement_store.h"
 #include "domain/billing_cart.h"
 #include "domain/document_moment.h"
 #include "support/failing_statement.h"
+#include "support/settlement_scenarios.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace testing_support;
 
@@ -166,14 +171,94 @@ TEST_F(BillingStoreTest, SettlementAndOpenBillFollowThePartyAndMode) {
         const QStringList bills = openBills().mid(billsBefore);
         if (QString(c.openBillCleared).isEmpty())
             EXPECT_EQ(bills, QStringList());
-        else
+        else if (QString(c.mode) == "CREDIT")
             EXPECT_EQ(bills, QStringList{"NULL|" + m + "|" + sale.number + "|" + kSaleDate + "|52.5|1|" +
                                          c.openBillCleared + "|NULL"});
+        else // paid at the counter: the bill and the sale's own settlement of it
+            EXPECT_EQ(bills, (QStringList{"NULL|" + m + "|" + sale.number + "|" + kSaleDate + "|52.5|1|" +
+                                              c.openBillCleared + "|NULL",
+                                          sale.number + "|" + m + "|" + sale.number + "|" + kSaleDate +
+                                              "|52.5|-1|52.5|" + QString::number(sale.journalId)}));
         expectBooksBalance(db(), m_baseline);
         db().execute("UPDATE products SET stock_quantity = stock_quantity + 1 WHERE id = ?", {m_ink});
         m_baseline.stockWithoutMovements[m_ink] += 1;
     }
     EXPECT_EQ(counter("SALES_INVOICE"), 5);
+}
+
+// A sale paid at the counter is no open bill of its customer: FETCH BILLS lists only the credit
+// sale, and the register agrees with the customer's balance, which the paid sales never moved.
+TEST_F(BillingStoreTest, SalesPaidAtTheCounterAreNoOpenBill) {
+    const qint64 meena = addCustomer("MEENA STORES");
+    QStringList numbers;
+    for (const char* mode : {"CASH", "UPI", "CREDIT"}) {
+        SaleRequest r = toCustomer(request({ink(1)}), meena, mode);
+        numbers << commit(r).number;
+        db().execute("UPDATE products SET stock_quantity = stock_quantity + 1 WHERE id = ?", {m_ink});
+        m_baseline.stockWithoutMovements[m_ink] += 1;
+    }
+    QStringList open;
+    for (const sqlite::Row& bill : SettlementStore(db()).openBills(meena, 2))
+        open << bill.value("bill_no").toString();
+    EXPECT_EQ(open, QStringList{numbers.at(2)});
+    EXPECT_EQ(registerDisagreements(db()), QStringList());
+    EXPECT_DOUBLE_EQ(balance(meena), 52.5);
+    expectBooksBalance(db(), m_baseline);
+}
+
+// A book written before the counter settled its paid sales' bills: the opening files each
+// settlement once, after keeping a copy of the book beside it, and moves no balance and no line.
+TEST_F(BillingStoreTest, AnOldBooksPaidSalesAreSettledWhenItIsOpened) {
+    const qint64 meena = addCustomer("MEENA STORES");
+    QStringList numbers;
+    for (const char* mode : {"CASH", "UPI", "CREDIT"}) {
+        numbers << commit(toCustomer(request({ink(1)}), meena, mode)).number;
+        db().execute("UPDATE products SET stock_quantity = stock_quantity + 1 WHERE id = ?", {m_ink});
+        m_baseline.stockWithoutMovements[m_ink] += 1;
+    }
+    // As earlier versions left it: the paid bills cleared, and nothing settling them.
+    db().execute("DELETE FROM party_outstanding_ledger WHERE account_sign = -1");
+    const QString registerSql = "SELECT * FROM party_outstanding_ledger ORDER BY id";
+    const QString balancesSql = "SELECT code, current_balance FROM chart_of_accounts ORDER BY code";
+    const QString journalSql = "SELECT * FROM voucher_lines ORDER BY id";
+    const QStringList oldRegister = rows(registerSql);
+    const QStringList balances = rows(balancesSql);
+    const QStringList journal = rows(journalSql);
+    ASSERT_EQ(SettlementStore(db()).openBills(meena, 2).size(), 3);
+    const QDir folder = QFileInfo(dbPath()).absoluteDir();
+    const QStringList filesBefore = folder.entryList(QDir::Files);
+
+    reopen();
+    db();
+    const QString notice = helper().takeOpeningNotice();
+    QStringList open;
+    for (const sqlite::Row& bill : SettlementStore(db()).openBills(meena, 2))
+        open << bill.value("bill_no").toString();
+    EXPECT_EQ(open, QStringList{numbers.at(2)});
+    EXPECT_EQ(rows("SELECT bill_no, amount, account_sign, cleared_amount FROM party_outstanding_ledger "
+                   "WHERE account_sign = -1 ORDER BY id"),
+              (QStringList{numbers.at(0) + "|52.5|-1|52.5", numbers.at(1) + "|52.5|-1|52.5"}));
+    EXPECT_EQ(rows(balancesSql), balances);
+    EXPECT_EQ(rows(journalSql), journal);
+    EXPECT_EQ(registerDisagreements(db()), QStringList());
+    // The copy beside the book holds it as it was.
+    QStringList kept = folder.entryList(QDir::Files);
+    for (const QString& name : filesBefore)
+        kept.removeAll(name);
+    ASSERT_EQ(kept.size(), 1) << kept.join(", ").toStdString();
+    EXPECT_TRUE(kept.at(0).contains("before_settling_paid_sales_")) << kept.at(0).toStdString();
+    EXPECT_EQ(rowsAsText(*sqlite::Database::openPlain(folder.filePath(kept.at(0))), registerSql),
+              oldRegister);
+    EXPECT_EQ(notice, "Sales paid at the counter to named customers were still listed as open bills in this "
+                      "book; 2 of them were settled. A copy of the book as it was is kept at " +
+                          QDir::toNativeSeparators(folder.filePath(kept.at(0))) + ".");
+
+    // Once settled, the next opening finds nothing to do.
+    reopen();
+    db();
+    EXPECT_EQ(helper().takeOpeningNotice(), "");
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), filesBefore.size() + 1);
+    EXPECT_EQ(rows(registerSql).size(), 5);
 }
 
 TEST_F(BillingStoreTest, TaxGoesWhereThePartysStateAndTheRegimeSendIt) {

@@ -397,11 +397,13 @@ TEST_F(SettlementStoreTest, ManualRowsNamingAnOpenBillCannotSettleItPastZero) {
     receipt(200.0, {fetchedRow(other, kNow, "120", -1), manualRow(other, "", "80", -1)});
     EXPECT_EQ(openBillsOf(m_customer), QStringList());
 
-    // A new reference is free; a row that adds to a settled bill (the "Dr" side of a receipt)
-    // cannot take it past zero and is not held either.
+    // A new reference on the side that uses up the amount is an advance; a row that adds to a
+    // settled bill (the "Dr" side of a receipt) is refused.
     receipt(100.0, {manualRow("NEW-REF", "2026-12-15", "100", -1)});
-    receipt(100.0, {manualRow(bill, "", "50", +1), manualRow("NEW-REF-2", "", "150", -1)});
-    EXPECT_EQ(openBillsOf(m_customer).size(), 3);
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(
+        receipt(100.0, {manualRow(bill, "", "50", +1), manualRow("NEW-REF-2", "", "150", -1)}),
+        "Row 1 would add to bill " + bill + " instead of settling it; nothing was posted.");
+    EXPECT_EQ(openBillsOf(m_customer).size(), 1);
 
     // A payment's typed row against the supplier's bill, twice.
     creditPurchaseBill(db(), m_supplier, 800.0, "SUP-9");
@@ -414,7 +416,7 @@ TEST_F(SettlementStoreTest, ManualRowsNamingAnOpenBillCannotSettleItPastZero) {
 
 // A receipt's rows only settle: a fetched bill's row switched to the side that adds to it is
 // refused, and a reference typed in another case with blanks around it is the bill itself, held
-// to what it owes; no bill is left below zero or owing more than it was billed.
+// to what it owes; no bill is left below zero or owing more than it owed.
 TEST_F(SettlementStoreTest, AFlippedRowOrALookAlikeReferenceNeverLeavesABillOwingMoreThanBilled) {
     const QString bill = creditSaleBill(db(), m_customer, 500.0);
     const QString typed = " " + bill.toLower() + " ";
@@ -430,10 +432,10 @@ TEST_F(SettlementStoreTest, AFlippedRowOrALookAlikeReferenceNeverLeavesABillOwin
     EXPECT_REFUSED_AND_NOTHING_WRITTEN(
         receipt(100.0, {fetchedRow(bill, kNow, "100", +1), manualRow("", "", "200", -1)}),
         "Row 1 would add to bill " + bill + " instead of settling it; nothing was posted.");
-    // Typed by hand on the side that adds, the bill may not owe more than its 500.
+    // Typed by hand on the side that adds, the row is refused too.
     EXPECT_REFUSED_AND_NOTHING_WRITTEN(
         receipt(100.0, {manualRow(typed, "", "300", +1), manualRow("NEW-REF", "", "400", -1)}),
-        "Bill " + bill + " would owe 800.00, more than the 500.00 it was billed; nothing was posted.");
+        "Row 1 would add to bill " + bill + " instead of settling it; nothing was posted.");
     EXPECT_EQ(owedByBill(), QStringList{bill + "|500.0|500.0"});
 
     // The look-alike reference settles the bill under its own number.
@@ -449,11 +451,12 @@ TEST_F(SettlementStoreTest, AFlippedRowOrALookAlikeReferenceNeverLeavesABillOwin
     EXPECT_REFUSED_AND_NOTHING_WRITTEN(receipt(400.0, {manualRow(bill.toLower(), "", "400", -1)}), beyond);
     EXPECT_REFUSED_AND_NOTHING_WRITTEN(
         receipt(400.0, {fetchedRow(bill, kNow, "250", -1), manualRow(typed, "", "150", -1)}), beyond);
-    // Adding back what a receipt took off stays within what was billed.
-    receipt(100.0, {manualRow(typed, "", "150", +1), manualRow("NEW-REF", "", "250", -1)});
-    EXPECT_EQ(owedByBill(), (QStringList{bill + "|450.0|500.0", "NEW-REF|-250.0|250.0"}));
-    receipt(450.0, {fetchedRow(bill, kNow, "450", -1)});
-    EXPECT_EQ(owedByBill(), (QStringList{bill + "|0.0|500.0", "NEW-REF|-250.0|250.0"}));
+    // Not even what a receipt took off may be added back: a receipt only settles.
+    EXPECT_REFUSED_AND_NOTHING_WRITTEN(
+        receipt(100.0, {manualRow(typed, "", "150", +1), manualRow("NEW-REF", "", "250", -1)}),
+        "Row 1 would add to bill " + bill + " instead of settling it; nothing was posted.");
+    receipt(300.0, {fetchedRow(bill, kNow, "300", -1)});
+    EXPECT_EQ(owedByBill(), QStringList{bill + "|0.0|500.0"});
 }
 
 // The posting reads each bill again once it holds the file for writing, never before: a receipt
@@ -492,6 +495,105 @@ TEST_F(SettlementStoreTest, TheBillsAreReadAgainOnlyOnceThePostingHoldsTheFile) 
               QStringList{"REC/26-27/0001"});
     EXPECT_EQ(openBillsOf(m_customer), QStringList());
     EXPECT_DOUBLE_EQ(balance(m_customer), 0.0);
+}
+
+// Rows typed by hand on both screens, each posted alone and checked in the posting itself: a new
+// number is an advance on the side that uses up the amount and refused on the other, where it would
+// raise a bill no document made; the number of an open bill in another case settles that bill on
+// its settling side and is refused on the side that raises it. A refused row writes nothing.
+TEST_F(SettlementStoreTest, ManualRowsOnlySettleOrFileAnAdvance) {
+    const QString bill = creditSaleBill(db(), m_customer, 500.0);
+    creditPurchaseBill(db(), m_supplier, 800.0, "CW/1102");
+    const QString lower = " " + bill.toLower() + " ";
+    struct Case {
+        const char* label;
+        Kind kind;
+        QList<PostingRow> rows;
+        double amount;
+        QString refusal;  // empty: posted
+        QString knockOff; // bill_no|amount|account_sign of the one knock-off when posted
+    };
+    const Case cases[] = {
+        {"receipt, Cr new number: an advance",
+         Kind::Receipt,
+         {manualRow("ADV-CR", "", "100", -1)},
+         100,
+         "",
+         "ADV-CR|100.0|-1"},
+        // "DRTEST" flipped to Dr with a larger advance beside it: the customer would owe a bill
+        // that no sale made.
+        {"receipt, Dr new number",
+         Kind::Receipt,
+         {manualRow("DRTEST", "", "100", +1), manualRow("", "", "200", -1)},
+         100,
+         "Row 1 would raise a bill DRTEST that the party does not owe; a new number takes only an advance "
+         "(Cr); nothing was posted.",
+         ""},
+        {"receipt, Cr on the open bill in another case",
+         Kind::Receipt,
+         {manualRow(lower, "", "120", -1)},
+         120,
+         "",
+         bill + "|120.0|-1"},
+        {"receipt, Dr on the open bill in another case",
+         Kind::Receipt,
+         {manualRow(lower, "", "50", +1), manualRow("ADV-2", "", "150", -1)},
+         100,
+         "Row 1 would add to bill " + bill + " instead of settling it; nothing was posted.",
+         ""},
+        {"receipt, Cr beyond the open bill",
+         Kind::Receipt,
+         {manualRow(lower, "", "400", -1)},
+         400,
+         "Bill " + bill + " has only 380.00 outstanding, less than the 400.00 allocated to it.",
+         ""},
+        {"payment, Dr new number: an advance",
+         Kind::Payment,
+         {manualRow("PADV", "", "60", -1)},
+         60,
+         "",
+         "PADV|60.0|1"},
+        {"payment, Cr new number",
+         Kind::Payment,
+         {manualRow("CRTEST", "", "100", +1), manualRow("", "", "200", -1)},
+         100,
+         "Row 1 would raise a bill CRTEST that the party does not owe; a new number takes only an advance "
+         "(Dr); nothing was posted.",
+         ""},
+        {"payment, Dr on the open bill in another case",
+         Kind::Payment,
+         {manualRow("cw/1102 ", "", "300", -1)},
+         300,
+         "",
+         "CW/1102|300.0|1"},
+        {"payment, Cr on the open bill in another case",
+         Kind::Payment,
+         {manualRow("cw/1102", "", "10", +1), manualRow("", "", "20", -1)},
+         10,
+         "Row 1 would add to bill CW/1102 instead of settling it; nothing was posted.",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PostingInput in = receiptOf(c.amount, c.rows);
+        if (c.kind == Kind::Payment) {
+            in.kind = Kind::Payment;
+            in.partyCode = m_supplier;
+            in.cashOrBankCode = 1002;
+        }
+        if (!c.refusal.isEmpty()) {
+            EXPECT_REFUSED_AND_NOTHING_WRITTEN(store().postSettlement(in), c.refusal);
+            continue;
+        }
+        const QString number = store().postSettlement(in);
+        EXPECT_EQ(rows("SELECT bill_no, amount, account_sign FROM party_outstanding_ledger WHERE "
+                       "voucher_number = ?",
+                       {number}),
+                  QStringList{c.knockOff});
+    }
+    // What the bills owe after the postings that passed (a bill's date is the earliest of its rows).
+    EXPECT_EQ(openBillsOf(m_customer), (QStringList{"ADV-CR||-100", bill + "||380"}));
+    EXPECT_EQ(openBillsOf(m_supplier), (QStringList{"CW/1102||-500", "PADV||60"}));
 }
 
 TEST_F(SettlementStoreTest, PastVouchersAndTheirSlips) {

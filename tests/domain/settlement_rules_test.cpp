@@ -83,9 +83,26 @@ TEST(SettlementRules, SidesOfTheTwoKinds) {
     EXPECT_EQ(sideText(Kind::Payment, -1), "Dr");
     EXPECT_EQ(knockOffSign(Kind::Payment, -1), +1);
     EXPECT_EQ(fetchedSide(Kind::Payment, 0.0), +1);
+    // A row added by hand starts as an advance: the side that uses up the amount.
     EXPECT_EQ(manualSide(Kind::Receipt), -1);
-    EXPECT_EQ(manualSide(Kind::Payment), +1);
+    EXPECT_EQ(manualSide(Kind::Payment), -1);
+    EXPECT_EQ(sideText(Kind::Payment, manualSide(Kind::Payment)), "Dr");
     EXPECT_EQ(sideText(Kind::Payment, +1), "Cr");
+}
+
+TEST(SettlementRules, AReferenceNamesTheBillOfItsExactTextElseItsLookAlike) {
+    const QStringList bills = {"CW/1010", "cw/1010 ", "INV/7"};
+    const struct {
+        QString typed, named;
+    } cases[] = {
+        {"CW/1010", "CW/1010"},   // exact first
+        {" cw/1010 ", "CW/1010"}, // trimmed, then the first look-alike in text order
+        {"inv/7", "INV/7"},       // another case
+        {"INV/8", ""},            // none
+        {"   ", ""},              // blank
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(namedBill(c.typed, bills), c.named) << c.typed.toStdString();
 }
 
 } // namespace

@@ -38,6 +38,17 @@ qint64 fileKnockOff(sqlite::Database& db, int places, const OpenBill& bill, qint
     return db.lastInsertRowId();
 }
 
+OpenBill paidSaleSettlement(const QString& invoiceNumber, qint64 customer, const QString& billDate,
+                            Money total) {
+    return {.voucherNumber = invoiceNumber,
+            .partyCode = customer,
+            .billNo = invoiceNumber,
+            .billDate = billDate,
+            .amount = total,
+            .sign = -1,
+            .clearedAmount = total};
+}
+
 void knockOff(sqlite::Database& db, int places, qint64 billId, Money amount) {
     books::requireFits(amount, places);
     const sqlite::Row bill = db.rawQueryFirst(

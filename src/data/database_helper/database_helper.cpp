@@ -11,6 +11,7 @@
 #include "data/database_helper/index_set.h"
 #include "data/database_helper/localisation_masters.h"
 #include "data/database_helper/lookups.h"
+#include "data/database_helper/paid_sale_bills.h"
 #include "data/database_helper/schema.h"
 #include "data/database_helper/schema_check.h"
 #include "data/database_helper/schema_opening.h"
@@ -80,6 +81,8 @@ std::shared_ptr<Database> DatabaseHelper::initDB() {
     db->execute(QStringLiteral("PRAGMA mmap_size = 0"));
     db->execute(QStringLiteral("PRAGMA cache_size = -") + QString::number(kCacheKiB));
     ensureIndexes(*db);
+    if (const QString settled = PaidSaleBills::runAtOpening(*db, databasePath()); !settled.isEmpty())
+        m_openingNotice = m_openingNotice.isEmpty() ? settled : m_openingNotice + QLatin1Char(' ') + settled;
     return db;
 }
 

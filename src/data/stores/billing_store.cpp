@@ -116,15 +116,21 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
             voucher.debit(accounts::kCostOfGoodsSold, cost).credit(accounts::kStockInventory, cost);
         sale.journalId = voucher.post(m_db, places);
 
-        if (party > accounts::kBank)
-            fileOpenBill(
-                m_db, places,
-                {.partyCode = party,
-                 .billNo = sale.number,
-                 .billDate = date,
-                 .amount = figures.total,
-                 .sign = +1,
-                 .clearedAmount = r.paymentMode == payment_modes::kCredit ? money::Money() : figures.total});
+        if (party > accounts::kBank) {
+            const bool paid = r.paymentMode != payment_modes::kCredit;
+            fileOpenBill(m_db, places,
+                         {.partyCode = party,
+                          .billNo = sale.number,
+                          .billDate = date,
+                          .amount = figures.total,
+                          .sign = +1,
+                          .clearedAmount = paid ? figures.total : money::Money()});
+            // Paid at the counter, the bill is settled by the sale itself: its rows net to zero,
+            // as every reader that asks whether a bill is open adds them up.
+            if (paid)
+                fileKnockOff(m_db, places, paidSaleSettlement(sale.number, party, date, figures.total),
+                             sale.journalId);
+        }
     });
 
     sale.header = {{QStringLiteral("voucher_number"), sale.number},

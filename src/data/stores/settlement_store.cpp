@@ -8,7 +8,6 @@
 #include "domain/number_readers.h"
 #include "platform/platform.h"
 
-#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -91,12 +90,11 @@ SoundInput requireSound(const PostingInput& in, int decimals) {
 }
 
 // The bill each row names: a fetched row the register's number as fetched; a row typed by hand
-// the party's bill whose number it is ignoring case and surrounding blanks (the number exactly as
-// typed first), else its own trimmed text, a bill of its own. Read inside the posting's
-// transaction, so that a bill filed since the grid was filled is found.
+// the party's bill whose number it is ignoring case and surrounding blanks (settlement::namedBill),
+// else its own trimmed text, a bill of its own. Read inside the posting's transaction, so that a
+// bill filed since the grid was filled is found.
 QStringList namedBills(sqlite::Database& db, const PostingInput& in) {
-    QSet<QString> filed;
-    QHash<QString, QString> byKey;
+    QStringList filed;
     const bool typedAny = std::any_of(in.rows.cbegin(), in.rows.cend(), [](const PostingRow& row) {
         return row.manual && !row.billNo.trimmed().isEmpty();
     });
@@ -104,44 +102,42 @@ QStringList namedBills(sqlite::Database& db, const PostingInput& in) {
         for (const sqlite::Row& bill : db.rawQuery(
                  QStringLiteral("SELECT DISTINCT bill_no FROM party_outstanding_ledger WHERE party_code = ? "
                                 "ORDER BY bill_no"),
-                 {*in.partyCode})) {
-            const QString billNo = bill.value(QStringLiteral("bill_no")).toString();
-            filed.insert(billNo);
-            byKey.insert(settlement::billKey(billNo), billNo);
-        }
+                 {*in.partyCode}))
+            filed << bill.value(QStringLiteral("bill_no")).toString();
     QStringList names;
     for (const PostingRow& row : in.rows) {
         if (!row.manual) {
             names << row.billNo;
             continue;
         }
-        const QString typed = row.billNo.trimmed();
-        names << (typed.isEmpty() || filed.contains(typed) ? typed
-                                                           : byKey.value(settlement::billKey(typed), typed));
+        const QString named = settlement::namedBill(row.billNo, filed);
+        names << (named.isEmpty() ? row.billNo.trimmed() : named);
     }
     return names;
 }
 
 // What the rows of one posting do to one bill: what they take off it and what rows typed by hand
-// add to it, with the first row that adds.
+// add to it, with the first row that may not add.
 struct NamedBill {
     qint64 settles = 0;
     qint64 adds = 0;
-    int firstFetchedAdding = -1;
+    int firstAdding = -1;
 };
 
-// Every bill stays between zero and what it was billed. The open bills the screen fetched may have
-// been settled since, by another receipt from the same grid, by another copy of the program, or by
-// a row typed by hand under the bill's number: each bill a row names is read again inside the
-// posting's transaction. A fetched row stands on the side that settles its bill; rows that settle
-// a bill together may take it to zero, not past it (nor settle a bill no longer open); rows typed
-// by hand that add to a bill may not leave it owing more than the document that opened it billed
-// (a bill a receipt or payment opened, an advance, may grow by further advances under its number).
-// A row whose number the party has no bill under is a bill of its own and is not read, nor is a
-// fetched row without a number. Runs after requireSound, so every allocation text reads as a
-// number of zero or more.
-void requireBillsStayWithinBilled(sqlite::Database& db, const PostingInput& in, const QStringList& names,
-                                  int decimals) {
+QString sideOfAdvance(Kind kind) {
+    return settlement::sideText(kind, settlement::manualSide(kind));
+}
+
+// A receipt or payment only settles. Each bill a row names is read again inside the posting's
+// transaction (the grid may have been fetched before another receipt, another copy of the
+// program, or a row typed by hand under the bill's number settled it): rows on the side that
+// settles it may take it to zero, not past it, nor settle a bill no longer open. A row on the side
+// that adds to a bill is refused, naming the row, unless it is an advance: typed by hand on the
+// side that uses up the amount, under a number the party has no bill under or the number of an
+// advance (a bill a receipt or payment opened) that it adds to. Runs after requireSound, so every
+// allocation text reads as a number of zero or more.
+void requireRowsOnlySettle(sqlite::Database& db, const PostingInput& in, const QStringList& names,
+                           int decimals) {
     QMap<QString, QList<int>> rowsOf; // in order of bill number, for a stable first refusal
     for (int i = 0; i < in.rows.size(); ++i)
         if (!names.at(i).isEmpty() && settlement::typedMinor(in.rows.at(i).allocationText, decimals) > 0)
@@ -152,33 +148,41 @@ void requireBillsStayWithinBilled(sqlite::Database& db, const PostingInput& in, 
                 "SELECT COUNT(*) AS filed, SUM(amount * account_sign) AS balance, "
                 "(SELECT account_sign FROM party_outstanding_ledger WHERE party_code = ?1 AND "
                 "bill_no = ?2 ORDER BY id LIMIT 1) AS side, "
-                "(SELECT amount FROM party_outstanding_ledger WHERE party_code = ?1 AND "
-                "bill_no = ?2 ORDER BY id LIMIT 1) AS billed, "
                 "(SELECT clearing_voucher_id IS NULL FROM party_outstanding_ledger WHERE party_code = ?1 "
                 "AND bill_no = ?2 ORDER BY id LIMIT 1) AS documented "
                 "FROM party_outstanding_ledger WHERE party_code = ?1 AND bill_no = ?2"),
             {*in.partyCode, it.key()});
         const bool exists = filed.value(QStringLiteral("filed")).toLongLong() > 0;
-        if (!exists)
+        if (!exists) {
+            // A number the party has no bill under: only an advance may take it.
+            for (const int i : *it)
+                if (in.rows.at(i).side != settlement::manualSide(in.kind))
+                    throw refused(QStringLiteral("Row %1 would raise a bill %2 that the party does not owe; "
+                                                 "a new number takes only an advance (%3)")
+                                      .arg(QString::number(i + 1), it.key(), sideOfAdvance(in.kind)));
             continue;
-        const int billSide = filed.value(QStringLiteral("side")).toInt() < 0 ? -1 : +1;
+        }
+        // The bill's side is the side of what it owes now; a settled bill keeps the side it was
+        // opened on.
+        const qint64 balance = Money::of(filed.value(QStringLiteral("balance")).toDouble(), decimals).minor();
+        const int billSide = balance != 0 ? (balance < 0 ? -1 : +1)
+                                          : (filed.value(QStringLiteral("side")).toInt() < 0 ? -1 : +1);
+        const bool advance = filed.value(QStringLiteral("documented")).toLongLong() == 0;
         NamedBill bill;
         for (const int i : *it) {
             const PostingRow& row = in.rows.at(i);
             const qint64 allocation = settlement::typedMinor(row.allocationText, decimals);
             if (settlement::knockOffSign(in.kind, row.side) != billSide)
                 bill.settles += allocation;
-            else if (row.manual)
-                bill.adds += allocation;
-            else if (bill.firstFetchedAdding < 0)
-                bill.firstFetchedAdding = i;
+            else if (row.manual && advance && row.side == settlement::manualSide(in.kind))
+                bill.adds += allocation; // a further advance under the advance's number
+            else if (bill.firstAdding < 0)
+                bill.firstAdding = i;
         }
-        if (bill.firstFetchedAdding >= 0)
+        if (bill.firstAdding >= 0)
             throw refused(QStringLiteral("Row %1 would add to bill %2 instead of settling it")
-                              .arg(QString::number(bill.firstFetchedAdding + 1), it.key()));
-        // What the bill owes on its own side; a bill settled past zero before owes nothing.
-        const qint64 owed = std::max<qint64>(
-            0, Money::of(filed.value(QStringLiteral("balance")).toDouble() * billSide, decimals).minor());
+                              .arg(QString::number(bill.firstAdding + 1), it.key()));
+        const qint64 owed = std::max<qint64>(0, balance * billSide);
         if (bill.settles > 0 && owed == 0)
             throw refused(QStringLiteral("Bill %1 is already settled. Fetch the bills again").arg(it.key()));
         if (bill.settles > owed)
@@ -186,16 +190,6 @@ void requireBillsStayWithinBilled(sqlite::Database& db, const PostingInput& in, 
                                          "Fetch the bills again")
                               .arg(it.key(), settlement::minorText(owed, decimals),
                                    settlement::minorText(bill.settles, decimals)));
-        // A bill a receipt or payment opened (an advance) has no document's amount to stay within:
-        // a row typed under its number on its side is a further advance.
-        if (filed.value(QStringLiteral("documented")).toLongLong() == 0)
-            continue;
-        const qint64 billed = Money::of(filed.value(QStringLiteral("billed")).toDouble(), decimals).minor();
-        const qint64 owedAfter = owed - bill.settles + bill.adds;
-        if (owedAfter > billed)
-            throw refused(QStringLiteral("Bill %1 would owe %2, more than the %3 it was billed")
-                              .arg(it.key(), settlement::minorText(owedAfter, decimals),
-                                   settlement::minorText(billed, decimals)));
     }
 }
 
@@ -288,7 +282,7 @@ QString SettlementStore::postSettlement(const PostingInput& in) {
         const int places = books::moneyPlaces(m_db);
         const SoundInput sound = requireSound(in, places);
         const QStringList names = namedBills(m_db, in);
-        requireBillsStayWithinBilled(m_db, in, names, places);
+        requireRowsOnlySettle(m_db, in, names, places);
         const qint64 party = *in.partyCode;
         const QString number = drawSettlementNumber(m_db, booking);
         const qint64 headerId =

@@ -49,10 +49,11 @@ public:
     // Posts the receipt or payment and yields its number. Refuses, writing nothing: no party or
     // no cash or bank account, an amount that is not above 0, a row whose allocation is below 0 or
     // too large or whose side is not +1 or -1, allocations that do not bring the amount to zero
-    // in minor units of the company's decimals, and rows that would leave a bill of the party below
-    // zero or owing more than it was billed (a fetched bill's row on the side that adds to it; a row
-    // typed by hand is the party's bill of its number ignoring case and surrounding blanks). A
-    // missing account or a storage error leaves nothing.
+    // in minor units of the company's decimals, and any row that would not settle: a row that
+    // would take a bill of the party past zero, settle one no longer open, or add to one (a row
+    // typed by hand names the party's bill of its number ignoring case and surrounding blanks);
+    // only an advance, typed by hand on the side that uses up the amount under a new number or an
+    // advance's, may open or raise a bill. A missing account or a storage error leaves nothing.
     QString postSettlement(const settlement::PostingInput& input);
 
 private:

@@ -81,19 +81,31 @@ void AllocationGridModel::allocateFull(int row, qint64 amountMinor) {
         setAllocation(row, settlement::minorText(*full, m_decimals));
 }
 
-QSet<int> AllocationGridModel::rowsBeyondOutstanding() const {
-    // A row typed by hand under a fetched bill's number (ignoring case and blanks) is that bill:
-    // on the bill's settling side it counts with the bill's own row against its outstanding.
-    QHash<QString, int> fetchedRowOf;
+int AllocationGridModel::fetchedRowNamed(int row) const {
+    const AllocationGridRow& r = m_rows.at(row);
+    if (!r.manual)
+        return r.billNo.isEmpty() ? -1 : row;
+    QStringList numbers;
+    for (const AllocationGridRow& fetched : m_rows)
+        if (!fetched.manual && !fetched.billNo.isEmpty())
+            numbers << fetched.billNo;
+    const QString named = settlement::namedBill(r.manualBillNo, numbers);
+    if (named.isEmpty())
+        return -1;
     for (int i = 0; i < m_rows.size(); ++i)
-        if (!m_rows.at(i).manual && !m_rows.at(i).billNo.isEmpty())
-            fetchedRowOf.insert(settlement::billKey(m_rows.at(i).billNo), i);
+        if (!m_rows.at(i).manual && m_rows.at(i).billNo == named)
+            return i;
+    return -1;
+}
+
+QSet<int> AllocationGridModel::rowsBeyondOutstanding() const {
+    // Each fetched row is held to its own outstanding amount, never to a look-alike's: the register
+    // may hold "CW/1010" and "cw/1010 " as two bills. A row typed by hand under a fetched bill's
+    // number (settlement::namedBill) on the bill's settling side counts with the bill's own row.
     QHash<int, QList<int>> settling; // fetched row -> the rows that settle its bill
     for (int i = 0; i < m_rows.size(); ++i) {
-        const AllocationGridRow& row = m_rows.at(i);
-        const int bill =
-            fetchedRowOf.value(settlement::billKey(row.manual ? row.manualBillNo : row.billNo), -1);
-        if (bill >= 0 && (!row.manual || row.side == m_rows.at(bill).side))
+        const int bill = fetchedRowNamed(i);
+        if (bill >= 0 && (!m_rows.at(i).manual || m_rows.at(i).side == m_rows.at(bill).side))
             settling[bill] << i;
     }
     QSet<int> beyond;
@@ -109,17 +121,36 @@ QSet<int> AllocationGridModel::rowsBeyondOutstanding() const {
     return beyond;
 }
 
+QSet<int> AllocationGridModel::rowsRaisingABill() const {
+    // A row typed by hand off the advance's side settles a fetched bill of its number or nothing:
+    // anything else would raise a bill of the party.
+    QSet<int> raising;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const AllocationGridRow& row = m_rows.at(i);
+        if (!row.manual || row.side == settlement::manualSide(m_kind) ||
+            settlement::typedMinor(row.allocation, m_decimals) <= 0)
+            continue;
+        const int bill = fetchedRowNamed(i);
+        if (bill < 0 || m_rows.at(bill).side != row.side)
+            raising.insert(i);
+    }
+    return raising;
+}
+
 bool AllocationGridModel::validate() {
     const QSet<int> beyond = rowsBeyondOutstanding();
+    const QSet<int> raising = rowsRaisingABill();
     for (int i = 0; i < m_rows.size(); ++i) {
         AllocationGridRow& row = m_rows[i];
         const bool exceeds = beyond.contains(i);
-        if (row.exceeds != exceeds) {
+        const bool raises = raising.contains(i);
+        if (row.exceeds != exceeds || row.raises != raises) {
             row.exceeds = exceeds;
+            row.raises = raises;
             Q_EMIT dataChanged(index(i, AllocateColumn), index(i, AllocateColumn));
         }
     }
-    return beyond.isEmpty();
+    return beyond.isEmpty() && raising.isEmpty();
 }
 
 QList<settlement::PostingRow> AllocationGridModel::postingRows() const {
@@ -172,8 +203,11 @@ QVariant AllocationGridModel::data(const QModelIndex& index, int role) const {
     case Qt::StatusTipRole: // the fetched bill's second line
         return index.column() == BillColumn && !row.manual ? QVariant(billText(row)) : QVariant();
     case ErrorRole:
-        return index.column() == AllocateColumn && row.exceeds ? QVariant(QStringLiteral("Exceeds O/S"))
-                                                               : QVariant();
+        if (index.column() != AllocateColumn)
+            return {};
+        if (row.exceeds)
+            return QStringLiteral("Exceeds O/S");
+        return row.raises ? QVariant(kRaisesText) : QVariant();
     case SideRole:
         return row.side;
     case Qt::UserRole: // manual row
@@ -211,6 +245,8 @@ bool AllocationGridModel::setData(const QModelIndex& index, const QVariant& valu
         // The mark of SAVE's check stays only while the value is wrong: once corrected, it goes.
         if (row.exceeds)
             row.exceeds = rowsBeyondOutstanding().contains(index.row());
+        if (row.raises)
+            row.raises = rowsRaisingABill().contains(index.row());
         break;
     default:
         return false;

@@ -20,15 +20,19 @@ struct AllocationGridRow {
     QString manualBillNo;
     QString manualBillDate;
     bool exceeds = false; // the last check found the allocation above the outstanding amount
+    bool raises = false;  // the last check found a row typed by hand that would raise a bill
 };
 
 class AllocationGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { BillColumn, DateColumn, TypeColumn, AllocateColumn, FullColumn, ColumnCount };
-    // The row's check message ("Exceeds O/S"), or empty text.
+    // The row's check message ("Exceeds O/S", kRaisesText), or empty text.
     static constexpr int ErrorRole = Qt::UserRole + 1;
     static constexpr int SideRole = Qt::UserRole + 2;
+
+    // The mark of a row typed by hand off the advance's side that names no fetched bill it settles.
+    static inline const QString kRaisesText = QStringLiteral("No open bill to settle");
 
     explicit AllocationGridModel(settlement::Kind kind, QObject* parent = nullptr);
 
@@ -50,7 +54,9 @@ public:
     // nothing when the pool is 0 or below.
     void allocateFull(int row, qint64 amountMinor);
     // Marks the rows that allocate a fetched bill above its outstanding amount (its own row and
-    // the rows typed by hand under its number on its settling side, together); true when none does.
+    // the rows typed by hand under its number on its settling side, together, each fetched bill
+    // held to its own), and the rows typed by hand off the advance's side that settle no fetched
+    // bill; true when none does.
     bool validate();
     // The rows as the posting takes them.
     QList<settlement::PostingRow> postingRows() const;
@@ -67,7 +73,10 @@ Q_SIGNALS:
     void allocationsChanged();
 
 private:
+    // The fetched row whose bill the row is (itself for a fetched row), or -1.
+    int fetchedRowNamed(int row) const;
     QSet<int> rowsBeyondOutstanding() const;
+    QSet<int> rowsRaisingABill() const;
     QString billText(const AllocationGridRow& row) const;
 
     settlement::Kind m_kind;

@@ -412,6 +412,54 @@ TEST_F(SettlementScreenTest, AFetchedBillKeepsItsSideAndALookAlikeReferenceCount
               (QStringList{number + "|" + bill + "|400.0|-1", number + "|" + bill + "|100.0|-1"}));
 }
 
+// A book written before a supplier's bill number was one bill can hold "CW/1010" and "cw/1010 "
+// as two bills: each fetched row is held to its own outstanding, not to its look-alike's.
+TEST_F(SettlementScreenTest, LookAlikeFetchedBillsAreEachHeldToTheirOwnOutstanding) {
+    creditPurchaseBill(db(), m_supplier, 2205.0, "CW/1010", "2026-12-01T00:00:00.000");
+    creditPurchaseBill(db(), m_supplier, 213.73, "CW/1011", "2026-12-02T00:00:00.000");
+    db().execute("UPDATE party_outstanding_ledger SET bill_no = 'cw/1010 ' WHERE bill_no = 'CW/1011'");
+    SettlementScreen& screen = payments();
+    pickParty("RAVI DISTRIBUTORS");
+    m_driver.click("settlementFetchBills");
+    ASSERT_EQ(grid()->rowCount(), 2);
+    ASSERT_EQ(cell(0, 0).data().toString(), "CW/1010");
+    m_driver.type("settlementAmount", "2205.00");
+    allocateFull(0);
+    EXPECT_EQ(allocationOf(0), "2205.00");
+    m_driver.click("settlementSave");
+    EXPECT_EQ(cell(0, AllocationGridModel::AllocateColumn).data(AllocationGridModel::ErrorRole).toString(),
+              "");
+    ASSERT_EQ(snackText(&screen), kPaymentSaved);
+    pickParty("RAVI DISTRIBUTORS");
+    m_driver.click("settlementFetchBills");
+    ASSERT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0).data().toString(), "cw/1010 ");
+}
+
+// A row typed by hand off the advance's side must settle a fetched bill of its number: on a
+// receipt a "Dr" row under a new number is marked at SAVE and nothing is posted; the posting
+// refuses it too, naming the row, when the grid is not asked.
+TEST_F(SettlementScreenTest, AManualRowThatWouldRaiseABillIsRefused) {
+    fetchOneBillOnReceipts("100");
+    m_driver.click("settlementAddRow");
+    typeInto(1, AllocationGridModel::BillColumn, "DRTEST");
+    ASSERT_TRUE(grid()->setData(cell(1, AllocationGridModel::TypeColumn), +1));
+    typeAllocation(1, "100");
+    m_driver.click("settlementAddRow");
+    typeAllocation(2, "200");
+    ASSERT_TRUE(saveEnabled());
+    const QStringList before = everyTable(db());
+    m_driver.click("settlementSave");
+    EXPECT_EQ(cell(1, AllocationGridModel::AllocateColumn).data(AllocationGridModel::ErrorRole).toString(),
+              AllocationGridModel::kRaisesText);
+    EXPECT_EQ(everyTable(db()), before);
+    // Back on the advance's side, the row is an advance and the receipt posts.
+    ASSERT_TRUE(grid()->setData(cell(1, AllocationGridModel::TypeColumn), -1));
+    typeAllocation(2, "0");
+    m_driver.click("settlementSave");
+    EXPECT_EQ(snackText(m_screen.get()), kReceiptSaved);
+}
+
 TEST_F(SettlementScreenTest, QueuedPressesPostOnce) {
     fetchOneBillOnReceipts("500");
     allocateFull(0);
