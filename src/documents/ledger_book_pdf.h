@@ -3,6 +3,7 @@
 #pragma once
 
 #include "documents/pdf_financial_helper.h"
+#include "domain/company_settings.h"
 #include "domain/ledger_statement.h"
 #include "domain/money.h"
 
@@ -37,7 +38,7 @@ struct LedgerBookRequest {
     QList<ledger::Posting> postings;
     LedgerPostingSource source; // when set, the postings are read from here instead
     LedgerBookProgress progress;
-    QString currencySymbol = QStringLiteral("₹");
+    QString currencySymbol = company::defaultMark();
     int decimalPlaces = money::kDefaultPlaces; // every amount and balance prints with them
 };
 

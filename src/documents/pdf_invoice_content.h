@@ -36,8 +36,8 @@ struct A4InvoiceContent {
     QString companyPhone;
     QString companyGstin;
     TaxLabels labels = TaxLabels::indianGst;
-    QString currencyMark = QStringLiteral("₹"); // the company's one mark, which the total prints with
-    int places = money::kDefaultPlaces;         // the company's decimal places: every amount and rate
+    QString currencyMark = company::defaultMark(); // the company's one mark, which the total prints with
+    int places = money::kDefaultPlaces;            // the company's decimal places: every amount and rate
 
     QString number;
     QString date; // YYYY-MM-DD

@@ -2,9 +2,9 @@
 #include "domain/billing_cart.h"
 
 #include "domain/book_figures.h"
+#include "domain/company_settings.h"
 #include "domain/minor_units.h"
 #include "domain/number_text.h"
-#include "domain/region_states.h"
 #include "domain/tax_accounting_engine.h"
 
 #include <cmath>
@@ -20,11 +20,10 @@ QList<TaxableLine> taxableLines(const QList<BillingCartLine>& cart) {
 }
 
 bool saleIsInterState(const QString& regime, const QString& companyState, const QVariant& customerState) {
-    const QString company = companyState.toUpper().trimmed();
-    const QString customer = !customerState.isValid() || customerState.isNull()
-                                 ? company
-                                 : customerState.toString().toUpper().trimmed();
-    return regime == QLatin1String("INDIAN_GST") && !states::sameState(company, customer);
+    company::Settings company;
+    company.regime = regime;
+    company.state = companyState.toUpper().trimmed();
+    return company.isInterState(company.partyState(customerState));
 }
 
 CartTotals totalsOf(const QList<BillingCartLine>& cart, bool taxEnabled, const TaxTreatment& treatment) {

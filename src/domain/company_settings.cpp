@@ -1,6 +1,7 @@
 #include "domain/company_settings.h"
 
 #include "domain/number_text.h"
+#include "domain/region_states.h"
 #include "domain/stored_values.h"
 
 #include <QStringList>
@@ -28,6 +29,28 @@ double realOr(const QVariantMap& row, const char* key, double fallback) {
 }
 
 } // namespace
+
+Regime regimeOf(const QString& name) {
+    if (name == kIndianGst)
+        return Regime::IndianGst;
+    if (name == kUaeVat)
+        return Regime::UaeVat;
+    if (name == kUsSalesTax)
+        return Regime::UsSalesTax;
+    return Regime::Other;
+}
+
+QString defaultMark() {
+    return QStringLiteral("₹");
+}
+
+QString defaultRegime() {
+    return kIndianGst;
+}
+
+QString defaultState() {
+    return QStringLiteral("TAMIL NADU");
+}
 
 QString seededSymbolOf(const QString& currencyCode) {
     const QString code = currencyCode.trimmed().toUpper();
@@ -74,6 +97,14 @@ QString Settings::oneTaxLabel(const QString& what, const QList<double>& rates) c
 
 QString Settings::phoneText(const QString& phone) const {
     return isIndianGst() ? QStringLiteral("+91 ") + phone : phone;
+}
+
+QString Settings::partyState(const QVariant& stored) const {
+    return stored::isMissing(stored) ? state : stored.toString().toUpper().trimmed();
+}
+
+bool Settings::isInterState(const QString& partyState) const {
+    return isIndianGst() && !states::sameState(state, partyState);
 }
 
 Settings settingsUnder(const QString& regime) {

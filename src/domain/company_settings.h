@@ -16,6 +16,24 @@ inline const QString kIndianGst = QStringLiteral("INDIAN_GST");
 inline const QString kUaeVat = QStringLiteral("UAE_VAT");
 inline const QString kUsSalesTax = QStringLiteral("US_SALES_TAX");
 
+// The tax regimes by the name a profile or a document stores ("INDIAN_GST", "UAE_VAT",
+// "US_SALES_TAX"); any other name is a regime of one tax the program has no words of its own for.
+enum class Regime { IndianGst, UaeVat, UsSalesTax, Other };
+// The regime a stored name stands for, the name compared as given (a reader upper-cases and trims
+// what it reads first).
+Regime regimeOf(const QString& name);
+inline bool isIndianGst(const QString& regime) {
+    return regimeOf(regime) == Regime::IndianGst;
+}
+inline bool isUaeVat(const QString& regime) {
+    return regimeOf(regime) == Regime::UaeVat;
+}
+
+// What a missing setting takes: the currency's mark, the regime and the company's state.
+QString defaultMark();
+QString defaultRegime();
+QString defaultState();
+
 struct Settings {
     QString name;      // as stored; "" when missing
     QString address;   // as stored; "" when missing
@@ -25,17 +43,24 @@ struct Settings {
     QString currencyCode = QStringLiteral("INR");
     // The one mark the currency shows with: the stored currency_symbol (the symbol the currency
     // list seeds), else the seeded symbol of the code, else the code, else "₹".
-    QString currencyMark = QStringLiteral("₹");
+    QString currencyMark = defaultMark();
     int places = money::kDefaultPlaces;
-    QString regime = kIndianGst; // as stored, upper-cased and trimmed
-    bool taxEnabled = false;
+    QString regime = defaultRegime(); // as stored, upper-cased and trimmed
+    bool taxEnabled = false;          // tax_enabled: on for any stored number but 0, off without one
     double taxRate = 18.0;
-    QString state = QStringLiteral("TAMIL NADU"); // upper-cased and trimmed
+    QString state = defaultState(); // upper-cased and trimmed
     double markupPercent = 20.0;
     QString printMode = QStringLiteral("PREVIEW");
 
-    bool isIndianGst() const { return regime == kIndianGst; }
-    bool isUaeVat() const { return regime == kUaeVat; }
+    Regime taxRegime() const { return regimeOf(regime); }
+    bool isIndianGst() const { return taxRegime() == Regime::IndianGst; }
+    bool isUaeVat() const { return taxRegime() == Regime::UaeVat; }
+    // A party's state as a posting compares it: its stored state_region upper-cased and trimmed,
+    // else (no party, no state) the company's.
+    QString partyState(const QVariant& stored) const;
+    // Under Indian GST, a supply to or from a party of another state than the company's (the two
+    // compared as `states::sameState` does).
+    bool isInterState(const QString& partyState) const;
     // The amount form every screen and document of the company uses.
     money::Format moneyFormat() const { return {currencyMark, places}; }
     // The regime's name for its tax: "GST", "VAT", "Sales Tax", else "Tax".

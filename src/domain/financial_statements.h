@@ -3,6 +3,8 @@
 // the texts their lines show. Plain data in, plain data out: the screen and the benchmarks share it.
 #pragma once
 
+#include "domain/company_settings.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -35,7 +37,7 @@ struct AccountBalanceRow {
 
 // What the company profile gives the statements, at its defaults before setup.
 struct StatementSettings {
-    QString currencySymbol = QStringLiteral("₹");
+    QString currencySymbol = company::defaultMark();
     int decimalPlaces = 2;
     QString companyName = QStringLiteral("QUENLO ERP GLOBAL");
 };

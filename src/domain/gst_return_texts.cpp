@@ -2,6 +2,7 @@
 // the party and GSTIN cuts) and pushes the rest of its line to the right.
 #include "domain/gst_return_texts.h"
 
+#include "domain/company_settings.h"
 #include "domain/money.h"
 
 #include <QLocale>
@@ -110,7 +111,7 @@ QString gstinStatusShown(const Gstr1Row& row) {
 }
 
 QString placeOfSupplyShown(const Gstr1Row& row) {
-    return row.placeOfSupply.value_or(QStringLiteral("TAMIL NADU"));
+    return row.placeOfSupply.value_or(company::defaultState());
 }
 
 bool isB2c(const QString& gstinStatus) {

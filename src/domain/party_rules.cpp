@@ -2,6 +2,7 @@
 #include "domain/party_rules.h"
 
 #include "base/errors.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
@@ -31,8 +32,6 @@ QString textOf(const QVariantMap& row, const char* column) {
 double amountOf(const QVariant& amount) {
     return amount.isNull() ? 0.0 : amount.toDouble();
 }
-
-const QString kDefaultState = QStringLiteral("TAMIL NADU");
 
 } // namespace
 
@@ -87,7 +86,7 @@ QString openingCheck(const QString& text, int places) {
 
 QString newPartyState(const QVariant& companyState) {
     const QString state = companyState.isNull() ? QString() : companyState.toString().trimmed().toUpper();
-    return state.isEmpty() ? kDefaultState : state;
+    return state.isEmpty() ? company::defaultState() : state;
 }
 
 QString stateCheck(const QString& state, const QString& regime) {
@@ -96,7 +95,7 @@ QString stateCheck(const QString& state, const QString& regime) {
 }
 
 QString gstinCheck(const QString& gstin, const QString& state, const QString& regime) {
-    return regime == QLatin1String("INDIAN_GST") ? states::gstinStateRefusal(gstin, state) : QString();
+    return company::isIndianGst(regime) ? states::gstinStateRefusal(gstin, state) : QString();
 }
 
 bool matchesSearch(const QVariantMap& party, const QString& query) {
@@ -123,7 +122,7 @@ PartyForm formOf(const QVariantMap& party) {
     form.gstin = textOf(party, "gstin");
     form.creditLimit = numtext::real(amountOf(party.value(QStringLiteral("credit_limit"))));
     const QVariant state = party.value(QStringLiteral("state_region"));
-    form.state = state.isNull() ? kDefaultState : state.toString();
+    form.state = state.isNull() ? company::defaultState() : state.toString();
     return form;
 }
 

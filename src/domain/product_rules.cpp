@@ -2,6 +2,7 @@
 #include "domain/product_rules.h"
 
 #include "base/errors.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
@@ -134,9 +135,9 @@ const QStringList& units() {
 double defaultTaxPercent(bool taxEnabled, const QString& regime) {
     if (!taxEnabled)
         return 0.0;
-    if (regime == QLatin1String("INDIAN_GST"))
+    if (company::isIndianGst(regime))
         return 18.0;
-    if (regime == QLatin1String("UAE_VAT"))
+    if (company::isUaeVat(regime))
         return 5.0;
     return 0.0;
 }

@@ -11,7 +11,6 @@
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
-#include "domain/region_states.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,14 +129,16 @@ void stepLine(QList<CartLine>& cart, int index, int step) {
 }
 
 QString supplierStateOf(const std::optional<QVariantMap>& supplier, const QString& companyState) {
-    if (!supplier)
-        return companyState;
-    const QVariant state = supplier->value(QStringLiteral("state_region"));
-    return isMissing(state) ? companyState : state.toString().toUpper().trimmed();
+    company::Settings company;
+    company.state = companyState;
+    return company.partyState(supplier ? supplier->value(QStringLiteral("state_region")) : QVariant());
 }
 
 bool isInterState(const QString& regime, const QString& companyState, const QString& supplierState) {
-    return regime == QStringLiteral("INDIAN_GST") && !states::sameState(companyState, supplierState);
+    company::Settings company;
+    company.regime = regime;
+    company.state = companyState;
+    return company.isInterState(supplierState);
 }
 
 QString quantityFieldError(const QString& text) {

@@ -3,6 +3,7 @@
 // and the desk's dates and their texts.
 #pragma once
 
+#include "domain/company_settings.h"
 #include "domain/money.h"
 
 #include "domain/tax_accounting_engine.h"
@@ -53,8 +54,8 @@ struct QuoteTotals {
 };
 // The quotation's figures as it stores them: within the state whoever the customer is (a quotation
 // never splits to IGST), through the one split in whole minor units at `places`.
-QuoteTotals totalsOf(const QList<QuotationCartLine>& lines,
-                     const QString& regime = QStringLiteral("INDIAN_GST"), int places = 2);
+QuoteTotals totalsOf(const QList<QuotationCartLine>& lines, const QString& regime = company::defaultRegime(),
+                     int places = 2);
 
 // prefix "/26-27/" counter, the counter left-padded with "0" to `padding` (never cut).
 QString quotationNumber(const QString& prefix, qint64 counter, int padding);

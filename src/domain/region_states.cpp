@@ -1,6 +1,8 @@
 // The regions' state lists, the GST state codes and the state compare.
 #include "domain/region_states.h"
 
+#include "domain/company_settings.h"
+
 namespace states {
 
 namespace {
@@ -89,9 +91,9 @@ const QStringList& emirates() {
 }
 
 const QStringList* listOf(const QString& regime) {
-    if (regime == QLatin1String("INDIAN_GST"))
+    if (company::isIndianGst(regime))
         return &indianStates();
-    if (regime == QLatin1String("UAE_VAT"))
+    if (company::isUaeVat(regime))
         return &emirates();
     return nullptr;
 }

@@ -5,7 +5,6 @@
 #include "domain/company_settings.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
-#include "domain/region_states.h"
 
 namespace returns {
 
@@ -17,7 +16,6 @@ bool isMissing(const QVariant& v) {
 
 const QString kCash = QStringLiteral("CASH");
 const QString kCredit = QStringLiteral("CREDIT");
-const QString kIndianGst = QStringLiteral("INDIAN_GST");
 
 // Both notes carry the same fields; only their record type differs.
 template <class Voucher, class Item> Voucher voucherOf(const NoteKindSpec& kind, const PostedNote& note) {
@@ -144,13 +142,7 @@ QList<QVariantMap> documentsOf(const QList<QVariantMap>& documents, qint64 accou
 }
 
 bool taxEnabledOf(const std::optional<QVariantMap>& profile) {
-    if (!profile)
-        return true;
-    const QVariant flag = profile->value(QStringLiteral("tax_enabled"));
-    // Only the number 1 counts as on; text, 0 and any other number are off.
-    const bool isNumber = flag.typeId() == QMetaType::LongLong || flag.typeId() == QMetaType::Int ||
-                          flag.typeId() == QMetaType::Double;
-    return isMissing(flag) || (isNumber && flag.toDouble() == 1.0);
+    return company::settingsOf(profile).taxEnabled;
 }
 
 ReturnLine returnLineOf(const QVariantMap& item, int cap) {
@@ -197,8 +189,8 @@ QString moneyText(double amount, const money::Format& format) {
 
 NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile) {
     NoteTaxSettings settings;
-    settings.taxEnabled = taxEnabledOf(profile);
     const company::Settings company = company::settingsOf(profile);
+    settings.taxEnabled = company.taxEnabled;
     settings.regime = company.regime;
     settings.companyState = company.state;
     settings.places = company.places;
@@ -206,10 +198,10 @@ NoteTaxSettings noteTaxSettingsOf(const std::optional<QVariantMap>& profile) {
 }
 
 bool isInterState(const NoteTaxSettings& settings, const QVariantMap& account) {
-    const QVariant state = account.value(QStringLiteral("state_region"));
-    const QString partyState =
-        isMissing(state) ? settings.companyState : state.toString().toUpper().trimmed();
-    return settings.regime == kIndianGst && !states::sameState(settings.companyState, partyState);
+    company::Settings company;
+    company.regime = settings.regime;
+    company.state = settings.companyState;
+    return company.isInterState(company.partyState(account.value(QStringLiteral("state_region"))));
 }
 
 QList<ReturnLine> linesToReturn(const QList<ReturnLine>& lines) {

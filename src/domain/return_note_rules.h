@@ -69,7 +69,7 @@ SettlementPick settlementOf(const NoteKindSpec& kind, const QVariantMap& account
 // The documents filed under the account's code, in their order.
 QList<QVariantMap> documentsOf(const QList<QVariantMap>& documents, qint64 accountCode);
 
-// The profile's tax flag: on without a profile, with tax_enabled NULL or 1; off for anything else.
+// The profile's tax flag, as the company's settings read it (`company::Settings::taxEnabled`).
 bool taxEnabledOf(const std::optional<QVariantMap>& profile);
 
 // One line of the picked document that can still be returned.

@@ -3,6 +3,7 @@
 #include "domain/tax_accounting_engine.h"
 
 #include "domain/book_figures.h"
+#include "domain/company_settings.h"
 
 #include <QMetaType>
 
@@ -85,9 +86,8 @@ TaxBreakdownResult TaxAccountingEngine::computeBreakdown(bool isInterState, cons
     // NaN is not "0 or less" and goes on to the split, so that a bad total stays visible.
     if (taxAmount <= 0.0)
         return {};
-    const QString code = regime.toUpper();
     TaxBreakdownResult result;
-    if (code == QLatin1String("INDIAN_GST")) {
+    if (company::isIndianGst(regime.toUpper())) {
         if (isInterState) {
             result.igst = taxAmount;
         } else {

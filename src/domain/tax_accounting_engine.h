@@ -2,6 +2,8 @@
 // how a cart is totalled. The booking of the parts is the books writer's (data/books/tax_posting.h).
 #pragma once
 
+#include "domain/company_settings.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -28,7 +30,7 @@ struct BookFigures;
 // How a document is taxed: the company's regime as stored, whether the supply crosses states, and
 // the decimal places of the company's money.
 struct TaxTreatment {
-    QString regime = QStringLiteral("INDIAN_GST");
+    QString regime = company::defaultRegime();
     bool interState = false;
     int places = 2;
 };

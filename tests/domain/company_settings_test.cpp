@@ -95,4 +95,33 @@ TEST(CompanySettingsTest, AOneTaxRowNamesTheRegimesTaxAndTheRatesCharged) {
     EXPECT_EQ(company::settingsUnder("UAE_VAT").phoneText("501234567"), "501234567");
 }
 
+TEST(CompanySettingsTest, ASupplyIsInterStateUnderIndianGstToAPartyOfAnotherStateOnly) {
+    struct Case {
+        const char* regime;
+        QVariant stored; // the party's state_region; NULL: none, the company's is taken
+        const char* partyState;
+        bool interState;
+    };
+    const Case cases[] = {
+        {"INDIAN_GST", QVariant(), "TAMIL NADU", false},   {"INDIAN_GST", " kerala ", "KERALA", true},
+        {"INDIAN_GST", "tamil nadu", "TAMIL NADU", false}, {"UAE_VAT", "DUBAI", "DUBAI", false},
+        {"US_SALES_TAX", "DELAWARE", "DELAWARE", false},
+    };
+    for (const Case& c : cases) {
+        company::Settings s = company::settingsUnder(c.regime);
+        s.state = "TAMIL NADU";
+        EXPECT_EQ(s.partyState(c.stored), c.partyState) << c.regime << " " << c.partyState;
+        EXPECT_EQ(s.isInterState(s.partyState(c.stored)), c.interState) << c.regime << " " << c.partyState;
+    }
+}
+
+TEST(CompanySettingsTest, EachRegimeIsKnownByItsStoredNameAsGiven) {
+    EXPECT_EQ(company::regimeOf("INDIAN_GST"), company::Regime::IndianGst);
+    EXPECT_EQ(company::regimeOf("UAE_VAT"), company::Regime::UaeVat);
+    EXPECT_EQ(company::regimeOf("US_SALES_TAX"), company::Regime::UsSalesTax);
+    EXPECT_EQ(company::regimeOf("indian_gst"), company::Regime::Other);
+    EXPECT_EQ(company::regimeOf("NONE"), company::Regime::Other);
+    EXPECT_EQ(company::settingsOf(std::nullopt).taxRegime(), company::Regime::IndianGst);
+}
+
 } // namespace

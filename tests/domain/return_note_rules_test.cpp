@@ -3,6 +3,8 @@
 // states in one form, the posting's lines and split, and the note as it prints.
 #include "domain/return_note_rules.h"
 
+#include "domain/company_settings.h"
+
 #include <gtest/gtest.h>
 
 using namespace returns;
@@ -91,23 +93,28 @@ TEST(ReturnNoteRulesTest, OnlyThePartysOwnDocumentsAreItsOwn) {
     EXPECT_TRUE(documentsOf(documents, 0).isEmpty());
 }
 
-TEST(ReturnNoteRulesTest, TaxIsOnWithoutProfileWithNullAndWithOneOnly) {
+TEST(ReturnNoteRulesTest, TaxIsOnAsTheCompanysSettingsReadIt) {
+    // Any stored number but 0 is on; a profile without the flag, or none at all, is off.
     struct Case {
         std::optional<QVariantMap> profile;
         bool on;
     };
     const QList<Case> cases = {
-        {std::nullopt, true},
-        {QVariantMap{}, true},
-        {QVariantMap{{"tax_enabled", QVariant()}}, true},
+        {std::nullopt, false},
+        {QVariantMap{}, false},
+        {QVariantMap{{"tax_enabled", QVariant()}}, false},
         {QVariantMap{{"tax_enabled", qint64(1)}}, true},
         {QVariantMap{{"tax_enabled", 1.0}}, true},
         {QVariantMap{{"tax_enabled", qint64(0)}}, false},
-        {QVariantMap{{"tax_enabled", qint64(2)}}, false},
-        {QVariantMap{{"tax_enabled", QString("1")}}, false},
+        {QVariantMap{{"tax_enabled", qint64(2)}}, true},
+        {QVariantMap{{"tax_enabled", QString("1")}}, true},
+        {QVariantMap{{"tax_enabled", QString("on")}}, false},
     };
-    for (int i = 0; i < cases.size(); ++i)
+    for (int i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(taxEnabledOf(cases[i].profile), cases[i].on) << i;
+        EXPECT_EQ(noteTaxSettingsOf(cases[i].profile).taxEnabled, cases[i].on) << i;
+        EXPECT_EQ(company::settingsOf(cases[i].profile).taxEnabled, cases[i].on) << i;
+    }
 }
 
 TEST(ReturnNoteRulesTest, AReturnLineReadsMissingRateAsZeroAndMissingTaxAsEighteen) {

@@ -56,12 +56,6 @@ inline const QString kUpi = QStringLiteral("UPI");
 inline const QString kCredit = QStringLiteral("CREDIT");
 } // namespace payment_modes
 
-namespace regimes {
-inline const QString kIndianGst = QStringLiteral("INDIAN_GST");
-inline const QString kUaeVat = QStringLiteral("UAE_VAT");
-inline const QString kUsSalesTax = QStringLiteral("US_SALES_TAX");
-} // namespace regimes
-
 // chart_of_accounts.account_type
 namespace account_types {
 inline const QString kCash = QStringLiteral("CASH");

@@ -3,6 +3,7 @@
 
 #include "base/errors.h"
 #include "data/books/books.h"
+#include "domain/company_settings.h"
 #include "platform/platform.h"
 
 #include <QSet>
@@ -64,7 +65,7 @@ void CompanyProfile::save(const QString& bankName, const QVariantMap& profile, d
     requireFinite(bankOpening, "bank");
 
     const QVariant stateValue = profile.value(QStringLiteral("state_region"));
-    const QString state = stateValue.isNull() ? QStringLiteral("TAMIL NADU") : stateValue.toString();
+    const QString state = stateValue.isNull() ? company::defaultState() : stateValue.toString();
     const QString voucherDate = platform::clock().now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     const QString trimmedBank = bankName.trimmed().toUpper();
     const QString bankAccountName =

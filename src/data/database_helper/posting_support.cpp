@@ -6,7 +6,6 @@
 #include "data/books/money_places.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
-#include "domain/region_states.h"
 #include "platform/platform.h"
 
 #include <cmath>
@@ -82,12 +81,9 @@ QString partyState(Database& db, std::optional<qint64> partyCode, const QString&
         return fallback;
     const sqlite::Row row = db.rawQueryFirst(
         QStringLiteral("SELECT state_region FROM chart_of_accounts WHERE code = ?"), {*partyCode});
-    const QVariant state = row.value(QStringLiteral("state_region"));
-    return isMissing(state) ? fallback : state.toString().toUpper().trimmed();
-}
-
-bool isInterState(const company::Settings& company, const QString& partyState) {
-    return company.isIndianGst() && !states::sameState(company.state, partyState);
+    company::Settings company;
+    company.state = fallback;
+    return company.partyState(row.value(QStringLiteral("state_region")));
 }
 
 double sumOf(const TaxBreakdownResult& split) {

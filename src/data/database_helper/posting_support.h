@@ -30,8 +30,6 @@ company::Settings companySettings(sqlite::Database& db);
 // The party's state_region, upper-cased and trimmed; `fallback` when there is no party, no such
 // account, or the account has no state.
 QString partyState(sqlite::Database& db, std::optional<qint64> partyCode, const QString& fallback);
-// Under Indian GST, a party of another state than the company's.
-bool isInterState(const company::Settings& company, const QString& partyState);
 
 // The split's parts added up.
 double sumOf(const TaxBreakdownResult& split);

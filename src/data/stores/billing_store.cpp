@@ -16,14 +16,6 @@ using namespace books;
 
 namespace {
 
-QString customerState(const std::optional<QVariantMap>& customer, const QString& companyState) {
-    if (!customer)
-        return companyState;
-    const QVariant state = customer->value(QStringLiteral("state_region"));
-    // Both sides upper-cased and trimmed, as the purchase and the return notes compare them.
-    return state.isNull() || !state.isValid() ? companyState : state.toString().toUpper().trimmed();
-}
-
 double purchasePriceNow(sqlite::Database& db, qint64 productId) {
     return billing::realOf(
         db.rawQueryFirst(QStringLiteral("SELECT purchase_price FROM products WHERE id = ?"), {productId})
@@ -70,7 +62,8 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     sale.costOfGoods = cost.toDouble(places);
 
     sale.regime = company.regime;
-    sale.interState = posting::isInterState(company, customerState(r.customer, company.state));
+    sale.interState = company.isInterState(
+        company.partyState(r.customer ? r.customer->value(QStringLiteral("state_region")) : QVariant()));
     // The figures the screen showed before the save: one split, rounded head by head.
     const BookFigures figures = TaxAccountingEngine::cartFigures(billing::taxableLines(r.cart), r.taxEnabled,
                                                                  {company.regime, sale.interState, places});

@@ -50,11 +50,6 @@ sqlite::RowSet PartyStore::allParties() {
         {books::account_types::kCustomer, books::account_types::kSupplier});
 }
 
-sqlite::Row PartyStore::companySettings() {
-    return m_db.rawQueryFirst(QStringLiteral(
-        "SELECT state_region, decimal_places, tax_regime FROM company_profile ORDER BY id LIMIT 1"));
-}
-
 qint64 PartyStore::createParty(const PartyKind& kind, const PartyValues& v, double opening,
                                const QList<parties::OpeningBill>& bills, const QString& voucherDate) {
     const int places = books::moneyPlaces(m_db);

@@ -11,10 +11,6 @@ public:
 
     // Every customer and supplier, by name.
     sqlite::RowSet allParties();
-    // The company's state_region, decimal_places and tax_regime, from the first profile row; an
-    // empty row before setup.
-    sqlite::Row companySettings();
-
     // Creates the party in one transaction and yields its code: the next free code of its block,
     // current_balance = opening x the kind's sign, opening_balance 0.0 (the opening lives in its
     // "JV/OP/<code>" voucher), and for an opening other than zero the balanced voucher against

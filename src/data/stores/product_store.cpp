@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "data/books/books.h"
+#include "domain/company_settings.h"
 #include "domain/number_readers.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ books::StockDocument openingDocument(const QString& number, const QString& now, 
             .total = total,
             .paymentMode = books::payment_modes::kCash,
             .direction = books::directions::kInward,
-            .regime = books::regimes::kIndianGst};
+            .regime = company::kIndianGst};
 }
 
 books::StockLine openingLine(qint64 productId, const ProductEntry& entry) {

@@ -105,7 +105,7 @@ QString PurchaseStore::post(const Request& r) {
 
         const company::Settings company = posting::companySettings(m_db);
         const QString supplierState = posting::partyState(m_db, partyCode, company.state);
-        const bool interState = posting::isInterState(company, supplierState);
+        const bool interState = company.isInterState(supplierState);
 
         const QList<PurchaseLine> lines = readLines(m_db, r.items, r.taxEnabled);
         double lineTax = 0.0;

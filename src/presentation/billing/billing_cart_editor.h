@@ -6,6 +6,7 @@
 #pragma once
 
 #include "domain/billing_cart.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 
 #include <QDate>
@@ -82,7 +83,7 @@ private:
     QTableView* m_table = nullptr;
     bool m_frozen = false;
     QList<BillingCartLine> m_cart;
-    money::Format m_money{QStringLiteral("₹")};
+    money::Format m_money{company::defaultMark()};
     QDate m_invoiceDay;
     bool m_dayPicked = false;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "domain/billing_cart.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 
 #include <QAbstractTableModel>
@@ -27,7 +28,7 @@ public:
 
 private:
     QList<BillingCartLine> m_cart;
-    money::Format m_money{QStringLiteral("₹")};
+    money::Format m_money{company::defaultMark()};
 };
 
 // Paints the name with its reference in grey beneath, and the red remove mark.

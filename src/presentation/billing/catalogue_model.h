@@ -4,6 +4,7 @@
 
 #include "data/sqlite/compact_row_set.h"
 #include "domain/catalogue_search.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 #include "presentation/widgets/counter_keys.h"
 
@@ -49,7 +50,7 @@ private:
     billing::CatalogueSearch m_search;
     QList<int> m_shown;
     counter_keys::ScanCodes m_codes;
-    money::Format m_money{QStringLiteral("₹")};
+    money::Format m_money{company::defaultMark()};
 };
 
 class CatalogueDelegate : public QStyledItemDelegate {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/sqlite/database.h"
+#include "domain/company_settings.h"
 #include "domain/money.h"
 
 namespace dashboard {
@@ -14,7 +15,7 @@ struct Snapshot {
     double payablesTotal = 0.0;
     sqlite::RowSet lowStockProducts;
     // The snapshot cards' amounts: the company's mark and places.
-    money::Format money{QStringLiteral("₹"), money::kDefaultPlaces};
+    money::Format money{company::defaultMark(), money::kDefaultPlaces};
 };
 
 // Takes the snapshot again into `snapshot`, figure by figure; throws what a query raised.

@@ -149,10 +149,10 @@ void InventoryScreen::setBusy(bool busy) {
 void InventoryScreen::loadTaxConfiguration() {
     try {
         if (const std::optional<QVariantMap> settings = store().taxSettings()) {
-            m_taxEnabled = settings->value(QStringLiteral("tax_enabled")).toDouble() == 1.0;
+            m_company = company::settingsOf(settings);
+            m_taxEnabled = m_company.taxEnabled;
             const QVariant regime = settings->value(QStringLiteral("tax_regime"));
             m_taxRegime = regime.isNull() ? QStringLiteral("NONE") : regime.toString();
-            m_company = company::settingsOf(settings);
         }
     } catch (const std::exception& e) {
         showErrorDialog(faultText(e, false));

@@ -2,6 +2,7 @@
 // first added, each with its tax rate, quantity, rate and line total.
 #pragma once
 
+#include "domain/company_settings.h"
 #include "domain/purchase_entry_rules.h"
 
 #include <QAbstractListModel>
@@ -22,6 +23,6 @@ public:
 
 private:
     QList<purchase::CartLine> m_lines;
-    QString m_symbol = QStringLiteral("₹");
+    QString m_symbol = company::defaultMark();
     int m_decimals = 2;
 };

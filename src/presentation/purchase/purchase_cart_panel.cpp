@@ -1,6 +1,7 @@
 // The purchase cart panel.
 #include "presentation/purchase/purchase_cart_panel.h"
 
+#include "domain/company_settings.h"
 #include "presentation/purchase/purchase_cart_delegate.h"
 #include "presentation/purchase/purchase_cart_model.h"
 #include "presentation/purchase/purchase_style.h"
@@ -234,7 +235,7 @@ void PurchaseCartPanel::present(const CartPanelView& v) {
                                : pageGlyphPixmap(PageGlyph::Search, theme::kChevron, 20));
 
     const purchase::InwardTaxMetrics& t = v.totals;
-    const bool gst = v.regime == QStringLiteral("INDIAN_GST");
+    const bool gst = company::isIndianGst(v.regime);
     const double amounts[] = {t.subtotal, t.cgst, t.sgst, t.igst, t.vat};
     const bool shown[] = {v.taxEnabled, v.taxEnabled && gst && t.cgst > 0, v.taxEnabled && gst && t.sgst > 0,
                           v.taxEnabled && gst && t.igst > 0, v.taxEnabled && !gst && t.vat > 0};

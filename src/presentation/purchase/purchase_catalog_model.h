@@ -2,6 +2,7 @@
 // search leaves (by name or barcode), each with its cost and its stock badge.
 #pragma once
 
+#include "domain/company_settings.h"
 #include "domain/purchase_entry_rules.h"
 #include "presentation/widgets/counter_keys.h"
 
@@ -33,6 +34,6 @@ private:
     QList<purchase::CatalogueKey> m_keys; // by product
     QList<int> m_listed;                  // indexes into m_products
     counter_keys::ScanCodes m_codes;
-    QString m_symbol = QStringLiteral("₹");
+    QString m_symbol = company::defaultMark();
     int m_decimals = 2;
 };

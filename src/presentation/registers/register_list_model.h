@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/stores/register_store.h"
+#include "domain/company_settings.h"
 #include "presentation/widgets/shown_rows.h"
 
 #include <QAbstractListModel>
@@ -36,7 +37,7 @@ private:
     QVariant cell(const PagedRows::At& at, qsizetype column) const;
 
     ShownRows m_rows;
-    QString m_mark = QStringLiteral("₹");
+    QString m_mark = company::defaultMark();
     // The places of the columns the list reads (every block has the same).
     qsizetype m_number = -1;
     qsizetype m_mode = -1;

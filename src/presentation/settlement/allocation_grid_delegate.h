@@ -3,6 +3,7 @@
 // allocation field with its check message, and the green "Allocate Full Amount" button.
 #pragma once
 
+#include "domain/company_settings.h"
 #include "domain/settlement_rules.h"
 
 #include <QStyledItemDelegate>
@@ -37,5 +38,5 @@ private:
 
     settlement::Kind m_kind;
     int m_decimals = 2;
-    QString m_symbol = QStringLiteral("₹");
+    QString m_symbol = company::defaultMark();
 };

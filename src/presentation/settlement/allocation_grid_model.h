@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/stores/settlement_store.h"
+#include "domain/company_settings.h"
 #include "domain/settlement_rules.h"
 
 #include <QAbstractTableModel>
@@ -80,7 +81,7 @@ private:
     QString billText(const AllocationGridRow& row) const;
 
     settlement::Kind m_kind;
-    QString m_symbol = QStringLiteral("₹");
+    QString m_symbol = company::defaultMark();
     int m_decimals = 2;
     QList<AllocationGridRow> m_rows;
 };

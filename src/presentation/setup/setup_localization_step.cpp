@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
+#include "domain/company_settings.h"
 #include "domain/number_text.h"
 #include "domain/region_states.h"
 #include "platform/platform.h"
@@ -23,10 +24,6 @@
 namespace setup {
 
 namespace {
-
-const QString kIndianGst = QStringLiteral("INDIAN_GST");
-const QString kUaeVat = QStringLiteral("UAE_VAT");
-const QString kUsSalesTax = QStringLiteral("US_SALES_TAX");
 
 QComboBox* listedDropdown(const QString& name, const QStringList& entries) {
     auto* combo = new DropDown;
@@ -136,7 +133,7 @@ FormField* LocalizationStep::buildTaxIdField() {
         // A GSTIN names the state it was issued in; one of another state would bill every local
         // sale as inter-state.
         const QVariantMap* region = selectedRegion();
-        if (region && region->value("tax_regime").toString() == kIndianGst)
+        if (region && company::isIndianGst(region->value("tax_regime").toString()))
             return states::gstinStateRefusal(text, m_stateText);
         return QString();
     });
@@ -190,14 +187,14 @@ void LocalizationStep::fetchLocalizationMasters() {
         if (!m_regions.isEmpty()) {
             const QVariantMap* chosen = &m_regions.first();
             for (const QVariantMap& r : m_regions) {
-                if (r.value("tax_regime").toString() == kIndianGst) {
+                if (company::isIndianGst(r.value("tax_regime").toString())) {
                     chosen = &r;
                     break;
                 }
             }
             m_selectedRegionCode = chosen->value("region_code").toString();
             m_stateText = chosen->value("country_name").toString() == QStringLiteral("India")
-                              ? QStringLiteral("TAMIL NADU")
+                              ? company::defaultState()
                               : QStringLiteral("Main Capital District");
         }
         if (!m_currencies.isEmpty()) {
@@ -259,13 +256,14 @@ void LocalizationStep::handleRegionCascadeUpdates(const QString& regionCode) {
     m_selectedRegionCode = regionCode;
     m_taxComponents.clear();
     const QString regime = row ? row->value("tax_regime").toString() : QString();
-    if (regime == kUaeVat) {
+    const company::Regime kind = company::regimeOf(regime);
+    if (kind == company::Regime::UaeVat) {
         m_selectedCurrencyCode = QStringLiteral("AED");
         m_stateText = QStringLiteral("DUBAI");
-    } else if (regime == kIndianGst) {
+    } else if (kind == company::Regime::IndianGst) {
         m_selectedCurrencyCode = QStringLiteral("INR");
-        m_stateText = QStringLiteral("TAMIL NADU");
-    } else if (regime == kUsSalesTax) {
+        m_stateText = company::defaultState();
+    } else if (kind == company::Regime::UsSalesTax) {
         m_selectedCurrencyCode = QStringLiteral("USD");
         m_stateText = QStringLiteral("DELAWARE");
     }
@@ -310,8 +308,8 @@ void LocalizationStep::refreshLocalization() {
         m_currencyCombo->setCurrentIndex(m_currencyCombo->findData(m_selectedCurrencyCode));
     }
 
-    const bool indian = regime == kIndianGst;
-    const bool uae = regime == kUaeVat;
+    const bool indian = company::isIndianGst(regime);
+    const bool uae = company::isUaeVat(regime);
     m_indianStateBox->setVisible(indian);
     m_emirateBox->setVisible(uae);
     m_stateField->setVisible(!indian && !uae);
@@ -320,7 +318,7 @@ void LocalizationStep::refreshLocalization() {
         QComboBox* combo = indian ? m_indianStateCombo : m_emirateCombo;
         const QString upper = m_stateText.toUpper();
         const QString shown =
-            names.contains(upper) ? upper : (indian ? QStringLiteral("TAMIL NADU") : QStringLiteral("DUBAI"));
+            names.contains(upper) ? upper : (indian ? company::defaultState() : QStringLiteral("DUBAI"));
         // What the drop-down shows is what gets stored: a state text outside the list would
         // otherwise be saved behind an entry the operator never saw.
         m_stateText = shown;

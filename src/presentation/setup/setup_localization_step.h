@@ -3,6 +3,8 @@
 // chosen from them, and carries each region choice through to its currency, state and components.
 #pragma once
 
+#include "domain/company_settings.h"
+
 #include <QVariantMap>
 #include <QWidget>
 
@@ -52,7 +54,7 @@ private:
     void refreshBreakdown(const QVariantMap* region);
 
     bool m_taxEnabled = false;
-    QString m_stateText = QStringLiteral("TAMIL NADU");
+    QString m_stateText = company::defaultState();
     QList<QVariantMap> m_currencies;
     QList<QVariantMap> m_regions;
     QList<QVariantMap> m_taxComponents;

@@ -2,6 +2,7 @@
 // the selection of an amount when it takes the focus.
 #include "presentation/setup/setup_opening_step.h"
 
+#include "domain/company_settings.h"
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "presentation/setup/setup_step_parts.h"
@@ -66,7 +67,7 @@ int OpeningStep::openingPlaces() const {
 
 void OpeningStep::refreshOpeningCaption() {
     const QVariantMap* currency = m_currency();
-    const QString symbol = currency ? currency->value("symbol").toString() : QStringLiteral("₹");
+    const QString symbol = currency ? currency->value("symbol").toString() : company::defaultMark();
     m_openingLine->setText(
         QStringLiteral("Seed opening liquidity counts. Values scale using standard baseline "
                        "currency: (") +

@@ -1,6 +1,7 @@
 // The setup wizard's answers turned into the company profile row.
 #include "presentation/setup/setup_profile.h"
 
+#include "domain/company_settings.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ QVariantMap buildCompanyProfile(const Answers& answers, const QVariantMap& regio
     p.insert("address", answers.address.trimmed());
     p.insert("email", answers.email.trimmed());
     p.insert("currency_code", valueOr(currency, "currency_code", QStringLiteral("INR")));
-    p.insert("currency_symbol", valueOr(currency, "symbol", QStringLiteral("₹")));
+    p.insert("currency_symbol", valueOr(currency, "symbol", company::defaultMark()));
     p.insert("decimal_places", valueOr(currency, "decimal_places", 2));
     p.insert("fy_start_date", financialYearStart(now));
     p.insert("fy_end_date", financialYearEnd(now));

@@ -200,8 +200,9 @@ TEST_F(ReturnNoteScreenTest, TheTaxFlagDecidesThePoolAndTheGrandTotalsLabel) {
     };
     const QList<Case> cases = {
         {"on", 1, returns::NoteKind::Debit, true, "TOTAL DEBIT NOTE VALUE", "₹236.00"},
-        {"NULL", QVariant(), returns::NoteKind::Debit, true, "TOTAL DEBIT NOTE VALUE", "₹236.00"},
-        {"no profile", std::nullopt, returns::NoteKind::Debit, true, "TOTAL DEBIT NOTE VALUE", "₹236.00"},
+        {"2", 2, returns::NoteKind::Debit, true, "TOTAL DEBIT NOTE VALUE", "₹236.00"},
+        {"NULL", QVariant(), returns::NoteKind::Debit, false, "TOTAL RETURN VALUE", "₹200.00"},
+        {"no profile", std::nullopt, returns::NoteKind::Debit, false, "TOTAL RETURN VALUE", "₹200.00"},
         {"off", 0, returns::NoteKind::Debit, false, "TOTAL RETURN VALUE", "₹200.00"},
         {"on, credit note", 1, returns::NoteKind::Credit, true, "TOTAL CREDIT NOTE VALUE", "₹236.00"},
         {"off, credit note", 0, returns::NoteKind::Credit, false, "TOTAL RETURN VALUE", "₹200.00"},
