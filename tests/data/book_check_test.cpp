@@ -3,6 +3,7 @@
 // then on. A book that lacks one of its tables is refused at its opening.
 #include "base/errors.h"
 #include "data/database_backup.h"
+#include "data/database_helper/schema_check.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
@@ -99,6 +100,62 @@ TEST_F(BookCheckTest, ABookWithoutOneOfItsTablesIsRefusedAtItsOpening) {
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// The copy on close stands as the newest backup: a sound book is copied, a book the check found
+// damaged never is, so the copy the operator would go back to stays a sound one.
+TEST_F(BookCheckTest, ABookFoundDamagedIsNotCopiedOnClose) {
+    makeBook();
+    const QString folder = m_dir.filePath("userdata/QuenloERP_Backups");
+    db().execute("UPDATE company_profile SET auto_backup_on_close = 1, backup_path = ?", {folder});
+    ASSERT_EQ(checked(), std::nullopt);
+    const std::optional<QString> sound =
+        DatabaseHelper::instance().backupOnClose(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({*sound}));
+
+    reopen();
+    overwriteRootPage(dbPath(), "inventory_vouchers");
+    ASSERT_TRUE(checked().has_value());
+    EXPECT_EQ(DatabaseHelper::instance().backupOnClose(QDateTime(QDate(2026, 12, 15), QTime(18, 0))),
+              std::nullopt);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({*sound}));
+}
+
+// A check that SQLite stops with an error rather than a line of what it found says that error:
+// a file it cannot read as a book is never taken for a sound one.
+TEST_F(BookCheckTest, ACheckStoppedByAnErrorSaysTheError) {
+    makeBook();
+    reopen();
+    const QString notABook = m_dir.filePath("not_a_book.db");
+    {
+        QFile file(notABook);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'x'));
+    }
+    // A book whose first page, past its header, no longer holds its tables.
+    const QString noSchema = m_dir.filePath("no_schema.db");
+    ASSERT_TRUE(QFile::copy(dbPath(), noSchema));
+    {
+        QFile file(noSchema);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(100));
+        file.write(QByteArray(3996, char(0x5a)));
+    }
+    for (const QString& path : {notABook, noSchema}) {
+        SCOPED_TRACE(path.toStdString());
+        // What SQLite itself says when it is asked to read the file.
+        QString said;
+        try {
+            sqlite::Database::openPlain(path)->rawQueryFirst("SELECT count(*) FROM sqlite_master");
+        } catch (const std::exception& e) {
+            said = QString::fromUtf8(e.what());
+        }
+        ASSERT_FALSE(said.isEmpty()) << "the file reads as a sound book";
+        const QString found = SchemaCheck::run(path);
+        EXPECT_FALSE(found.isEmpty());
+        EXPECT_TRUE(said.contains(found)) << found.toStdString() << " / " << said.toStdString();
+    }
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
+#include <cstring>
+
 using namespace testing_support;
 
 namespace {
@@ -150,6 +154,36 @@ public:
 
 private:
     std::shared_ptr<sqlite::Database> m_db;
+};
+
+// While alive, SQLite can write no file named as a copy kept before an upgrade (as on a disk that
+// is full or a folder that refuses new files): every other file opens as it always does.
+class CopiesBeforeAnUpgradeCannotBeWritten {
+public:
+    CopiesBeforeAnUpgradeCannotBeWritten() {
+        s_real = sqlite3_vfs_find(nullptr);
+        s_refusing = *s_real;
+        s_refusing.zName = "copies_before_an_upgrade_cannot_be_written";
+        s_refusing.pNext = nullptr;
+        s_refusing.xOpen = &open;
+        sqlite3_vfs_register(&s_refusing, 1);
+    }
+    ~CopiesBeforeAnUpgradeCannotBeWritten() {
+        sqlite3_vfs_unregister(&s_refusing);
+        sqlite3_vfs_register(s_real, 1);
+    }
+    CopiesBeforeAnUpgradeCannotBeWritten(const CopiesBeforeAnUpgradeCannotBeWritten&) = delete;
+    CopiesBeforeAnUpgradeCannotBeWritten& operator=(const CopiesBeforeAnUpgradeCannotBeWritten&) = delete;
+
+private:
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        if (name && std::strstr(name, "_before_upgrade_"))
+            return SQLITE_CANTOPEN;
+        return s_real->xOpen(s_real, name, file, flags, outFlags);
+    }
+    // The one the book's connections keep a pointer to: it outlives every connection opened with it.
+    static inline sqlite3_vfs s_refusing{};
+    static inline sqlite3_vfs* s_real = nullptr;
 };
 
 class UpgradeTest : public FreshDatabaseTest {
@@ -503,6 +537,38 @@ TEST_F(UpgradeTest, AnotherProgramsDatabaseIsRefusedUntouched) {
         EXPECT_EQ(bookBytes(), before);
         EXPECT_EQ(besideTheBook(), QStringList());
     }
+}
+
+// No upgrade without its copy: a book whose copy cannot be written is refused at its old version,
+// with nothing left beside it, and upgraded once the copy can be kept.
+TEST_F(UpgradeTest, ABookWhoseCopyCannotBeWrittenIsNotUpgraded) {
+    {
+        LegacyFile f(dbPath());
+        f.version18Tables().version22Columns().regionsWithAGap().profile();
+        f.document("INV/25-26/0001", "OUTWARD").version(22);
+    }
+    const QByteArray before = bookBytes();
+    {
+        CopiesBeforeAnUpgradeCannotBeWritten full;
+        try {
+            db();
+            ADD_FAILURE() << "upgraded without a copy";
+        } catch (const BookFault& fault) {
+            EXPECT_TRUE(
+                fault.message().startsWith("This book is at schema version 22 and is to be upgraded to "
+                                           "version 23, but no copy of it could be kept first ("))
+                << fault.message().toStdString();
+            EXPECT_TRUE(fault.message().contains("so it was not upgraded. The book was left as it was."))
+                << fault.message().toStdString();
+        }
+        DatabaseHelper::instance().resetForTests();
+    }
+    EXPECT_EQ(bookBytes(), before);
+    EXPECT_EQ(besideTheBook(), QStringList());
+    EXPECT_EQ(sqlite::Database::openPlain(dbPath())->userVersion(), 22);
+
+    EXPECT_EQ(db().userVersion(), 23);
+    EXPECT_EQ(besideTheBook().size(), 1);
 }
 
 TEST_F(UpgradeTest, AFailingCreationLeavesTheFileUntouchedAndIsRetried) {

@@ -62,6 +62,11 @@ TEST(Money, PlacesComeFromTheProfileOrDefaultToTwo) {
     EXPECT_EQ(money::placesOf(QVariant(qint64(3))), 3);
     EXPECT_EQ(money::placesOf(QVariant(QStringLiteral("x"))), 2);
     EXPECT_EQ(money::placesOf(QVariant(qint64(-1))), 2);
+    // Every count of places the books hold is read as it is, up to six; more is none of them.
+    for (const int places : {1, 2, 4, 5, 6})
+        EXPECT_EQ(money::placesOf(QVariant(qint64(places))), places) << places;
+    EXPECT_EQ(money::placesOf(QVariant(qint64(7))), 2);
+    EXPECT_EQ(money::placesOf(QVariant(QStringLiteral("6"))), 6);
 }
 
 TEST(Money, TypedTextFitsThePlaces) {

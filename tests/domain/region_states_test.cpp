@@ -87,4 +87,14 @@ TEST(RegionStates, AGstinOfAnotherStateIsRefused) {
     }
 }
 
+// Blanks typed around a GSTIN hide nothing: one of another state is refused as it is without them.
+TEST(RegionStates, AGstinTypedWithBlanksAroundItIsStillReadAgainstItsState) {
+    for (const char* typed : {" 29ABCDE1234F1Z5", "  29ABCDE1234F1Z5 ", "\t29ABCDE1234F1Z5"}) {
+        SCOPED_TRACE(typed);
+        const QString refusal = parties::gstinCheck(typed, "TAMIL NADU", "INDIAN_GST");
+        EXPECT_FALSE(refusal.isEmpty());
+        EXPECT_EQ(refusal, parties::gstinCheck("29ABCDE1234F1Z5", "TAMIL NADU", "INDIAN_GST"));
+    }
+}
+
 } // namespace

@@ -21,8 +21,14 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <unordered_map>
 
 using namespace testing_support;
 using testing_support::ui::ScreenDriver;
@@ -341,8 +347,46 @@ TEST_F(GeneralLedgerScreenTest, ALongStatementOpensWholeWithTheWholeRangesFigure
     EXPECT_EQ(m_driver.textOf("ledgerClosing"), ledger::balanceText({"₹", 2}, totals.closing));
 }
 
+// Holds a reading on the book's connection once, as its `at`-th row comes, for `hold`, then runs
+// `onHold`: a statement that long can only be the ledger book's pass over its lines, so however
+// fast the machine the book has been under way that long by its next step.
+class HeldReading {
+public:
+    HeldReading(sqlite::Database& db, int at, std::chrono::milliseconds hold, std::function<void()> onHold)
+        : m_db(db), m_at(at), m_hold(hold), m_onHold(std::move(onHold)) {
+        sqlite3_trace_v2(m_db.handle(), SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &HeldReading::onTrace, this);
+    }
+    ~HeldReading() { sqlite3_trace_v2(m_db.handle(), 0, nullptr, nullptr); }
+    HeldReading(const HeldReading&) = delete;
+    HeldReading& operator=(const HeldReading&) = delete;
+
+    bool held() const { return m_held; }
+
+private:
+    static int onTrace(unsigned type, void* self, void* statement, void*) {
+        auto& h = *static_cast<HeldReading*>(self);
+        if (type == SQLITE_TRACE_STMT) {
+            h.m_rows[statement] = 0;
+        } else if (!h.m_held && ++h.m_rows[statement] == h.m_at) {
+            h.m_held = true;
+            std::this_thread::sleep_for(h.m_hold);
+            h.m_onHold();
+        }
+        return 0;
+    }
+
+    sqlite::Database& m_db;
+    int m_at;
+    std::chrono::milliseconds m_hold;
+    std::function<void()> m_onHold;
+    std::unordered_map<void*, int> m_rows;
+    bool m_held = false;
+};
+
 // A book long enough to take a while shows its progress over the screen; Cancel stops it, and
-// nothing reaches the print dialog.
+// nothing reaches the print dialog. The book's reading is held part-way for longer than the
+// screen waits before it shows the progress, so the case runs alike on a fast machine and a slow
+// one; Cancel is pressed as the bar first runs over the counted lines.
 TEST_F(GeneralLedgerScreenTest, ALongBookShowsItsProgressAndCancelPrintsNothingAndSaysSo) {
     {
         sqlite::Transaction tx(db());
@@ -355,24 +399,28 @@ TEST_F(GeneralLedgerScreenTest, ALongBookShowsItsProgressAndCancelPrintsNothingA
     open();
     select(kRent);
     int seen = 0, maximum = -1;
-    QTimer answer;
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
+    const auto answer = [&] {
         auto* progress = m_screen->findChild<QProgressDialog*>("ledgerBookProgress");
-        if (!progress || !progress->isVisible())
-            return;
-        // Once the lines are counted the bar runs over all of them.
-        if (progress->maximum() == 0)
-            return;
-        ++seen;
-        maximum = progress->maximum();
-        answer.stop();
-        QPushButton* cancel = progress->findChild<QPushButton*>();
-        ASSERT_NE(cancel, nullptr);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-    });
-    answer.start();
-    m_driver.click("ledgerPrintButton");
+        ASSERT_NE(progress, nullptr);
+        auto* bar = progress->findChild<QProgressBar*>();
+        ASSERT_NE(bar, nullptr);
+        QObject::connect(bar, &QProgressBar::valueChanged, progress, [&seen, &maximum, progress] {
+            // Once the lines are counted the bar runs over all of them.
+            if (seen > 0 || !progress->isVisible() || progress->maximum() == 0)
+                return;
+            ++seen;
+            maximum = progress->maximum();
+            QPushButton* cancel = progress->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+    };
+    {
+        // Longer than any wait of the screen's before its progress shows.
+        HeldReading hold(db(), 1000, std::chrono::milliseconds(1000), answer);
+        m_driver.click("ledgerPrintButton");
+        EXPECT_TRUE(hold.held());
+    }
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(maximum, 5000);
     EXPECT_EQ(snack(), "Print cancelled: the ledger book was not printed.");
