@@ -70,7 +70,11 @@ QWidget* ConfigurationScreen::buildTopBar() {
     auto* row = new QHBoxLayout;
     QPushButton* back =
         addWayBack(row, QStringLiteral("configuration"), QStringLiteral("CONFIGURATION SETTINGS"));
-    connect(back, &QPushButton::clicked, this, &ConfigurationScreen::closePage);
+    // The way back asks before typed settings are dropped; DISCARD MODIFICATIONS drops them.
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (mayLeave(this))
+            closePage();
+    });
     column->addLayout(row);
 
     auto* tabs = new QTabBar;

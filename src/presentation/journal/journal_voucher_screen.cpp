@@ -137,8 +137,11 @@ void JournalVoucherScreen::openSearchableChartOfAccountsDialog(bool isDebit) {
         m_selectedCreditName = name;
     }
     showState();
-    if (!isDebit)
+    if (!isDebit) {
+        // Ready to be typed over, whether or not the window is active again yet.
         m_form->amountField()->lineEdit()->setFocus(Qt::OtherFocusReason);
+        m_form->amountField()->lineEdit()->selectAll();
+    }
 }
 
 void JournalVoucherScreen::selectVoucherDate() {

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "presentation/ledgers/party_statement_model.h"
 #include "presentation/widgets/column_fit.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/page_chrome.h"
@@ -140,7 +141,11 @@ QWidget* OutstandingStatementScreen::buildRegistryPane() {
     work_room::keepRoomForRows(list);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A Tab stop of its own, entered by Down from the filter; Enter on a row opens its statement
+    // as a click does, and Enter in a filter that lists one party opens that one.
+    list->setFocusPolicy(Qt::StrongFocus);
     keyboard::onPick(list, [this](const QModelIndex& index) { pickParty(index.row()); });
+    counter_keys::searchKeys(m_searchController, list, {}, [this] { pickParty(0); });
 
     m_registryBody = new QStackedWidget;
     m_registryBody->addWidget(

@@ -145,6 +145,9 @@ void PartiesScreen::commitNewPartyToDatabaseLedger() {
                               QStringLiteral("Please distribute the opening balance across individual "
                                              "outstanding invoices first!"),
                               theme::kAccentRed);
+        // MAP BILLS is what mends it, not the name the form starts with.
+        if (PageKeys* keys = PageKeys::of(this))
+            keys->mendAt(findChild<QAbstractButton*>(QStringLiteral("partyMapBillsButton")));
         return;
     }
     // A second press while this one writes would create the party twice.

@@ -1,6 +1,6 @@
 // Draws a row's edit control in the list's last column (a pencil; orange on the row being edited)
 // and turns a click on it into a request to edit that row. Being drawn, not a widget, it never
-// takes the keyboard focus.
+// takes the keyboard focus: the keys edit a row from the list itself.
 #pragma once
 
 #include <QStyledItemDelegate>

@@ -4,6 +4,7 @@
 #include "presentation/products/product_edit_delegate.h"
 #include "presentation/products/product_list_model.h"
 #include "presentation/products/read_only_grid.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/wrapped_heads.h"
@@ -62,11 +63,16 @@ void ProductListPanel::buildTable() {
     m_table->setItemDelegateForColumn(ProductListModel::EditColumn, editControl);
     connect(editControl, &ProductEditDelegate::editRequested, this,
             [this](const QModelIndex& index) { Q_EMIT editRequested(m_model->productAt(index.row())); });
-    // The rows are read and edited through their edit controls, which stay out of the tab order.
     // Heads of two words take two lines, so that on a small window the figures keep their room.
     wrapColumnHeads(m_table);
     setUpReadOnlyGrid(m_table, 42, ProductListModel::DescriptionColumn);
     m_table->setMouseTracking(true);
+    // From the keys: the list is a Tab stop of its own, Down from the search goes into it, and
+    // Enter (or F2) on a row starts the edit its edit control starts; Enter in a search that
+    // lists one product edits that one.
+    const auto edit = [this](int row) { Q_EMIT editRequested(m_model->productAt(row)); };
+    counter_keys::rowKeys(m_table, edit);
+    counter_keys::searchKeys(m_search, m_table, {}, [edit] { edit(0); });
 }
 
 void ProductListPanel::showTableOrEmpty() {

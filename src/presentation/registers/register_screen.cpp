@@ -13,6 +13,7 @@
 #include "presentation/registers/register_view_parts.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_glyphs.h"
 #include "presentation/widgets/page_keys.h"
@@ -119,13 +120,16 @@ QWidget* RegisterScreen::buildTopBar() {
                        "#registerTopBar QPushButton:hover { background: rgba(255,255,255,31); "
                        "border-radius: 6px; }")
             .arg(theme::kNavy.name()));
+    // The bar is no place for the page's first focus: its BACK would leave on the first Enter.
+    keyboard::markAsChrome(bar);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 10, 16, 10);
     auto* back = new QPushButton(glyphIcon(Glyph::ArrowBack, theme::kWhite, 18), QStringLiteral("BACK"));
     back->setObjectName(m_look.objectName + QStringLiteral("Back"));
+    keyboard::markAsLeavingPage(back);
     back->setCursor(Qt::PointingHandCursor);
     connect(back, &QPushButton::clicked, this, [this] {
-        if (Navigator* nav = Navigator::of(this); nav && nav->top() == this)
+        if (Navigator* nav = Navigator::of(this); nav && nav->top() == this && mayLeave(this))
             nav->pop();
     });
     row->addWidget(back);

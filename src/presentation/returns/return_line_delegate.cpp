@@ -6,7 +6,10 @@
 #include "presentation/widgets/stepper_click.h"
 #include "presentation/widgets/theme.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QSpinBox>
 
 namespace {
 
@@ -25,7 +28,40 @@ void drawStepper(QPainter* p, const QRect& r, bool plus, const QColor& colour) {
         p->drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
 }
 
+// The quantity box: + and - step it as its arrows do, so a line is set with the keys it is stepped
+// with on the list.
+class StepKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int step = returnStepOf(static_cast<QKeyEvent*>(event));
+        if (step == 0)
+            return false;
+        static_cast<QSpinBox*>(watched)->stepBy(step);
+        static_cast<QSpinBox*>(watched)->selectAll();
+        return true;
+    }
+};
+
 } // namespace
+
+int returnStepOf(const QKeyEvent* key) {
+    if ((key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier)
+        return 0;
+    switch (key->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return +1;
+    case Qt::Key_Minus:
+        return -1;
+    default:
+        return 0;
+    }
+}
 
 QRect ReturnLineDelegate::columnRect(const QRect& row, int column) {
     const QRect inner = row.adjusted(kSidePadding, 0, -kSidePadding, 0);
@@ -55,6 +91,14 @@ void ReturnLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setRenderHint(QPainter::Antialiasing);
     const QRect row = option.rect;
     const bool enabled = option.state & QStyle::State_Enabled;
+    // The line the keys work on, while the list has the focus.
+    if (enabled && (option.state & QStyle::State_HasFocus)) {
+        QColor tint = m_accent;
+        tint.setAlpha(28);
+        p->fillRect(row.adjusted(0, 0, 0, -1), tint);
+        p->setPen(QPen(m_accent, 2));
+        p->drawRect(QRectF(row).adjusted(1, 1, -1, -2));
+    }
     p->setPen(QPen(theme::kDivider, 1));
     p->drawLine(row.bottomLeft(), row.bottomRight());
 
@@ -104,10 +148,49 @@ QSize ReturnLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
 
 bool ReturnLineDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                      const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::KeyPress && (option.state & QStyle::State_Enabled)) {
+        if (const int step = returnStepOf(static_cast<QKeyEvent*>(event)); step != 0) {
+            Q_EMIT stepRequested(index.row(), step);
+            return true;
+        }
+    }
     const int step = stepperClick(event, minusRect(option.rect), plusRect(option.rect));
     if (step != 0 && (option.state & QStyle::State_Enabled)) {
         Q_EMIT stepRequested(index.row(), step);
         return true;
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+QWidget* ReturnLineDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                          const QModelIndex& index) const {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QStringLiteral("returnQtyEditor"));
+    box->setRange(0, index.data(ReturnLinesModel::CapValueRole).toInt());
+    box->setAlignment(Qt::AlignCenter);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->installEventFilter(new StepKeys(box));
+    return box;
+}
+
+void ReturnLineDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* box = static_cast<QSpinBox*>(editor);
+    box->setValue(index.data(ReturnLinesModel::QtyRole).toInt());
+    // What is typed replaces the quantity shown.
+    box->selectAll();
+}
+
+void ReturnLineDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+    auto* box = static_cast<QSpinBox*>(editor);
+    box->interpretText();
+    Q_EMIT const_cast<ReturnLineDelegate*>(this)->quantityTyped(index.row(), box->value());
+}
+
+void ReturnLineDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                              const QModelIndex&) const {
+    // Between the minus and the plus, over the quantity it edits.
+    const QRect minus = minusRect(option.rect);
+    const QRect plus = plusRect(option.rect);
+    editor->setGeometry(
+        QRect(minus.right() + 3, minus.top(), plus.left() - minus.right() - 6, minus.height()));
 }

@@ -10,13 +10,23 @@ void ReturnLinesModel::setLines(QList<returns::ReturnLine> lines) {
 bool ReturnLinesModel::step(int row, int delta) {
     if (row < 0 || row >= m_lines.size())
         return false;
-    returns::ReturnLine& line = m_lines[row];
-    const int next = line.qty + delta;
-    if (next < 0 || next > line.maxAllowedQty)
+    return setQuantity(row, m_lines.at(row).qty + delta);
+}
+
+bool ReturnLinesModel::setQuantity(int row, int qty) {
+    if (row < 0 || row >= m_lines.size())
         return false;
-    line.qty = next;
+    returns::ReturnLine& line = m_lines[row];
+    if (qty < 0 || qty > line.maxAllowedQty || qty == line.qty)
+        return false;
+    line.qty = qty;
     Q_EMIT dataChanged(index(row), index(row));
     return true;
+}
+
+Qt::ItemFlags ReturnLinesModel::flags(const QModelIndex& index) const {
+    // The quantity is the line's one value to edit.
+    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
 }
 
 int ReturnLinesModel::rowCount(const QModelIndex& parent) const {
@@ -37,6 +47,8 @@ QVariant ReturnLinesModel::data(const QModelIndex& index, int role) const {
         return returns::moneyText(line.price, m_money);
     case QtyRole:
         return line.qty;
+    case CapValueRole:
+        return line.maxAllowedQty;
     case AmountRole:
         return returns::moneyText(line.price * line.qty, m_money);
     default:

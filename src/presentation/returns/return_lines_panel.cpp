@@ -6,6 +6,7 @@
 #include "presentation/returns/return_lines_model.h"
 #include "presentation/returns/return_note_look.h"
 #include "presentation/returns/return_note_parts.h"
+#include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/page_chrome.h"
 
@@ -54,6 +55,13 @@ QWidget* ReturnLinesPanel::buildTable() {
     auto* delegate = new ReturnLineDelegate(lookOf(m_kind.kind).accent, this);
     m_view = returnListView(QStringLiteral("returnLines"), m_model, delegate);
     connect(delegate, &ReturnLineDelegate::stepRequested, this, &ReturnLinesPanel::stepRequested);
+    connect(delegate, &ReturnLineDelegate::quantityTyped, this, &ReturnLinesPanel::quantityTyped);
+    // From the keys: Up and Down choose the line, + and - step it; a digit, F2 or Enter opens its
+    // quantity for typing, where Up, Down, + and - step it too and Enter keeps what was typed.
+    m_view->setFocusPolicy(Qt::StrongFocus);
+    m_view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    connect(m_view, &QAbstractItemView::activated, m_view,
+            [this](const QModelIndex& index) { m_view->edit(index); });
     auto* withLines = new QWidget;
     auto* withLinesCol = new QVBoxLayout(withLines);
     withLinesCol->setContentsMargins(0, 0, 0, 0);
@@ -97,6 +105,14 @@ void ReturnLinesPanel::setLines(QList<returns::ReturnLine> lines) {
 
 bool ReturnLinesPanel::step(int row, int delta) {
     return m_model->step(row, delta);
+}
+
+bool ReturnLinesPanel::setQuantity(int row, int qty) {
+    return m_model->setQuantity(row, qty);
+}
+
+void ReturnLinesPanel::focusLines() {
+    counter_keys::enterList(m_view);
 }
 
 QString ReturnLinesPanel::notes() const {

@@ -23,6 +23,10 @@ public:
     void setLines(QList<returns::ReturnLine> lines);
     // One unit more or less on line `row`, within its cap; false when the quantity stays.
     bool step(int row, int delta);
+    // A typed quantity for line `row`, within its cap; false when the quantity stays.
+    bool setQuantity(int row, int qty);
+    // The focus to the lines, on the current one (the first when none is).
+    void focusLines();
 
     QString notes() const;
     void setNotes(const QString& text);
@@ -39,6 +43,7 @@ public:
 
 Q_SIGNALS:
     void stepRequested(int row, int delta);
+    void quantityTyped(int row, int qty);
 
 private:
     QWidget* buildEntityStrip();

@@ -57,6 +57,10 @@ ReturnNoteScreen::ReturnNoteScreen(const returns::NoteKindSpec& kind, QWidget* p
                             .print = findChild<QAbstractButton*>(QStringLiteral("returnPrintButton"))});
 }
 
+ReturnNoteScreen::~ReturnNoteScreen() {
+    disconnect(m_lines, nullptr, this, nullptr);
+}
+
 void ReturnNoteScreen::buildPage() {
     setObjectName(m_kind.name + QStringLiteral("Screen"));
     setProperty("returnScreen", true);
@@ -92,6 +96,7 @@ void ReturnNoteScreen::wirePanels() {
     connect(m_pickers, &ReturnPickersPanel::documentPicked, this,
             &ReturnNoteScreen::handleInvoiceSelectionAndPopulate);
     connect(m_lines, &ReturnLinesPanel::stepRequested, this, &ReturnNoteScreen::stepLine);
+    connect(m_lines, &ReturnLinesPanel::quantityTyped, this, &ReturnNoteScreen::typeLineQuantity);
     connect(m_totals, &ReturnTotalsPanel::postRequested, this, &ReturnNoteScreen::commitReturnToLedger);
     connect(m_totals, &ReturnTotalsPanel::printRequested, this, &ReturnNoteScreen::printPostedNote);
     connect(m_totals, &ReturnTotalsPanel::newRequested, this, &ReturnNoteScreen::resetReturnScreen);
@@ -155,6 +160,8 @@ void ReturnNoteScreen::handleAccountSelection(const QVariantMap& account) {
         m_refundAccountCode = *pick.refundAccount;
     m_accountInvoices = returns::documentsOf(m_referenceInvoices, keyOf(account, QStringLiteral("code")));
     showState();
+    // On to the next step: the account's documents.
+    m_pickers->focusDocuments();
 }
 
 void ReturnNoteScreen::handleInvoiceSelectionAndPopulate(const QVariantMap& document) {
@@ -174,6 +181,9 @@ void ReturnNoteScreen::handleInvoiceSelectionAndPopulate(const QVariantMap& docu
     }
     setLoading(false);
     showState();
+    // On to the next step: the quantities of the lines, when the pick unpacked any.
+    if (m_selectedInvoice && !returnLines().isEmpty())
+        m_lines->focusLines();
 }
 
 QList<returns::ReturnLine> ReturnNoteScreen::returnableLinesOf(qint64 documentId) {
@@ -199,6 +209,13 @@ void ReturnNoteScreen::stepLine(int row, int delta) {
     if (m_isPosted)
         return;
     if (m_lines->step(row, delta))
+        showTotals();
+}
+
+void ReturnNoteScreen::typeLineQuantity(int row, int qty) {
+    if (m_isPosted)
+        return;
+    if (m_lines->setQuantity(row, qty))
         showTotals();
 }
 

@@ -21,6 +21,9 @@ class ReturnNoteScreen : public QWidget {
     Q_OBJECT
 public:
     ReturnNoteScreen(const returns::NoteKindSpec& kind, QWidget* parent = nullptr);
+    // A quantity box left open is closed by the lines as they go, after this screen's part of
+    // the page is gone: what it keeps then reaches no one.
+    ~ReturnNoteScreen() override;
 
     const returns::NoteKindSpec& kind() const { return m_kind; }
     bool isLoading() const { return m_isLoading; }
@@ -56,6 +59,7 @@ private:
     void handleInvoiceSelectionAndPopulate(const QVariantMap& document);
     QList<returns::ReturnLine> returnableLinesOf(qint64 documentId);
     void stepLine(int row, int delta);
+    void typeLineQuantity(int row, int qty);
 
     // The action area.
     void commitReturnToLedger();

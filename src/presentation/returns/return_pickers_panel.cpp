@@ -113,6 +113,11 @@ void ReturnPickersPanel::showDocuments(bool accountPicked, const QList<QVariantM
         accountPicked && !documents.isEmpty() ? static_cast<QWidget*>(m_documentsView) : m_documentsPrompt);
 }
 
+void ReturnPickersPanel::focusDocuments() {
+    if (m_documentsStack->currentWidget() == m_documentsView)
+        counter_keys::enterList(m_documentsView);
+}
+
 void ReturnPickersPanel::setOpen(bool open) {
     for (QWidget* input : {static_cast<QWidget*>(m_search), static_cast<QWidget*>(m_accountsView),
                            static_cast<QWidget*>(m_documentsView)})

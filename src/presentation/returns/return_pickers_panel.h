@@ -28,6 +28,8 @@ public:
     // The picked account's documents, `picked` (by its id) shown as the one picked; while no
     // account is picked, or it has none, a prompt that says which stands in their place.
     void showDocuments(bool accountPicked, const QList<QVariantMap>& documents, std::optional<qint64> picked);
+    // The focus to the documents (on their current one) when any is listed, else it stays.
+    void focusDocuments();
     // Searching and picking are open only while the note is unposted.
     void setOpen(bool open);
     // The company's form, which the documents' amounts are shown in.

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -233,6 +235,10 @@ protected:
                 focusFirstField(dialog);
             return false;
         }
+        if (event->type() == QEvent::FocusIn) {
+            arrive(watched, static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         // The key as it reaches the control with the focus (not as it travels up to its parents).
@@ -266,6 +272,39 @@ private:
             plain->setTabChangesFocus(true);
         else if (auto* rich = qobject_cast<QTextEdit*>(watched))
             rich->setTabChangesFocus(true);
+    }
+
+    // A field the focus is moved to (by Tab, by Enter, or by the program after a pick or a
+    // refusal) holds its text selected, so that what is typed replaces it; a click places the
+    // cursor where it lands, and a window made active again finds its field as it was left.
+    static void arrive(QObject* watched, Qt::FocusReason reason) {
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::ShortcutFocusReason && reason != Qt::OtherFocusReason)
+            return;
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            edit->selectAll();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched))
+            spin->selectAll();
+        else if (auto* view = qobject_cast<QAbstractItemView*>(watched);
+                 view && reason != Qt::OtherFocusReason)
+            showCurrentRow(view);
+    }
+
+    // A list entered by Tab shows the row the arrows move from, selected: the first when it has
+    // none yet, so that the first Down goes to the second.
+    static void showCurrentRow(QAbstractItemView* view) {
+        QAbstractItemModel* model = view->model();
+        if (!model || model->rowCount(view->rootIndex()) == 0 || !view->selectionModel())
+            return;
+        QModelIndex current = view->currentIndex();
+        if (!current.isValid())
+            current = model->index(0, 0, view->rootIndex());
+        if (view->selectionMode() == QAbstractItemView::NoSelection) {
+            view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+            return;
+        }
+        view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
     }
 
     // Qt's buttons take Space but leave Enter to a dialog's default button; outside dialogs that
@@ -398,21 +437,33 @@ QWidget* firstField(QWidget* root) {
         return nullptr;
     if (QWidget* proxy = root->focusProxy())
         return proxy;
+    // A page of nothing but its header's actions opens on the first of them; never on the
+    // control that leaves it, which the first Enter would press. A scroll area that is there only
+    // to be scrolled (a dialog's long middle) is no field to open on while a control follows it.
     QWidget* anyControl = nullptr;
+    QWidget* scroller = nullptr;
     for (QWidget* w : tab_order::readingOrder(root)) {
         if (!takesTabFocus(w, root))
             continue;
+        if (qobject_cast<QScrollArea*>(w)) {
+            if (!scroller)
+                scroller = w;
+            continue;
+        }
         if (!inChrome(w, root))
             return w;
-        if (!anyControl)
+        if (!anyControl && !leavesPage(w))
             anyControl = w;
     }
-    return anyControl;
+    return anyControl ? anyControl : scroller;
 }
 
 void focusFirstField(QWidget* root) {
     if (QWidget* field = firstField(root))
         field->setFocus(Qt::TabFocusReason);
+    else if (root)
+        // Nothing to type in or press: the page itself takes the keys (its Esc among them).
+        root->setFocus(Qt::OtherFocusReason);
 }
 
 void markAsChrome(QWidget* bar) {

@@ -26,7 +26,7 @@ QToolButton#pageHeaderBack {
     padding: 4px 12px 4px 6px; font-weight: 700;
 }
 QToolButton#pageHeaderBack:hover { background: @warningStrong; }
-QToolButton#pageHeaderBack:focus { border: 2px solid @white; }
+QToolButton#pageHeaderBack:focus { background: @warningStrong; border: 2px solid @white; }
 QLabel#pageCrumb { color: @brandMuted; font-size: 10pt; }
 
 QFrame[pagePane="true"] { background: @white; border: 1px solid @slateEdge; border-radius: 12px; }

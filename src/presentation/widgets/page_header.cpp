@@ -4,6 +4,7 @@
 #include "presentation/widgets/glyphs.h"
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 
@@ -86,7 +87,7 @@ void PageHeader::goBack() {
     // Only the page on top goes: a click that arrives late must not close the page above it.
     Navigator* nav = Navigator::of(this);
     QWidget* mine = page();
-    if (m_popsOnBack && nav && mine && nav->top() == mine)
+    if (m_popsOnBack && nav && mine && nav->top() == mine && mayLeave(mine))
         nav->pop();
 }
 

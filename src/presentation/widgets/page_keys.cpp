@@ -1,6 +1,7 @@
 // The keys of a page.
 #include "presentation/widgets/page_keys.h"
 
+#include "presentation/widgets/confirm_dialog.h"
 #include "presentation/widgets/field_message.h"
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/navigator.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QShortcut>
+
+#include <utility>
 
 namespace {
 
@@ -28,6 +31,20 @@ QAbstractButton* backControlOf(QWidget* page) {
 }
 
 } // namespace
+
+const char* const kLeaveTitle = "Leave this page?";
+const char* const kLeaveText = "What is typed here is not saved and will be lost.";
+
+bool mayLeave(QWidget* control) {
+    const PageKeys* keys = PageKeys::of(control);
+    if (!keys || !keys->hasUnsavedInput())
+        return true;
+    return ConfirmDialog::ask(control, {.title = QString::fromUtf8(kLeaveTitle),
+                                        .text = QString::fromUtf8(kLeaveText),
+                                        .confirmText = QStringLiteral("LEAVE"),
+                                        .cancelText = QStringLiteral("STAY"),
+                                        .destructive = true});
+}
 
 PageKeys* PageKeys::attach(QWidget* page, PageKeySet keys) {
     return new PageKeys(page, std::move(keys));
@@ -82,13 +99,20 @@ bool PageKeys::hasUnsavedInput() const {
 }
 
 bool PageKeys::escape() {
-    if (!pressable(m_back, m_page) || hasUnsavedInput())
+    if (!pressable(m_back, m_page))
         return false;
     m_back->click();
     return true;
 }
 
+void PageKeys::mendAt(QWidget* control) {
+    m_mending = true;
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 void PageKeys::settleFocus() {
+    if (std::exchange(m_mending, false))
+        return;
     // A dialog the save opened keeps the focus; the page's turn comes when it closes.
     if (QWidget* active = QApplication::activeWindow(); active && active != m_page->window())
         return;

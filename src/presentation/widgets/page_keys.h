@@ -1,4 +1,5 @@
-// The keys of a page: Esc goes back as its back control does while nothing typed is unsaved,
+// The keys of a page: Esc goes back as its back control does, which asks first while something
+// typed is unsaved (mayLeave),
 // Ctrl+S saves (or posts), Ctrl+N starts the next document and Ctrl+P prints where the page has
 // that button, and Enter in its last field saves. After a save the focus goes to the first field
 // in error, else to the first field of the next document; never to a control that leaves the page.
@@ -29,6 +30,15 @@ struct PageKeySet {
     std::function<bool()> unsaved;
 };
 
+// What the operator is asked before typed input is dropped by leaving its page.
+extern const char* const kLeaveTitle;
+extern const char* const kLeaveText;
+
+// Whether the page holding `control` may be left: yes when it has no keys or nothing typed there
+// is unsaved, else the operator's answer (staying is the dialog's default). Every control that
+// leaves a page asks this first.
+bool mayLeave(QWidget* control);
+
 class PageKeys : public QObject {
     Q_OBJECT
 public:
@@ -39,12 +49,16 @@ public:
     static PageKeys* of(const QWidget* w);
 
     QAbstractButton* saveButton() const { return m_save; }
-    // Esc: goes back when nothing is unsaved; false when the key is left to others.
+    // Esc: presses the back control (which asks first while something typed is unsaved); false
+    // when the key is left to others.
     bool escape();
     // Whether a typed value would be lost by leaving.
     bool hasUnsavedInput() const;
     // Focus to the first field showing a check message, else to the document's first field.
     void settleFocus();
+    // A refusal the page made with no field in error: the focus goes to `control`, the one that
+    // mends it, and the save's own settling leaves it there.
+    void mendAt(QWidget* control);
 
 private:
     PageKeys(QWidget* page, PageKeySet keys);
@@ -55,4 +69,5 @@ private:
     QPointer<QAbstractButton> m_back;
     QPointer<QWidget> m_first;
     std::function<bool()> m_unsaved;
+    bool m_mending = false;
 };

@@ -18,6 +18,8 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -140,6 +142,16 @@ PrintPreviewDialog::PrintPreviewDialog(const QString& jobName, const platform::P
     scroll->setWidgetResizable(true);
     scroll->setAlignment(Qt::AlignHCenter);
     scroll->setBackgroundRole(QPalette::Dark);
+
+    // Home and End (with Ctrl too, as a document's reader takes them) go to the first and the
+    // last page, wherever the focus is: a book of thousands of pages is no walk of Page Downs.
+    QScrollBar* pagesBar = scroll->verticalScrollBar();
+    for (const bool toEnd : {false, true})
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier})
+            connect(new QShortcut(QKeySequence(modifiers | (toEnd ? Qt::Key_End : Qt::Key_Home)), this),
+                    &QShortcut::activated, pagesBar, [pagesBar, toEnd] {
+                        pagesBar->setValue(toEnd ? pagesBar->maximum() : pagesBar->minimum());
+                    });
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* printButton = buttons->addButton(tr("Print"), QDialogButtonBox::AcceptRole);

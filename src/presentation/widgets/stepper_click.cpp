@@ -5,7 +5,9 @@
 #include <QRect>
 
 int stepperClick(const QEvent* event, const QRect& minus, const QRect& plus) {
-    if (event->type() != QEvent::MouseButtonRelease)
+    // A list turns the second press of two quick clicks into a double-click, and never passes on
+    // the release that follows it: that click counts at its double-click.
+    if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonDblClick)
         return 0;
     const auto* mouse = static_cast<const QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)

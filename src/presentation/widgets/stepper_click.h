@@ -4,5 +4,6 @@
 class QEvent;
 class QRect;
 
-// -1 for a left-button release inside `minus`, +1 inside `plus`, 0 for any other event.
+// -1 for a left-button release or double-click inside `minus`, +1 inside `plus`, 0 for any other
+// event: each of two quick clicks counts.
 int stepperClick(const QEvent* event, const QRect& minus, const QRect& plus);

@@ -6,6 +6,7 @@
 #include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/page_keys.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ QFrame* stockTopBar(QWidget* page, const QString& crumb, QHBoxLayout** actions) 
     row->setContentsMargins(16, 10, 16, 10);
     QPushButton* back = addWayBack(row, QStringLiteral("stock"), crumb);
     QObject::connect(back, &QPushButton::clicked, page, [page] {
-        if (Navigator* nav = Navigator::of(page); nav && nav->top() == page)
+        if (Navigator* nav = Navigator::of(page); nav && nav->top() == page && mayLeave(page))
             nav->pop();
     });
     if (actions)

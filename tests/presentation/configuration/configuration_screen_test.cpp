@@ -341,13 +341,28 @@ TEST_F(ConfigurationScreenTest, TheCompletionDialogHasOnlyItsButtonAsAWayOut) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// DISCARD MODIFICATIONS drops what was typed at once; the way back to the dashboard asks first
+// (staying when told to stay) and, told to leave, drops it too.
 TEST_F(ConfigurationScreenTest, DiscardAndTheDashboardButtonCloseWithoutSaving) {
-    for (const char* button : {"configurationDiscardButton", "configurationBackButton"}) {
-        SCOPED_TRACE(button);
+    struct Case {
+        const char* button;
+        QList<bool> answers; // to the question before leaving, in turn
+    };
+    for (const Case& c :
+         {Case{"configurationDiscardButton", {}}, Case{"configurationBackButton", {false, true}}}) {
+        SCOPED_TRACE(c.button);
         open();
+        const qsizetype askedBefore = m_answers.confirmsAsked().size();
         m_driver.type("configCompanyName", "SHOULD NOT STICK");
-        m_driver.click(button);
+        for (const bool leave : c.answers) {
+            m_answers.confirmNext(leave);
+            m_driver.click(c.button);
+            EXPECT_EQ(closed(), leave);
+        }
+        if (c.answers.isEmpty())
+            m_driver.click(c.button);
         EXPECT_TRUE(closed());
+        EXPECT_EQ(m_answers.confirmsAsked().size() - askedBefore, c.answers.size());
         EXPECT_EQ(profile()["company_name"], "ACME TRADERS");
     }
 }

@@ -182,6 +182,37 @@ TEST_F(JournalScreenTest, PickerSidesAndTheKeyboardFlow) {
               QStringList{"Rent accrual"});
 }
 
+// The amount the credit pick leads to, and the one Tab reaches, is selected: typed over, "0.00"
+// gives way to what is typed, and the entry posts that amount.
+TEST_F(JournalScreenTest, TheAmountTypedOverItsZeroPostsWhatWasTyped) {
+    for (const bool byTab : {false, true}) {
+        SCOPED_TRACE(byTab);
+        open();
+        m_driver.activate();
+        choose(true, m_rent);
+        choose(false, 1001);
+        auto* amount = m_driver.named<QLineEdit>("journalAmount");
+        ASSERT_EQ(m_driver.focused(), amount);
+        if (byTab) {
+            m_driver.press(Qt::Key_Backtab);
+            m_driver.press(Qt::Key_Tab);
+            ASSERT_EQ(m_driver.focused(), amount);
+        }
+        EXPECT_EQ(amount->text(), "0.00");
+        QTest::keyClicks(amount, "2000");
+        EXPECT_EQ(amount->text(), "2000");
+        m_driver.press(Qt::Key_Return);
+        QTest::keyClicks(m_driver.focused(), "Rent");
+        m_driver.press(Qt::Key_Return);
+        EXPECT_EQ(journalRows().size(), byTab ? 4 : 2);
+        EXPECT_EQ(rows("SELECT l.amount FROM voucher_lines l JOIN voucher_headers h ON h.id = l.header_id "
+                       "WHERE h.voucher_type = 'JOURNAL_ENTRY' AND l.account_code = ?",
+                       {m_rent})
+                      .last(),
+                  "2000.0");
+    }
+}
+
 TEST_F(JournalScreenTest, PastDayFromThePickerDatesTheEntryAtTheTimeOfPosting) {
     open();
     m_answers.pickNext(QDate(2025, 3, 31));

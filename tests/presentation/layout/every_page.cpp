@@ -5,6 +5,7 @@
 #include "domain/gst_return_texts.h"
 #include "presentation/accounts/add_account_head_dialog.h"
 #include "presentation/billing/customer_lookup_dialog.h"
+#include "presentation/billing/profit_preview_dialog.h"
 #include "presentation/configuration/configuration_dialogs.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/gst/gst_report_preview_dialog.h"
@@ -155,6 +156,22 @@ QList<Dialog> everyDialog() {
              return new UpdatePromptDialog(w, {"1.2.0", "https://updates.example/p.zip"});
          }},
         {"reprint_indicator", [](QWidget* w) { return new ReprintIndicator(w); }},
+        {"sale_completed",
+         [](QWidget* w) {
+             PostedSale sale;
+             sale.number = QStringLiteral("INV/26-27/0001");
+             sale.header = {{"voucher_number", sale.number},
+                            {"voucher_date", "2026-12-15"},
+                            {"total_amount", 1180.0},
+                            {"payment_mode", "CASH"},
+                            {"subtotal", 1000.0}};
+             sale.lines = {BillingCartLine{
+                 .id = 1, .name = "STAINLESS STEEL PRESSURE COOKER 10 LITRES", .qty = 2, .price = 500.0}};
+             sale.partyLabel = billing::kWalkInLabel;
+             sale.paymentMode = QStringLiteral("CASH");
+             sale.moment = kNow;
+             return new ProfitPreviewDialog(w, sale, QStringLiteral("₹"), 2);
+         }},
         {"gst_report_preview",
          [](QWidget* w) {
              const QDate first(2026, 12, 1);

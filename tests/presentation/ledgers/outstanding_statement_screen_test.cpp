@@ -284,4 +284,37 @@ TEST_F(OutstandingStatementScreenTest, TheDashboardsOutstandingCardOpensIt) {
     EXPECT_EQ(nav.depth(), 1);
 }
 
+// A party's statement opened from the keys alone: Down from the filter goes into the list on its
+// first row (shown selected), Down moves on, Enter opens the row's statement as a click does; Tab
+// from the filter reaches the list too, and a filter that lists one party opens it on Enter.
+TEST_F(OutstandingStatementScreenTest, APartysStatementOpensFromTheKeys) {
+    OutstandingStatementScreen& screen = open();
+    m_driver.activate();
+    auto* list = m_driver.named<QTableView>("outstandingPartyList");
+    ASSERT_EQ(m_driver.focused(), m_driver.named("outstandingSearch"));
+    ASSERT_GE(screen.visiblePartyCount(), 3);
+    m_driver.press(Qt::Key_Down);
+    ASSERT_EQ(m_driver.focused(), list);
+    ASSERT_EQ(list->currentIndex().row(), 0);
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(0, {}));
+    m_driver.press(Qt::Key_Down);
+    m_driver.press(Qt::Key_Return);
+    ASSERT_TRUE(screen.selectedPartyCode());
+    EXPECT_EQ(*screen.selectedPartyCode(), screen.visibleParty(1).value("code").toLongLong());
+
+    // By Tab: the list is the stop after the filter, on its current row.
+    m_driver.named("outstandingSearch")->setFocus(Qt::TabFocusReason);
+    m_driver.press(Qt::Key_Tab);
+    ASSERT_EQ(m_driver.focused(), list);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(1, {}));
+
+    m_driver.named("outstandingSearch")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(m_driver.focused(), "hub");
+    ASSERT_EQ(screen.visiblePartyCount(), 1);
+    m_driver.press(Qt::Key_Return);
+    EXPECT_EQ(screen.selectedPartyCode(), std::optional<qint64>(kSecondSupplier));
+    EXPECT_EQ(screen.selectedPartyName(), "SUPPLY HUB 42");
+}
+
 } // namespace

@@ -82,4 +82,18 @@ TEST_F(PartiesKeysTest, EscLeavesOnlyWhileNoTypedDetailWouldBeLost) {
     EXPECT_NE(m_navigator->top(), m_screen);
 }
 
+// An opening typed without its bills is refused with no field in error: the focus goes to MAP
+// BILLS, which mends it, never back to the name (whose text the next key would replace).
+TEST_F(PartiesKeysTest, AnOpeningWithoutBillsSendsTheFocusToMapBills) {
+    open();
+    m_driver.type("partyName", "MEENA STORES");
+    m_driver.type("partyOpening", "1000");
+    m_driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(snackText(m_screen),
+              "Please distribute the opening balance across individual outstanding invoices first!");
+    EXPECT_EQ(focusedName(), "partyMapBillsButton");
+    EXPECT_EQ(m_driver.textOf("partyName"), "MEENA STORES");
+    EXPECT_EQ(rows("SELECT name FROM chart_of_accounts WHERE account_type = 'CUSTOMER'"), QStringList());
+}
+
 } // namespace

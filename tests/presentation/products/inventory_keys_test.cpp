@@ -74,4 +74,33 @@ TEST_F(InventoryKeysTest, EscLeavesOnlyWhileNothingTypedWouldBeLost) {
     EXPECT_NE(m_navigator->top(), m_screen.data());
 }
 
+// A product edited from the keys alone: Down from the search goes into the list on its first row,
+// Down moves on, Enter starts the edit the row's edit control starts; Ctrl+S stores the change. A
+// search that lists one product edits it on Enter.
+TEST_F(InventoryKeysTest, AProductIsEditedFromTheKeys) {
+    storeProduct("BLUE PEN", "P1", "8901");
+    storeProduct("GREEN PEN", "P2", "8902");
+    storeProduct("RED INK", "P3", "8903");
+    openScreen();
+    m_driver.activate();
+    auto* table = m_driver.named<QTableView>("inventoryTable");
+    m_driver.named("inventorySearch")->setFocus(Qt::TabFocusReason);
+    m_driver.press(Qt::Key_Down);
+    ASSERT_EQ(m_driver.focused(), table);
+    ASSERT_EQ(table->currentIndex().row(), 0);
+    m_driver.press(Qt::Key_Down);
+    const QString second = listModel()->productAt(1).value("name").toString();
+    m_driver.press(Qt::Key_Return);
+    EXPECT_EQ(m_driver.textOf("inventoryName"), second);
+    m_driver.type("inventorySellingPrice", "15");
+    m_driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(rows("SELECT selling_price FROM products WHERE name = ?", {second}), QStringList{"15.0"});
+
+    m_driver.type("inventorySearch", "red");
+    ASSERT_EQ(listModel()->rowCount(), 1);
+    m_driver.named("inventorySearch")->setFocus(Qt::TabFocusReason);
+    m_driver.press(Qt::Key_Return);
+    EXPECT_EQ(m_driver.textOf("inventoryName"), "RED INK");
+}
+
 } // namespace

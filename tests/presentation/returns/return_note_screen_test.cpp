@@ -3,7 +3,9 @@
 // its steppers, the tax flag's three labels, and loads and picks that fail.
 #include "presentation/returns/return_screen_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -304,8 +306,8 @@ TEST_F(ReturnNoteScreenTest, AFailedReferencePickKeepsThePreviousDocumentItsLine
 }
 
 // From the keyboard: Down from the search goes into the accounts, Down moves on, Enter picks the
-// row as a click does; in the documents Enter picks the reference and unpacks its lines; Enter in a
-// search that lists one account picks it.
+// row as a click does and moves on to the documents; there Enter picks the reference and unpacks its lines;
+// Enter in a search that lists one account picks it.
 TEST_F(ReturnNoteScreenTest, DownAndEnterPickTheAccountAndTheDocumentAsAClickDoes) {
     company();
     const qint64 bought = purchase({{m_widget, 4, 100.0}});
@@ -338,9 +340,10 @@ TEST_F(ReturnNoteScreenTest, DownAndEnterPickTheAccountAndTheDocumentAsAClickDoe
         EXPECT_EQ(screen.selectedAccount()->value("code").toLongLong(), c.party);
         ASSERT_EQ(shownDocuments(), QList<qint64>{c.document});
 
+        // The pick moves on to the next step: the account's documents, on the first of them.
         auto* documents = m_driver.named<QListView>("returnDocuments");
-        m_driver.press(Qt::Key_Tab);
         ASSERT_EQ(m_driver.focused(), documents);
+        EXPECT_EQ(documents->currentIndex().row(), 0);
         m_driver.press(Qt::Key_Down);
         m_driver.press(Qt::Key_Return);
         ASSERT_TRUE(screen.selectedInvoice());
@@ -357,6 +360,110 @@ TEST_F(ReturnNoteScreenTest, DownAndEnterPickTheAccountAndTheDocumentAsAClickDoe
         ASSERT_TRUE(m_screen->selectedAccount());
         EXPECT_EQ(m_screen->selectedAccount()->value("code").toLongLong(), c.party);
     }
+}
+
+// A whole note from the keys: the search that lists one account takes it and moves on to its
+// documents, Enter there unpacks the lines and moves on to them; + and - step the current line, a
+// digit opens its quantity for typing (a number beyond the cap is not taken), Up and Down step it
+// there, Enter keeps it, and Ctrl+S posts what the keys set.
+TEST_F(ReturnNoteScreenTest, ANoteOfEachKindIsMadeAndPostedByKeysAlone) {
+    company();
+    const qint64 bought = purchase({{m_widget, 4, 100.0}, {m_gadget, 3, 20.0}});
+    const qint64 sold = sale({{m_widget, 4, 150.0}, {m_gadget, 3, 30.0}});
+    struct Case {
+        returns::NoteKind kind;
+        QString search;
+        qint64 document;
+        QString multiplier; // the stock direction of the note's lines
+    };
+    const QList<Case> cases = {{returns::NoteKind::Debit, "RAVI", bought, "-1"},
+                               {returns::NoteKind::Credit, "MEENA", sold, "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        ReturnNoteScreen& screen = openKind(c.kind);
+        m_driver.activate();
+        QTest::keyClicks(m_driver.focused(), c.search);
+        m_driver.press(Qt::Key_Return);
+        ASSERT_TRUE(screen.selectedAccount());
+        ASSERT_EQ(m_driver.focused(), m_driver.named("returnDocuments"));
+        m_driver.press(Qt::Key_Return);
+        ASSERT_TRUE(screen.selectedInvoice());
+        EXPECT_EQ(screen.selectedInvoice()->value("id").toLongLong(), c.document);
+        auto* lines = m_driver.named<QListView>("returnLines");
+        ASSERT_EQ(m_driver.focused(), lines);
+        ASSERT_EQ(lines->currentIndex().row(), 0);
+        const auto qty = [&screen](int row) { return screen.returnLines().at(row).qty; };
+        // Enter in the quantity keeps it and gives the keys back to the lines once the box closes.
+        const auto enterQuantity = [this, lines] {
+            m_driver.press(Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m_driver.focused() == lines; }));
+        };
+
+        m_driver.press(Qt::Key_Plus);
+        m_driver.press(Qt::Key_Plus);
+        EXPECT_EQ(qty(0), 2);
+        m_driver.press(Qt::Key_Minus);
+        EXPECT_EQ(qty(0), 1);
+        // Typed over: 9 is beyond the cap of 4 and is not taken, 3 is.
+        QTest::keyClicks(m_driver.focused(), "9");
+        enterQuantity();
+        EXPECT_EQ(qty(0), 1);
+        QTest::keyClicks(m_driver.focused(), "3");
+        ASSERT_EQ(m_driver.focused()->objectName(), "returnQtyEditor");
+        m_driver.press(Qt::Key_Up);
+        m_driver.press(Qt::Key_Up);
+        enterQuantity();
+        EXPECT_EQ(qty(0), 4);
+        // The second line: chosen with Down, opened with Enter and stepped there.
+        m_driver.press(Qt::Key_Down);
+        EXPECT_EQ(lines->currentIndex().row(), 1);
+        m_driver.press(Qt::Key_Return);
+        m_driver.press(Qt::Key_Plus);
+        m_driver.press(Qt::Key_Plus);
+        m_driver.press(Qt::Key_Down);
+        enterQuantity();
+        EXPECT_EQ(qty(1), 1);
+        EXPECT_EQ(qty(0), 4);
+
+        m_driver.press(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(screen.isPosted());
+        ASSERT_TRUE(screen.postedNote());
+        EXPECT_EQ(rows("SELECT i.product_id, i.quantity, i.stock_multiplier FROM inventory_voucher_items i "
+                       "JOIN inventory_vouchers v ON v.id = i.voucher_id WHERE v.voucher_number = ? "
+                       "ORDER BY i.id",
+                       {screen.postedNote()->number}),
+                  (QStringList{QString::number(m_widget) + "|4.0|" + c.multiplier,
+                               QString::number(m_gadget) + "|1.0|" + c.multiplier}));
+    }
+}
+
+// Quick taps on a stepper: every second press reaches the list as a double-click, after which it
+// passes on no release, and each tap still counts.
+TEST_F(ReturnNoteScreenTest, EveryQuickClickOnAStepperCounts) {
+    company();
+    const qint64 bought = purchase({{m_widget, 10, 100.0}});
+    ReturnNoteScreen& screen = open<PurchaseReturnScreen>();
+    ASSERT_TRUE(pickAccount(m_supplier));
+    ASSERT_TRUE(pickDocument(bought));
+    auto* view = m_driver.named<QListView>("returnLines");
+    const QRect row = view->visualRect(view->model()->index(0, 0));
+    const auto send = [view](QEvent::Type type, const QPoint& at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    // Six taps as the window system gives them to a widget: three pairs, the second press of each
+    // a double-click.
+    const auto tapSix = [&send](const QPoint& at) {
+        for (int pair = 0; pair < 3; ++pair)
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+                send(type, at);
+    };
+    tapSix(ReturnLineDelegate::plusRect(row).center());
+    EXPECT_EQ(screen.returnLines()[0].qty, 6);
+    tapSix(ReturnLineDelegate::minusRect(row).center());
+    EXPECT_EQ(screen.returnLines()[0].qty, 0);
 }
 
 } // namespace

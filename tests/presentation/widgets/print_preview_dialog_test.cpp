@@ -298,6 +298,48 @@ TEST_F(PrintPreviewDialogTest, ALongDocumentDrawsOnlyThePagesInViewAndKeepsAFew)
     EXPECT_EQ(keptAtEnd, QList<int>({32, 33, 34, 35, 36, 37, 38, 39}));
 }
 
+// The first and the last page are one key away, whichever control has the focus: End and
+// Ctrl+End reach the last page, Home and Ctrl+Home the first.
+TEST_F(PrintPreviewDialogTest, HomeAndEndReachTheFirstAndTheLastPage) {
+    const QByteArray bytes = pdf::renderPdf(fortyPages(), pageSetup(), pdf::PageMode::multiPage);
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool atEnd;
+    };
+    const QList<Step> steps = {{Qt::Key_End, Qt::NoModifier, true},
+                               {Qt::Key_Home, Qt::NoModifier, false},
+                               {Qt::Key_End, Qt::ControlModifier, true},
+                               {Qt::Key_Home, Qt::ControlModifier, false}};
+    QStringList faults;
+    PrintPreviewDialog::setShownHook([&](PrintPreviewDialog& dialog) {
+        dialog.activateWindow();
+        QCoreApplication::processEvents();
+        QScrollBar* bar = dialog.findChild<QScrollArea*>()->verticalScrollBar();
+        const QList<QFrame*> pages = dialog.findChildren<QFrame*>("printPreviewPage");
+        QWidget* viewport = dialog.findChild<QScrollArea*>()->viewport();
+        const auto inView = [viewport](QWidget* page) {
+            return viewport->rect().intersects(QRect(page->mapTo(viewport, QPoint(0, 0)), page->size()));
+        };
+        for (const Step& step : steps) {
+            QWidget* focus = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+            QTest::keyClick(focus, step.key, step.modifiers);
+            QCoreApplication::processEvents();
+            const bool atEnd = bar->value() == bar->maximum() && inView(pages.last());
+            const bool atStart = bar->value() == bar->minimum() && inView(pages.first());
+            if (step.atEnd ? !atEnd : !atStart)
+                faults << QStringLiteral("key %1 (modifiers %2) left the pages at %3 of %4")
+                              .arg(QString::number(step.key), QString::number(int(step.modifiers)),
+                                   QString::number(bar->value()), QString::number(bar->maximum()));
+        }
+        click(dialog, "printPreviewClose");
+    });
+    PreviewPrintDialog layer;
+    EXPECT_FALSE(layer.present(
+        "LONG", [&] { return bytes; }, true));
+    EXPECT_EQ(faults.join("\n").toStdString(), "");
+}
+
 // A long document comes in a temporary file: the preview reads its pages from the file, prints
 // the file itself to a PDF file, and keeps it no longer than it is open.
 TEST_F(PrintPreviewDialogTest, ADocumentInAFileIsShownAndPrintedFromItsFileAndGoesWhenItCloses) {

@@ -96,13 +96,47 @@ QStringList tabWalkFaults(QWidget* root) {
     return faults;
 }
 
-int focusContrastPixels(QWidget* w, double ratio) {
+namespace {
+
+struct FocusLooks {
+    QImage focused;
+    QImage unfocused;
+    QPoint origin; // where `w`'s own top left stands in the images
+};
+
+FocusLooks focusLooksOf(QWidget* w) {
     QWidget* host = w->parentWidget() ? w->parentWidget() : w;
     const QRect area = host == w ? w->rect() : (w->geometry().adjusted(-3, -3, 3, 3) & host->rect());
     w->setFocus(Qt::TabFocusReason);
-    const QImage focused = host->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    FocusLooks looks;
+    looks.focused = host->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     w->clearFocus();
-    const QImage unfocused = host->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    looks.unfocused = host->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    looks.origin = host == w ? QPoint(0, 0) : w->geometry().topLeft() - area.topLeft();
+    return looks;
+}
+
+} // namespace
+
+int focusRingAgainstFillPixels(QWidget* w, double ratio) {
+    const FocusLooks looks = focusLooksOf(w);
+    // Below the ring and its border, above any text or icon.
+    const QPoint inside = looks.origin + QPoint(w->width() / 2, std::min(6, w->height() / 4));
+    const QRgb fill = looks.focused.pixel(inside);
+    int pixels = 0;
+    for (int y = 0; y < std::min(looks.focused.height(), looks.unfocused.height()); ++y)
+        for (int x = 0; x < std::min(looks.focused.width(), looks.unfocused.width()); ++x) {
+            const QRgb now = looks.focused.pixel(x, y);
+            if (contrast(now, looks.unfocused.pixel(x, y)) >= 1.5 && contrast(now, fill) >= ratio)
+                ++pixels;
+        }
+    return pixels;
+}
+
+int focusContrastPixels(QWidget* w, double ratio) {
+    const FocusLooks looks = focusLooksOf(w);
+    const QImage& focused = looks.focused;
+    const QImage& unfocused = looks.unfocused;
     int pixels = 0;
     for (int y = 0; y < std::min(focused.height(), unfocused.height()); ++y)
         for (int x = 0; x < std::min(focused.width(), unfocused.width()); ++x)

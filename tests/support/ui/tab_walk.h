@@ -21,5 +21,8 @@ QStringList tabWalkFaults(QWidget* root);
 // How many pixels of `w`, with its surroundings, differ between its focused and unfocused
 // renderings by at least `ratio` in contrast (as WCAG measures it between two colours).
 int focusContrastPixels(QWidget* w, double ratio = 3.0);
+// How many pixels the focus changes that stand out of the control's own fill (read, focused, just
+// inside its top edge at the middle) by at least `ratio`: a ring seen against the button itself.
+int focusRingAgainstFillPixels(QWidget* w, double ratio = 3.0);
 
 } // namespace testing_support::ui
