@@ -7,7 +7,7 @@
 #include "list_floor.h"
 
 #include "data/database_helper.h"
-#include "data/database_helper/query_sql.h"
+#include "data/shared/query_sql.h"
 #include "data/stores/voucher_audit_store.h"
 #include "domain/gst_return_texts.h"
 #include "domain/voucher_audit_rules.h"

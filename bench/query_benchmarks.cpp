@@ -8,8 +8,8 @@
 #include "results_table.h"
 
 #include "data/database_helper.h"
-#include "data/database_helper/ledger_lines.h"
-#include "data/database_helper/query_sql.h"
+#include "data/shared/ledger_lines.h"
+#include "data/shared/query_sql.h"
 
 #include <benchmark/benchmark.h>
 

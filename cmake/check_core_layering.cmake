@@ -62,10 +62,23 @@ forbid_includes(domain "(data|documents|update|presentation)/" "src/domain inclu
 forbid_includes(model "(data|documents|update|presentation)/" "src/model includes nothing of the layers above it")
 # The book serves the documents and the screens; it never reaches up to them.
 forbid_includes(data "(documents|update|presentation)/" "src/data includes nothing of the documents, the update or the screens")
-# The documents and the update stand side by side on the book and the rules, and the update needs
-# nothing of the book at all.
+# The documents stand on the book and the rules; the update stands beside them on the platform
+# layers alone, needing nothing of the book, the rules or the model.
 forbid_includes(documents "(update|presentation)/" "src/documents includes nothing of the update or the screens")
-forbid_includes(update "(data|documents|presentation)/" "src/update includes nothing of the book, the documents or the screens")
+forbid_includes(update "(domain|model|data|documents|presentation)/"
+                "src/update includes only src/base, src/platform and itself")
+
+# Inside the book, from the floor up: the SQLite layer, the books writer, what the stores and the
+# data store's classes share (src/data/shared), the screens' stores, then the data store
+# (DatabaseHelper and its classes), which forwards to the stores.
+forbid_includes(data/sqlite "data/(books|shared|stores|database_helper|database_backup)"
+                "src/data/sqlite includes nothing of the book's floors above it")
+forbid_includes(data/books "data/(shared|stores|database_helper|database_backup)"
+                "src/data/books includes only src/data/sqlite and itself")
+forbid_includes(data/shared "data/(stores|database_helper)"
+                "src/data/shared includes nothing of the stores or the data store")
+forbid_includes(data/stores "data/database_helper"
+                "a store includes nothing of the data store: what stores share is in src/data/shared")
 
 # What more than one area of the screens uses stands under them all: a shared widget includes no
 # area's header, so an area can change without the others that share the widget.
@@ -77,6 +90,36 @@ foreach(f ${widget_files})
             string(STRIP "${line}" line)
             list(APPEND offenders "${f}: ${line} (src/presentation/widgets includes no area of the screens)")
         endif()
+    endforeach()
+endforeach()
+
+# Each area of the screens stands on the shared widgets alone, with three floors on top: the
+# dashboard opens every area's screens, the setup ends on the dashboard, and the shell (the window,
+# the start and the close) routes to either. An area includes no other, save a floor below its own
+# in that order.
+set(top_areas dashboard setup shell)
+file(GLOB area_dirs LIST_DIRECTORIES true RELATIVE "${ROOT}/src/presentation" "${ROOT}/src/presentation/*")
+foreach(area ${area_dirs})
+    if(area STREQUAL "widgets" OR NOT IS_DIRECTORY "${ROOT}/src/presentation/${area}")
+        continue()
+    endif()
+    list(FIND top_areas "${area}" area_floor)
+    file(GLOB_RECURSE area_files "${ROOT}/src/presentation/${area}/*.h" "${ROOT}/src/presentation/${area}/*.cpp")
+    foreach(f ${area_files})
+        file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]presentation/")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^[^\"<]*[\"<]presentation/([^/\">]+)/.*$" "\\1" other "${line}")
+            if(other STREQUAL area OR other STREQUAL "widgets" OR other STREQUAL line)
+                continue()
+            endif()
+            list(FIND top_areas "${other}" other_floor)
+            if(area_floor GREATER other_floor)
+                continue()
+            endif()
+            string(STRIP "${line}" line)
+            list(APPEND offenders
+                 "${f}: ${line} (an area includes no other area: the dashboard, the setup and the shell stand in that order over the rest)")
+        endforeach()
     endforeach()
 endforeach()
 

@@ -4,7 +4,7 @@
 #include "support/row_texts.h"
 #include "support/schema_probe.h"
 
-#include "data/database_helper/query_sql.h"
+#include "data/shared/query_sql.h"
 #include "data/sqlite/statement.h"
 #include "data/stores/dashboard_store.h"
 #include "data/stores/general_ledger_store.h"

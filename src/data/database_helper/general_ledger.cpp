@@ -2,7 +2,7 @@
 // lines inside the range, each read the way ledger_lines chooses.
 #include "data/database_helper/general_ledger.h"
 
-#include "data/database_helper/ledger_lines.h"
+#include "data/shared/ledger_lines.h"
 
 LedgerStatementReport GeneralLedger::statement(qint64 accountCode, const QDateTime& firstDay,
                                                const QDateTime& lastDay) {

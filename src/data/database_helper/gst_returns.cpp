@@ -3,7 +3,7 @@
 // opening-stock document as inward.
 #include "data/database_helper/gst_returns.h"
 
-#include "data/database_helper/query_sql.h"
+#include "data/shared/query_sql.h"
 
 namespace {
 

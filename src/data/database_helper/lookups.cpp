@@ -2,7 +2,7 @@
 // refer to, and the lines of one stock document.
 #include "data/database_helper/lookups.h"
 
-#include "data/database_helper/query_sql.h"
+#include "data/shared/query_sql.h"
 
 namespace {
 const QString kInward = QStringLiteral("INWARD");

@@ -2,8 +2,8 @@
 #include "data/database_helper/stock_queries.h"
 
 #include "data/books/money_places.h"
-#include "data/database_helper/query_sql.h"
 #include "data/report_types.h"
+#include "data/shared/query_sql.h"
 
 double StockQueries::stockAt(qint64 productId, const QString& moment) {
     const sqlite::Row row = m_db.rawQueryFirst(query_sql::kStockAtMoment, {productId, moment});

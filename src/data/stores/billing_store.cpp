@@ -5,8 +5,8 @@
 
 #include "base/errors.h"
 #include "data/books/books.h"
-#include "data/database_helper/posting_support.h"
-#include "data/database_helper/query_sql.h"
+#include "data/shared/posting_support.h"
+#include "data/shared/query_sql.h"
 #include "domain/document_moment.h"
 #include "domain/money.h"
 

@@ -3,7 +3,7 @@
 #include "data/stores/expenses_store.h"
 
 #include "data/books/books.h"
-#include "data/database_helper/posting_support.h"
+#include "data/shared/posting_support.h"
 
 QString ExpensesStore::post(const ExpenseRequest& r) {
     const int places = books::moneyPlaces(m_db);

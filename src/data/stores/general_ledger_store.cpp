@@ -2,8 +2,8 @@
 // the range's headers in date order from the key the block before ended on.
 #include "data/stores/general_ledger_store.h"
 
-#include "data/database_helper/ledger_lines.h"
-#include "data/database_helper/query_sql.h"
+#include "data/shared/ledger_lines.h"
+#include "data/shared/query_sql.h"
 #include "data/sqlite/statement.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // of a busy account paints its first screenful (or its last) without reading the year.
 #pragma once
 
-#include "data/database_helper/ledger_lines.h"
 #include "data/report_types.h"
+#include "data/shared/ledger_lines.h"
 #include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
 #include "data/sqlite/one_pass_cache.h"

@@ -1,7 +1,7 @@
 // The registers' statements.
 #include "data/stores/register_store.h"
 
-#include "data/database_helper/query_sql.h"
+#include "data/shared/query_sql.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "base/errors.h"
 #include "data/books/books.h"
-#include "data/database_helper/posting_support.h"
+#include "data/shared/posting_support.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 

@@ -10,7 +10,6 @@
 #include "presentation/dashboard/dashboard_low_stock.h"
 #include "presentation/dashboard/dashboard_snapshot_cards.h"
 #include "presentation/dashboard/dashboard_update_check.h"
-#include "presentation/shell/close_backup.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/page_header.h"
@@ -208,7 +207,7 @@ void DashboardScreen::openConfigurationScreen() {
 
 void DashboardScreen::exitApplication() {
     // No question and no closing of the database: every posting was already committed. The
-    // backup on close, when it is switched on, is made first.
-    shell::backupOnClose(this);
+    // window's own close makes the backup on close, when it is switched on, first.
+    window()->close();
     platform::processControl().exitProcess(0);
 }

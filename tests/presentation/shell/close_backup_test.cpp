@@ -3,6 +3,7 @@
 // makes it; with it off, none. A copy that fails is said, and the program ends all the same.
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/shell/velquor_app.h"
+#include "presentation/widgets/navigator.h"
 #include "support/fake_process_control.h"
 #include "support/fresh_database.h"
 #include "support/schema_probe.h"
@@ -37,11 +38,14 @@ protected:
                      {on ? 1 : 0, folder});
     }
     QStringList backups() const { return QDir(m_backups).entryList(QDir::Files); }
+    // The exit on a dashboard in the program's window.
     void clickExit() {
-        DashboardScreen dash;
-        dash.show();
-        QTest::mouseClick(dash.findChild<QToolButton*>("advancedSectionToggle"), Qt::LeftButton);
-        QWidget* exitChip = ScreenDriver(&dash).showing("Exit Application");
+        VelquorApp window;
+        auto* dash = new DashboardScreen;
+        window.navigator()->push(dash);
+        window.show();
+        QTest::mouseClick(dash->findChild<QToolButton*>("advancedSectionToggle"), Qt::LeftButton);
+        QWidget* exitChip = ScreenDriver(dash).showing("Exit Application");
         ASSERT_NE(exitChip, nullptr);
         QTest::mouseClick(exitChip, Qt::LeftButton);
     }

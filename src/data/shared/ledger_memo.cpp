@@ -1,8 +1,8 @@
 // The ledger memo: reading every header's date and an account's sums per header, and answering
 // the opening and the range totals from them in passes over memory.
-#include "data/database_helper/ledger_memo.h"
+#include "data/shared/ledger_memo.h"
 
-#include "data/database_helper/query_sql.h"
+#include "data/shared/query_sql.h"
 #include "data/sqlite/compact_row_set.h"
 
 #include <sqlite3.h>

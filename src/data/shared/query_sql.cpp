@@ -1,6 +1,6 @@
 // The texts of the lookup and report statements. Variants of one statement are put together here
 // from shared pieces, so that each variant is still one constant the queries and the tests name.
-#include "data/database_helper/query_sql.h"
+#include "data/shared/query_sql.h"
 
 namespace query_sql {
 

@@ -1,6 +1,6 @@
 // The shared posting steps: reading what a screen hands in and checking a note's totals, each
 // refusing rather than guessing.
-#include "data/database_helper/posting_support.h"
+#include "data/shared/posting_support.h"
 
 #include "base/errors.h"
 #include "data/books/money_places.h"

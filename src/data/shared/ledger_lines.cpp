@@ -10,11 +10,11 @@
 // lines costs most of a statement; a memo of every header's date and of the account's sums per
 // header turns the opening and the range totals into passes over memory (see LedgerMemo and
 // earlierMovement()).
-#include "data/database_helper/ledger_lines.h"
+#include "data/shared/ledger_lines.h"
 
 #include "base/errors.h"
-#include "data/database_helper/ledger_memo.h"
-#include "data/database_helper/query_sql.h"
+#include "data/shared/ledger_memo.h"
+#include "data/shared/query_sql.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // one connection while nothing is written to the book (ledger_lines.cpp decides when to use it).
 #pragma once
 
-#include "data/database_helper/ledger_lines.h"
+#include "data/shared/ledger_lines.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-// What the data store's postings share before they write through the books writer: reading the
+// What the stores' postings share before they write through the books writer: reading the
 // lines a screen hands in, stamping "now", the company's tax settings and the checks of a return
 // note's totals. A line that cannot be read is refused before anything is written.
 #pragma once
