@@ -4,8 +4,11 @@
 // the general ledger's paged list of the busiest account's year, its end shown at once.
 #include "bench_context.h"
 #include "bench_timing.h"
+#include "book_copies.h"
+#include "list_floor.h"
 
 #include "data/database_helper.h"
+#include "data/database_helper/ledger_lines.h"
 #include "data/stores/general_ledger_store.h"
 #include "data/stores/register_store.h"
 #include "domain/register_rules.h"
@@ -23,6 +26,15 @@ namespace {
 
 constexpr double kRegisterMs = 250.0;
 constexpr double kSheetLinesMs = 20.0;
+// ledger-cli's register of the busiest account over the same year of the same generated book,
+// from its start to its last line, on the machine the bench's targets were set on (it is not
+// installed where the bench runs, so its time is kept here): the year's list of every row's text
+// is to take a twentieth of it at most.
+constexpr double kLedgerCliYearRegisterMs = 6270.0;
+constexpr double kTimesFasterThanLedgerCli = 20.0;
+// What making the list and its texts may add to the bare read of its lines.
+constexpr double kYearTextsTimesFloor = 4.0;
+constexpr int kYearTextsTurns = 9;
 
 RegisterStore store() {
     return RegisterStore(DatabaseHelper::instance().database());
@@ -30,6 +42,25 @@ RegisterStore store() {
 
 RegisterPages yearOf(const QString& direction, const BenchContext& ctx) {
     return RegisterPages(direction, ctx.yearStart, ctx.yearEnd, store().newestDocumentId());
+}
+
+// The list of the busiest account's year as the general ledger opens it.
+void loadYear(LedgerPostingsModel& model, qint64 account, const BenchContext& ctx) {
+    model.setPostings(
+        PagedRows(DatabaseHelper::instance().database(),
+                  std::make_shared<LedgerPages>(account, DayRange::ofDays(ctx.yearStart, ctx.yearEnd)),
+                  LedgerPages::kKeyColumns, LedgerPostingsModel::kBlockRows),
+        money::Format{QStringLiteral("₹"), 2});
+}
+
+// The text of every cell of every row, as a view scrolled over the whole list paints them.
+std::size_t everyRow(const QAbstractItemModel& model) {
+    std::size_t chars = 0;
+    for (int r = 0; r < model.rowCount(); ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            chars += std::size_t(model.index(r, c).data().toString().size());
+    benchmark::DoNotOptimize(chars);
+    return std::size_t(model.rowCount());
 }
 
 // The texts of the last `rows` rows, as a view brought to its end paints them.
@@ -64,13 +95,24 @@ void registerRegisterBenchmarks(const BenchContext& ctx) {
     addTimed("general ledger (busiest account, a year): load and its last rows at once", kRegisterMs,
              [account, ctx] {
                  LedgerPostingsModel model;
-                 model.setPostings(PagedRows(DatabaseHelper::instance().database(),
-                                             std::make_shared<LedgerPages>(
-                                                 account, DayRange::ofDays(ctx.yearStart, ctx.yearEnd)),
-                                             LedgerPages::kKeyColumns, LedgerPostingsModel::kBlockRows),
-                                   money::Format{QStringLiteral("₹"), 2});
+                 loadYear(model, account, ctx);
                  return lastRows(model, 40, 2);
              });
+    addBesideBareReads(
+        "general ledger (busiest account, a year): load and every row's text",
+        kLedgerCliYearRegisterMs / kTimesFasterThanLedgerCli,
+        "  floor: the year's lines of the account read on a bare statement", kYearTextsTimesFloor,
+        kYearTextsTurns,
+        [account, ctx] {
+            LedgerPostingsModel model;
+            loadYear(model, account, ctx);
+            return everyRow(model);
+        },
+        [account, ctx] {
+            const ledger_lines::Read read =
+                ledger_lines::readFor(book(), account, DayRange::ofDays(ctx.yearStart, ctx.yearEnd));
+            return std::vector<BareRead>{{read.sql, read.args}};
+        });
 
     auto loaded = std::make_shared<RegisterListModel>();
     // A month and the whole year by turns, so that each filter changes what is listed.

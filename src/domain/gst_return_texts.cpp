@@ -37,6 +37,47 @@ QString fields(const QStringList& parts) {
     return parts.join(kBlank) + kLineFeed;
 }
 
+// A month's rows run to thousands of lines: each field goes straight onto the end of the text,
+// padded where it is short, rather than into a list of its own copies joined afterwards.
+void appendLeft(QString& out, const QString& text, int width) {
+    out += text;
+    if (text.size() < width)
+        out.resize(out.size() + width - text.size(), kBlank);
+}
+
+void appendRight(QString& out, const QString& text, int width) {
+    if (text.size() < width)
+        out.resize(out.size() + width - text.size(), kBlank);
+    out += text;
+}
+
+bool needsQuotes(const QString& text) {
+    for (const QChar c : text)
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r'))
+            return true;
+    return false;
+}
+
+// `text` in double quotes, each inner quote doubled.
+void appendQuoted(QString& out, const QString& text) {
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            out += QLatin1Char('"');
+        out += c;
+    }
+    out += QLatin1Char('"');
+}
+
+// csvField(text), onto the end of `out`.
+void appendField(QString& out, const QString& text) {
+    if (needsQuotes(text))
+        appendQuoted(out, text);
+    else
+        out += text;
+}
+
 QString reportParty(const Gstr1Row& row) {
     const QString name = partyNameShown(row);
     return name.size() > 20 ? name.left(17) + QStringLiteral("...") : name;
@@ -127,13 +168,9 @@ QString rupeesText(double value, const company::Settings& company) {
 }
 
 QString csvField(const QString& text) {
-    const bool needsQuotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                             text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-    if (!needsQuotes)
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    QString field;
+    appendField(field, text);
+    return field;
 }
 
 QStringList linesOf(const QString& text) {
@@ -155,15 +192,30 @@ QString gstr1Listing(const QList<Gstr1Row>& rows, const company::Settings& compa
         return gst ? QStringList{amountText(cgst, places), amountText(sgst, places), amountText(igst, places)}
                    : QStringList{amountText(vat, places)};
     };
+    listing.reserve(listing.size() + rows.size() * 112);
+    const QChar comma = QLatin1Char(',');
     for (const Gstr1Row& row : rows) {
-        QString name = partyNameShown(row);
-        name.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        const QStringList line =
-            QStringList{csvField(row.invoiceNo), QLatin1Char('"') + name + QLatin1Char('"'),
-                        csvField(gstinStatusShown(row)), csvField(placeOfSupplyShown(row)),
-                        amountText(row.taxable(), places)} +
-            heads(row.cgst, row.sgst, row.igst, row.vat) + QStringList{amountText(row.invoiceValue, places)};
-        listing += line.join(QLatin1Char(',')) + kLineFeed;
+        appendField(listing, row.invoiceNo);
+        listing += comma;
+        appendQuoted(listing, partyNameShown(row));
+        listing += comma;
+        appendField(listing, gstinStatusShown(row));
+        listing += comma;
+        appendField(listing, placeOfSupplyShown(row));
+        listing += comma;
+        listing += amountText(row.taxable(), places);
+        listing += comma;
+        if (gst) {
+            for (const double head : {row.cgst, row.sgst, row.igst}) {
+                listing += amountText(head, places);
+                listing += comma;
+            }
+        } else {
+            listing += amountText(row.vat, places);
+            listing += comma;
+        }
+        listing += amountText(row.invoiceValue, places);
+        listing += kLineFeed;
     }
     const Gstr1Totals totals = totalsOf(rows);
     const QStringList sums = QStringList{amountText(totals.taxable, places)} +
@@ -189,11 +241,21 @@ QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period, const comp
                       rightIn(QStringLiteral("TOTAL ") + company.taxLabel().toUpper(), 10),
                       rightIn(QStringLiteral("GROSS VALUE"), 12)});
     report += singleRule;
-    for (const Gstr1Row& row : rows)
-        report += fields({leftIn(invoiceNoShown(row), 12), leftIn(reportParty(row), 22),
-                          leftIn(reportGstin(row), 18), rightIn(amountText(row.taxable(), places), 12),
-                          rightIn(amountText(row.totalGst(), places), 10),
-                          rightIn(amountText(row.invoiceValue, places), 12)});
+    report.reserve(report.size() + (rows.size() + 8) * (kReportWidth + 1));
+    for (const Gstr1Row& row : rows) {
+        appendLeft(report, invoiceNoShown(row), 12);
+        report += kBlank;
+        appendLeft(report, reportParty(row), 22);
+        report += kBlank;
+        appendLeft(report, reportGstin(row), 18);
+        report += kBlank;
+        appendRight(report, amountText(row.taxable(), places), 12);
+        report += kBlank;
+        appendRight(report, amountText(row.totalGst(), places), 10);
+        report += kBlank;
+        appendRight(report, amountText(row.invoiceValue, places), 12);
+        report += kLineFeed;
+    }
     report += singleRule;
     const Gstr1Totals totals = totalsOf(rows);
     report += fields(

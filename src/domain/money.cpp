@@ -160,28 +160,52 @@ QString tooManyPlacesText(int places) {
     return QStringLiteral("Enter at most %1 decimal places.").arg(places);
 }
 
-QString figure(double amount, int places) {
+namespace {
+
+// `prefix` and then the figure of `amount`, made as one text.
+QString figureAfter(const QString& prefix, double amount, int places) {
     if (!std::isfinite(amount))
-        return std::isnan(amount) ? QStringLiteral("NaN")
-                                  : (amount > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
+        return prefix + (std::isnan(amount)
+                             ? QStringLiteral("NaN")
+                             : (amount > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity")));
     const int p = std::clamp(places, 0, 6);
     if (std::fabs(amount) * double(scaleOf(p)) >= 9.0e18) // an old book's absurd figure still shows
-        return QString::number(amount, 'f', p);
+        return prefix + QString::number(amount, 'f', p);
     const qint64 minor = toMinor(amount, p);
-    const qint64 scale = scaleOf(p);
-    const qint64 mag = minor < 0 ? -minor : minor;
-    QString text = QString::number(mag / scale);
+    // Written from the right into one buffer: the places (with their leading zeros), the point,
+    // the whole units and the sign. Lists of thousands of rows make a figure for each cell.
+    char16_t digits[32];
+    char16_t* const end = digits + 32;
+    char16_t* at = end;
+    quint64 mag = minor < 0 ? quint64(-minor) : quint64(minor);
+    for (int i = 0; i < p; ++i, mag /= 10)
+        *--at = char16_t(u'0' + mag % 10);
     if (p > 0)
-        text += QLatin1Char('.') + QString::number(mag % scale).rightJustified(p, QLatin1Char('0'));
-    return minor < 0 ? QLatin1Char('-') + text : text;
+        *--at = u'.';
+    do
+        *--at = char16_t(u'0' + mag % 10);
+    while (mag /= 10);
+    if (minor < 0)
+        *--at = u'-';
+    QString text;
+    text.reserve(prefix.size() + (end - at));
+    text += prefix;
+    text.append(reinterpret_cast<const QChar*>(at), end - at);
+    return text;
+}
+
+} // namespace
+
+QString figure(double amount, int places) {
+    return figureAfter(QString(), amount, places);
 }
 
 QString text(double amount, const Format& format) {
-    return format.symbol + figure(amount, format.places);
+    return figureAfter(format.symbol, amount, format.places);
 }
 
 QString magnitude(double amount, const Format& format) {
-    return format.symbol + figure(std::fabs(amount), format.places);
+    return figureAfter(format.symbol, std::fabs(amount), format.places);
 }
 
 QString drCr(double amount, const Format& format) {

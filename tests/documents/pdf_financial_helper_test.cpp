@@ -200,6 +200,36 @@ TEST_F(PdfFinancialHelperTest, RowsThatDoNotFitContinueOnFurtherPages) {
     EXPECT_GT(totals.box.top(), lastRow.box.bottom());
 }
 
+// The totals stand right-aligned, each in its own part of the box: a total of one figure and one
+// of many end at the same place, the second at the box's padding inside the right margin, and the
+// first clear of the second.
+TEST_F(PdfFinancialHelperTest, TheTotalsEndAtTheRightOfTheirPartsWhateverTheirLength) {
+    const double rightMargin = 595.28 - 32;
+    const double boxPadding = 8;
+    QList<std::pair<QRectF, QRectF>> ends;
+    for (const auto& [first, second] :
+         {std::pair<QString, QString>{"₹3.00", "₹4.00"}, {"₹3,000,000,000.00", "₹4,000,000,000.00"}}) {
+        SCOPED_TRACE(first.toStdString());
+        m_dialog.script().jobs.clear();
+        StatementPrint s = trialBalance({account(1001, "Cash-in-Hand", 1.0, 0.0, 1.0)});
+        s.firstTotal = first;
+        s.secondTotal = second;
+        PdfFinancialHelper::generateAndPrintStatement(s);
+        const PdfReading pdf = printed();
+        const QRectF a = pdf.only(QString(first).replace("₹", "Rs.")).box;
+        const QRectF b = pdf.only(QString(second).replace("₹", "Rs.")).box;
+        EXPECT_NEAR(b.right(), rightMargin - boxPadding, 1.0);
+        EXPECT_LT(a.right(), b.left());
+        ends.append({a, b});
+    }
+    ASSERT_EQ(ends.size(), 2);
+    EXPECT_NEAR(ends[0].first.right(), ends[1].first.right(), 1.0);
+    EXPECT_NEAR(ends[0].second.right(), ends[1].second.right(), 1.0);
+    // The long totals are wider: they start further left, rather than run on past the short ones.
+    EXPECT_LT(ends[1].first.left(), ends[0].first.left() - 20);
+    EXPECT_LT(ends[1].second.left(), ends[0].second.left() - 20);
+}
+
 TEST_F(PdfFinancialHelperTest, APrintDialogFailureReachesTheCaller) {
     m_dialog.script().failWith = QStringLiteral("printer on fire");
     EXPECT_THROW(PdfFinancialHelper::generateAndPrintStatement(trialBalance({})), std::runtime_error);

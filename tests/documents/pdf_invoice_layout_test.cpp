@@ -150,6 +150,29 @@ TEST_F(A4LayoutTest, RightHandBlocksEndAtTheRightMargin) {
     EXPECT_NEAR(pdf.only("Gross Subtotal").box.left(), kRight - 200, kTolerance);
 }
 
+// How far above `word` the nearest ink of its page is, in points: the white above a block.
+double whiteAbove(const PdfReading& pdf, const PdfWord& word) {
+    const double x = word.box.left() + 2;
+    for (double y = word.box.top() - 0.25; y > word.box.top() - 80; y -= 0.25)
+        if (pdf.colourAt(word.page, x, y) != "#ffffff")
+            return word.box.top() - y;
+    return 80;
+}
+
+// The terms and the summary stand 15 points under the line that closes the table; the party block
+// 10 under the rule beneath the heading. Both blocks open with a label of one style, whose box
+// stands alike in its line, so the white above each differs by what the layout puts between.
+TEST_F(A4LayoutTest, TheSummaryStandsFifteenPointsUnderTheTable) {
+    for (const int lines : {1, 3, 12}) {
+        SCOPED_TRACE(lines);
+        ASSERT_TRUE(printAs(ErpDocumentType::salesInvoice, crowded(lines)));
+        const PdfReading pdf = lastPrinted();
+        const double underTable = whiteAbove(pdf, pdf.only("Terms & Conditions:"));
+        const double underRule = whiteAbove(pdf, pdf.only("BILL TO (CUSTOMER):"));
+        EXPECT_NEAR(underTable - underRule, 15.0 - 10.0, 0.75) << underTable << " / " << underRule;
+    }
+}
+
 TEST_F(A4LayoutTest, TheSignatureRowStandsOnTheBottomMarginOfTheLastPage) {
     for (int lines : {1, 60}) {
         SCOPED_TRACE(lines);

@@ -86,6 +86,14 @@ bool LedgerPostingsModel::isAmountCell(At at, int column) const {
 QString LedgerPostingsModel::cellText(At at, int column) const {
     switch (column) {
     case 0:
+        // The day straight from the stored moment's bytes: a year's list makes one for every row.
+        if (m_date >= 0 && !at.block->isNull(at.row, m_date)) {
+            const QByteArrayView moment = at.block->utf8(at.row, m_date);
+            if (!moment.isEmpty()) {
+                const qsizetype t = moment.indexOf('T');
+                return QString::fromUtf8(t < 0 ? moment : moment.first(t));
+            }
+        }
         return ledger::postingDay(cell(at, m_date).toString());
     case 1:
         return ledger::voucherText(cell(at, m_number));
