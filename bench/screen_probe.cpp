@@ -236,8 +236,7 @@ int main(int argc, char** argv) {
         bench::setNow(QDateTime::fromString(argument(argc, argv, "now"), Qt::ISODateWithMs));
         // No dialog waits for a person, and the update check fails at once instead of asking afar.
         dialog_hooks::setAnswering(true);
-        platform::setUpdateSettings(
-            platform::UpdateSettings{.manifestUrl = QString(), .stallTimeoutMs = 1000});
+        update::setUpdateSettings(update::UpdateSettings{.manifestUrl = QString(), .stallTimeoutMs = 1000});
         // The program's own start, step by step (main.cpp): the book claimed, the SQLite library
         // made ready, the look, the window.
         platform::BookGuard guard(

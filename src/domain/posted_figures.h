@@ -2,6 +2,8 @@
 // that has frozen its document shows until NEW, rather than what its cart would total today.
 #pragma once
 
+#include "domain/tax_accounting_engine.h"
+
 #include <QVariantMap>
 
 namespace posted {
@@ -19,5 +21,7 @@ struct Figures {
 // From a row with total_amount, cgst_total, sgst_total, igst_total and vat_total (a NULL as 0),
 // the subtotal worked out in whole minor units at `places`.
 Figures figuresOf(const QVariantMap& row, int places);
+// The same from the heads and the total as a posting hands them back.
+Figures figuresOf(const TaxBreakdownResult& heads, double total, int places);
 
 } // namespace posted

@@ -1,37 +1,29 @@
 // The preview's figures.
 #include "domain/sale_profit.h"
 
-#include "domain/billing_cart.h"
 #include "domain/company_settings.h"
 
 namespace billing {
 
-double figureOf(const QVariantMap& header, const QString& key) {
-    return realOf(header.value(key));
-}
-
-SaleProfit saleProfit(const QVariantMap& header, double costOfGoods, bool taxEnabled) {
+SaleProfit saleProfit(const SaleFigures& sale, double costOfGoods, bool taxEnabled) {
     SaleProfit p;
-    p.total = figureOf(header, QStringLiteral("total_amount"));
+    p.total = sale.total;
     if (taxEnabled)
-        p.deductedTax =
-            figureOf(header, QStringLiteral("cgst_total")) + figureOf(header, QStringLiteral("sgst_total")) +
-            figureOf(header, QStringLiteral("igst_total")) + figureOf(header, QStringLiteral("vat_total"));
+        p.deductedTax = sale.taxes.cgst + sale.taxes.sgst + sale.taxes.igst + sale.taxes.vat;
     p.profit = p.total - p.deductedTax - costOfGoods;
     p.margin = costOfGoods > 0.0 ? p.profit / costOfGoods * 100.0 : 0.0;
     return p;
 }
 
-QList<TaxRow> taxRows(const QVariantMap& header, bool taxEnabled, bool interState, const QString& regime) {
+QList<TaxRow> taxRows(const SaleFigures& sale, bool taxEnabled, bool interState, const QString& regime) {
     if (!taxEnabled)
         return {};
     const company::Settings company = company::settingsUnder(regime);
     if (!company.isIndianGst())
-        return {{company.taxLabel(), figureOf(header, QStringLiteral("vat_total"))}};
+        return {{company.taxLabel(), sale.taxes.vat}};
     if (interState)
-        return {{QStringLiteral("IGST"), figureOf(header, QStringLiteral("igst_total"))}};
-    return {{QStringLiteral("CGST"), figureOf(header, QStringLiteral("cgst_total"))},
-            {QStringLiteral("SGST"), figureOf(header, QStringLiteral("sgst_total"))}};
+        return {{QStringLiteral("IGST"), sale.taxes.igst}};
+    return {{QStringLiteral("CGST"), sale.taxes.cgst}, {QStringLiteral("SGST"), sale.taxes.sgst}};
 }
 
 } // namespace billing

@@ -1,10 +1,11 @@
 // What the post-sale preview reads off a stored sale: the profit and margin, and the tax rows of
-// its totals, worked out from the sale's header figures.
+// its totals, worked out from the sale's figures.
 #pragma once
+
+#include "domain/tax_accounting_engine.h"
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 namespace billing {
 
@@ -15,10 +16,15 @@ struct SaleProfit {
     double margin = 0.0; // percent of the cost of goods; 0 without a cost
 };
 
-// `header` carries total_amount and the four tax parts (cgst_total, sgst_total, igst_total,
-// vat_total; each 0 when missing). With tax on, the whole tax of the sale is deducted, whichever
-// heads it went to.
-SaleProfit saleProfit(const QVariantMap& header, double costOfGoods, bool taxEnabled);
+// A stored sale's figures at the company's places.
+struct SaleFigures {
+    double total = 0.0;    // the grand total
+    double subtotal = 0.0; // the taxable value
+    TaxBreakdownResult taxes;
+};
+
+// With tax on, the whole tax of the sale is deducted, whichever heads it went to.
+SaleProfit saleProfit(const SaleFigures& sale, double costOfGoods, bool taxEnabled);
 
 struct TaxRow {
     QString label;
@@ -26,9 +32,6 @@ struct TaxRow {
 };
 // The tax rows of the totals: none with tax off; CGST and SGST within the state, one IGST row
 // across states, one row of the regime's own tax ("VAT", "Sales Tax") under any other regime.
-QList<TaxRow> taxRows(const QVariantMap& header, bool taxEnabled, bool interState, const QString& regime);
-
-// A header figure as a number: 0 when missing or not a number.
-double figureOf(const QVariantMap& header, const QString& key);
+QList<TaxRow> taxRows(const SaleFigures& sale, bool taxEnabled, bool interState, const QString& regime);
 
 } // namespace billing

@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-namespace platform {
+namespace update {
 
 QString entryNameFault(const QString& entryName) {
     if (entryName.isEmpty())
@@ -32,7 +32,7 @@ QString roomFault(const QString& folder, qint64 bytes) {
     QString existing = QFileInfo(folder).absoluteFilePath();
     while (!QFileInfo(existing).isDir() && QFileInfo(existing).absolutePath() != existing)
         existing = QFileInfo(existing).absolutePath();
-    const qint64 free = freeDiskSpace(existing);
+    const qint64 free = platform::freeDiskSpace(existing);
     if (free < 0 || bytes <= free)
         return {};
     const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -49,4 +49,4 @@ QString extractArchive(const PackageFile& package, const QString& targetFolder) 
                               &roomFault);
 }
 
-} // namespace platform
+} // namespace update

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace platform {
+namespace update {
 
 class PackageFile;
 
@@ -23,4 +23,4 @@ QString roomFault(const QString& folder, qint64 bytes);
 // written.
 [[nodiscard]] QString extractArchive(const PackageFile& package, const QString& targetFolder);
 
-} // namespace platform
+} // namespace update

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace update {
 
 namespace {
 
@@ -116,4 +116,4 @@ QString PackageFile::changeFault() const {
     return {};
 }
 
-} // namespace platform
+} // namespace update

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace update {
 
 class PackageFile {
 public:
@@ -58,4 +58,4 @@ private:
     QByteArray m_digest;
 };
 
-} // namespace platform
+} // namespace update

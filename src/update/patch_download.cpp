@@ -1,9 +1,9 @@
 // The package download and its signature check.
 #include "update/patch_download.h"
 
-#include "update/patch_updater_helper.h"
 #include "platform/disk_space.h"
 #include "platform/http.h"
+#include "update/patch_updater_helper.h"
 #include "update/signature_check.h"
 #include "update/update_settings.h"
 
@@ -55,7 +55,7 @@ QUrl PatchDownload::signatureUrl(const QUrl& packageUrl) {
 QString PatchDownload::addressFault(const QUrl& url) {
     if (url.scheme() == QLatin1String("https") && !url.host().isEmpty())
         return {};
-    if (platform::updateSettings().allowLoopbackHttpForTests && url.scheme() == QLatin1String("http") &&
+    if (update::updateSettings().allowLoopbackHttpForTests && url.scheme() == QLatin1String("http") &&
         isLoopbackAddress(url.host()))
         return {};
     return QStringLiteral("The patch package address is not a secure https address: ") +
@@ -85,7 +85,7 @@ void PatchDownload::start(const QString& patchUrl) {
     const platform::HttpRequest request{
         .url = m_url,
         .headers = {{"Cache-Control", "no-cache, no-store, must-revalidate"}, {"Pragma", "no-cache"}},
-        .stallTimeoutMs = platform::updateSettings().stallTimeoutMs,
+        .stallTimeoutMs = update::updateSettings().stallTimeoutMs,
     };
     m_stream = platform::HttpStream::start(request, this);
     connect(m_stream, &platform::HttpStream::headReceived, this, &PatchDownload::onHead);
@@ -109,7 +109,7 @@ void PatchDownload::onHead(int status, qint64 declaredLength) {
         return;
     }
     QString fault;
-    m_file = platform::PackageFile::create(m_packagePath, &fault);
+    m_file = update::PackageFile::create(m_packagePath, &fault);
     if (!m_file) {
         fail(fault);
         return;
@@ -162,14 +162,13 @@ void PatchDownload::onBodyEnd(const QString& error) {
 void PatchDownload::checkSignature() {
     const platform::HttpRequest request{
         .url = signatureUrl(m_url),
-        .stallTimeoutMs = platform::updateSettings().stallTimeoutMs,
+        .stallTimeoutMs = update::updateSettings().stallTimeoutMs,
     };
     platform::getWhole(request, this, [this](const platform::HttpResult& answer) {
         // The check reads the file through the descriptor it was written with, the one handed on.
         const bool holds =
-            answer.error.isEmpty() && answer.status == 200 &&
-            answer.body.size() == platform::kSignatureBytes &&
-            platform::verifyFileSignature(*m_file, answer.body, platform::updateSettings().publicKeyBase64);
+            answer.error.isEmpty() && answer.status == 200 && answer.body.size() == update::kSignatureBytes &&
+            update::verifyFileSignature(*m_file, answer.body, update::updateSettings().publicKeyBase64);
         if (!holds) {
             fail(kVerificationFailed);
             return;

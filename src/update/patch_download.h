@@ -42,7 +42,7 @@ Q_SIGNALS:
     // The fraction received, only when the server declared a length.
     void progressed(double fraction);
     // The package is whole and its signature holds; `package` is the file that was checked.
-    void verified(std::shared_ptr<platform::PackageFile> package);
+    void verified(std::shared_ptr<update::PackageFile> package);
     // The download ended without a verified package, and nothing of it is left: why.
     void failed(const QString& message);
 
@@ -56,7 +56,7 @@ private:
 
     QUrl m_url;
     QString m_packagePath;
-    std::shared_ptr<platform::PackageFile> m_file;
+    std::shared_ptr<update::PackageFile> m_file;
     QPointer<platform::HttpStream> m_stream;
     qint64 m_expected = 0;
     qint64 m_received = 0;

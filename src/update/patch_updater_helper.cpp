@@ -2,11 +2,11 @@
 #include "update/patch_updater_helper.h"
 
 #include "base/errors.h"
-#include "update/archive_extraction.h"
-#include "update/package_file.h"
 #include "platform/patch_script.h"
 #include "platform/platform.h"
 #include "platform/process_control.h"
+#include "update/archive_extraction.h"
+#include "update/package_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,13 +51,13 @@ namespace {
 
 // What was checked is what is placed: the package is read through the descriptor its check read,
 // and a package that changed before or while it was read is not used at all.
-void extractIntoStaging(const platform::PackageFile& package, const QString& staging) {
+void extractIntoStaging(const update::PackageFile& package, const QString& staging) {
     QDir(staging).removeRecursively();
     if (QFileInfo::exists(staging))
         throw Refusal(QStringLiteral("The folder of an earlier patch cannot be removed: ") + staging);
     if (QString fault = package.changeFault(); !fault.isEmpty())
         throw Refusal(fault);
-    QString fault = platform::extractArchive(package, staging);
+    QString fault = update::extractArchive(package, staging);
     if (fault.isEmpty())
         fault = package.changeFault();
     if (!fault.isEmpty()) {
@@ -67,7 +67,7 @@ void extractIntoStaging(const platform::PackageFile& package, const QString& sta
     }
 }
 
-void runSequence(const platform::PackageFile& package) {
+void runSequence(const update::PackageFile& package) {
     if (QString fault = PatchUpdateEngine::patchFolderFault(); !fault.isEmpty())
         throw Refusal(fault);
     const QFileInfo executable(platform::paths().executablePath());
@@ -96,7 +96,7 @@ void runSequence(const platform::PackageFile& package) {
 
 } // namespace
 
-std::optional<QString> PatchUpdateEngine::executeZipPatchSequence(const platform::PackageFile& package) {
+std::optional<QString> PatchUpdateEngine::executeZipPatchSequence(const update::PackageFile& package) {
     try {
         runSequence(package);
         return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace update {
 class PackageFile;
 }
 
@@ -28,5 +28,5 @@ public:
     // 0. A package no longer as it was checked is refused. When a step fails, the install folder
     // is untouched, nothing is left staged, a console line says why, and the message is
     // returned. With a process control that does not end the process, the call returns nothing.
-    static std::optional<QString> executeZipPatchSequence(const platform::PackageFile& package);
+    static std::optional<QString> executeZipPatchSequence(const update::PackageFile& package);
 };

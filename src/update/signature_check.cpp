@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-namespace platform {
+namespace update {
 
 bool verifyFileSignature(const PackageFile& file, const QByteArray& signature,
                          const QString& publicKeyBase64) {
@@ -27,10 +27,10 @@ bool verifyFileSignature(const PackageFile& file, const QByteArray& signature,
     const UpdateCodecs* codecs = updateCodecs(&why);
     if (!codecs) {
         // Without its checker no signature is taken as good.
-        log(QStringLiteral("The update's signature check cannot be loaded: ") + why);
+        platform::log(QStringLiteral("The update's signature check cannot be loaded: ") + why);
         return false;
     }
     return codecs->verify(file.descriptor(), file.size(), signature, decoded.decoded);
 }
 
-} // namespace platform
+} // namespace update

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace platform {
+namespace update {
 
 class PackageFile;
 
@@ -17,4 +17,4 @@ inline constexpr int kSignatureBytes = 64;
 bool verifyFileSignature(const PackageFile& file, const QByteArray& signature,
                          const QString& publicKeyBase64);
 
-} // namespace platform
+} // namespace update

@@ -3,15 +3,15 @@
 
 #include "platform/modules.h"
 
-namespace platform {
+namespace update {
 
 const UpdateCodecs* updateCodecs(QString* why) {
     static const UpdateCodecs* codecs = nullptr;
     if (!codecs)
         if (auto entry = reinterpret_cast<UpdateCodecsEntry>(
-                moduleEntry(kUpdateCodecsModule, kUpdateCodecsEntry, why)))
+                platform::moduleEntry(kUpdateCodecsModule, kUpdateCodecsEntry, why)))
             codecs = entry();
     return codecs;
 }
 
-} // namespace platform
+} // namespace update

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace platform {
+namespace update {
 
 // Why an entry's name may not be extracted, or empty when it may.
 using EntryNameCheck = QString (*)(const QString& entryName);
@@ -37,4 +37,4 @@ using UpdateCodecsEntry = const UpdateCodecs* (*)();
 inline constexpr const char* kUpdateCodecsEntry = "quenlo_update_codecs";
 inline constexpr const char* kUpdateCodecsModule = "quenlo_update_codecs";
 
-} // namespace platform
+} // namespace update

@@ -1,7 +1,7 @@
 // The built-in update settings, taken from the build's cache variables.
 #include "update/update_settings.h"
 
-namespace platform {
+namespace update {
 
 namespace {
 
@@ -28,4 +28,4 @@ void setUpdateSettings(std::optional<UpdateSettings> settings) {
     current() = settings ? std::move(*settings) : builtIn();
 }
 
-} // namespace platform
+} // namespace update

@@ -16,7 +16,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace update {
 
 struct UpdateSettings {
     // The manifest's address (https, its last path segment "version.json").
@@ -34,4 +34,4 @@ const UpdateSettings& updateSettings();
 // Install replacement settings; nullopt restores the built-in ones.
 void setUpdateSettings(std::optional<UpdateSettings> settings);
 
-} // namespace platform
+} // namespace update

@@ -122,15 +122,15 @@ TEST_F(BillingStoreTest, WalkInCashSaleWritesEveryRow) {
               db().rawQueryFirst("SELECT id FROM voucher_headers WHERE voucher_number = ?", {sale.number})
                   .value("id")
                   .toLongLong());
-    EXPECT_EQ(sale.header, (QVariantMap{{"voucher_number", "INV/26-27/0001"},
-                                        {"voucher_date", kSaleDate},
-                                        {"total_amount", 157.5},
-                                        {"payment_mode", "CASH"},
-                                        {"subtotal", 150.0},
-                                        {"cgst_total", 3.75},
-                                        {"sgst_total", 3.75},
-                                        {"igst_total", 0.0},
-                                        {"vat_total", 0.0}}));
+    EXPECT_EQ(sale.number, "INV/26-27/0001");
+    EXPECT_EQ(sale.date, kSaleDate);
+    EXPECT_EQ(sale.paymentMode, "CASH");
+    EXPECT_DOUBLE_EQ(sale.figures.total, 157.5);
+    EXPECT_DOUBLE_EQ(sale.figures.subtotal, 150.0);
+    EXPECT_DOUBLE_EQ(sale.figures.taxes.cgst, 3.75);
+    EXPECT_DOUBLE_EQ(sale.figures.taxes.sgst, 3.75);
+    EXPECT_DOUBLE_EQ(sale.figures.taxes.igst, 0.0);
+    EXPECT_DOUBLE_EQ(sale.figures.taxes.vat, 0.0);
     ASSERT_EQ(sale.lines.size(), 1);
     EXPECT_EQ(sale.lines.at(0).qty, 3);
 }

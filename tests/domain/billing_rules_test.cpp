@@ -96,13 +96,12 @@ TEST(BillingRulesTest, TheSearchLooksAtNameCodesAndUnitButNotAcrossThem) {
 }
 
 TEST(BillingRulesTest, ProfitDeductsTheWholeTaxAndRowsFollowTheTreatment) {
-    const QVariantMap within{{"total_amount", 157.5}, {"cgst_total", 3.75}, {"sgst_total", 3.75},
-                             {"igst_total", 0.0},     {"vat_total", 0.0},   {"subtotal", 150.0}};
-    const QVariantMap across{{"total_amount", 157.5}, {"igst_total", 7.5}};
-    const QVariantMap vat{{"total_amount", 157.5}, {"vat_total", 7.5}};
+    const SaleFigures within{.total = 157.5, .subtotal = 150.0, .taxes = {.cgst = 3.75, .sgst = 3.75}};
+    const SaleFigures across{.total = 157.5, .taxes = {.igst = 7.5}};
+    const SaleFigures vat{.total = 157.5, .taxes = {.vat = 7.5}};
     const struct {
         const char* name;
-        QVariantMap header;
+        SaleFigures figures;
         double cost;
         bool tax;
         bool interState;
@@ -129,11 +128,11 @@ TEST(BillingRulesTest, ProfitDeductsTheWholeTaxAndRowsFollowTheTreatment) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SaleProfit p = saleProfit(c.header, c.cost, c.tax);
+        const SaleProfit p = saleProfit(c.figures, c.cost, c.tax);
         EXPECT_DOUBLE_EQ(p.profit, c.profit);
         EXPECT_DOUBLE_EQ(p.margin, c.margin);
         QStringList rows;
-        for (const TaxRow& r : taxRows(c.header, c.tax, c.interState, c.regime))
+        for (const TaxRow& r : taxRows(c.figures, c.tax, c.interState, c.regime))
             rows << r.label + " " + QString::number(r.amount);
         EXPECT_EQ(rows, c.rows);
     }

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     // Every dashboard checks for an update when it is built: in the screens' tests that check goes
     // to a loopback port answering 404, never to the network.
     testing_support::LoopbackHttpServer silentUpdates;
-    platform::setUpdateSettings(
-        platform::UpdateSettings{.manifestUrl = silentUpdates.url(QStringLiteral("/version.json"))});
+    update::setUpdateSettings(
+        update::UpdateSettings{.manifestUrl = silentUpdates.url(QStringLiteral("/version.json"))});
 #endif
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -91,21 +91,21 @@ QByteArray buildTar(const QList<ZipEntry>& entries) {
     return buildArchive(entries, ARCHIVE_FORMAT_TAR_PAX_RESTRICTED);
 }
 
-std::unique_ptr<platform::PackageFile> openPackage(const QString& path) {
+std::unique_ptr<update::PackageFile> openPackage(const QString& path) {
     QString fault;
-    auto package = platform::PackageFile::open(path, &fault);
+    auto package = update::PackageFile::open(path, &fault);
     if (!package)
         ADD_FAILURE() << fault.toStdString();
     return package;
 }
 
-ScopedUpdateSettings::ScopedUpdateSettings(platform::UpdateSettings settings)
-    : m_previous(platform::updateSettings()) {
-    platform::setUpdateSettings(std::move(settings));
+ScopedUpdateSettings::ScopedUpdateSettings(update::UpdateSettings settings)
+    : m_previous(update::updateSettings()) {
+    update::setUpdateSettings(std::move(settings));
 }
 
 ScopedUpdateSettings::~ScopedUpdateSettings() {
-    platform::setUpdateSettings(m_previous);
+    update::setUpdateSettings(m_previous);
 }
 
 QString InstallPaths::userDataFolder() const {

@@ -2,8 +2,8 @@
 // written with libarchive, and update settings pointed at a loopback server for one test.
 #pragma once
 
-#include "update/package_file.h"
 #include "platform/platform.h"
+#include "update/package_file.h"
 #include "update/update_settings.h"
 
 #include <QByteArray>
@@ -41,18 +41,18 @@ QByteArray buildZip(const QList<ZipEntry>& entries);
 QByteArray buildTar(const QList<ZipEntry>& entries);
 
 // The file at `path` opened as a package, as the download hands it on; null when it cannot be.
-std::unique_ptr<platform::PackageFile> openPackage(const QString& path);
+std::unique_ptr<update::PackageFile> openPackage(const QString& path);
 
 // Installs `settings` for the life of this object, then puts back what was there before.
 class ScopedUpdateSettings {
 public:
-    explicit ScopedUpdateSettings(platform::UpdateSettings settings);
+    explicit ScopedUpdateSettings(update::UpdateSettings settings);
     ~ScopedUpdateSettings();
     ScopedUpdateSettings(const ScopedUpdateSettings&) = delete;
     ScopedUpdateSettings& operator=(const ScopedUpdateSettings&) = delete;
 
 private:
-    platform::UpdateSettings m_previous;
+    update::UpdateSettings m_previous;
 };
 
 // Paths of a program installed at `executablePath`, its user data under `root`.

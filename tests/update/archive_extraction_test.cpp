@@ -1,8 +1,8 @@
 // The in-process extraction: entry names and kinds are checked before anything is written, a
 // refused archive leaves nothing behind and names the entry (hard links too, which only a tar
 // can hold), and a sound one is placed whole with only its permission bits.
-#include "update/archive_extraction.h"
 #include "support/update_fixtures.h"
+#include "update/archive_extraction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +20,7 @@ namespace {
 // Extracts the archive file at `archive` through its opened package.
 QString extract(const QString& archive, const QString& target) {
     const auto package = openPackage(archive);
-    return package ? platform::extractArchive(*package, target) : QStringLiteral("not opened");
+    return package ? update::extractArchive(*package, target) : QStringLiteral("not opened");
 }
 
 int modeOf(const QString& path) {
@@ -51,7 +51,7 @@ TEST(ArchiveExtractionTest, EntryNamesThatLeaveTheFolderAreFaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        EXPECT_EQ(platform::entryNameFault(c.name), c.fault);
+        EXPECT_EQ(update::entryNameFault(c.name), c.fault);
     }
 }
 

@@ -1,7 +1,7 @@
 // The package file: created only where nothing stands, written through its one descriptor, and
 // telling every way it can stop being the file that was taken, also when its times stand still.
-#include "update/package_file.h"
 #include "support/update_fixtures.h"
+#include "update/package_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +14,9 @@
 #include <sys/stat.h>
 
 using namespace testing_support;
-using platform::PackageFile;
+using update::PackageFile;
 
-namespace platform {
+namespace update {
 
 class PackageFileClock {
 public:
@@ -29,7 +29,7 @@ public:
     }
 };
 
-} // namespace platform
+} // namespace update
 
 namespace {
 
@@ -133,14 +133,14 @@ TEST(PackageFileTest, AnOverwriteWhileTheTimesStandStillIsSeenByTheBytes) {
     ASSERT_TRUE(writeBytes(path, original));
     const auto package = openPackage(path);
     ASSERT_TRUE(package);
-    platform::PackageFileClock::standStill(*package);
+    update::PackageFileClock::standStill(*package);
     EXPECT_EQ(package->changeFault(), QString());
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_EQ(file.write(sameSize), sameSize.size());
     file.close();
-    platform::PackageFileClock::standStill(*package);
+    update::PackageFileClock::standStill(*package);
     EXPECT_EQ(package->changeFault(), PackageFile::kChangedAfterCheck);
 }
 

@@ -46,7 +46,7 @@ protected:
         platform::setConsole(nullptr);
     }
     // The package written where the download puts it and opened as its check opens it.
-    std::unique_ptr<platform::PackageFile> package(const QList<ZipEntry>& entries) {
+    std::unique_ptr<update::PackageFile> package(const QList<ZipEntry>& entries) {
         const QString path = PatchUpdateEngine::packagePath();
         EXPECT_TRUE(writeBytes(path, buildZip(entries)));
         return openPackage(path);
@@ -308,7 +308,7 @@ TEST_F(PatchStepTest, APackageChangedAfterItsCheckIsNeverStaged) {
         const auto failure = PatchUpdateEngine::executeZipPatchSequence(*checked);
 
         ASSERT_TRUE(failure.has_value());
-        EXPECT_EQ(*failure, "Exception: " + platform::PackageFile::kChangedAfterCheck);
+        EXPECT_EQ(*failure, "Exception: " + update::PackageFile::kChangedAfterCheck);
         ASSERT_EQ(m_lines->size(), 1);
         EXPECT_EQ(m_lines->at(0), "Silent patch sequence exception: " + *failure);
         EXPECT_FALSE(QFileInfo::exists(PatchUpdateEngine::stagingFolder()));

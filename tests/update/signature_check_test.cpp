@@ -1,7 +1,7 @@
 // The signature check: only the publisher's signature over exactly the file's bytes, read through
 // the open package, holds.
-#include "update/signature_check.h"
 #include "support/update_fixtures.h"
+#include "update/signature_check.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,7 +52,7 @@ TEST(SignatureCheckTest, OnlyThePublishersSignatureOverTheWholeFileHolds) {
         ASSERT_TRUE(writeBytes(path, c.fileBytes));
         const auto package = openPackage(path);
         ASSERT_TRUE(package);
-        EXPECT_EQ(platform::verifyFileSignature(*package, c.signature, c.key), c.holds);
+        EXPECT_EQ(update::verifyFileSignature(*package, c.signature, c.key), c.holds);
     }
 }
 
@@ -70,7 +70,7 @@ TEST(SignatureCheckTest, AFileGrownSinceItWasTakenNeverHolds) {
     file.write("more");
     file.close();
     EXPECT_FALSE(
-        platform::verifyFileSignature(*package, publisher.sign(bytes + "more"), publisher.publicKeyBase64()));
+        update::verifyFileSignature(*package, publisher.sign(bytes + "more"), publisher.publicKeyBase64()));
 }
 
 } // namespace

@@ -126,14 +126,9 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
         }
     });
 
-    sale.header = {{QStringLiteral("voucher_number"), sale.number},
-                   {QStringLiteral("voucher_date"), date},
-                   {QStringLiteral("total_amount"), figures.total.toDouble(places)},
-                   {QStringLiteral("payment_mode"), r.paymentMode},
-                   {QStringLiteral("subtotal"), figures.taxable.toDouble(places)},
-                   {QStringLiteral("cgst_total"), sale.taxes.cgst},
-                   {QStringLiteral("sgst_total"), sale.taxes.sgst},
-                   {QStringLiteral("igst_total"), sale.taxes.igst},
-                   {QStringLiteral("vat_total"), sale.taxes.vat}};
+    sale.date = date;
+    sale.figures = {.total = figures.total.toDouble(places),
+                    .subtotal = figures.taxable.toDouble(places),
+                    .taxes = sale.taxes};
     return sale;
 }

@@ -6,6 +6,7 @@
 #include "data/sqlite/compact_row_set.h"
 #include "data/sqlite/database.h"
 #include "domain/billing_cart.h"
+#include "domain/sale_profit.h"
 #include "domain/tax_accounting_engine.h"
 
 #include <QHash>
@@ -23,7 +24,8 @@ struct SaleRequest {
     bool taxEnabled = false;
     // The linked customer's chart_of_accounts row; none for the walk-in and bank parties.
     std::optional<QVariantMap> customer;
-    // The purchase_price of each product as the screen loaded it: the cost of goods is valued at it.
+    // The purchase_price of each of the cart's products as the screen loaded it: the cost of goods
+    // is valued at it (0 for a product without one).
     QHash<qint64, double> loadedCosts;
 };
 
@@ -32,9 +34,8 @@ struct PostedSale {
     QString number;
     qint64 stockDocumentId = 0;
     qint64 journalId = 0;
-    // voucher_number, voucher_date, total_amount, payment_mode, subtotal, cgst_total, sgst_total,
-    // igst_total, vat_total.
-    QVariantMap header;
+    QString date;        // the voucher_date stored
+    billing::SaleFigures figures; // the total, the taxable value and the split, at the company's places
     QList<BillingCartLine> lines;
     std::optional<qint64> partyCode;
     QString partyLabel;

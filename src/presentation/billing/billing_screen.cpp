@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -201,7 +202,7 @@ void BillingScreen::refreshView() {
                             .saved = m_isSaved,
                             .money = moneyFormat()};
     if (frozen) {
-        const posted::Figures stored = posted::figuresOf(m_posted->header, m_company.places);
+        const posted::Figures stored = posted::figuresOf(m_posted->figures.taxes, m_posted->figures.total, m_company.places);
         view.totals.subtotal = stored.subtotal;
         view.totals.tax = stored.tax;
         view.totals.grandTotal = stored.total;
@@ -289,13 +290,17 @@ SaleRequest BillingScreen::saleRequest() const {
     r.paymentMode = m_paymentMode;
     r.taxEnabled = m_company.taxEnabled;
     r.customer = chosenCustomer();
-    // The first loaded row of each product gives its cost.
+    // The cost of each of the cart's products, from its first loaded row: one pass over the
+    // catalogue that stops once every product of the cart is found.
+    QSet<qint64> wanted;
+    for (const BillingCartLine& line : r.cart)
+        wanted.insert(line.id);
     const sqlite::CompactRowSet& products = m_catalogue->products();
     const qsizetype idColumn = products.columnIndex("id");
     const qsizetype costColumn = products.columnIndex("purchase_price");
-    for (qsizetype row = 0; idColumn >= 0 && row < products.size(); ++row) {
+    for (qsizetype row = 0; idColumn >= 0 && !wanted.isEmpty() && row < products.size(); ++row) {
         const qint64 id = products.integer(row, idColumn);
-        if (!r.loadedCosts.contains(id))
+        if (wanted.remove(id))
             r.loadedCosts.insert(id, costColumn < 0 ? 0.0 : billing::realOf(products.cell(row, costColumn)));
     }
     return r;

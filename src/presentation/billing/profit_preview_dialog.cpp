@@ -145,9 +145,8 @@ QWidget* ProfitPreviewDialog::buildHeaderStrip() {
     QLabel* title = plainTextLabel(QStringLiteral("previewTitle"), QStringLiteral("SALE COMPLETED"));
     title->setStyleSheet(QStringLiteral("font-weight: 800; font-size: 18px;"));
     texts->addWidget(title);
-    texts->addWidget(plainTextLabel(QStringLiteral("previewInvoice"),
-                                    QStringLiteral("Invoice : ") +
-                                        m_sale.header.value(QStringLiteral("voucher_number")).toString()));
+    texts->addWidget(
+        plainTextLabel(QStringLiteral("previewInvoice"), QStringLiteral("Invoice : ") + m_sale.number));
     layout->addWidget(icon);
     layout->addLayout(texts, 1);
     return strip;
@@ -155,7 +154,7 @@ QWidget* ProfitPreviewDialog::buildHeaderStrip() {
 
 QWidget* ProfitPreviewDialog::buildProfitBox() {
     const billing::SaleProfit figures =
-        billing::saleProfit(m_sale.header, m_sale.costOfGoods, m_sale.taxEnabled);
+        billing::saleProfit(m_sale.figures, m_sale.costOfGoods, m_sale.taxEnabled);
     const bool gain = figures.profit >= 0.0;
     const QColor ink = gain ? theme::kSuccess : theme::kError;
     auto* box = new QFrame;
@@ -194,8 +193,8 @@ QWidget* ProfitPreviewDialog::buildPartyCard() {
         m_sale.customer ? m_sale.customer->value(QStringLiteral("name")).toString() : QString();
     layout->addWidget(summaryRow(QStringLiteral("previewCustomer"), QStringLiteral("Customer"),
                                  name.isEmpty() ? QStringLiteral("Walk-In Customer") : name));
-    layout->addWidget(summaryRow(QStringLiteral("previewPaymentMode"), QStringLiteral("Payment Mode"),
-                                 m_sale.header.value(QStringLiteral("payment_mode")).toString()));
+    layout->addWidget(
+        summaryRow(QStringLiteral("previewPaymentMode"), QStringLiteral("Payment Mode"), m_sale.paymentMode));
     return frame;
 }
 
@@ -233,17 +232,16 @@ QWidget* ProfitPreviewDialog::buildTotalsCard() {
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(14, 8, 14, 8);
     layout->addWidget(summaryRow(QStringLiteral("previewSubtotal"), QStringLiteral("Sub Total"),
-                                 money(billing::figureOf(m_sale.header, QStringLiteral("subtotal")))));
+                                 money(m_sale.figures.subtotal)));
     for (const billing::TaxRow& row :
-         billing::taxRows(m_sale.header, m_sale.taxEnabled, m_sale.interState, m_sale.regime))
+         billing::taxRows(m_sale.figures, m_sale.taxEnabled, m_sale.interState, m_sale.regime))
         layout->addWidget(summaryRow(QStringLiteral("previewTax") + row.label, row.label, money(row.amount)));
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kDivider.name()));
     layout->addWidget(divider);
     layout->addWidget(summaryRow(QStringLiteral("previewGrandTotal"), QStringLiteral("GRAND TOTAL"),
-                                 money(billing::figureOf(m_sale.header, QStringLiteral("total_amount"))),
-                                 true, theme::kPrimary));
+                                 money(m_sale.figures.total), true, theme::kPrimary));
     return frame;
 }
 

@@ -27,7 +27,7 @@ UpdateCheck::UpdateCheck(QWidget* owner, const QString& appVersion)
     : QObject(owner), m_owner(owner), m_appVersion(appVersion) {}
 
 void UpdateCheck::checkRemotePatchAvailability() {
-    const platform::UpdateSettings& settings = platform::updateSettings();
+    const update::UpdateSettings& settings = update::updateSettings();
     const QString address = settings.manifestUrl + QStringLiteral("?t=") +
                             QString::number(platform::clock().now().toMSecsSinceEpoch());
     m_checkingForUpdate = true;

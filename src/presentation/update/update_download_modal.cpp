@@ -1,11 +1,11 @@
 // The download dialog.
 #include "presentation/update/update_download_modal.h"
 
-#include "update/patch_download.h"
-#include "update/patch_updater_helper.h"
 #include "presentation/update/update_glyphs.h"
 #include "presentation/widgets/monospace_font.h"
 #include "presentation/widgets/theme.h"
+#include "update/patch_download.h"
+#include "update/patch_updater_helper.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -73,7 +73,7 @@ UpdateDownloadModal::UpdateDownloadModal(QWidget* parent, const QString& patchUr
     connect(m_download, &PatchDownload::progressed, this, &UpdateDownloadModal::showProgress);
     connect(m_download, &PatchDownload::failed, this, &UpdateDownloadModal::showError);
     connect(m_download, &PatchDownload::verified, this,
-            [this](const std::shared_ptr<platform::PackageFile>& package) {
+            [this](const std::shared_ptr<update::PackageFile>& package) {
                 m_progress = 1.0;
                 showStatus(kVerified);
                 // The step gets the very file that was checked, still open.

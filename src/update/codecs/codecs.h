@@ -3,7 +3,7 @@
 
 #include "update/update_codecs.h"
 
-namespace platform::codecs {
+namespace update::codecs {
 
 // libarchive
 QString extractZip(int fd, qint64 size, const QString& targetFolder, EntryNameCheck check, RoomCheck room);
@@ -12,4 +12,4 @@ QString extractZip(int fd, qint64 size, const QString& targetFolder, EntryNameCh
 bool verify(int fd, qint64 size, const QByteArray& signature, const QByteArray& publicKey);
 QByteArray digest(int fd, QString* fault);
 
-} // namespace platform::codecs
+} // namespace update::codecs

@@ -5,13 +5,13 @@
 
 #include <type_traits>
 
-extern "C" Q_DECL_EXPORT const platform::UpdateCodecs* quenlo_update_codecs() {
-    static const platform::UpdateCodecs table{
-        .extractZip = &platform::codecs::extractZip,
-        .verify = &platform::codecs::verify,
-        .digest = &platform::codecs::digest,
+extern "C" Q_DECL_EXPORT const update::UpdateCodecs* quenlo_update_codecs() {
+    static const update::UpdateCodecs table{
+        .extractZip = &update::codecs::extractZip,
+        .verify = &update::codecs::verify,
+        .digest = &update::codecs::digest,
     };
     return &table;
 }
 
-static_assert(std::is_same_v<decltype(&quenlo_update_codecs), platform::UpdateCodecsEntry>);
+static_assert(std::is_same_v<decltype(&quenlo_update_codecs), update::UpdateCodecsEntry>);

@@ -8,7 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-namespace platform::codecs {
+namespace update::codecs {
 
 namespace {
 
@@ -79,4 +79,4 @@ QByteArray digest(int fd, QString* fault) {
     return out;
 }
 
-} // namespace platform::codecs
+} // namespace update::codecs

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-namespace platform::codecs {
+namespace update::codecs {
 
 namespace {
 
@@ -253,4 +253,4 @@ QString extractZip(int fd, qint64 size, const QString& targetFolder, EntryNameCh
     return forEachEntry(fd, size, [&root](archive* a, archive_entry* e) { return writeEntry(a, e, root); });
 }
 
-} // namespace platform::codecs
+} // namespace update::codecs

@@ -4,13 +4,16 @@
 
 #include "presentation/layout/long_book.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/view_picks.h"
 
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QPointer>
 #include <QTest>
 
+using testing_support::ui::clickRowShowing;
 using testing_support::ui::ScreenDriver;
+using testing_support::ui::shown;
 
 namespace layout_states {
 
@@ -25,36 +28,6 @@ dashboard::ScreenFactory launcher(const QString& title) {
             return chip.open;
     ADD_FAILURE() << "no launcher " << title.toStdString();
     return nullptr;
-}
-
-// The visible widget called `name` in the screen's window (dialogs included), once it shows.
-template <class T = QWidget> T* shown(QWidget* screen, const QString& name) {
-    T* found = nullptr;
-    const bool appeared = QTest::qWaitFor([&] {
-        for (T* w : screen->window()->findChildren<T*>(name))
-            if (w->isVisible())
-                found = w;
-        return found != nullptr;
-    });
-    EXPECT_TRUE(appeared) << "nothing shown called " << name.toStdString();
-    return found;
-}
-
-// Clicks the row of `view` one of whose cells shows `text` on its first line.
-void clickRowShowing(QAbstractItemView* view, const QString& text) {
-    ASSERT_NE(view, nullptr);
-    const QAbstractItemModel* model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const QModelIndex index = model->index(row, column);
-            if (index.data().toString().section(QLatin1Char('\n'), 0, 0) != text)
-                continue;
-            view->scrollTo(index);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-            QTest::qWait(0);
-            return;
-        }
-    ADD_FAILURE() << view->objectName().toStdString() << " shows no " << text.toStdString();
 }
 
 QAbstractItemView* view(QWidget* screen, const QString& name) {

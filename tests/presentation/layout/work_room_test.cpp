@@ -21,6 +21,7 @@
 #include "support/ui/dialog_answers.h"
 #include "support/ui/screen_driver.h"
 #include "support/ui/screenshots.h"
+#include "support/ui/view_picks.h"
 
 #include <QAbstractItemView>
 #include <QDialog>
@@ -38,7 +39,9 @@
 #include <functional>
 
 using namespace testing_support;
+using testing_support::ui::clickRowShowing;
 using testing_support::ui::ScreenDriver;
+using testing_support::ui::shown;
 
 namespace {
 
@@ -156,42 +159,6 @@ int rowsShown(const QAbstractItemView* view) {
             ++shown;
     }
     return shown;
-}
-
-// The visible widget called `name` in any window (the screen's or a dialog it opened), once it shows.
-template <class T = QWidget> T* shown(QWidget*, const QString& name) {
-    T* found = nullptr;
-    const bool appeared = QTest::qWaitFor([&] {
-        const QList<QWidget*> windows = QApplication::topLevelWidgets();
-        for (QWidget* window : windows)
-            for (T* w : window->findChildren<T*>(name))
-                if (w->isVisible())
-                    found = w;
-        return found != nullptr;
-    });
-    EXPECT_TRUE(appeared) << "nothing shown called " << name.toStdString();
-    return found;
-}
-
-// Clicks the row of `view` whose first line shows `text`.
-void clickRowShowing(QAbstractItemView* view, const QString& text) {
-    ASSERT_NE(view, nullptr);
-    const QAbstractItemModel* model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const QModelIndex index = model->index(row, column);
-            // A pick list keeps its row whole under its own role.
-            const QString name =
-                index.data(Qt::UserRole + 1).toMap().value(QStringLiteral("name")).toString();
-            if (index.data().toString().section(QLatin1Char('\n'), 0, 0) != text && name != text)
-                continue;
-            view->scrollTo(index);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-            QTest::qWait(0);
-            return;
-        }
-    ADD_FAILURE() << view->objectName().toStdString() << " shows no " << text.toStdString() << ", first "
-                  << (model->rowCount() ? model->index(0, 0).data().toString().toStdString() : "none");
 }
 
 void fillCart(QWidget* screen) {

@@ -14,6 +14,7 @@
 #include "support/ui/dashboard_chips.h"
 #include "support/ui/layout_faults.h"
 #include "support/ui/screen_driver.h"
+#include "support/ui/snack_reading.h"
 #include "support/ui/table_texts.h"
 
 #include <QLabel>
@@ -76,14 +77,8 @@ protected:
     QStringList shown() const {
         return ui::tableTexts(m_driver.named<QTableView>("ledgerPostingsTable")->model());
     }
-    QString snack() const {
-        SnackBar* bar = SnackBar::of(m_screen.get());
-        return bar ? bar->text() : QString();
-    }
-    QColor snackColour() const {
-        SnackBar* bar = SnackBar::of(m_screen.get());
-        return bar ? bar->colour() : QColor();
-    }
+    QString snack() const { return ui::snackTextOf(m_screen.get()); }
+    QColor snackColour() const { return ui::snackColourOf(m_screen.get()); }
 
     std::unique_ptr<SmallBook> m_book;
     std::unique_ptr<GeneralLedgerScreen> m_screen;

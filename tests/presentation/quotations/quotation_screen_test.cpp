@@ -14,6 +14,7 @@
 #include "support/ui/screen_driver.h"
 
 #include "data/stores/quotation_store.h"
+#include "domain/money.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -468,6 +469,27 @@ TEST_F(QuotationScreenTest, AtThreeDecimalsEveryAmountShowsTheCompanysThreePlace
     EXPECT_EQ(in.textOf("successTax"), "₹25.012");
     EXPECT_EQ(in.textOf("successGrandTotal"), "₹525.262");
     in.click("successClose");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return successDialog() == nullptr; }));
+}
+
+// The saved quotation shows the totals the book took, as its save handed them back, not those the
+// workspace worked out: here the company keeps whole units by the time of the save, so each tax
+// head is kept whole (18.60 as 19) and the book's total is a unit above the workspace's rounded.
+TEST_F(QuotationScreenTest, TheSavedQuotationShowsTheTotalsTheBookTook) {
+    open();
+    linkCustomer("meena");
+    ASSERT_TRUE(addLine("SOAP", "1", "310"));
+    const double workedOut = QString(m_in.textOf("grandTotalValue")).remove("₹").toDouble();
+    db().execute("UPDATE company_profile SET decimal_places = 0");
+    m_in.click("saveQuoteButton");
+    const QStringList stored = rows("SELECT total_amount FROM document_vouchers");
+    ASSERT_EQ(stored.size(), 1);
+    QuotationSuccessDialog* success = successDialog();
+    ASSERT_NE(success, nullptr);
+    const QString shown = ScreenDriver(success).textOf("successGrandTotal");
+    EXPECT_EQ(shown, money::text(stored[0].toDouble(), {"₹", 0}));
+    EXPECT_NE(shown, money::text(workedOut, {"₹", 0}));
+    ScreenDriver(success).click("successClose");
     EXPECT_TRUE(QTest::qWaitFor([this] { return successDialog() == nullptr; }));
 }
 

@@ -157,6 +157,41 @@ TEST_F(ReturnNotePostingTest, APostedNoteShowsItsStoredFiguresUntilNewReturn) {
     }
 }
 
+// Once posted, the totals are the note as the book holds it, read back from its stored row, not
+// the figures the screen posted from: here the book keeps the note a unit above them (as it is
+// written), and that is what shows.
+TEST_F(ReturnNotePostingTest, APostedNotesTotalsAreReadBackFromTheBook) {
+    company();
+    const qint64 bought = purchase({{m_widget, 10, 100.0}});
+    const qint64 sold = sale({{m_widget, 5, 200.0}});
+    db().execute(
+        "CREATE TEMP TRIGGER kept_otherwise AFTER INSERT ON inventory_vouchers WHEN NEW.voucher_number "
+        "LIKE 'PRN/%' OR NEW.voucher_number LIKE 'SRN/%' BEGIN UPDATE inventory_vouchers SET total_amount = "
+        "total_amount + 1, cgst_total = cgst_total + 0.5, sgst_total = sgst_total + 0.5 WHERE id = NEW.id; "
+        "END");
+    const struct {
+        bool debit;
+        qint64 account;
+        qint64 document;
+        const char* posted; // subtotal|tax|total as the screen works them out
+        const char* shown;  // the same, as the book holds them
+    } notes[] = {{true, m_supplier, bought, "₹300.00|₹54.00|₹354.00", "₹300.00|₹55.00|₹355.00"},
+                 {false, m_customer, sold, "₹600.00|₹108.00|₹708.00", "₹600.00|₹109.00|₹709.00"}};
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.posted);
+        ReturnNoteScreen& screen = note.debit ? open<PurchaseReturnScreen>()
+                                              : static_cast<ReturnNoteScreen&>(open<SalesReturnScreen>());
+        prepare(note.account, note.document, {3});
+        const auto shown = [this] {
+            return text("returnSubtotal") + "|" + text("returnTaxPool") + "|" + text("returnGrandTotal");
+        };
+        EXPECT_EQ(shown(), note.posted);
+        post();
+        ASSERT_TRUE(screen.isPosted());
+        EXPECT_EQ(shown(), note.shown);
+    }
+}
+
 TEST_F(ReturnNotePostingTest, ANoteAgainstTheCashAccountSettlesThroughIt) {
     company();
     purchase({{m_widget, 10, 100.0}});

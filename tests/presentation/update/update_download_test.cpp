@@ -4,12 +4,8 @@
 // after its check, a patch step that returns) in its error box, with nothing left behind; and the
 // whole way from a signed package to the worker that places it, for an install folder with an
 // awkward name.
-#include "update/patch_download.h"
-#include "update/patch_updater_helper.h"
 #include "platform/disk_space.h"
 #include "platform/http.h"
-#include "update/package_file.h"
-#include "update/update_settings.h"
 #include "presentation/update/update_download_modal.h"
 #include "support/fake_process_control.h"
 #include "support/fakes.h"
@@ -17,6 +13,10 @@
 #include "support/ui/screen_driver.h"
 #include "support/ui/screenshots.h"
 #include "support/update_fixtures.h"
+#include "update/package_file.h"
+#include "update/patch_download.h"
+#include "update/patch_updater_helper.h"
+#include "update/update_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -291,7 +291,7 @@ TEST_F(UpdateDownloadTest, APackageReplacedAfterItsCheckIsNeverInstalled) {
               0);
 
     ASSERT_TRUE(waitForError());
-    EXPECT_EQ(modal->errorMessage(), platform::PackageFile::kChangedAfterCheck);
+    EXPECT_EQ(modal->errorMessage(), update::PackageFile::kChangedAfterCheck);
     EXPECT_EQ(shown(modal, "updateErrorMessage"),
               "The package changed after its check and was not installed.");
     EXPECT_FALSE(QFileInfo::exists(PatchUpdateEngine::stagingFolder()));

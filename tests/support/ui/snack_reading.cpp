@@ -10,6 +10,11 @@ QString shownSnackText(const QWidget* screen) {
     return bar && bar->isVisible() ? bar->text() : QString();
 }
 
+QString snackTextOf(const QWidget* screen) {
+    const SnackBar* bar = SnackBar::of(screen);
+    return bar ? bar->text() : QString();
+}
+
 QColor snackColourOf(const QWidget* screen) {
     const SnackBar* bar = SnackBar::of(screen);
     return bar ? bar->colour() : QColor();
