@@ -8,7 +8,7 @@
 #include "list_floor.h"
 
 #include "data/database_helper.h"
-#include "data/database_helper/ledger_lines.h"
+#include "data/shared/ledger_lines.h"
 #include "data/stores/general_ledger_store.h"
 #include "data/stores/register_store.h"
 #include "domain/register_rules.h"
