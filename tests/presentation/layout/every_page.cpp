@@ -160,11 +160,9 @@ QList<Dialog> everyDialog() {
          [](QWidget* w) {
              PostedSale sale;
              sale.number = QStringLiteral("INV/26-27/0001");
-             sale.header = {{"voucher_number", sale.number},
-                            {"voucher_date", "2026-12-15"},
-                            {"total_amount", 1180.0},
-                            {"payment_mode", "CASH"},
-                            {"subtotal", 1000.0}};
+             sale.date = QStringLiteral("2026-12-15");
+             sale.figures.total = 1180.0;
+             sale.figures.subtotal = 1000.0;
              sale.lines = {BillingCartLine{
                  .id = 1, .name = "STAINLESS STEEL PRESSURE COOKER 10 LITRES", .qty = 2, .price = 500.0}};
              sale.partyLabel = billing::kWalkInLabel;
