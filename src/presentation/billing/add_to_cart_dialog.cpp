@@ -5,7 +5,9 @@
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "presentation/widgets/counter_keys.h"
+#include "presentation/widgets/theme.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,6 +32,13 @@ AddToCartDialog::AddToCartDialog(QWidget* parent, const QVariantMap& product, co
     m_reference = billing_ui::addLabelledInput(body(), QStringLiteral("addReference"),
                                                QStringLiteral("Reference / Serial No. (Optional)"));
     m_reference->setMaxLength(100);
+    m_refusal = new QLabel;
+    m_refusal->setObjectName(QStringLiteral("addRefusal"));
+    m_refusal->setTextFormat(Qt::PlainText);
+    m_refusal->setWordWrap(true);
+    m_refusal->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(theme::kNoticeError.name()));
+    m_refusal->hide();
+    body()->addWidget(m_refusal);
 
     addButton(QStringLiteral("addCancel"), QStringLiteral("CANCEL"), StyleRole::TextButton, Rejected)
         ->setAutoDefault(false);
@@ -41,6 +50,11 @@ AddToCartDialog::AddToCartDialog(QWidget* parent, const QVariantMap& product, co
     counter_keys::enterConfirms({m_quantity, m_price, m_reference});
     m_quantity->setFocus();
     m_quantity->selectAll();
+}
+
+void AddToCartDialog::showRefusal(const QString& text) {
+    m_refusal->setText(text);
+    m_refusal->setVisible(!text.isEmpty());
 }
 
 QString AddToCartDialog::quantityText() const {

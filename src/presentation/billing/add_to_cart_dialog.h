@@ -6,6 +6,7 @@
 #include "domain/money.h"
 #include "presentation/billing/billing_fields.h"
 
+class QLabel;
 class QLineEdit;
 
 class AddToCartDialog : public billing_ui::CounterDialog {
@@ -19,6 +20,9 @@ public:
     QString quantityText() const;
     QString priceText() const;
     QString referenceText() const;
+    // A refusal of the add shown whole in the dialog, where the operator is looking, above its
+    // buttons; empty hides it.
+    void showRefusal(const QString& text);
 
 Q_SIGNALS:
     void addRequested();
@@ -28,4 +32,5 @@ private:
     QLineEdit* m_quantity;
     QLineEdit* m_price;
     QLineEdit* m_reference;
+    QLabel* m_refusal;
 };

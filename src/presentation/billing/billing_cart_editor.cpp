@@ -52,7 +52,7 @@ QTableView* BillingCartEditor::buildTable() {
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setShowGrid(false);
     view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(42);
+    view->verticalHeader()->setDefaultSectionSize(40);
     work_room::keepRoomForRows(view);
     view->horizontalHeader()->setHighlightSections(false);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,6 +109,7 @@ void BillingCartEditor::showQuantityAndPriceCaptureDialog(const QVariantMap& pro
     auto* dialog = new AddToCartDialog(this, product, m_money);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &AddToCartDialog::addRequested, this, [this, dialog] { addFromDialog(dialog); });
+    connect(dialog, &QDialog::finished, this, &BillingCartEditor::dialogClosed);
     dialog->open();
 }
 
@@ -176,10 +177,16 @@ void BillingCartEditor::addChecked(const QVariantMap& product, const QString& qu
     const int index = billing::lineIndexOf(m_cart, id);
     const double requested = double((index >= 0 ? m_cart.at(index).qty : 0) + quantity);
     if (requested > stockThen) {
-        SnackBar::showMessage(this,
-                              billing::stockViolationText(product.value(QStringLiteral("stock_quantity")),
-                                                          moment.date(), stockThen, requested),
-                              theme::kNoticeError, kViolationMs);
+        const QString violation = billing::stockViolationText(product.value(QStringLiteral("stock_quantity")),
+                                                              moment.date(), stockThen, requested);
+        // Read whole where the operator is looking: in the dialog that asked for the line, the
+        // strip then keeping to its one line; else in the strip, grown for its lines.
+        if (dialog) {
+            dialog->showRefusal(violation);
+            SnackBar::showMessage(this, violation, theme::kNoticeError, kViolationMs, SnackBar::Fit::OneLine);
+        } else {
+            SnackBar::showMessage(this, violation, theme::kNoticeError, kViolationMs);
+        }
         refuse(true);
         return;
     }

@@ -54,6 +54,8 @@ Q_SIGNALS:
     // The clerk's next step is to find a product: one went into the cart (from its dialog or a
     // scan), or the keys emptied the cart.
     void nextProductWanted();
+    // One of the cart's dialogs closed, whatever was answered.
+    void dialogClosed();
 
 private:
     QTableView* buildTable();

@@ -3,9 +3,11 @@
 
 #include "presentation/billing/billing_fields.h"
 #include "presentation/billing/catalogue_model.h"
+#include "presentation/widgets/cart_guard.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -23,7 +25,7 @@ BillingCataloguePane::BillingCataloguePane(CatalogueModel* catalogue, QWidget* p
     : QFrame(parent), m_catalogue(catalogue) {
     billing_ui::makeWhiteCard(this, QStringLiteral("cataloguePane"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 14, 14, 10);
+    column->setContentsMargins(14, 10, 14, 8);
     column->setSpacing(10);
     column->addLayout(buildHeading());
 
@@ -57,9 +59,17 @@ BillingCataloguePane::BillingCataloguePane(CatalogueModel* catalogue, QWidget* p
 
 bool BillingCataloguePane::takeScanned() {
     const std::optional<QVariantMap> scanned = m_catalogue->scanned(m_search->text());
-    if (scanned)
+    if (scanned) {
         Q_EMIT productScanned(*scanned);
-    return scanned.has_value();
+        return true;
+    }
+    // A code nothing carries and nothing lists is said, and settled: the search selects it, so the
+    // next scan types over it rather than onto its end.
+    if (m_catalogue->rowCount() == 0 && !m_search->text().trimmed().isEmpty()) {
+        SnackBar::showMessage(this, cart_guard::unknownCodeText(m_search->text()), theme::kNoticeWarning);
+        return true;
+    }
+    return false;
 }
 
 void BillingCataloguePane::readyForNextScan() {

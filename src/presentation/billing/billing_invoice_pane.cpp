@@ -62,7 +62,7 @@ BillingInvoicePane::BillingInvoicePane(QWidget* cart, QWidget* parent) : QFrame(
     auto* column = new QVBoxLayout(this);
     // Tight spacing, the terms beside their caption and the subtotal beside the tax: what the
     // pane saves in height goes to the cart.
-    column->setContentsMargins(14, 10, 14, 10);
+    column->setContentsMargins(14, 8, 14, 8);
     column->setSpacing(6);
     column->addLayout(buildDateAndNumber());
 

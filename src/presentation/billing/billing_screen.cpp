@@ -17,6 +17,7 @@
 #include "presentation/billing/customer_lookup_dialog.h"
 #include "presentation/billing/profit_preview_dialog.h"
 #include "presentation/billing/sale_invoice.h"
+#include "presentation/widgets/cart_guard.h"
 #include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/page_chrome.h"
@@ -69,8 +70,9 @@ QWidget* BillingScreen::buildPanes() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("billingContent"));
     auto* panes = new QHBoxLayout(content);
-    panes->setContentsMargins(16, 12, 16, 12);
-    panes->setSpacing(16);
+    // Close margins: the counter keeps its whole work room on a small screen's window.
+    panes->setContentsMargins(12, 8, 12, 8);
+    panes->setSpacing(12);
     m_cataloguePane = new BillingCataloguePane(m_catalogue);
     m_cartEditor = new BillingCartEditor(m_catalogue);
     m_cartEditor->setInvoiceDay(m_invoiceDate.date(), m_dayPicked);
@@ -81,12 +83,17 @@ QWidget* BillingScreen::buildPanes() {
 }
 
 void BillingScreen::connectPanes() {
-    connect(m_cataloguePane, &BillingCataloguePane::productTapped, m_cartEditor,
-            &BillingCartEditor::showQuantityAndPriceCaptureDialog);
-    connect(m_cataloguePane, &BillingCataloguePane::productScanned, m_cartEditor,
-            &BillingCartEditor::addOneScanned);
+    connect(m_cataloguePane, &BillingCataloguePane::productTapped, this, [this](const QVariantMap& product) {
+        if (!refusedOnStoredSale())
+            m_cartEditor->showQuantityAndPriceCaptureDialog(product);
+    });
+    connect(m_cataloguePane, &BillingCataloguePane::productScanned, this, [this](const QVariantMap& product) {
+        if (!refusedOnStoredSale())
+            m_cartEditor->addOneScanned(product);
+    });
     connect(m_cartEditor, &BillingCartEditor::nextProductWanted, m_cataloguePane,
             &BillingCataloguePane::readyForNextScan);
+    connect(m_cartEditor, &BillingCartEditor::dialogClosed, this, &BillingScreen::focusSearch);
     connect(m_cartEditor, &BillingCartEditor::cartChanged, this, &BillingScreen::refreshView);
     connect(m_invoicePane, &BillingInvoicePane::customerClicked, this,
             &BillingScreen::openSearchableCustomerLookupModal);
@@ -103,6 +110,9 @@ void BillingScreen::wireKeys(PageHeader* header) {
     QToolButton* back = header->backButton();
     counter_keys::tabChain({back, m_cataloguePane->searchField(), m_cataloguePane->list()});
     m_invoicePane->chainTabOrder(m_cataloguePane->list(), m_cartEditor->table());
+    // A scan lands in the search from either list the keys may stand on.
+    cart_guard::typingReaches(m_cataloguePane->list(), m_cataloguePane->searchField());
+    cart_guard::typingReaches(m_cartEditor->table(), m_cataloguePane->searchField());
     counter_keys::documentKeys(this, {.save = m_invoicePane->saveButton(),
                                       .next = m_invoicePane->newButton(),
                                       .print = m_invoicePane->printButton(),
@@ -115,7 +125,15 @@ bool BillingScreen::hasUnsavedLines() const {
 }
 
 void BillingScreen::focusSearch() {
-    m_cataloguePane->searchField()->setFocus(Qt::OtherFocusReason);
+    cart_guard::focusForScan(m_cataloguePane->searchField());
+}
+
+bool BillingScreen::refusedOnStoredSale() {
+    if (!m_posted)
+        return false;
+    SnackBar::showMessage(this, cart_guard::kStoredText, theme::kNoticeWarning);
+    focusSearch();
+    return true;
 }
 
 const QList<BillingCartLine>& BillingScreen::cart() const {
@@ -228,6 +246,8 @@ void BillingScreen::openSearchableCustomerLookupModal() {
         takeWalkInParty();
         refreshView();
     });
+    // Whatever was answered, the next scan lands in the search, never on the customer button.
+    connect(dialog, &QDialog::finished, this, &BillingScreen::focusSearch);
     dialog->open();
 }
 
@@ -261,9 +281,15 @@ void BillingScreen::pickInvoiceDate() {
     if (day)
         setInvoiceDate(QDateTime(*day, QTime(0, 0)), true);
     refreshView();
+    focusSearch();
 }
 
 void BillingScreen::handleManualClearAndNewSession() {
+    // The same unsaved lines that keep Escape from leaving the page keep NEW from dropping them.
+    if (!cart_guard::mayEmpty(this, hasUnsavedLines())) {
+        focusSearch();
+        return;
+    }
     m_cartEditor->clear();
     takeWalkInParty();
     m_isSaved = false;
@@ -365,6 +391,7 @@ void BillingScreen::showInvoicePreviewWithProfitModal(const PostedSale& sale) {
     auto* dialog = new ProfitPreviewDialog(this, sale, m_company.currencyMark, m_company.places);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &ProfitPreviewDialog::printed, this, &BillingScreen::refreshView);
+    connect(dialog, &QDialog::finished, this, &BillingScreen::focusSearch);
     dialog->open();
 }
 

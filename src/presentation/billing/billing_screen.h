@@ -45,8 +45,10 @@ private:
     void wireKeys(PageHeader* header);
     // A bill with lines that SAVE has not stored: Escape does not leave it.
     bool hasUnsavedLines() const;
-    // The search field, where the next bill starts.
+    // The search field, where the next bill starts, its text selected for the next scan.
     void focusSearch();
+    // A product scanned, typed or picked on a stored sale: said, and not added; false otherwise.
+    bool refusedOnStoredSale();
 
     // Throws what a read raised; the number preview's failure is only logged.
     void loadBillingScreenData();

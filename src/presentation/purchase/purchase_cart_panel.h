@@ -47,6 +47,7 @@ public:
     QPushButton* saveButton() const { return m_save; }
     QPushButton* newButton() const { return m_new; }
     QPushButton* printButton() const { return m_print; }
+    QListView* cartList() const { return m_list; }
     // Its controls in reading order, the dates and the bill number, the card, the cart, the modes
     // and the buttons.
     QList<QWidget*> controls() const;

@@ -4,6 +4,8 @@
 #include "presentation/purchase/purchase_catalog_delegate.h"
 #include "presentation/purchase/purchase_catalog_model.h"
 #include "presentation/purchase/purchase_style.h"
+#include "presentation/widgets/app_utils.h"
+#include "presentation/widgets/cart_guard.h"
 #include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/page_chrome.h"
 #include "presentation/widgets/style_roles.h"
@@ -79,9 +81,18 @@ PurchaseCatalogPane::PurchaseCatalogPane(QWidget* parent)
 
 bool PurchaseCatalogPane::takeScanned() {
     const std::optional<QVariantMap> scanned = m_model->scanned(m_search->text());
-    if (scanned)
+    if (scanned) {
         Q_EMIT productScanned(*scanned);
-    return scanned.has_value();
+        return true;
+    }
+    // A code nothing carries and nothing lists is said, and settled: the search selects it, so the
+    // next scan types over it rather than onto its end.
+    if (m_model->rowCount() == 0 && !m_search->text().trimmed().isEmpty()) {
+        AppUtils::showToast(AppUtils::kWarningColor, this, ToastIcon::warningAmberRounded,
+                            cart_guard::unknownCodeText(m_search->text()));
+        return true;
+    }
+    return false;
 }
 
 void PurchaseCatalogPane::readyForNextScan() {

@@ -20,6 +20,7 @@
 #include "presentation/purchase/purchase_style.h"
 #include "presentation/purchase/supplier_picker_dialog.h"
 #include "presentation/widgets/app_utils.h"
+#include "presentation/widgets/cart_guard.h"
 #include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/page_chrome.h"
@@ -101,6 +102,9 @@ void PurchaseScreen::wireKeys() {
     QList<QWidget*> order = {back, m_catalog->searchBox(), m_catalog->list()};
     order << m_cart->controls();
     counter_keys::tabChain(order);
+    // A scan lands in the search from either list the keys may stand on.
+    cart_guard::typingReaches(m_catalog->list(), m_catalog->searchBox());
+    cart_guard::typingReaches(m_cart->cartList(), m_catalog->searchBox());
     counter_keys::documentKeys(this, {.save = m_cart->saveButton(),
                                       .next = m_cart->newButton(),
                                       .print = m_cart->printButton(),
@@ -110,6 +114,25 @@ void PurchaseScreen::wireKeys() {
 
 bool PurchaseScreen::hasUnpostedLines() const {
     return !m_isSaved && !purchaseCart().isEmpty();
+}
+
+void PurchaseScreen::focusSearch() {
+    cart_guard::focusForScan(m_catalog->searchBox());
+}
+
+bool PurchaseScreen::refusedOnPostedBill() {
+    if (!m_isSaved)
+        return false;
+    AppUtils::showToast(AppUtils::kWarningColor, this, ToastIcon::warningAmberRounded,
+                        cart_guard::kStoredText);
+    focusSearch();
+    return true;
+}
+
+QDateTime PurchaseScreen::shownDate(const QDateTime& date, bool picked, const QDateTime& posted) const {
+    if (m_isSaved && posted.isValid())
+        return posted;
+    return moments::documentDay(date.date(), picked, platform::clock().now()).startOfDay();
 }
 
 void PurchaseScreen::showLoadFailure(const std::exception& e) {
@@ -158,11 +181,13 @@ bool PurchaseScreen::linesFrozen() const {
 }
 
 void PurchaseScreen::addItemToPurchaseCart(const QVariantMap& product) {
-    if (linesFrozen())
+    if (refusedOnPostedBill() || linesFrozen())
         return;
     const std::optional<RestockAnswer> answer = PurchaseQuantityDialog::ask(this, product, m_company.places);
-    if (!answer || !PurchaseQuantityDialog::reads(*answer, m_company.places))
+    if (!answer || !PurchaseQuantityDialog::reads(*answer, m_company.places)) {
+        focusSearch();
         return;
+    }
     const double cost = purchase::readCost(answer->costText, product);
     const qint64 qty = purchase::readQuantity(answer->quantityText);
     QList<purchase::CartLine> cart = purchaseCart();
@@ -173,7 +198,7 @@ void PurchaseScreen::addItemToPurchaseCart(const QVariantMap& product) {
 }
 
 void PurchaseScreen::addScanned(const QVariantMap& product) {
-    if (linesFrozen())
+    if (refusedOnPostedBill() || linesFrozen())
         return;
     QList<purchase::CartLine> cart = purchaseCart();
     const qint64 id = product.value(QStringLiteral("id")).toLongLong();
@@ -278,6 +303,8 @@ void PurchaseScreen::openSearchablePartyDialog() {
         m_paymentMode = QStringLiteral("CASH");
     }
     refresh();
+    // The supplier is picked: the next scan is an item of the bill, never the card again.
+    focusSearch();
 }
 
 void PurchaseScreen::selectDatePicker(bool voucherDate) {
@@ -288,6 +315,7 @@ void PurchaseScreen::selectDatePicker(bool voucherDate) {
                .first = QDate(2000, 1, 1),
                .last = QDate(2101, 1, 1),
                .initial = date.date()});
+    focusSearch();
     if (!day)
         return;
     date = QDateTime(*day, QTime(0, 0));
@@ -319,8 +347,9 @@ void PurchaseScreen::refresh() {
     m_cart->present(
         // Frozen, the number is the posted bill's, not the next one's.
         {.voucherNumber = frozen ? m_posted.number() : m_voucherNumberPreview,
-         .voucherDate = m_voucherDate,
-         .billDate = m_billDate,
+         // A day not picked follows the clock; once posted, the days the bill was stored at.
+         .voucherDate = shownDate(m_voucherDate, m_voucherDayPicked, m_postedVoucherMoment),
+         .billDate = shownDate(m_billDate, m_billDayPicked, m_postedBillMoment),
          .cardText = frozen ? frozen->partyName : m_partyDisplayName,
          .mode = frozen ? frozen->paymentMode : m_paymentMode,
          .supplierLinked = frozen ? frozen->partyCode.has_value() : m_selectedPartyCode.has_value(),
@@ -354,20 +383,24 @@ void PurchaseScreen::submitWholesalePurchase() {
     platform::log(QStringLiteral("absoult total purchase value : ") +
                   money::real(metrics.subtotal, m_company.places));
     // What PRINT will print is taken now, as it is posted.
-    const PurchaseInvoice bill = billOnScreen();
+    PurchaseInvoice bill = billOnScreen();
     m_isPosting = true;
     refresh();
     QString number;
+    QDateTime billMoment;
+    QDateTime voucherMoment;
     try {
         DatabaseHelper& books = DatabaseHelper::instance();
         PostingMoments dating(books.database());
-        const QString billMoment = moments::storedText(dating.momentNow(m_billDate.date(), m_billDayPicked));
-        const QString voucherMoment =
-            moments::storedText(dating.momentNow(m_voucherDate.date(), m_voucherDayPicked));
+        billMoment = dating.momentNow(m_billDate.date(), m_billDayPicked);
+        voucherMoment = dating.momentNow(m_voucherDate.date(), m_voucherDayPicked);
+        // Printed with the day it was stored at, also when the clock passed midnight meanwhile.
+        bill.voucherDate = billMoment;
         number = books.executePurchaseAndAddStock(
             m_paymentMode, purchase::postingRows(purchaseCart()),
-            purchase::settlementAccount(m_paymentMode, m_cashBankAccounts), m_selectedPartyCode, billMoment,
-            metrics.subtotal, billNo, m_company.taxEnabled, voucherMoment);
+            purchase::settlementAccount(m_paymentMode, m_cashBankAccounts), m_selectedPartyCode,
+            moments::storedText(billMoment), metrics.subtotal, billNo, m_company.taxEnabled,
+            moments::storedText(voucherMoment));
     } catch (const std::exception& e) {
         m_isPosting = false;
         refresh();
@@ -377,6 +410,8 @@ void PurchaseScreen::submitWholesalePurchase() {
     }
     m_isPosting = false;
     m_isSaved = true;
+    m_postedBillMoment = billMoment;
+    m_postedVoucherMoment = voucherMoment;
     m_posted.record(bill, number, m_company.places);
     refresh();
     AppUtils::toastSuccess(this, kSaved);
@@ -389,12 +424,19 @@ void PurchaseScreen::submitWholesalePurchase() {
 }
 
 void PurchaseScreen::handleManualClearAndNewPurchaseSession() {
+    // The same unposted lines that keep Escape from leaving the page keep NEW from dropping them.
+    if (!cart_guard::mayEmpty(this, hasUnpostedLines())) {
+        focusSearch();
+        return;
+    }
     m_cart->cartModel()->setLines({});
     m_selectedPartyCode.reset();
     m_partyDisplayName = purchase::kWalkInName;
     m_paymentMode = QStringLiteral("CASH");
     m_isSaved = false;
     m_posted.clear();
+    m_postedBillMoment = QDateTime();
+    m_postedVoucherMoment = QDateTime();
     m_voucherDate = platform::clock().now();
     m_voucherDayPicked = false;
     refresh();

@@ -53,6 +53,12 @@ private:
     bool hasUnpostedLines() const;
     // A posted bill's lines are the bill's until NEW: no add, scan, line dialog, step or removal.
     bool linesFrozen() const;
+    // The search, its text selected for the next scan.
+    void focusSearch();
+    // A product scanned, typed or picked on a posted bill: said, and not added; false otherwise.
+    bool refusedOnPostedBill();
+    // The day a date box shows: the day posted once saved, else the one SAVE would date it by.
+    QDateTime shownDate(const QDateTime& date, bool picked, const QDateTime& posted) const;
 
     // The load; a failure leaves the loading flag raised and shows its page with RETRY.
     void loadPurchaseScreenDependencies();
@@ -101,6 +107,8 @@ private:
     bool m_billDayPicked = false;
     // The bill as it was posted, and its figures as stored, until NEW.
     PostedPurchase m_posted;
+    QDateTime m_postedBillMoment;
+    QDateTime m_postedVoucherMoment;
 
     PurchaseCatalogPane* m_catalog;
     PurchaseCartPanel* m_cart;

@@ -4,8 +4,11 @@
 #include "domain/quotation_rules.h"
 #include "presentation/quotations/quotation_lists.h"
 #include "presentation/quotations/quotation_style.h"
+#include "presentation/widgets/cart_guard.h"
 #include "presentation/widgets/column_fit.h"
 #include "presentation/widgets/page_chrome.h"
+#include "presentation/widgets/snack_bar.h"
+#include "presentation/widgets/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,9 +32,17 @@ bool QuotationCataloguePane::takeScanned() {
     const std::optional<int> scanned =
         m_codes.find(m_search->text(), int(m_allProducts.size()),
                      [this](int row, const QString& column) { return m_allProducts.at(row).value(column); });
-    if (scanned)
+    if (scanned) {
         Q_EMIT productScanned(m_allProducts.toMap(*scanned));
-    return scanned.has_value();
+        return true;
+    }
+    // A code nothing carries and nothing lists is said, and settled: the search selects it, so the
+    // next scan types over it rather than onto its end.
+    if (m_model->rowCount() == 0 && !m_search->text().trimmed().isEmpty()) {
+        SnackBar::showMessage(this, cart_guard::unknownCodeText(m_search->text()), theme::kNoticeWarning);
+        return true;
+    }
+    return false;
 }
 
 void QuotationCataloguePane::readyForNextScan() {

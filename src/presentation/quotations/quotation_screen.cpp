@@ -19,6 +19,7 @@
 #include "presentation/quotations/quotation_style.h"
 #include "presentation/quotations/quotation_success_dialog.h"
 #include "presentation/quotations/saved_quotations_pane.h"
+#include "presentation/widgets/cart_guard.h"
 #include "presentation/widgets/counter_keys.h"
 #include "presentation/widgets/date_picker_dialog.h"
 #include "presentation/widgets/glyphs.h"
@@ -75,9 +76,34 @@ void QuotationScreen::wireKeys(PageHeader* header) {
     order << m_headerCard->controls();
     order << m_cartCard->list() << m_footer->saveButton();
     counter_keys::tabChain(order);
+    // A scan lands in the search from any list the keys may stand on.
+    for (QWidget* list : {static_cast<QWidget*>(m_catalogue->list()), static_cast<QWidget*>(m_saved->list()),
+                          static_cast<QWidget*>(m_cartCard->list())})
+        cart_guard::typingReaches(list, m_catalogue->searchField());
     counter_keys::documentKeys(this, {.save = m_footer->saveButton(), .back = back, .mayLeave = [this] {
                                           return workspaceIsEmpty();
                                       }});
+    // A new quotation, as NEW starts the next bill at the counter.
+    counter_keys::pageShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_N), [this] { startNewQuotation(); });
+}
+
+bool QuotationScreen::hasUnsavedLines() const {
+    if (m_cart.isEmpty())
+        return false;
+    if (!m_editingId)
+        return true;
+    // An edited quotation loses only what changed since it was loaded.
+    const auto same = [](const QuotationCartLine& a, const QuotationCartLine& b) {
+        return a.productId == b.productId && a.name == b.name && a.quantityValue() == b.quantityValue() &&
+               a.rate == b.rate && a.taxRate == b.taxRate && a.unit == b.unit;
+    };
+    return !std::equal(m_cart.cbegin(), m_cart.cend(), m_loadedCart.cbegin(), m_loadedCart.cend(), same);
+}
+
+void QuotationScreen::startNewQuotation() {
+    if (cart_guard::mayEmpty(this, hasUnsavedLines()))
+        resetWorkspaceForm();
+    focusSearch();
 }
 
 bool QuotationScreen::workspaceIsEmpty() const {
@@ -138,8 +164,11 @@ void QuotationScreen::wirePanels() {
             &QuotationScreen::showItemCaptureDialog);
     connect(m_catalogue, &QuotationCataloguePane::productScanned, this, &QuotationScreen::addScanned);
     connect(m_cartCard, &QuotationCartCard::lineOpened, this, &QuotationScreen::openCartLine);
-    // A tap replaces the workspace without asking, whatever it holds.
-    connect(m_saved, &SavedQuotationsPane::quotationPicked, this, &QuotationScreen::loadQuoteForEditing);
+    // A saved quotation replaces the workspace; lines not saved go only with the operator's word.
+    connect(m_saved, &SavedQuotationsPane::quotationPicked, this, [this](const QVariantMap& quotation) {
+        if (cart_guard::mayEmpty(this, hasUnsavedLines()))
+            loadQuoteForEditing(quotation);
+    });
     connect(m_headerCard, &QuotationHeaderCard::customerClicked, this,
             &QuotationScreen::showCustomerSelectionModal);
     connect(m_headerCard, &QuotationHeaderCard::quoteDateClicked, this, &QuotationScreen::pickQuoteDate);
@@ -198,6 +227,7 @@ void QuotationScreen::showItemCaptureDialog(const QVariantMap& product) {
         new QuotationLineDialog(this, quotations::lineDefaultsOf(product), m_company.moneyFormat());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QuotationLineDialog::entryAccepted, this, &QuotationScreen::addFromCatalogue);
+    connect(dialog, &QDialog::finished, this, &QuotationScreen::focusSearch);
     dialog->open();
 }
 
@@ -261,6 +291,10 @@ void QuotationScreen::removeLine(int row) {
         m_catalogue->readyForNextScan();
 }
 
+void QuotationScreen::focusSearch() {
+    cart_guard::focusForScan(m_catalogue->searchField());
+}
+
 void QuotationScreen::calculateQuoteTotals() {
     const quotations::QuoteTotals t = quotations::totalsOf(m_cart, m_company.regime, m_company.places);
     m_subtotal = t.subtotal;
@@ -277,6 +311,8 @@ void QuotationScreen::showCustomerSelectionModal() {
         m_partyLabel = account.value(QStringLiteral("name")).toString();
         showWorkspace();
     });
+    // Whatever was answered, the next scan lands in the search, never on the customer tile.
+    connect(dialog, &QDialog::finished, this, &QuotationScreen::focusSearch);
     dialog->open();
 }
 
@@ -291,6 +327,7 @@ void QuotationScreen::pickQuoteDate() {
     m_quoteDayPicked = true;
     m_validUntil = quotations::validityFor(m_quoteDate);
     showWorkspace();
+    focusSearch();
 }
 
 void QuotationScreen::pickValidity() {
@@ -300,6 +337,7 @@ void QuotationScreen::pickValidity() {
         return;
     m_validUntil = day->startOfDay();
     showWorkspace();
+    focusSearch();
 }
 
 void QuotationScreen::loadQuoteForEditing(const QVariantMap& quotation) {
@@ -324,6 +362,7 @@ void QuotationScreen::loadQuoteForEditing(const QVariantMap& quotation) {
     const QVariant narration = quotation.value(QStringLiteral("narration"));
     m_headerCard->setNotes(narration.isNull() ? QString() : narration.toString());
     m_cart = cartLinesOf(items);
+    m_loadedCart = m_cart;
     // The totals come from the lines, not from what was stored with the quotation.
     calculateQuoteTotals();
     showWorkspace();
@@ -339,6 +378,7 @@ void QuotationScreen::resetWorkspaceForm() {
     m_validUntil = quotations::validityFor(m_quoteDate);
     m_headerCard->clearNotes();
     m_cart.clear();
+    m_loadedCart.clear();
     calculateQuoteTotals();
     showWorkspace();
 }

@@ -61,6 +61,13 @@ private:
     void wireKeys(PageHeader* header);
     // Nothing typed or picked into the workspace since it was reset: Escape may leave the page.
     bool workspaceIsEmpty() const;
+    // Cart lines the save has not stored: a new quotation's, or an edited one's changed since it
+    // was loaded.
+    bool hasUnsavedLines() const;
+    // Ctrl+N: an empty workspace for the next quotation, once unsaved lines may go.
+    void startNewQuotation();
+    // The search, its text selected for the next scan.
+    void focusSearch();
 
     void loadMasterAndHistoryData();
     void showItemCaptureDialog(const QVariantMap& product);
@@ -93,6 +100,8 @@ private:
     std::optional<qint64> m_editingId;
     sqlite::RowSet m_customers;
     QList<QuotationCartLine> m_cart;
+    // The lines of the quotation loaded for editing, as stored; empty for a new one.
+    QList<QuotationCartLine> m_loadedCart;
     QVariant m_partyCode;
     QString m_partyLabel = kNoPartyLabel;
     QDateTime m_quoteDate;

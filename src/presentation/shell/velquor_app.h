@@ -10,8 +10,10 @@ class QApplication;
 class VelquorApp : public QMainWindow {
     Q_OBJECT
 public:
-    // The smallest window every screen is laid out to fit without clipping.
-    static constexpr QSize kMinimumSize{1024, 640};
+    // The smallest window every screen is laid out to fit without clipping, each list worked in
+    // keeping its least rows: small enough that on a 1024x640 screen the window, a window
+    // manager's title bar and borders around it, stays whole inside the screen's free area.
+    static constexpr QSize kMinimumSize{1016, 612};
 
     // Application-wide settings: look, locale, fonts, keyboard conventions and the platform's
     // dialogs. Call once, before the window.

@@ -158,34 +158,37 @@ private:
         raise();
     }
 
-    // As wide as one line of the text needs (at least the usual 340), against the room's right end,
-    // as tall as the room: its words in the room's font on the room's one line, the whole message
-    // its tooltip where that line cuts it.
+    // As wide as the longest line of the text needs (at least the usual 340), against the room's
+    // right end, in the room's font: on the room's line when it fits there, else grown upwards
+    // from the room's foot by the lines it wraps to, so that the whole message is read at once.
     void placeInRoom(const QRect& room) {
         auto* text = findChild<MarkedLabel*>(QStringLiteral("appToastText"));
-        if (m_message.isNull()) {
-            m_message = text->text();
+        // Measured in the font the style sheet gives it, not the one it has before it is shown.
+        text->ensurePolished();
+        if (!m_inRoom) {
+            m_inRoom = true;
             QFont font = parentWidget()->font();
             font.setWeight(QFont::Bold);
             text->setFont(font);
-            text->setWordWrap(false);
-            layout()->setContentsMargins(12, 0, 12, 0);
-            setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            layout()->setContentsMargins(12, 3, 12, 3);
+            // The words take the notice's whole height, however many lines they wrap to.
+            layout()->setAlignment(text, Qt::Alignment());
         }
         const QMargins m = layout()->contentsMargins();
         const int chrome = 16 + 10 + m.left() + m.right() + 4;
-        const QString whole = SnackBar::roomLine(m_message, text->fontMetrics(), QWIDGETSIZE_MAX);
-        const int line = text->fontMetrics().horizontalAdvance(whole) + chrome;
+        const int line = SnackBar::longestLine(text->text(), text->fontMetrics()) + chrome;
         const int width = qMax(0, qMin(qMax(340, line), room.width() - 40));
-        const QString shown = SnackBar::roomLine(m_message, text->fontMetrics(), width - chrome);
-        text->setText(shown);
-        setToolTip(shown == m_message ? QString() : m_message);
-        setGeometry(room.right() + 1 - 20 - width, room.top(), width, room.height());
+        // The words' own height at the width the row leaves them beside the icon.
+        const int lines = text->heightForWidth(qMax(1, width - (16 + 10 + m.left() + m.right())));
+        // One line takes the room's line, whatever the weight of the notice's font.
+        const int wrapped = 2 * lines < 3 * text->fontMetrics().height() ? 0 : lines + m.top() + m.bottom();
+        const int height = qMin(qMax(room.height(), wrapped), room.bottom() + 1);
+        setGeometry(room.right() + 1 - 20 - width, room.bottom() + 1 - height, width, height);
         raise();
     }
 
-    // The message as given, once the room's line may show less of it.
-    QString m_message;
+    // Laid out for the room kept at the window's foot.
+    bool m_inRoom = false;
     QColor m_color;
 };
 

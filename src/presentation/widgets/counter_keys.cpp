@@ -227,6 +227,10 @@ void tabChain(const QList<QWidget*>& controls) {
     }
 }
 
+void pageShortcut(QWidget* page, const QKeySequence& key, std::function<void()> run) {
+    pageKey(page, key, std::move(run));
+}
+
 void enterConfirms(const QList<QLineEdit*>& fields) {
     for (QLineEdit* field : fields)
         keyboard::keepEnter(field);

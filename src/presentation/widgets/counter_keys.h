@@ -14,6 +14,7 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QKeySequence;
 class QLineEdit;
 class QWidget;
 
@@ -73,6 +74,9 @@ struct DocumentKeys {
     std::function<bool()> mayLeave;
 };
 void documentKeys(QWidget* page, const DocumentKeys& keys);
+// `key` on `page` runs `run`, with the same reach as those keys: only while the focus is on the
+// page, never while a dialog over it is up. For a page key that has no button of its own.
+void pageShortcut(QWidget* page, const QKeySequence& key, std::function<void()> run);
 
 // Enter in each of `fields` confirms their dialog (its default button), whichever field it is.
 void enterConfirms(const QList<QLineEdit*>& fields);

@@ -30,6 +30,13 @@ constexpr int kRoomInsetX = 12;
 
 } // namespace
 
+int SnackBar::longestLine(const QString& text, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 SnackBar::SnackBar(QWidget* window)
     : QWidget(window), m_text(new MarkedLabel(this)), m_timer(new QTimer(this)) {
     setObjectName(kName);
@@ -62,9 +69,10 @@ SnackBar* SnackBar::ensure(QWidget* context) {
     return bar;
 }
 
-void SnackBar::showMessage(QWidget* context, const QString& text, const QColor& colour, int durationMs) {
+void SnackBar::showMessage(QWidget* context, const QString& text, const QColor& colour, int durationMs,
+                           Fit fit) {
     if (context)
-        ensure(context)->present(text, colour, durationMs);
+        ensure(context)->present(text, colour, durationMs, fit);
 }
 
 void SnackBar::keepClearOfFoot(QWidget* context, int height) {
@@ -72,15 +80,14 @@ void SnackBar::keepClearOfFoot(QWidget* context, int height) {
         ensure(context)->m_lift = height;
 }
 
-void SnackBar::present(const QString& text, const QColor& colour, int durationMs) {
+void SnackBar::present(const QString& text, const QColor& colour, int durationMs, Fit fit) {
     setProperty(kMessage, text);
-    // In the room kept at the foot a message takes the room's one line and covers nothing, so it
-    // may take the pointer: the whole text is its tooltip.
+    m_fit = fit;
+    // In the room kept at the foot a message takes the room's line, or grows upwards from it for
+    // the lines it needs; it only reports, so the controls under it stay usable either way.
     const bool inRoom = !keptRoom(parentWidget()).isEmpty();
-    setAttribute(Qt::WA_TransparentForMouseEvents, !inRoom);
-    layout()->setContentsMargins(inRoom ? QMargins(kRoomInsetX, 0, kRoomInsetX, 0)
+    layout()->setContentsMargins(inRoom ? QMargins(kRoomInsetX, kRoomPadding, kRoomInsetX, kRoomPadding)
                                         : QMargins(kPaddingX, kPaddingY, kPaddingX, kPaddingY));
-    m_text->setWordWrap(!inRoom);
     m_text->setText(text);
     m_colour = colour;
     QWidget::show();
@@ -116,10 +123,14 @@ int SnackBar::roomHeight(const QWidget* window) {
     return QFontMetrics(window->font()).height() + 2 * kRoomPadding;
 }
 
-QString SnackBar::roomLine(const QString& message, const QFontMetrics& metrics, int width) {
-    const QString first = message.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
-    return metrics.horizontalAdvance(first) <= width ? first
-                                                     : metrics.elidedText(first, Qt::ElideRight, width);
+QRect SnackBar::roomBlock(const QRect& room, const QWidget* window, int wanted, int least,
+                          const std::function<int(int)>& height) {
+    const int limit = qMax(0, std::min(room.width(), window->width()) - 2 * kMargin);
+    const int width = std::min(qMax(least, wanted), limit);
+    // Never taller than the window: a message longer than that is cut at the window's top, which
+    // no refusal of the screens comes near.
+    const int tall = std::min(qMax(room.height(), height(width)), room.bottom() + 1);
+    return QRect((window->width() - width) / 2, room.bottom() + 1 - tall, width, tall);
 }
 
 QRect SnackBar::keptRoom(const QWidget* window) {
@@ -140,15 +151,28 @@ void SnackBar::place() {
     const QMargins m = layout()->contentsMargins();
     const QRect room = keptRoom(window);
     if (!room.isEmpty()) {
-        const QString message = text();
-        const int limit = qMax(0, std::min(room.width(), window->width()) - 2 * kMargin);
-        const QString whole = roomLine(message, m_text->fontMetrics(), QWIDGETSIZE_MAX);
-        const int wanted = m_text->fontMetrics().horizontalAdvance(whole) + m.left() + m.right() + 2;
-        const int width = std::min(qMax(320, wanted), limit);
-        const QString line = roomLine(message, m_text->fontMetrics(), width - m.left() - m.right() - 2);
-        m_text->setText(line);
-        setToolTip(line == message ? QString() : message);
-        setGeometry((window->width() - width) / 2, room.top(), width, room.height());
+        // Measured in the font the style sheet gives it, not the one it has before it is shown.
+        m_text->ensurePolished();
+        // A line's own width, its pictographs counted as they are painted.
+        const int widest = text().contains(QLatin1Char('\n')) ? longestLine(text(), m_text->fontMetrics())
+                                                              : m_text->singleLineWidth();
+        const int wanted = widest + m.left() + m.right() + 8;
+        if (m_fit == Fit::OneLine) {
+            const QRect line = roomBlock(room, window, wanted, 320, [](int) { return 0; });
+            const QString first = text().trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+            m_text->setText(m_text->fontMetrics().elidedText(first, Qt::ElideRight,
+                                                             line.width() - m.left() - m.right() - 2));
+            setGeometry(line);
+            raise();
+            return;
+        }
+        m_text->setText(text());
+        const QFontMetrics metrics = m_text->fontMetrics();
+        setGeometry(roomBlock(room, window, wanted, 320, [&](int width) {
+            const int lines = m_text->heightForWidth(qMax(1, width - m.left() - m.right()));
+            // One line takes the room's line, whatever the weight of the message's font.
+            return 2 * lines < 3 * metrics.height() ? 0 : lines + m.top() + m.bottom();
+        }));
         raise();
         return;
     }

@@ -3,6 +3,7 @@
 // from the keys, the cart lines' keys, Tab through the page, its shortcuts and Escape. No mouse
 // event anywhere.
 #include "presentation/billing/billing_fixture.h"
+#include "presentation/widgets/cart_guard.h"
 #include "presentation/widgets/navigator.h"
 
 #include <QPointer>
@@ -254,6 +255,155 @@ TEST_F(BillingKeysTest, CtrlSSavesCtrlNStartsTheNextBillCtrlPPrints) {
     EXPECT_FALSE(screen.isSaved());
     EXPECT_EQ(cartText(), QStringList());
     EXPECT_EQ(m_driver.focused(), search());
+}
+
+TEST_F(BillingKeysTest, NewOnAnUnsavedCartAsksAndKeepsTheCartUntilTheAnswerIsYes) {
+    BillingScreen& screen = openActive();
+    scan("INK-01");
+    scan("PEN-02");
+    const QStringList two{"INK x1 @50 []", "PEN x1 @12 []"};
+    // The question dismissed (Escape, or Enter on its default button), then answered no: kept.
+    press(Qt::Key_N, Qt::ControlModifier);
+    m_answers.confirmNext(false);
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(cartText(), two);
+    ASSERT_EQ(m_answers.confirmsAsked().size(), 2);
+    const ConfirmRequest& asked = m_answers.confirmsAsked().at(0);
+    EXPECT_EQ(asked.text, cart_guard::kQuestion);
+    EXPECT_EQ(asked.cancelText, "KEEP CART");
+    // Drawn as what cannot be undone: its default button is the one that keeps the cart.
+    EXPECT_TRUE(asked.destructive);
+    EXPECT_EQ(m_driver.focused(), search());
+    m_answers.confirmNext(true);
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(cartText(), QStringList());
+    EXPECT_EQ(snackText(), "Workspace unfrozen. Ready for new entry lines.");
+
+    // An empty cart, and a stored sale's, go without a question.
+    press(Qt::Key_N, Qt::ControlModifier);
+    scan("INK-01");
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(screen.isSaved());
+    QTest::keyClick(waitForDialog<ProfitPreviewDialog>(), Qt::Key_Escape);
+    backOnThePage();
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(cartText(), QStringList());
+    EXPECT_EQ(m_answers.confirmsAsked().size(), 3);
+}
+
+// Scans in a row, as a scanner types them between the clerk's other keys: each step is a code
+// scanned, or "customer" (the customer picked from the keys), "save" (Ctrl+S, the preview closed
+// on Escape), "edit" (the first cart line's dialog opened and closed from the keys) or "dialog"
+// (the add dialog open from the list when the next code comes).
+TEST_F(BillingKeysTest, EveryScanLandsOnTheBillOrIsSaidWhy) {
+    const struct {
+        const char* name;
+        QStringList steps;
+        QStringList cart;
+        const char* said; // the last message, or empty
+    } cases[] = {
+        {"unknown then known", {"1234567890123", "INK-01"}, {"INK x1 @50 []"}, ""},
+        {"unknown", {"1234567890123"}, {}, "No product has the code 1234567890123."},
+        {"known twice", {"PEN-02-BC", "PEN-02-BC"}, {"PEN x2 @12 []"}, ""},
+        {"over the stock then another",
+         {"INK-01", "INK-01", "INK-01", "INK-01", "INK-01", "PEN-02"},
+         {"INK x4 @50 []", "PEN x1 @12 []"},
+         ""},
+        {"customer picked then scan", {"customer", "PEN-02"}, {"PEN x1 @12 []"}, ""},
+        {"line edited then scan", {"INK-01", "edit", "PEN-02"}, {"INK x1 @50 []", "PEN x1 @12 []"}, ""},
+        {"saved bill then scan",
+         {"INK-01", "save", "PEN-02"},
+         {"INK x1 @50 []"},
+         "This bill is saved; press NEW (Ctrl+N) for the next one."},
+        {"scan while the quantity dialog is open", {"dialog", "8901000000035"}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BillingScreen& screen = openActive();
+        for (const QString& step : c.steps) {
+            if (step == "customer") {
+                m_driver.named("customerButton")->setFocus(Qt::TabFocusReason);
+                press(Qt::Key_Space);
+                auto* lookup = waitForDialog<CustomerLookupDialog>();
+                ASSERT_NE(lookup, nullptr);
+                QTest::keyClicks(focusIn(lookup), "meena");
+                QTest::keyClick(focusIn(lookup), Qt::Key_Return);
+                backOnThePage();
+                EXPECT_EQ(screen.partyCode(), m_customer);
+            } else if (step == "save") {
+                press(Qt::Key_S, Qt::ControlModifier);
+                ASSERT_TRUE(screen.isSaved());
+                QTest::keyClick(waitForDialog<ProfitPreviewDialog>(), Qt::Key_Escape);
+                backOnThePage();
+            } else if (step == "edit") {
+                cartTable()->setFocus(Qt::TabFocusReason);
+                press(Qt::Key_F2);
+                QTest::keyClick(focusIn(waitForDialog<CartLineDialog>()), Qt::Key_Escape);
+                backOnThePage();
+            } else if (step == "dialog") {
+                press(Qt::Key_Down);
+                press(Qt::Key_Return);
+                ASSERT_NE(waitForDialog<AddToCartDialog>(), nullptr);
+            } else if (AddToCartDialog* open = dialog<AddToCartDialog>()) {
+                // The code lands in the dialog's quantity, which refuses it and keeps it selected
+                // for the next key; nothing is billed.
+                QTest::keyClicks(focusIn(open), step);
+                QTest::keyClick(focusIn(open), Qt::Key_Return);
+                EXPECT_EQ(dialog<AddToCartDialog>(), open);
+                EXPECT_TRUE(open->quantityField()->text().contains(step));
+                EXPECT_EQ(open->quantityField()->selectedText(), open->quantityField()->text());
+                // The stock refusal is read whole in the dialog, where the clerk is looking.
+                auto* refusal = open->findChild<QLabel*>("addRefusal");
+                ASSERT_NE(refusal, nullptr);
+                EXPECT_TRUE(refusal->isVisible());
+                EXPECT_EQ(refusal->text(), snackText());
+                EXPECT_EQ(refusal->text().split('\n').size(), 4);
+                open->reject();
+                backOnThePage();
+            } else {
+                scan(step);
+                // Whatever became of it, the next scan types over what the search holds.
+                EXPECT_EQ(m_driver.focused(), search());
+                EXPECT_EQ(search()->selectedText(), search()->text());
+            }
+        }
+        EXPECT_EQ(cartText(), c.cart);
+        if (*c.said) {
+            EXPECT_EQ(snackText(), c.said);
+        }
+    }
+}
+
+// The stock refusal's four lines, read where the clerk looks: the strip at the window's foot grows
+// for them, inside the window, on a common laptop's window and on a small screen's under a frame.
+TEST_F(BillingKeysTest, TheStockRefusalShowsAllItsLinesInTheWindow) {
+    for (const QSize size : {QSize(1366, 768), QSize(1022, 615)}) {
+        SCOPED_TRACE(size.width());
+        Navigator navigator;
+        navigator.push(new QWidget);
+        auto* screen = new BillingScreen;
+        navigator.push(screen);
+        navigator.resize(size);
+        navigator.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&navigator));
+        m_driver = ui::ScreenDriver(screen);
+        m_driver.activate();
+        screen->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 5; ++i)
+            scan("INK-01");
+        SnackBar* strip = SnackBar::of(screen);
+        ASSERT_NE(strip, nullptr);
+        const QStringList lines = strip->text().split('\n');
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines.at(0), "BACKDATED STOCK VIOLATION!");
+        auto* shown = strip->findChild<QLabel*>("snackBarText");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), strip->text());
+        EXPECT_LE(shown->heightForWidth(shown->width()), shown->height());
+        EXPECT_GE(shown->height(), 4 * shown->fontMetrics().height());
+        EXPECT_TRUE(navigator.rect().contains(strip->geometry()));
+        EXPECT_EQ(strip->toolTip(), QString());
+    }
 }
 
 TEST_F(BillingKeysTest, EscapeGoesBackOnlyWithNoUnsavedLines) {

@@ -470,7 +470,10 @@ TEST_F(BillingScreenTest, TheDateIsLockedWhileTheCartHasLinesAndNewResetsIt) {
     EXPECT_EQ(m_driver.textOf("invoiceDateField"), "01-12-2026");
 
     m_driver.type("catalogueSearch", "pen");
+    // The cart's line is not saved: NEW empties it once the operator says so.
+    m_answers.confirmNext(true);
     m_driver.click("newButton");
+    EXPECT_EQ(m_answers.confirmsAsked().size(), 1);
     EXPECT_EQ(cartText(), QStringList());
     EXPECT_EQ(screen.invoiceDate(), *m_now);
     EXPECT_EQ(snackText(), "Workspace unfrozen. Ready for new entry lines.");

@@ -1,11 +1,14 @@
 // The quotation desk from the keyboard alone: a scan and what else Enter in the search settles on,
 // the cart lines' keys, the saved quotations and the customer picker from the keys, Tab leaving the
 // lists, Ctrl+S, the success dialog's Escape and Escape on the page. No mouse event anywhere.
+#include "data/stores/quotation_store.h"
 #include "presentation/parties/ledger_screen_fixture.h"
 #include "presentation/quotations/customer_picker_dialog.h"
 #include "presentation/quotations/quotation_line_dialog.h"
 #include "presentation/quotations/quotation_screen.h"
 #include "presentation/quotations/quotation_success_dialog.h"
+#include "presentation/widgets/cart_guard.h"
+#include "presentation/widgets/confirm_dialog.h"
 #include "presentation/widgets/navigator.h"
 #include "support/ui/screen_driver.h"
 
@@ -69,6 +72,16 @@ protected:
             out << QStringLiteral("%1 x%2 @%3")
                        .arg(l.name, quotations::quantityText(l.quantity), QString::number(l.rate));
         return out;
+    }
+    // The customer picked from the keys: Space on the tile, the name typed, Enter.
+    void pickMeenaFromTheKeys() const {
+        m_in.named("customerTile")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QPointer<CustomerPickerDialog> picker = shown<CustomerPickerDialog>();
+        ASSERT_TRUE(picker);
+        QTest::keyClicks(picker->focusWidget(), "meena");
+        QTest::keyClick(picker->focusWidget(), Qt::Key_Return);
+        backOnThePage();
     }
     static QString code(const char* prefix, qint64 id) {
         return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0'));
@@ -175,6 +188,82 @@ TEST_F(QuotationKeysTest, CtrlSSavesTheSuccessDialogClosesOnEscapeAndTheEditLoad
     ASSERT_FALSE(m_screen->editingId().has_value());
     press(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_navigator.depth() == 1; }));
+}
+
+TEST_F(QuotationKeysTest, CtrlNAndASavedQuotationOverUnsavedLinesAskAndKeepTheCartUntilYes) {
+    ConfirmDialog::testHook().reset();
+    QuotationDraft saved;
+    saved.partyCode = m_meena;
+    saved.quoteDate = QDate(2026, 11, 2);
+    saved.validUntil = QDate(2026, 12, 2);
+    saved.taxRegime = "INDIAN_GST";
+    saved.lines = {{m_oil, "OIL", qint64(2), 250.0, 5.0, "PCS"}};
+    QuotationStore(db()).save(saved);
+    // The desk opened again, listing it.
+    m_screen = new QuotationScreen;
+    m_navigator.push(m_screen);
+    m_in = ScreenDriver(m_screen);
+    m_in.activate();
+    m_screen->setFocus(Qt::OtherFocusReason);
+    scan(code("ITEM-", m_soap));
+    scan(code("ITEM-", m_soap));
+    const QStringList two{"SOAP x2 @120"};
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(cartText(), two);
+    // Enter on a saved quotation would load it over the cart: asked too, and answered no.
+    ConfirmDialog::testHook().answerNext(false);
+    list("savedQuotationsList")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    EXPECT_EQ(cartText(), two);
+    EXPECT_FALSE(m_screen->editingId().has_value());
+    ASSERT_EQ(ConfirmDialog::testHook().asked().size(), 2);
+    EXPECT_EQ(ConfirmDialog::testHook().asked().at(0).text, cart_guard::kQuestion);
+    EXPECT_TRUE(ConfirmDialog::testHook().asked().at(0).destructive);
+
+    ConfirmDialog::testHook().answerNext(true);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(m_screen->editingId().has_value());
+    EXPECT_EQ(cartText(), QStringList{"OIL x2.0 @250"});
+    // The loaded quotation unchanged loses nothing: Ctrl+N asks nothing.
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(m_screen->editingId().has_value());
+    EXPECT_EQ(cartText(), QStringList());
+    EXPECT_EQ(m_in.focused(), search());
+    EXPECT_EQ(ConfirmDialog::testHook().asked().size(), 3);
+    ConfirmDialog::testHook().reset();
+}
+
+TEST_F(QuotationKeysTest, EveryScanLandsAfterARefusalAndAfterTheCustomerIsPicked) {
+    scan("1234567890123");
+    EXPECT_EQ(ui::shownSnackText(m_screen), "No product has the code 1234567890123.");
+    EXPECT_EQ(m_in.focused(), search());
+    EXPECT_EQ(search()->selectedText(), "1234567890123");
+    scan(code("ITEM-", m_soap));
+    EXPECT_EQ(cartText(), QStringList{"SOAP x1 @120"});
+
+    pickMeenaFromTheKeys();
+    EXPECT_EQ(m_screen->partyCode().toLongLong(), m_meena);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_in.focused() == search(); }));
+    scan(code("ITEM-", m_oil));
+    EXPECT_EQ(cartText(), QStringList({"SOAP x1 @120", "OIL x1 @250"}));
+}
+
+// A quotation begun before midnight and saved after it is stored, and shown, under the new day.
+TEST_F(QuotationKeysTest, AQuotationLeftOpenAcrossMidnightIsSavedAndShownUnderTheNewDay) {
+    setNow(QDateTime(QDate(2026, 12, 18), QTime(23, 58)));
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(m_in.textOf("quoteDateTile"), "18-Dec-2026");
+    scan(code("ITEM-", m_soap));
+    pickMeenaFromTheKeys();
+    setNow(QDateTime(QDate(2026, 12, 19), QTime(0, 1)));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(rows("SELECT voucher_date, valid_until FROM document_vouchers"),
+              QStringList{"2026-12-19|2027-01-18"});
+    QPointer<QuotationSuccessDialog> success = shown<QuotationSuccessDialog>();
+    ASSERT_TRUE(success);
+    QTest::keyClick(success, Qt::Key_Escape);
+    backOnThePage();
+    EXPECT_EQ(m_in.textOf("quoteDateTile"), "19-Dec-2026");
 }
 
 } // namespace

@@ -60,8 +60,9 @@ TEST(MessageRoomTest, SnackBarAndToastStandInTheRoomBelowThePage) {
 }
 
 // The room is one line of the window's font, as a status bar is, and nothing more; a message of
-// several lines or one too long for it shows its first line there, the whole text on hover.
-TEST(MessageRoomTest, TheRoomIsOneLineAndALongerMessageShowsItsFirstLineWithTheWholeOnHover) {
+// several lines or one too long for it grows upwards from the room's foot and is read whole there,
+// never only on a hover.
+TEST(MessageRoomTest, TheRoomIsOneLineAndALongerMessageGrowsUpwardsToBeReadWhole) {
     const QString message =
         QStringLiteral("Cannot save: the invoice INV/26-27/0001 holds a line whose quantity "
                        "is more than the stock on the day of the invoice, for every one "
@@ -81,27 +82,33 @@ TEST(MessageRoomTest, TheRoomIsOneLineAndALongerMessageShowsItsFirstLineWithTheW
 
         SnackBar::showMessage(page, message);
         SnackBar* bar = SnackBar::of(page);
-        EXPECT_EQ(bar->geometry().top(), room.top());
-        EXPECT_EQ(bar->geometry().height(), room.height());
+        EXPECT_EQ(bar->geometry().bottom(), room.bottom());
+        EXPECT_GE(bar->geometry().height(), room.height() + line);
+        EXPECT_TRUE(nav.rect().contains(bar->geometry()));
         EXPECT_EQ(bar->text(), message);
         auto* text = bar->findChild<QLabel*>(QStringLiteral("snackBarText"));
         ASSERT_NE(text, nullptr);
-        EXPECT_FALSE(text->text().contains(QLatin1String("Second line")));
-        EXPECT_TRUE(text->text().startsWith(QLatin1String("Cannot save:")));
-        EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->width());
-        EXPECT_EQ(bar->toolTip(), message);
-        EXPECT_FALSE(bar->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(text->text(), message);
+        EXPECT_LE(text->heightForWidth(text->width()), text->height());
+        EXPECT_EQ(bar->toolTip(), QString());
+        // It only reports: the page's controls under it stay usable.
+        EXPECT_TRUE(bar->testAttribute(Qt::WA_TransparentForMouseEvents));
 
-        // A message that fits shows whole, and has no tooltip to add.
+        // A message that fits takes the room's line alone.
         SnackBar::showMessage(page, QStringLiteral("Saved."));
         EXPECT_EQ(text->text(), QStringLiteral("Saved."));
-        EXPECT_EQ(bar->toolTip(), QString());
+        EXPECT_EQ(bar->geometry(), QRect(bar->geometry().left(), room.top(), bar->width(), room.height()));
 
         AppUtils::toastSuccess(page, message);
         QWidget* toast = nav.findChild<QWidget*>(QStringLiteral("appToast"), Qt::FindDirectChildrenOnly);
         ASSERT_NE(toast, nullptr);
-        EXPECT_EQ(toast->geometry().height(), room.height());
-        EXPECT_EQ(toast->toolTip(), message);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* toastText = toast->findChild<QLabel*>(QStringLiteral("appToastText"));
+        ASSERT_NE(toastText, nullptr);
+        EXPECT_EQ(toastText->text(), message);
+        EXPECT_EQ(toast->geometry().bottom(), room.bottom());
+        EXPECT_LE(toastText->heightForWidth(toastText->width()), toastText->height());
+        EXPECT_EQ(toast->toolTip(), QString());
     }
 }
 
