@@ -30,10 +30,10 @@ qint64 busiestIn(sqlite::Database& db, qint64 first, qint64 last) {
 
 void addStatement(const char* name, qint64 code, bool supplier) {
     addTimed(name, kStatementMs, [code, supplier] {
-        const QList<outstanding::StatementEntry> entries =
-            OutstandingStore(DatabaseHelper::instance().database()).statementEntries(code);
-        const outstanding::PartyStatement s =
-            outstanding::buildStatement(entries, supplier, 2, platform::clock().now());
+        OutstandingStore store(DatabaseHelper::instance().database());
+        const QList<outstanding::StatementEntry> entries = store.statementEntries(code);
+        const outstanding::PartyStatement s = outstanding::buildStatement(
+            entries, store.openBills(code, 2), supplier, 2, platform::clock().now());
         benchmark::DoNotOptimize(s.aging.total());
         return std::size_t(s.rows.size());
     });

@@ -7,7 +7,9 @@
 #include "domain/number_text.h"
 #include "domain/stored_values.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace outstanding {
 
@@ -121,6 +123,76 @@ PartyStatement buildStatement(const QList<StatementEntry>& entries, bool supplie
         if (row.openAmount > 0.0)
             addToBand(out.aging, ageOf(row.billDate, now), row.openAmount);
     }
+    return out;
+}
+
+namespace {
+
+// An amount open in the party's sense, in minor units, with the date it is aged by.
+struct OpenItem {
+    QString date;
+    Money amount;
+};
+
+// The charges (items above zero) less every credit, the oldest charges settled first, each rest
+// aged by its date. A date that does not read counts as the oldest, as it ages past 90 days.
+AgingBucket ageItems(const QList<OpenItem>& items, int decimals, const QDateTime& now) {
+    struct Charge {
+        LineAge age;
+        Money open;
+    };
+    QList<Charge> charges;
+    Money credits;
+    for (const OpenItem& item : items) {
+        if (item.amount > Money())
+            charges.append({ageOf(item.date, now), item.amount});
+        else
+            credits -= item.amount;
+    }
+    std::stable_sort(charges.begin(), charges.end(), [](const Charge& a, const Charge& b) {
+        const qint64 ageA = a.age.readable ? a.age.days : std::numeric_limits<qint64>::max();
+        const qint64 ageB = b.age.readable ? b.age.days : std::numeric_limits<qint64>::max();
+        return ageA > ageB;
+    });
+    AgingBucket bucket;
+    for (Charge& charge : charges) {
+        const Money taken = std::min(credits, charge.open);
+        charge.open -= taken;
+        credits -= taken;
+        if (charge.open > Money())
+            addToBand(bucket, charge.age, charge.open.toDouble(decimals));
+    }
+    return bucket;
+}
+
+} // namespace
+
+PartyStatement buildStatement(const QList<StatementEntry>& entries, const QList<OpenBillEntry>& openBills,
+                              bool supplier, int decimals, const QDateTime& now) {
+    PartyStatement out = buildStatement(entries, supplier, decimals, now);
+    const int sense = supplier ? -1 : 1;
+    QList<OpenItem> items;
+    Money itemised;
+    for (const OpenBillEntry& bill : openBills) {
+        const Money open = Money::of(sense * forceToDouble(bill.balance), decimals);
+        items.append({textOr(bill.billDate, QString()), open});
+        itemised += open;
+    }
+    QString firstDate;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (i == 0)
+            firstDate = out.rows.at(0).billDate;
+        if (entries.at(i).filed)
+            continue;
+        const PartyStatementRow& row = out.rows.at(i);
+        const Money move = Money::of(sense * (row.dr - row.cr), decimals);
+        items.append({row.billDate, move});
+        itemised += move;
+    }
+    const Money unitemised = Money::of(out.closingBalance, decimals) - itemised;
+    if (unitemised != Money())
+        items.append({firstDate, unitemised});
+    out.aging = ageItems(items, decimals, now);
     return out;
 }
 

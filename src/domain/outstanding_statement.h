@@ -19,6 +19,17 @@ struct StatementEntry {
     QVariant billNo; // the first register row's bill number under the voucher number
     QVariant amount;
     QVariant accountSign;
+    // The line's voucher files rows of the party in the open-bill register: what it moved is in
+    // the party's bills, and the ageing reads it there.
+    bool filed = false;
+};
+
+// One open bill of the party as the register holds it: the date its first row was filed under
+// (a sale's or a purchase's date, an opening's bill by its typed date) and what its rows net to,
+// debit-positive.
+struct OpenBillEntry {
+    QVariant billDate;
+    QVariant balance;
 };
 
 struct PartyStatementRow {
@@ -67,6 +78,15 @@ void addToBand(AgingBucket& bucket, const LineAge& age, double amount);
 // it is above zero and to zero otherwise.
 PartyStatement buildStatement(const QList<StatementEntry>& entries, bool supplier, int decimals,
                               const QDateTime& now);
+
+// The same rows and closing position, with the ageing filled from the party's open amounts: each
+// open bill aged by its own date, each line not filed in the register (a journal to the party) by
+// its voucher date, and what the register and the balance disagree by (a book written before they
+// were kept together) by the party's first line. What lowers the position settles the oldest of
+// the rest first, so the bands add up to the closing position when it is above zero and to zero
+// otherwise.
+PartyStatement buildStatement(const QList<StatementEntry>& entries, const QList<OpenBillEntry>& openBills,
+                              bool supplier, int decimals, const QDateTime& now);
 
 // A line's running balance: symbol, |balance|, a blank and "Dr"/"Cr" by the party's sense above
 // zero, the other mark below, and nothing after the blank at zero.

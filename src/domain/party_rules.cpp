@@ -195,8 +195,23 @@ double OpeningAllocation::allocated() const {
     return sum;
 }
 
-bool OpeningAllocation::isSettled() const {
-    return std::fabs(remaining()) < 0.01;
+namespace {
+
+qint64 billsMinor(const QList<OpeningBill>& bills, int places) {
+    qint64 sum = 0;
+    for (const OpeningBill& bill : bills)
+        sum += money::toMinor(bill.amount, places);
+    return sum;
+}
+
+} // namespace
+
+bool billsAddUpTo(const QList<OpeningBill>& bills, double opening, int places) {
+    return billsMinor(bills, places) == money::toMinor(opening, places);
+}
+
+qint64 OpeningAllocation::remainingMinor() const {
+    return money::toMinor(m_target, m_places) - billsMinor(m_bills, m_places);
 }
 
 OpeningAllocation::AddResult OpeningAllocation::checkBillNo(const QString& billNo) {
@@ -221,7 +236,7 @@ OpeningAllocation::AddResult OpeningAllocation::add(const QString& billNo, const
         if (check != AddResult::Added)
             return check;
     const double amount = *numread::readDecimal(amountText.trimmed()).value;
-    if (money::toMinor(amount, m_places) > money::toMinor(remaining(), m_places))
+    if (money::toMinor(amount, m_places) > remainingMinor())
         return AddResult::Exceeds;
     m_bills << OpeningBill{billNo.trimmed().toUpper(), billDate.toString(QStringLiteral("yyyy-MM-dd")),
                            amount};

@@ -118,6 +118,9 @@ struct OpeningBill {
     double amount = 0.0; // as typed
 };
 
+// Whether `bills` spread `opening` exactly: their amounts add up to it in minor units at `places`.
+bool billsAddUpTo(const QList<OpeningBill>& bills, double opening, int places);
+
 // The allocation dialog's arithmetic over its working list, at the company's decimal places.
 class OpeningAllocation {
 public:
@@ -135,13 +138,16 @@ public:
     const QList<OpeningBill>& bills() const { return m_bills; }
     double allocated() const;
     double remaining() const { return m_target - allocated(); }
-    // The entry block shows while more than 0.009 remains.
-    bool canAddMore() const { return remaining() > 0.009; }
-    // The remainder is settled when its size is below 0.01.
-    bool isSettled() const;
+    // The target less the bills, in minor units at the company's places (each amount rounded by
+    // the books' rule, as it will be booked).
+    qint64 remainingMinor() const;
+    // The entry block shows while anything remains, counted in minor units.
+    bool canAddMore() const { return remainingMinor() > 0; }
+    // The bills add up to the target exactly in minor units.
+    bool isSettled() const { return remainingMinor() == 0; }
 
     // Validates the two texts as the dialog's fields do and appends the bill when it fits in
-    // what remains (both rounded to 2 decimals for the comparison).
+    // what remains (both in minor units at the company's places).
     AddResult add(const QString& billNo, const QString& amountText, const QDate& billDate);
     void remove(int index);
 

@@ -1,10 +1,14 @@
 // The outstanding statement's query on small books written row by row: one party's lines oldest
 // first (same-day lines by header id), the bill number of the first register row by id under the
 // line's voucher number, and the register lookup served by its index.
+#include "data/posting_test_fixture.h"
 #include "data/stores/outstanding_store.h"
+#include "data/stores/party_store.h"
+#include "data/stores/settlement_store.h"
 #include "support/books_check.h"
 #include "support/fresh_database.h"
 #include "support/row_texts.h"
+#include "support/settlement_scenarios.h"
 #include "support/small_book.h"
 
 using namespace testing_support;
@@ -85,6 +89,49 @@ TEST_F(OutstandingStoreTest, TheRegisterIsLookedUpThroughItsVoucherNumberIndex) 
         steps << r.value("detail").toString();
     EXPECT_TRUE(steps.join(" / ").contains("idx_party_outstanding_ledger_voucher"))
         << steps.join(" / ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The ageing of a customer whose opening was spread over bills of 100 and 40 days back and who
+// bought on credit 70 and 10 days back, with a receipt settling part of the 40-day bill: each bill
+// stands in the band of its own date, not in the opening's keying day's, and the bands add up to
+// the open bills and the closing position.
+class OutstandingAgeingTest : public PostingTest {};
+
+TEST_F(OutstandingAgeingTest, EachBillIsAgedByItsOwnDate) {
+    company();
+    const QDateTime today(QDate(2027, 1, 5), QTime(10, 0));
+    const auto daysBack = [&](int days) { return today.addDays(-days); };
+    setNow(daysBack(70));
+    const qint64 customer = PartyStore(db()).createParty(
+        parties::customerKind(), {.name = "KAVYA TEXTILES", .state = "TAMIL NADU"}, 1000.0,
+        {{"OB-101", daysBack(100).date().toString(Qt::ISODate), 400.0},
+         {"OB-102", daysBack(40).date().toString(Qt::ISODate), 600.0}},
+        today.toString(Qt::ISODateWithMs));
+    creditSaleBill(db(), customer, 300.0);
+    setNow(daysBack(10));
+    creditSaleBill(db(), customer, 200.0);
+    setNow(today);
+    SettlementStore(db()).postSettlement({.kind = settlement::Kind::Receipt,
+                                          .partyCode = customer,
+                                          .cashOrBankCode = 1001,
+                                          .amount = 100.0,
+                                          .narration = "",
+                                          .voucherDate = today.toString(Qt::ISODateWithMs),
+                                          .rows = {fetchedRow("OB-102", "", "100", -1)}});
+
+    OutstandingStore store(db());
+    const outstanding::PartyStatement statement = outstanding::buildStatement(
+        store.statementEntries(customer), store.openBills(customer, 2), false, 2, today);
+    const outstanding::AgingBucket& a = statement.aging;
+    EXPECT_EQ((std::vector<double>{a.days0To30, a.days31To60, a.days61To90, a.daysOver90}),
+              (std::vector<double>{200, 500, 300, 400}));
+    EXPECT_DOUBLE_EQ(a.total(), 1400.0);
+    EXPECT_DOUBLE_EQ(statement.closingBalance, 1400.0);
+    EXPECT_EQ(registerDisagreements(db()), QStringList());
 }
 
 } // namespace

@@ -76,6 +76,33 @@ TEST_F(PartyStoreTest, AnOpeningOverBillsIsJournalledAgainstCapitalWithOneOpenBi
     }
 }
 
+// At three places the bills must come to the opening to the thousandth: 99.995 of 100.000 is
+// refused with nothing written; bills that add up are filed.
+TEST_F(PartyStoreTest, BillsThatDoNotAddUpToTheOpeningAreRefused) {
+    db().execute("UPDATE company_profile SET decimal_places = 3");
+    const struct {
+        const char* label;
+        QList<OpeningBill> bills;
+        QString spread;
+    } refusedCases[] = {
+        {"short by five thousandths", {{"OB-1", "2026-11-10", 99.995}}, "99.995"},
+        {"over by one", {{"OB-1", "2026-11-10", 60.0}, {"OB-2", "2026-12-01", 40.001}}, "100.001"},
+    };
+    for (const auto& c : refusedCases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_REFUSED_AND_NOTHING_WRITTEN(create(parties::customerKind(), "OMAN TRADING", 100.0, c.bills),
+                                           "The bills add up to " + c.spread +
+                                               ", not the opening balance of 100.000. Map the bills again; "
+                                               "nothing was saved.");
+    }
+    const qint64 code = create(parties::customerKind(), "OMAN TRADING", 100.0,
+                               {{"OB-1", "2026-11-10", 60.001}, {"OB-2", "2026-12-01", 39.999}});
+    EXPECT_EQ(rows("SELECT bill_no, bill_date, amount FROM party_outstanding_ledger WHERE party_code = ? "
+                   "ORDER BY id",
+                   {code}),
+              (QStringList{"OB-1|2026-11-10|60.001", "OB-2|2026-12-01|39.999"}));
+}
+
 TEST_F(PartyStoreTest, CodesFollowTheHighestOfTheirOwnBlock) {
     EXPECT_EQ(create(parties::customerKind(), "A", 0), 100001);
     EXPECT_EQ(create(parties::supplierKind(), "B", 0), 200001);

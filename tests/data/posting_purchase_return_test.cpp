@@ -1,6 +1,7 @@
 // The purchase-return posting (debit note): its rows, the bill it knocks the value off and the cost
 // taken out of the average. What it shares with the credit note is in posting_return_test.cpp.
 #include "data/posting_test_fixture.h"
+#include "support/posting_scenarios.h"
 
 using namespace testing_support;
 
@@ -31,15 +32,18 @@ protected:
     }
 
     // A credit purchase of the given lines (product id, qty, rate), tax off; yields its document id.
-    qint64 purchase(const QList<std::tuple<qint64, double, double>>& lines, const QString& billNo = "SB-1") {
+    qint64 purchase(const QList<std::tuple<qint64, double, double>>& lines,
+                    std::optional<QString> billNo = std::nullopt) {
         KeyedRows items;
         double subtotal = 0.0;
         for (const auto& [id, qty, rate] : lines) {
             items << QVariantMap{{"id", id}, {"qty", qty}, {"cost", rate}, {"name", "WIDGET"}};
             subtotal += qty * rate;
         }
-        helper().executePurchaseAndAddStock("CREDIT", items, std::nullopt, m_supplier, kNow, subtotal, billNo,
-                                            false, kNow);
+        if (!billNo) // a number of its own: "SB-1", "SB-2", ...
+            billNo = nextSupplierBillNo(db());
+        helper().executePurchaseAndAddStock("CREDIT", items, std::nullopt, m_supplier, kNow, subtotal,
+                                            *billNo, false, kNow);
         return documentOf("PUR/%");
     }
 

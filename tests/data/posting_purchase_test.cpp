@@ -2,6 +2,9 @@
 // price, the settlement side, the tax split by state and regime, and refused bills.
 #include "data/posting_test_fixture.h"
 #include "support/posting_scenarios.h"
+#include "support/settlement_scenarios.h"
+
+#include "data/stores/settlement_store.h"
 
 using namespace testing_support;
 
@@ -333,6 +336,61 @@ TEST_F(PurchasePostingTest, EachPurchaseYieldsTheNumberItStored) {
     EXPECT_EQ(
         rows("SELECT voucher_number FROM voucher_headers WHERE voucher_number LIKE 'PUR/%' ORDER BY id"),
         (QStringList{first, second}));
+}
+
+} // namespace
+
+namespace {
+
+// A supplier's bill number is one bill: a second purchase under a number still open for the
+// supplier, in another case or with blanks around it, is refused before anything is written; the
+// number of a settled bill, or another supplier's, is free. Each bill then pays in full.
+TEST_F(PurchasePostingTest, ASupplierBillNumberStillOpenIsRefused) {
+    company();
+    const qint64 supplier = addSupplier("RAVI DISTRIBUTORS");
+    const qint64 other = addSupplier("CITY WHOLESALE");
+    const qint64 widget = product("WIDGET", 50.0, 60.0, 10.0);
+    purchase("CREDIT", {item(widget, 1, 3009)}, std::nullopt, supplier, 3009.0, "X/1", false);
+    purchase("CREDIT", {item(widget, 1, 100)}, std::nullopt, supplier, 100.0, "X/2", false);
+    const struct {
+        const char* label;
+        QString billNo;
+        QString filed;
+    } refused[] = {{"the same number", "X/1", "X/1"},
+                   {"another case and blanks around it", "x/1 ", "X/1"},
+                   {"the other bill", " x/2", "X/2"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.label);
+        EXPECT_REFUSED_AND_NOTHING_WRITTEN(
+            purchase("CREDIT", {item(widget, 1, 147)}, std::nullopt, supplier, 147.0, c.billNo, false),
+            "The supplier's bill " + c.billNo.trimmed() + " is already open for this supplier (filed as " +
+                c.filed +
+                "): each bill of a supplier is entered once. Check the bill number; nothing was "
+                "posted.");
+    }
+    EXPECT_EQ(counter("PURCHASE_BILL"), 2);
+    // Another supplier's bill may carry the number.
+    purchase("CREDIT", {item(widget, 1, 50)}, std::nullopt, other, 50.0, "x/1", false);
+
+    // Each bill pays in full under its own number.
+    SettlementStore settlements(db());
+    const auto pay = [&](const QString& billNo, const QString& amount) {
+        return settlements.postSettlement({.kind = settlement::Kind::Payment,
+                                           .partyCode = supplier,
+                                           .cashOrBankCode = 1001,
+                                           .amount = amount.toDouble(),
+                                           .narration = "",
+                                           .voucherDate = kEntryDate,
+                                           .rows = {fetchedRow(billNo, kBillDate, amount, -1)}});
+    };
+    pay("X/1", "3009.00");
+    pay("X/2", "100.00");
+    EXPECT_EQ(settlements.openBills(supplier, 2).size(), 0);
+    EXPECT_DOUBLE_EQ(balance(supplier), 0.0);
+    EXPECT_EQ(registerDisagreements(db()), QStringList());
+    // Settled, its number may be a new bill of the supplier.
+    purchase("CREDIT", {item(widget, 1, 147)}, std::nullopt, supplier, 147.0, "x/1", false);
+    EXPECT_EQ(counter("PURCHASE_BILL"), 4);
 }
 
 } // namespace

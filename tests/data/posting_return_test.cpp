@@ -59,8 +59,8 @@ protected:
             items << QVariantMap{{"id", id}, {"qty", qty}, {"cost", 50.0}, {"name", "WIDGET"}};
             subtotal += qty * 50.0;
         }
-        helper().executePurchaseAndAddStock("CREDIT", items, std::nullopt, m_party, kNow, subtotal, "SB-1",
-                                            false, kNow);
+        helper().executePurchaseAndAddStock("CREDIT", items, std::nullopt, m_party, kNow, subtotal,
+                                            nextSupplierBillNo(db()), false, kNow);
         return db()
             .rawQueryFirst("SELECT MAX(id) AS id FROM inventory_vouchers WHERE voucher_number LIKE 'PUR/%'")
             .value("id")

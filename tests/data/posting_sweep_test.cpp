@@ -63,6 +63,10 @@ TEST_F(PostingSweepTest, AWriteThatFailsAnywhereInAPostingLeavesNothingOfIt) {
     sweep("a sale on credit", [&](int) {
         recordSale(db(), {{m_soap, 1, 150.0, 18.0}}, m_customer, "CREDIT");
     });
+    // The bill and the sale's own settlement of it land with the sale or not at all.
+    sweep("a sale paid by UPI to a named customer", [&](int) {
+        recordSale(db(), {{m_soap, 1, 150.0, 18.0}}, m_customer, "UPI");
+    });
     sweep("a purchase on credit", [&](int) {
         helper().executePurchaseAndAddStock("CREDIT", {{{"id", m_soap}, {"qty", 2.0}, {"cost", 90.0}}},
                                             std::nullopt, m_supplier, kNow, 180.0, "RT-2", true, kNow);

@@ -2,6 +2,7 @@
 // the postings' guards count, so that a cap-sized note always passes and one unit more never does.
 #include "data/posting_test_fixture.h"
 #include "data/stores/return_notes_store.h"
+#include "support/posting_scenarios.h"
 
 using namespace testing_support;
 
@@ -26,8 +27,8 @@ protected:
             items << QVariantMap{{"id", id}, {"qty", qty}, {"cost", 10.0}, {"name", "ITEM"}};
             subtotal += qty * 10.0;
         }
-        helper().executePurchaseAndAddStock("CREDIT", items, std::nullopt, m_supplier, kDay, subtotal, "SB-1",
-                                            false, kDay);
+        helper().executePurchaseAndAddStock("CREDIT", items, std::nullopt, m_supplier, kDay, subtotal,
+                                            nextSupplierBillNo(db()), false, kDay);
         return db().rawQueryFirst("SELECT MAX(id) AS id FROM inventory_vouchers").value("id").toLongLong();
     }
 

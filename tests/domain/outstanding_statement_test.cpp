@@ -208,3 +208,62 @@ TEST(OutstandingStatement, PrintRowsAndTitle) {
 }
 
 } // namespace
+
+namespace {
+
+StatementEntry filed(StatementEntry e) {
+    e.filed = true;
+    return e;
+}
+
+// The ageing filled from the open items: an opening keyed today but spread over bills of 100 and
+// 40 days back, sales of 70 and 10 days back, a receipt that settled part of the 40-day bill, an
+// advance, and a journal to the party in no bill. Each bill lands in the band of its own date; the
+// advance and any credit settle the oldest first; the bands add up to the closing position.
+TEST(OutstandingStatement, EachOpenBillIsAgedByItsOwnDate) {
+    struct Case {
+        const char* label;
+        bool supplier;
+        QList<StatementEntry> lines;
+        QList<OpenBillEntry> bills;
+        std::vector<double> bands;
+    };
+    const int s = 1;    // a customer's charge is a debit
+    const int sup = -1; // a supplier's is a credit
+    const Case cases[] = {
+        {"an opening's bills and two sales",
+         false,
+         {filed(line(daysAgo(0), "JV/OP/100001", 1000, s)), filed(line(daysAgo(70), "INV/1", 300, s)),
+          filed(line(daysAgo(10), "INV/2", 200, s)), filed(line(daysAgo(0), "REC/1", 100, -s))},
+         {{daysAgo(100), 400.0}, {daysAgo(40), 500.0}, {daysAgo(70), 300.0}, {daysAgo(10), 200.0}},
+         {200, 500, 300, 400}},
+        {"an advance settles the oldest bill first",
+         false,
+         {filed(line(daysAgo(0), "JV/OP/100001", 1000, s)), filed(line(daysAgo(1), "REC/2", 450, -s))},
+         {{daysAgo(100), 400.0}, {daysAgo(40), 600.0}, {daysAgo(1), -450.0}},
+         {0, 550, 0, 0}},
+        {"a journal to the party in no bill, by its voucher date",
+         false,
+         {filed(line(daysAgo(70), "INV/1", 300, s)), line(daysAgo(35), "JE/1", 80, s)},
+         {{daysAgo(70), 300.0}},
+         {0, 80, 300, 0}},
+        {"a supplier's bills",
+         true,
+         {filed(line(daysAgo(20), "PUR/1", 800, sup)), filed(line(daysAgo(95), "PUR/2", 150, sup))},
+         {{daysAgo(20), -800.0}, {daysAgo(95), -150.0}},
+         {800, 0, 0, 150}},
+        {"nothing open",
+         false,
+         {filed(line(daysAgo(5), "INV/1", 100, s)), filed(line(daysAgo(1), "R", 100, -s))},
+         {},
+         {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const PartyStatement statement = buildStatement(c.lines, c.bills, c.supplier, 2, kNow);
+        EXPECT_EQ(bands(statement.aging), c.bands);
+        EXPECT_DOUBLE_EQ(statement.aging.total(), std::max(0.0, statement.closingBalance));
+    }
+}
+
+} // namespace

@@ -131,6 +131,34 @@ TEST(PartyRules, AnAmountKeepsToTheCompanysPlacesAndIsComparedInMinorUnits) {
     EXPECT_EQ(three.add("Y", "0.0005", kDay), R::TooManyPlaces);
 }
 
+// At three places the remainder is counted in thousandths: 99.995 of 100.000 leaves 0.005 to
+// allocate, which keeps "Confirm Layout" off and the entry block open; 100.000 settles it.
+TEST(PartyRules, TheAllocationSettlesOnlyWhenTheBillsAddUpInMinorUnits) {
+    const struct {
+        int places;
+        double target;
+        QStringList amounts;
+        qint64 remainingMinor;
+    } cases[] = {
+        {3, 100.0, {"99.995"}, 5}, {3, 100.0, {"100.000"}, 0}, {3, 100.0, {"60.001", "39.999"}, 0},
+        {3, 100.0, {"99.991"}, 9}, {2, 100.0, {"99.99"}, 1},   {0, 100.0, {"99"}, 1},
+        {0, 100.0, {"100"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amounts.join('+').toStdString() + " at " + std::to_string(c.places));
+        OpeningAllocation a(c.target, {}, c.places);
+        QList<OpeningBill> bills;
+        for (const QString& amount : c.amounts) {
+            ASSERT_EQ(a.add("B", amount, kDay), OpeningAllocation::AddResult::Added);
+            bills << OpeningBill{"B", "2026-12-15", amount.toDouble()};
+        }
+        EXPECT_EQ(a.remainingMinor(), c.remainingMinor);
+        EXPECT_EQ(a.isSettled(), c.remainingMinor == 0);
+        EXPECT_EQ(a.canAddMore(), c.remainingMinor > 0);
+        EXPECT_EQ(billsAddUpTo(bills, c.target, c.places), c.remainingMinor == 0);
+    }
+}
+
 TEST(PartyRules, TheWorkingListStartsFromTheConfirmedBills) {
     const QList<OpeningBill> confirmed = {{"A", "2026-01-01", 250.0}};
     OpeningAllocation a(1000.0, confirmed);

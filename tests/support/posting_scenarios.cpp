@@ -35,4 +35,13 @@ qint64 recordSale(sqlite::Database& db, const QList<SaleLine>& lines, std::optio
     return BillingStore(db).commitSale(request).stockDocumentId;
 }
 
+QString nextSupplierBillNo(sqlite::Database& db) {
+    const qint64 purchases =
+        db.rawQueryFirst(QStringLiteral("SELECT COUNT(*) AS n FROM inventory_vouchers WHERE voucher_number "
+                                        "LIKE 'PUR/%'"))
+            .value(QStringLiteral("n"))
+            .toLongLong();
+    return QStringLiteral("SB-") + QString::number(purchases + 1);
+}
+
 } // namespace testing_support

@@ -25,4 +25,9 @@ qint64 recordSale(sqlite::Database& db, const QList<SaleLine>& lines,
                   std::optional<qint64> customer = std::nullopt,
                   const QString& paymentMode = QStringLiteral("CASH"));
 
+// The supplier's bill number of the book's next purchase, "SB-" and the count of purchases so far
+// plus one: each purchase of a fixture under a number of its own, since a number still open for
+// the supplier is not taken twice.
+QString nextSupplierBillNo(sqlite::Database& db);
+
 } // namespace testing_support

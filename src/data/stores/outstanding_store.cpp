@@ -3,6 +3,10 @@
 // (index_set.cpp) keeps each of them a lookup rather than a scan of the register per line.
 #include "data/stores/outstanding_store.h"
 
+#include "domain/settlement_rules.h"
+
+#include <QSet>
+
 namespace {
 
 const QString kStatementSql = QStringLiteral(
@@ -26,6 +30,12 @@ sqlite::RowSet OutstandingStore::statementRows(qint64 partyCode) {
 
 QList<outstanding::StatementEntry> OutstandingStore::statementEntries(qint64 partyCode) {
     const sqlite::RowSet rows = statementRows(partyCode);
+    QSet<QString> filed;
+    for (const sqlite::Row& row :
+         m_db.rawQuery(QStringLiteral("SELECT DISTINCT COALESCE(voucher_number, bill_no) AS filed FROM "
+                                      "party_outstanding_ledger WHERE party_code = ?"),
+                       {partyCode}))
+        filed.insert(row.value(QStringLiteral("filed")).toString());
     QList<outstanding::StatementEntry> out;
     out.reserve(rows.size());
     for (const sqlite::RowView row : rows)
@@ -35,6 +45,22 @@ QList<outstanding::StatementEntry> OutstandingStore::statementEntries(qint64 par
             .billNo = row.at(4),
             .amount = row.at(2),
             .accountSign = row.at(3),
+            .filed = !row.at(1).isNull() && filed.contains(row.at(1).toString()),
         });
+    return out;
+}
+
+QList<outstanding::OpenBillEntry> OutstandingStore::openBills(qint64 partyCode, int decimals) {
+    // The bare bill_date beside MIN(id) is the first row's: SQLite takes a bare column of a group
+    // from the row its one min() picks.
+    const sqlite::RowSet bills = m_db.rawQuery(
+        QStringLiteral("SELECT bill_date, MIN(id) AS first_id, SUM(amount * account_sign) AS balance FROM "
+                       "party_outstanding_ledger WHERE party_code = ? GROUP BY bill_no "
+                       "HAVING ABS(SUM(amount * account_sign)) >= ? ORDER BY first_id"),
+        {partyCode, settlement::halfMinorUnit(decimals)});
+    QList<outstanding::OpenBillEntry> out;
+    out.reserve(bills.size());
+    for (const sqlite::RowView bill : bills)
+        out.append({.billDate = bill.at(0), .balance = bill.at(2)});
     return out;
 }

@@ -53,6 +53,16 @@ sqlite::RowSet PartyStore::allParties() {
 qint64 PartyStore::createParty(const PartyKind& kind, const PartyValues& v, double opening,
                                const QList<parties::OpeningBill>& bills, const QString& voucherDate) {
     const int places = books::moneyPlaces(m_db);
+    // The bills an opening is spread over are the opening: in minor units at the company's places,
+    // to the last one, or the register would not agree with the party's balance.
+    if (opening > 0 && !bills.isEmpty() && !parties::billsAddUpTo(bills, opening, places)) {
+        double spread = 0.0;
+        for (const parties::OpeningBill& bill : bills)
+            spread += money::round(bill.amount, places);
+        throw Refusal(QStringLiteral("The bills add up to %1, not the opening balance of %2. Map the bills "
+                                     "again; nothing was saved.")
+                          .arg(money::figure(spread, places), money::figure(opening, places)));
+    }
     return sqlite::inTransaction(m_db, [&] {
         const qint64 code = nextCode(m_db, kind);
         // The account starts at nothing; the opening voucher moves it to opening x sign.

@@ -8,6 +8,7 @@
 #include "data/shared/posting_support.h"
 #include "domain/money.h"
 #include "domain/number_text.h"
+#include "domain/settlement_rules.h"
 #include "platform/platform.h"
 
 #include <cmath>
@@ -76,6 +77,29 @@ void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line,
          .sellingPrice = money::round((company.markupPercent / 100 + 1) * cost, company.places)});
 }
 
+// A supplier's bill number is one bill: a purchase on credit under a number (ignoring case and
+// surrounding blanks) that is still open for the supplier would merge two bills into one, or keep
+// a look-alike beside it, and is refused before anything is written.
+void requireBillNotOpen(Database& db, const std::optional<qint64>& supplier, const QString& billNo) {
+    if (!supplier || billNo.isEmpty())
+        return;
+    const int places = books::moneyPlaces(db);
+    const QString key = settlement::billKey(billNo);
+    for (const sqlite::Row& open :
+         db.rawQuery(QStringLiteral("SELECT bill_no FROM party_outstanding_ledger WHERE party_code = ? "
+                                    "GROUP BY bill_no HAVING ABS(SUM(amount * account_sign)) >= ? "
+                                    "ORDER BY bill_no"),
+                     {*supplier, settlement::halfMinorUnit(places)})) {
+        const QString filed = open.value(QStringLiteral("bill_no")).toString();
+        if (settlement::billKey(filed) == key)
+            throw purchase_posting::BillAlreadyOpen(
+                QStringLiteral("The supplier's bill %1 is already open for this supplier (filed as "
+                               "%2): each bill of a supplier is entered once. Check the bill "
+                               "number; nothing was posted.")
+                    .arg(billNo, filed));
+    }
+}
+
 } // namespace
 
 namespace purchase_posting {
@@ -99,6 +123,10 @@ QString PurchaseStore::post(const Request& r) {
     const double subtotal = r.subtotal;
     const QString& supplierInvoiceNo = r.supplierInvoiceNo;
     return sqlite::inTransaction(m_db, [&] {
+        // Only a purchase on credit files the supplier's bill. Read inside the transaction, so that
+        // a bill filed since the screen loaded is seen.
+        if (paymentMode == books::payment_modes::kCredit)
+            requireBillNotOpen(m_db, partyCode, supplierInvoiceNo.trimmed());
         const QString number = books::drawNumber(m_db, books::sequences::kPurchaseBill);
         const QString trimmedBillNo = supplierInvoiceNo.trimmed();
         const QString billNo = trimmedBillNo.isEmpty() ? number : trimmedBillNo;

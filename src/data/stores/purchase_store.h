@@ -2,6 +2,7 @@
 // and books stock and input tax against the supplier or the paying account, in one transaction.
 #pragma once
 
+#include "base/errors.h"
 #include "data/sqlite/database.h"
 
 #include <QVariantMap>
@@ -30,6 +31,13 @@ struct Request {
     QString voucherDate; // the day of entry: the stock document's
 };
 
+// The refusal of a supplier's bill number that is already open for the supplier (ignoring case
+// and surrounding blanks), made before anything is written; the screen shows its words.
+class BillAlreadyOpen : public Refusal {
+public:
+    using Refusal::Refusal;
+};
+
 // The items as the screen hands them in (id and qty required, cost 0 and name "Item" when
 // missing); an item that cannot be read is refused.
 QList<Item> itemsOf(const QList<QVariantMap>& rows);
@@ -41,6 +49,7 @@ public:
     explicit PurchaseStore(sqlite::Database& db) : m_db(db) {}
 
     // Yields the purchase number it drew and stored (the stock document's and the journal's).
+    // Refuses (BillAlreadyOpen) a supplier's bill number already open for that supplier.
     QString post(const purchase_posting::Request& request);
 
 private:

@@ -303,20 +303,23 @@ void OutstandingStatementScreen::fetchLedgerStatementsForSelectedParty(qint64 co
     m_isLoading = true;
     m_tableBody->setCurrentIndex(0);
     QList<outstanding::StatementEntry> entries;
+    QList<outstanding::OpenBillEntry> bills;
     try {
-        entries = OutstandingStore(DatabaseHelper::instance().database()).statementEntries(code);
+        OutstandingStore store(DatabaseHelper::instance().database());
+        entries = store.statementEntries(code);
+        bills = store.openBills(code, m_company.places);
     } catch (const std::exception& e) {
         // The spinner stays until another party is picked.
         platform::log(QStringLiteral("Outstanding Statement Load Error: ") + errors::consoleText(e));
         return;
     }
-    rebuildLedgerStatementRows(entries);
+    rebuildLedgerStatementRows(entries, bills);
 }
 
-void OutstandingStatementScreen::rebuildLedgerStatementRows(
-    const QList<outstanding::StatementEntry>& entries) {
+void OutstandingStatementScreen::rebuildLedgerStatementRows(const QList<outstanding::StatementEntry>& entries,
+                                                            const QList<outstanding::OpenBillEntry>& bills) {
     outstanding::PartyStatement statement =
-        outstanding::buildStatement(entries, isSupplier(), m_company.places, platform::clock().now());
+        outstanding::buildStatement(entries, bills, isSupplier(), m_company.places, platform::clock().now());
     m_statementRows = std::move(statement.rows);
     m_closingBalance = statement.closingBalance;
     m_agingBucket = statement.aging;

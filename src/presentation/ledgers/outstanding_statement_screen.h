@@ -41,7 +41,8 @@ private:
     void loadAvailableTradingParties();
     void filterLeftRegistrySearch(const QString& text);
     void fetchLedgerStatementsForSelectedParty(qint64 code);
-    void rebuildLedgerStatementRows(const QList<outstanding::StatementEntry>& entries);
+    void rebuildLedgerStatementRows(const QList<outstanding::StatementEntry>& entries,
+                                    const QList<outstanding::OpenBillEntry>& bills);
     void executePdfPrinterTaskRoutine();
     QWidget* buildRegistryPane();
     QWidget* buildStatementPane();

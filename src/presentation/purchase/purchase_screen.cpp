@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "data/database_helper.h"
 #include "data/database_helper/posting_moments.h"
+#include "data/stores/purchase_store.h"
 #include "domain/document_moment.h"
 #include "domain/money.h"
 #include "domain/purchase_print_service.h"
@@ -404,8 +405,16 @@ void PurchaseScreen::submitWholesalePurchase() {
     } catch (const std::exception& e) {
         m_isPosting = false;
         refresh();
-        AppUtils::toastError(this);
         platform::log(QStringLiteral("Purchase Submission Exception: ") + errors::consoleText(e));
+        // A supplier's bill entered twice is said in words, with the focus on its number; any
+        // other failure's text stays on the console.
+        if (const auto* refusal = dynamic_cast<const purchase_posting::BillAlreadyOpen*>(&e)) {
+            AppUtils::showToast(AppUtils::kErrorColor, this, ToastIcon::errorOutlineRounded,
+                                refusal->message());
+            m_cart->billNoEdit()->setFocus(Qt::OtherFocusReason);
+        } else {
+            AppUtils::toastError(this);
+        }
         return;
     }
     m_isPosting = false;

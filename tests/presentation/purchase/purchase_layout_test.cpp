@@ -26,7 +26,8 @@ TEST_F(PurchaseScreenTest, ATaxedCartAndTheSavedBillShowEverythingWhole) {
         addToCart("HEX NUT M8", "500", "1.2");
         addToCart("LUBRICANT", "3", "180");
         pickSupplier(ravi);
-        typeBillNo("RD/2026/4471");
+        // One bill per size: a supplier's bill number still open is not taken twice.
+        typeBillNo(size.width() == 1366 ? "RD/2026/4471" : "RD/2026/4472");
         QCoreApplication::processEvents();
         EXPECT_EQ(ui::layoutFaults(m_screen).join('\n').toStdString(), "");
         ui::saveScreenshot(m_navigator.get(), QStringLiteral("purchase_cart_%1").arg(size.width()));

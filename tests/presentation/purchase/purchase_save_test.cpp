@@ -392,3 +392,33 @@ TEST_F(PurchaseSaveTest, AWalkInBankBillPrintsTheBankAsTheParty) {
 }
 
 } // namespace
+
+namespace {
+
+// The supplier's bill keyed a second time, in another case: the books' refusal is shown in its own
+// words, nothing is written, and the focus waits in the bill number for the correction.
+TEST_F(PurchaseSaveTest, ASupplierBillAlreadyOpenIsRefusedInItsOwnWords) {
+    company();
+    storeProduct("BOLT", 40.0, 10);
+    const qint64 ravi = supplier("RAVI", "TAMIL NADU");
+    openScreen();
+    enterBill("CW/1102");
+    pickSupplier(ravi);
+    save();
+    ASSERT_EQ(toastText(), PurchaseScreen::kSaved);
+    m_driver.click("purchaseNewButton");
+    enterBill("cw/1102 ");
+    pickSupplier(ravi);
+    const QStringList before = everything();
+    save();
+    EXPECT_EQ(toastText(),
+              "The supplier's bill cw/1102 is already open for this supplier (filed as CW/1102): "
+              "each bill of a supplier is entered once. Check the bill number; nothing was "
+              "posted.");
+    EXPECT_EQ(toastIcon(), "errorOutlineRounded");
+    EXPECT_EQ(everything(), before);
+    EXPECT_FALSE(m_screen->isSaved());
+    EXPECT_EQ(QApplication::focusWidget(), m_driver.named<QWidget>("purchaseBillNo"));
+}
+
+} // namespace
