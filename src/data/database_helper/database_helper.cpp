@@ -80,6 +80,7 @@ std::shared_ptr<Database> DatabaseHelper::initDB() {
     db->execute(QStringLiteral("PRAGMA mmap_size = 0"));
     db->execute(QStringLiteral("PRAGMA cache_size = -") + QString::number(kCacheKiB));
     ensureIndexes(*db);
+    SchemaUpgrade(*db).nameTaxAccountAfterRegime();
     return db;
 }
 
