@@ -19,16 +19,15 @@ double printSize(const QString& report) {
     return pdf::monospaceSizeToFit(gst::linesOf(report), pageSetup().contentWidth(), kLargestSize);
 }
 
-QByteArray layout(const QString& report) {
+QByteArray layout(const QString& report, const QString& title) {
     const QStringList lines = gst::linesOf(report);
     const double size = pdf::monospaceSizeToFit(lines, pageSetup().contentWidth(), kLargestSize);
-    return pdf::renderPdf(pdf::preformattedLines(lines, size), pageSetup(), pdf::PageMode::multiPage,
-                          QStringLiteral("GSTR-1 Audit Report"));
+    return pdf::renderPdf(pdf::preformattedLines(lines, size), pageSetup(), pdf::PageMode::multiPage, title);
 }
 
-bool print(const QString& report) {
+bool print(const QString& report, const QString& jobName, const QString& title) {
     return platform::printDialog().present(
-        kJobName, [report] { return layout(report); }, true);
+        jobName, [report, title] { return layout(report, title); }, true);
 }
 
 } // namespace gst_report_pdf

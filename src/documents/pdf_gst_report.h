@@ -9,7 +9,10 @@
 
 namespace gst_report_pdf {
 
+// The job and the title of the report of a book under Indian GST; another regime's report is
+// named after its tax (gst::deskWords).
 inline const QString kJobName = QStringLiteral("GSTR1_Audit_Report.pdf");
+inline const QString kTitle = QStringLiteral("GSTR-1 Audit Report");
 // Every side of the page.
 inline constexpr double kMargin = 36.0;
 // The face's size when every line fits at it; longer lines make it smaller, never wrapped.
@@ -18,9 +21,9 @@ inline constexpr double kLargestSize = 10.0;
 // The size the report prints at.
 double printSize(const QString& report);
 // The report as PDF, as many pages as its lines need.
-QByteArray layout(const QString& report);
+QByteArray layout(const QString& report, const QString& title = kTitle);
 // Hands the report to the print dialog at its own page size: true when it was printed, false
 // when the dialog was closed; throws what the layout or the dialog throws.
-bool print(const QString& report);
+bool print(const QString& report, const QString& jobName = kJobName, const QString& title = kTitle);
 
 } // namespace gst_report_pdf

@@ -84,15 +84,34 @@ QString Settings::taxNumberLabel() const {
 }
 
 QString Settings::oneTaxLabel(const QString& what, const QList<double>& rates) const {
-    QString label = what + QLatin1Char(' ') + taxLabel();
-    if (isUaeVat())
-        label = QStringLiteral("UAE ") + label;
+    // The regime's tax by its own name, without a country: a VAT shop need not be in the Emirates.
+    const QString label = what + QLatin1Char(' ') + taxLabel();
     QStringList charged;
     for (double rate : rates)
         if (const QString text = numtext::percent(rate); !charged.contains(text))
             charged << text;
     return charged.isEmpty() ? label
                              : label + QStringLiteral(" (%1)").arg(charged.join(QStringLiteral(", ")));
+}
+
+QString Settings::taxReturnsLabel() const {
+    return isIndianGst() ? QStringLiteral("GSTR-1 / GSTR-3B")
+                         : taxLabel().toUpper() + QStringLiteral(" RETURNS");
+}
+
+QString Settings::taxAccountName() const {
+    if (isIndianGst())
+        return kSeededTaxAccountName;
+    if (isUaeVat())
+        return QStringLiteral("VAT Output Ledger A/c");
+    return taxLabel() + QStringLiteral(" Ledger A/c");
+}
+
+QStringList Settings::taxAccountNames() {
+    QStringList names;
+    for (const QString& regime : {kIndianGst, kUaeVat, kUsSalesTax, QString()})
+        names << settingsUnder(regime.isEmpty() ? QStringLiteral("OTHER") : regime).taxAccountName();
+    return names;
 }
 
 QString Settings::phoneText(const QString& phone) const {

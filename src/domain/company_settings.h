@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -15,6 +16,8 @@ namespace company {
 inline const QString kIndianGst = QStringLiteral("INDIAN_GST");
 inline const QString kUaeVat = QStringLiteral("UAE_VAT");
 inline const QString kUsSalesTax = QStringLiteral("US_SALES_TAX");
+// The name a new book seeds its tax account 2004 with; the setup names it after the company's tax.
+inline const QString kSeededTaxAccountName = QStringLiteral("UAE VAT Output Ledger A/c");
 
 // The tax regimes by the name a profile or a document stores ("INDIAN_GST", "UAE_VAT",
 // "US_SALES_TAX"); any other name is a regime of one tax the program has no words of its own for.
@@ -62,16 +65,25 @@ struct Settings {
     // compared as `states::sameState` does).
     bool isInterState(const QString& partyState) const;
     // The amount form every screen and document of the company uses.
-    money::Format moneyFormat() const { return {currencyMark, places}; }
+    money::Format moneyFormat() const { return {currencyMark, places, !isIndianGst()}; }
     // The regime's name for its tax: "GST", "VAT", "Sales Tax", else "Tax".
     QString taxLabel() const;
     // The regime's name for a tax registration number: "GSTIN", "TRN", else "Tax ID".
     QString taxNumberLabel() const;
     // A tax row's label under a regime of one tax: `what` ("Purchase Input", "Output"), the
-    // regime's tax and the rates the document charged, each once in the order given: "UAE
-    // Purchase Input VAT (5%)" under UAE VAT, "Purchase Input Sales Tax (8.25%)" under US sales
+    // regime's tax and the rates the document charged, each once in the order given: "Purchase
+    // Input VAT (5%)" under UAE VAT, "Purchase Input Sales Tax (8.25%)" under US sales
     // tax, "(5%, 12%)" for two rates; no brackets without a rate.
     QString oneTaxLabel(const QString& what, const QList<double>& rates) const;
+    // The tax desk's name on the dashboard: "GSTR-1 / GSTR-3B" under Indian GST, else the regime's
+    // tax and " RETURNS" ("VAT RETURNS", "SALES TAX RETURNS").
+    QString taxReturnsLabel() const;
+    // The name of the tax account 2004, which takes the tax of every regime but Indian GST: "VAT
+    // Output Ledger A/c", "Sales Tax Ledger A/c", the regime's tax and " Ledger A/c" otherwise; as
+    // seeded under Indian GST.
+    QString taxAccountName() const;
+    // The name of the tax account 2004 under every regime, the seeded one first.
+    static QStringList taxAccountNames();
     // The phone as a document prints it: under Indian GST with the "+91 " prefix.
     QString phoneText(const QString& phone) const;
 };

@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace gst {
 
 namespace {
@@ -225,7 +227,94 @@ QString gstr1Listing(const QList<Gstr1Row>& rows, const company::Settings& compa
     return listing;
 }
 
+DeskWords deskWords(const company::Settings& company) {
+    if (company.isIndianGst())
+        return {.listCaption = QStringLiteral("Section 4 & 5: Taxable Outward Supplies"),
+                .exportButton = QStringLiteral("EXPORT GSTR-1 TO EXCEL"),
+                .exportDone = QStringLiteral("📊 GSTR-1 Excel Spreadsheet generated successfully! Output "
+                                             "compiled to console log trace."),
+                .outwardTitle = QStringLiteral("3.1 Details of Outward Supplies (Output Tax Liabilities)"),
+                .inputTitle = QStringLiteral("4. Eligible Input Tax Credit (ITC Ledger Status)"),
+                .reportTitle = QStringLiteral("QUENLO ERP - GSTR-1 AUDIT REPORT"),
+                .printTitle = QStringLiteral("GSTR-1 Audit Report"),
+                .printJob = QStringLiteral("GSTR1_Audit_Report.pdf")};
+    const QString tax = company.taxLabel();
+    QString job = tax;
+    job.replace(kBlank, QLatin1Char('_'));
+    return {.listCaption = QStringLiteral("Taxable Outward Supplies"),
+            .exportButton = QStringLiteral("EXPORT %1 LISTING TO EXCEL").arg(tax.toUpper()),
+            .exportDone = QStringLiteral("📊 %1 listing generated successfully! Output compiled to "
+                                         "console log trace.")
+                              .arg(tax),
+            .outwardTitle = QStringLiteral("Details of Outward Supplies (Output Tax Liabilities)"),
+            .inputTitle = QStringLiteral("Eligible Input %1 Credit").arg(tax),
+            .reportTitle = QStringLiteral("QUENLO ERP - %1 AUDIT REPORT").arg(tax.toUpper()),
+            .printTitle = QStringLiteral("%1 Audit Report").arg(tax),
+            .printJob = QStringLiteral("%1_Audit_Report.pdf").arg(job)};
+}
+
+namespace {
+
+// The report of a regime other than Indian GST: the Indian report's columns, each widened to its
+// widest text, and the rules and the title lines as wide as the widest line.
+QString fittedReport(const QList<Gstr1Row>& rows, const QDate& period, const company::Settings& company) {
+    const int places = company.places;
+    const Gstr1Totals totals = totalsOf(rows);
+    QList<QStringList> lines;
+    lines << QStringList{QStringLiteral("INV NO"),
+                         QStringLiteral("PARTY NAME"),
+                         company.taxNumberLabel().toUpper() + QStringLiteral(" STATUS"),
+                         QStringLiteral("TAXABLE AMT"),
+                         QStringLiteral("TOTAL ") + company.taxLabel().toUpper(),
+                         QStringLiteral("GROSS VALUE")};
+    for (const Gstr1Row& row : rows)
+        lines << QStringList{invoiceNoShown(row),
+                             reportParty(row),
+                             reportGstin(row),
+                             amountText(row.taxable(), places),
+                             amountText(row.totalGst(), places),
+                             amountText(row.invoiceValue, places)};
+    const QStringList sums{amountText(totals.taxable, places), amountText(totals.totalGst(), places),
+                           amountText(totals.gross, places)};
+    QList<int> widths = {12, 22, 18, 12, 10, 12};
+    for (const QStringList& line : lines)
+        for (int i = 0; i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], int(line[i].size()));
+    for (int i = 0; i < sums.size(); ++i)
+        widths[i + 3] = std::max(widths[i + 3], int(sums[i].size()));
+    const auto lineOf = [&](const QStringList& line) {
+        return fields({leftIn(line[0], widths[0]), leftIn(line[1], widths[1]), leftIn(line[2], widths[2]),
+                       rightIn(line[3], widths[3]), rightIn(line[4], widths[4]),
+                       rightIn(line[5], widths[5])});
+    };
+    int width = int(widths.size()) - 1;
+    for (int w : widths)
+        width += w;
+    const QString heading = deskWords(company).reportTitle;
+    const QString periodLine = QStringLiteral("PERIOD: ") + monthTitle(period);
+    width = std::max({width, kReportWidth, 34 + int(heading.size()), 34 + int(periodLine.size())});
+    const QString doubleRule = QString(width, QLatin1Char('=')) + kLineFeed;
+    const QString singleRule = QString(width, QLatin1Char('-')) + kLineFeed;
+    QString report = doubleRule;
+    report += leftIn(QString(34, kBlank) + heading, width) + kLineFeed;
+    report += leftIn(QString(34, kBlank) + periodLine, width) + kLineFeed;
+    report += doubleRule;
+    report += lineOf(lines.first());
+    report += singleRule;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        report += lineOf(lines[i]);
+    report += singleRule;
+    report += fields({leftIn(QStringLiteral("SUMMARY TOTALS"), widths[0] + widths[1] + widths[2] + 2),
+                      rightIn(sums[0], widths[3]), rightIn(sums[1], widths[4]), rightIn(sums[2], widths[5])});
+    report += doubleRule;
+    return report;
+}
+
+} // namespace
+
 QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period, const company::Settings& company) {
+    if (!company.isIndianGst())
+        return fittedReport(rows, period, company);
     const int places = company.places;
     const QString doubleRule = QString(kReportWidth, QLatin1Char('=')) + kLineFeed;
     const QString singleRule = QString(kReportWidth, QLatin1Char('-')) + kLineFeed;

@@ -76,10 +76,26 @@ QString csvField(const QString& text);
 // A text's lines: split at its line feeds, without the empty text after a final one.
 QStringList linesOf(const QString& text);
 
+// The desk's words: the Indian returns' names under Indian GST, the company's own tax otherwise.
+struct DeskWords {
+    QString listCaption;  // "Section 4 & 5: Taxable Outward Supplies", "Taxable Outward Supplies"
+    QString exportButton; // "EXPORT GSTR-1 TO EXCEL", "EXPORT VAT LISTING TO EXCEL"
+    QString exportDone;   // the message once the listing is written to the console
+    QString outwardTitle; // "3.1 Details of Outward Supplies ...", "Details of Outward Supplies ..."
+    QString inputTitle;   // "4. Eligible Input Tax Credit (ITC Ledger Status)", "Eligible Input VAT Credit"
+    QString reportTitle;  // "QUENLO ERP - GSTR-1 AUDIT REPORT", "QUENLO ERP - VAT AUDIT REPORT"
+    QString printTitle;   // the printed report's title: "GSTR-1 Audit Report", "VAT Audit Report"
+    QString printJob;     // "GSTR1_Audit_Report.pdf", "VAT_Audit_Report.pdf"
+};
+DeskWords deskWords(const company::Settings& company);
+
 // The comma-separated listing, every line ending with a line feed: the three GST heads under Indian
 // GST, the regime's one tax otherwise, at the company's places.
 QString gstr1Listing(const QList<Gstr1Row>& rows, const company::Settings& company = {});
-// The fixed-width audit report of the month of `period`, every line ending with a line feed.
+// The fixed-width audit report of the month of `period`, every line ending with a line feed. Under
+// Indian GST its columns have their fixed widths, a longer value pushing the rest of its line on;
+// under another regime each column is as wide as its widest text, and the rules as wide as the
+// lines, so that every figure stands in its column between the rules.
 QString gstr1Report(const QList<Gstr1Row>& rows, const QDate& period, const company::Settings& company = {});
 
 } // namespace gst

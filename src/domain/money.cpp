@@ -225,4 +225,12 @@ QString real(double amount, int places) {
     return numtext::real(round(amount, p) + 0.0);
 }
 
+QString real(double amount, const Format& format) {
+    return format.fixedPlaces ? figure(amount, format.places) : real(amount, format.places);
+}
+
+QString zeroText(int places) {
+    return figure(0.0, places);
+}
+
 } // namespace money

@@ -41,6 +41,9 @@ QString tooManyPlacesText(int places);
 struct Format {
     QString symbol;
     int places = kDefaultPlaces;
+    // The fields and lists that show a price in its real-number form ("50.0") show it at the places
+    // instead ("50.000"): a company outside Indian GST reads every amount at its places.
+    bool fixedPlaces = false;
 };
 
 QString figure(double amount, int places);
@@ -54,5 +57,10 @@ QString bracketed(double amount, const Format& format);
 // The real-number form (20 -> "20.0", 12.5 -> "12.5") of the amount rounded to `places`, no
 // symbol: for the screens that show a price or an amount in that form, and the fields they fill.
 QString real(double amount, int places);
+// A price or amount as a field or list of the form shows it without the symbol: the real-number
+// form, or the figure at the places where the form keeps its places.
+QString real(double amount, const Format& format);
+// An empty amount field's text: "0.00" at two places, "0.000" at three, "0" at none.
+QString zeroText(int places);
 
 } // namespace money

@@ -162,14 +162,14 @@ QString inspectionReference(const QVariantMap& party) {
         .arg(textOf(party, "code"), textOf(party, "account_type"));
 }
 
-QList<InspectionLine> inspectionLines(const QVariantMap& party) {
+QList<InspectionLine> inspectionLines(const QVariantMap& party, const QString& taxNumberLabel) {
     struct Spec {
         const char* key;
         const char* label;
         const char* placeholder;
     };
     static const Spec specs[] = {
-        {"gstin", "Registered GSTIN Identification", "UNREGISTERED / B2C"},
+        {"gstin", "Registered %1 Identification", "UNREGISTERED / B2C"},
         {"phone", "Primary Communications Telephone", "NOT AVAILABLE"},
         {"email", "E-Mail Audit Destination", "NOT SET"},
         {"state_region", "Tax Region State Jurisdiction", "TAMIL NADU"},
@@ -179,7 +179,9 @@ QList<InspectionLine> inspectionLines(const QVariantMap& party) {
     for (const Spec& spec : specs) {
         const QVariant value = party.value(QLatin1String(spec.key));
         const bool present = !value.isNull();
-        lines.append({QLatin1String(spec.key), QLatin1String(spec.label),
+        const QString label = QLatin1String(spec.label);
+        lines.append({QLatin1String(spec.key),
+                      label.contains(QLatin1String("%1")) ? label.arg(taxNumberLabel) : label,
                       present ? value.toString() : QLatin1String(spec.placeholder), present});
     }
     return lines;

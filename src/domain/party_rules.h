@@ -104,7 +104,9 @@ struct InspectionLine {
 };
 QString inspectionName(const QVariantMap& party); // "N/A" without a name
 QString inspectionReference(const QVariantMap& party);
-QList<InspectionLine> inspectionLines(const QVariantMap& party);
+// The tax number's line is labelled with the regime's name for it ("Registered GSTIN Identification").
+QList<InspectionLine> inspectionLines(const QVariantMap& party,
+                                      const QString& taxNumberLabel = QStringLiteral("GSTIN"));
 // A metric card's figure: the company's mark, a space and the amount at its places; NULL reads as 0.
 QString metricText(const QVariant& amount, const money::Format& format);
 // An amount as an edit form's field shows it: real-number form at the company's minor unit

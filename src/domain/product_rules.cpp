@@ -142,6 +142,12 @@ double defaultTaxPercent(bool taxEnabled, const QString& regime) {
     return 0.0;
 }
 
+double defaultTaxPercent(const company::Settings& company) {
+    if (!company.taxEnabled)
+        return 0.0;
+    return company.isIndianGst() ? defaultTaxPercent(true, company.regime) : company.taxRate;
+}
+
 QString postingSuffix(qint64 msecsSinceEpoch) {
     return QString::number(msecsSinceEpoch).mid(7);
 }
@@ -239,11 +245,14 @@ QString updateClashMessage(const QVariantMap& clash, const QString& itemCode, co
              quoted(clash.value(QStringLiteral("name")).toString()));
 }
 
-EntryText entryTextOf(const QVariantMap& row, double defaultTax, int places) {
+EntryText entryTextOf(const QVariantMap& row, double defaultTax, int places, bool fixedPlaces) {
     const auto text = [&row](const char* key) { return row.value(QLatin1String(key)).toString(); };
-    const auto amount = [&row, places](const char* key) {
+    const auto amount = [&row, places, fixedPlaces](const char* key) {
         const QVariant value = row.value(QLatin1String(key));
-        return value.isNull() ? QStringLiteral("0.0") : storedAmountText(value.toDouble(), places);
+        const double stored = value.isNull() ? 0.0 : value.toDouble();
+        if (fixedPlaces && std::isfinite(stored) && !tooLarge(stored))
+            return money::figure(stored, places);
+        return value.isNull() ? QStringLiteral("0.0") : storedAmountText(stored, places);
     };
     const QVariant stock = row.value(QStringLiteral("stock_quantity"));
     const QVariant tax = row.value(QStringLiteral("tax_percent"));
@@ -258,8 +267,9 @@ EntryText entryTextOf(const QVariantMap& row, double defaultTax, int places) {
             .unit = unitOf(row.value(QStringLiteral("unit")))};
 }
 
+// In its real-number form, so that a rate of two decimals (8.25) reaches the field whole.
 QString taxFieldText(double percent) {
-    return QString::number(percent, 'f', 1);
+    return numtext::real(percent);
 }
 
 QString linkCodeOf(const QVariantMap& row) {

@@ -2,6 +2,8 @@
 // clash messages, the search and the suffix of opening-stock numbers. No SQL, no Widgets.
 #pragma once
 
+#include "domain/company_settings.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,9 @@ namespace products {
 const QStringList& units();
 // 18 under "INDIAN_GST", 5 under "UAE_VAT", 0 under any other regime or with tax off.
 double defaultTaxPercent(bool taxEnabled, const QString& regime);
+// The tax a product made by hand takes when its field is left empty: 18 under Indian GST, the
+// company's own rate under another regime, 0 with tax off.
+double defaultTaxPercent(const company::Settings& company);
 // The count of milliseconds since the epoch less its first seven characters.
 QString postingSuffix(qint64 msecsSinceEpoch);
 
@@ -113,7 +118,8 @@ QString updateClashMessage(const QVariantMap& clash, const QString& itemCode, co
 // The form's texts for a stored product, as edit mode fills them: NULL texts empty, prices in
 // real-number form rounded to the company's minor unit ("120.0"; "0.0" for NULL), the stock in
 // real-number form ("0" for NULL), the tax as stored or the default, and the unit one of the eight.
-EntryText entryTextOf(const QVariantMap& row, double defaultTax, int places);
+// `fixedPlaces`: the prices at the places ("1.250") rather than in their real-number form ("1.25").
+EntryText entryTextOf(const QVariantMap& row, double defaultTax, int places, bool fixedPlaces = false);
 // A tax the form writes itself (the default): one decimal, "18.0".
 QString taxFieldText(double percent);
 // What linking to this product writes into an alternate code field: its item code, else its

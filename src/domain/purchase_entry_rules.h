@@ -86,7 +86,7 @@ QString quantityFieldError(const QString& text);
 QString costFieldError(const QString& text, int places);
 
 // The label of the bill's one tax under a regime other than Indian GST: the regime's tax and the
-// rates the taxed lines charge ("UAE Purchase Input VAT (5%):", "Purchase Input Sales Tax (8.25%):").
+// rates the taxed lines charge ("Purchase Input VAT (5%):", "Purchase Input Sales Tax (8.25%):").
 QString inputTaxLabel(const QList<CartLine>& cart, const QString& regime);
 // The bill's figures as the purchase books them: value and each head in whole minor units at
 // `places`, the grand total their sum.

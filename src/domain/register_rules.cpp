@@ -182,7 +182,7 @@ QList<SummaryRow> purchaseTaxFooter(const QVariantMap& document, const QString& 
         add(QStringLiteral("SGST (State Split Tax):"), "sgst_total");
         add(QStringLiteral("IGST (Interstate Total Tax):"), "igst_total");
     } else {
-        add(company.oneTaxLabel(QStringLiteral("Output"), rates) + QLatin1Char(':'), "vat_total");
+        add(company.oneTaxLabel(QStringLiteral("Purchase Input"), rates) + QLatin1Char(':'), "vat_total");
     }
     footer.append({QStringLiteral("TOTAL PURCHASE:"),
                    money::text(realOr(document.value(QStringLiteral("total_amount"))), {mark, decimals}),

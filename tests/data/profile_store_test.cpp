@@ -1,8 +1,11 @@
 // The company profile store: the setup save with its opening accounts and journal, field updates,
 // the localisation masters, and the set-up company fixture that other tests build on.
 #include "base/errors.h"
+#include "data/stores/financial_statements_store.h"
+#include "domain/financial_statements.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
+#include "support/posting_scenarios.h"
 #include "support/schema_probe.h"
 
 #include <QFile>
@@ -384,3 +387,76 @@ TEST_F(ProfileStoreTest, FixturePartiesAndProductsTakeTheirOwnCodes) {
 }
 
 } // namespace
+
+namespace {
+
+struct TaxAccountCase {
+    const char* regime;
+    const char* state;
+    const char* name; // of account 2004 once the company is set up
+};
+
+const TaxAccountCase kTaxAccountCases[] = {
+    {"INDIAN_GST", "TAMIL NADU", "UAE VAT Output Ledger A/c"},
+    {"UAE_VAT", "DUBAI", "VAT Output Ledger A/c"},
+    {"US_SALES_TAX", "TEXAS", "Sales Tax Ledger A/c"},
+};
+
+QString taxAccountName(sqlite::Database& db) {
+    return db.rawQueryFirst("SELECT name FROM chart_of_accounts WHERE code = 2004").value("name").toString();
+}
+
+// The names of account 2004 on the trial balance and among the balance sheet's liabilities.
+QStringList statementNamesOfTheTaxAccount(sqlite::Database& db) {
+    using statements::AccountBalanceRow;
+    const statements::FinancialStatements s =
+        statements::computeStatements(FinancialStatementsStore(db).accountMovements(), 2);
+    QStringList names;
+    for (const QList<AccountBalanceRow>* rows : {&s.trialBalanceRows, &s.liabilityRows})
+        for (const AccountBalanceRow& row : *rows)
+            if (row.code == 2004)
+                names << row.name;
+    return names;
+}
+
+} // namespace
+
+TEST_F(ProfileStoreTest, SetupNamesTheTaxAccountAfterTheCompanysTaxOnTheStatements) {
+    for (const TaxAccountCase& c : kTaxAccountCases) {
+        SCOPED_TRACE(c.regime);
+        startAfresh();
+        setUpCompany({.regime = c.regime, .state = c.state, .taxRate = 5.0});
+        const qint64 item = addProduct("WIDGET", 10.0, 20.0, 5.0, 5.0);
+        recordSale(db(), {{item, 2.0, 20.0, 5.0}});
+        EXPECT_EQ(taxAccountName(db()), QString(c.name));
+        if (QString(c.regime) != "INDIAN_GST") {
+            EXPECT_EQ(statementNamesOfTheTaxAccount(db()), QStringList({c.name, c.name}));
+        }
+        expectBooksAgree();
+    }
+}
+
+TEST_F(ProfileStoreTest, OpeningABookNamesItsTaxAccountUnlessTheOperatorNamedIt) {
+    struct Case {
+        const char* regime;
+        const char* state;
+        const char* before; // as the book was left
+        const char* after;  // once opened again
+    };
+    const Case cases[] = {
+        {"UAE_VAT", "DUBAI", "UAE VAT Output Ledger A/c", "VAT Output Ledger A/c"},
+        {"US_SALES_TAX", "TEXAS", "UAE VAT Output Ledger A/c", "Sales Tax Ledger A/c"},
+        {"US_SALES_TAX", "TEXAS", "VAT Output Ledger A/c", "Sales Tax Ledger A/c"},
+        {"INDIAN_GST", "TAMIL NADU", "VAT Output Ledger A/c", "UAE VAT Output Ledger A/c"},
+        {"INDIAN_GST", "TAMIL NADU", "UAE VAT Output Ledger A/c", "UAE VAT Output Ledger A/c"},
+        {"US_SALES_TAX", "TEXAS", "TEXAS SALES TAX PAYABLE", "TEXAS SALES TAX PAYABLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.regime) + " " + c.before);
+        startAfresh();
+        setUpCompany({.regime = c.regime, .state = c.state});
+        db().execute("UPDATE chart_of_accounts SET name = ? WHERE code = 2004", {c.before});
+        reopen();
+        EXPECT_EQ(taxAccountName(db()), QString(c.after));
+    }
+}

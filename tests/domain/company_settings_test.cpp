@@ -81,10 +81,10 @@ TEST(CompanySettingsTest, AOneTaxRowNamesTheRegimesTaxAndTheRatesCharged) {
         const char* label;
     };
     const Case cases[] = {
-        {"UAE_VAT", {5.0}, "UAE Purchase Input VAT (5%)"},
+        {"UAE_VAT", {5.0}, "Purchase Input VAT (5%)"},
         {"US_SALES_TAX", {8.25, 8.25}, "Purchase Input Sales Tax (8.25%)"},
         {"US_SALES_TAX", {8.25, 6.0}, "Purchase Input Sales Tax (8.25%, 6%)"},
-        {"UAE_VAT", {}, "UAE Purchase Input VAT"},
+        {"UAE_VAT", {}, "Purchase Input VAT"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(company::settingsUnder(c.regime).oneTaxLabel("Purchase Input", c.rates), c.label)

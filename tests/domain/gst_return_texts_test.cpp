@@ -191,4 +191,98 @@ TEST(GstReport, RuledLinesAreNinetyWideAndTheTitleLinesToo) {
     EXPECT_EQ(lines[9], "");
 }
 
+// Under another regime the report names the company's tax, and each column is as wide as its
+// widest text: every figure ends where its heading ends, and no line runs past the rules.
+TEST(GstReport, AnotherRegimesReportHoldsEveryFigureInItsColumnBetweenTheRules) {
+    struct Case {
+        const char* regime;
+        int places;
+        const char* title;
+        const char* taxHeading;
+        const char* numberHeading;
+    };
+    const Case cases[] = {
+        {"US_SALES_TAX", 2, "QUENLO ERP - SALES TAX AUDIT REPORT", "TOTAL SALES TAX", "TAX ID STATUS"},
+        {"UAE_VAT", 3, "QUENLO ERP - VAT AUDIT REPORT", "TOTAL VAT", "TRN STATUS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regime);
+        company::Settings company = company::settingsUnder(c.regime);
+        company.places = c.places;
+        QList<Gstr1Row> rows = rowsOf({
+            row("INV/26-27/0001", 1234567890.125, 0, 0, 0, "ACME TRADERS", "100123456700003"),
+            row("INV/0002", 10.5, 0, 0, 0),
+        });
+        rows[0].vat = 58787994.768;
+        rows[1].vat = 0.5;
+        const QStringList lines = linesOf(gstr1Report(rows, {2027, 1, 31}, company));
+        ASSERT_EQ(lines.size(), 11);
+        EXPECT_EQ(lines[1].trimmed(), c.title);
+        const qsizetype width = lines[0].size();
+        for (int i : {0, 3, 5, 8, 10})
+            EXPECT_EQ(lines[i], QString(width, i == 5 || i == 8 ? '-' : '=')) << "line " << i + 1;
+        for (const QString& line : lines) {
+            EXPECT_LE(line.size(), width) << line.toStdString();
+            EXPECT_FALSE(line.contains("GST")) << line.toStdString();
+        }
+        const QString& heading = lines[4];
+        EXPECT_TRUE(heading.contains(c.numberHeading)) << heading.toStdString();
+        // The amount columns' right ends, as the heading line places them.
+        QList<qsizetype> ends;
+        for (const QString& title : {QString("TAXABLE AMT"), QString(c.taxHeading), QString("GROSS VALUE")}) {
+            const qsizetype at = heading.indexOf(title);
+            ASSERT_GE(at, 0) << title.toStdString();
+            ends << at + title.size();
+        }
+        const auto expectFiguresAtTheEnds = [&](const QString& line, const QStringList& figures) {
+            for (int i = 0; i < 3; ++i) {
+                const qsizetype at = line.lastIndexOf(figures[i], ends[i] - figures[i].size());
+                EXPECT_EQ(at + figures[i].size(), ends[i])
+                    << line.toStdString() << " " << figures[i].toStdString();
+            }
+        };
+        const Gstr1Totals totals = totalsOf(rows);
+        for (int i = 0; i < 2; ++i)
+            expectFiguresAtTheEnds(lines[6 + i], {amountText(rows[i].taxable(), c.places),
+                                                  amountText(rows[i].totalGst(), c.places),
+                                                  amountText(rows[i].invoiceValue, c.places)});
+        expectFiguresAtTheEnds(lines[9],
+                               {amountText(totals.taxable, c.places), amountText(totals.totalGst(), c.places),
+                                amountText(totals.gross, c.places)});
+        EXPECT_TRUE(lines[6].startsWith("INV/26-27/0001 ACME TRADERS")) << lines[6].toStdString();
+    }
+}
+
+TEST(GstDesk, WordsAreTheIndianReturnsUnderGstAndTheCompanysTaxOtherwise) {
+    struct Case {
+        const char* regime;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {"INDIAN_GST",
+         {"Section 4 & 5: Taxable Outward Supplies", "EXPORT GSTR-1 TO EXCEL",
+          "📊 GSTR-1 Excel Spreadsheet generated successfully! Output compiled to console log trace.",
+          "3.1 Details of Outward Supplies (Output Tax Liabilities)",
+          "4. Eligible Input Tax Credit (ITC Ledger Status)", "QUENLO ERP - GSTR-1 AUDIT REPORT",
+          "GSTR-1 Audit Report", "GSTR1_Audit_Report.pdf"}},
+        {"UAE_VAT",
+         {"Taxable Outward Supplies", "EXPORT VAT LISTING TO EXCEL",
+          "📊 VAT listing generated successfully! Output compiled to console log trace.",
+          "Details of Outward Supplies (Output Tax Liabilities)", "Eligible Input VAT Credit",
+          "QUENLO ERP - VAT AUDIT REPORT", "VAT Audit Report", "VAT_Audit_Report.pdf"}},
+        {"US_SALES_TAX",
+         {"Taxable Outward Supplies", "EXPORT SALES TAX LISTING TO EXCEL",
+          "📊 Sales Tax listing generated successfully! Output compiled to console log trace.",
+          "Details of Outward Supplies (Output Tax Liabilities)", "Eligible Input Sales Tax Credit",
+          "QUENLO ERP - SALES TAX AUDIT REPORT", "Sales Tax Audit Report", "Sales_Tax_Audit_Report.pdf"}},
+    };
+    for (const Case& c : cases) {
+        const DeskWords w = deskWords(company::settingsUnder(c.regime));
+        EXPECT_EQ(QStringList({w.listCaption, w.exportButton, w.exportDone, w.outwardTitle, w.inputTitle,
+                               w.reportTitle, w.printTitle, w.printJob}),
+                  c.words)
+            << c.regime;
+    }
+}
+
 } // namespace

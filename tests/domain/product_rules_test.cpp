@@ -368,6 +368,7 @@ TEST(ProductRules, EditModeShowsTheStoredRowInTheFormsOwnTexts) {
     }
     EXPECT_EQ(taxFieldText(5.0), "5.0");
     EXPECT_EQ(taxFieldText(0.0), "0.0");
+    EXPECT_EQ(taxFieldText(8.25), "8.25");
 }
 
 TEST(ProductRules, LinkingWritesTheItemCodeElseTheBarcode) {

@@ -86,6 +86,9 @@ void CompanyProfile::save(const QString& bankName, const QVariantMap& profile, d
         insertAccount(m_db, kBank, bankAccountName, parent_headers::kAssets, account_types::kBank, state);
         insertAccount(m_db, kOwnersCapital, QStringLiteral("OWNER'S CAPITAL EQUITY"), parent_headers::kEquity,
                       account_types::kCapital, state);
+        // The tax account keeps its balances and takes the name of the company's own tax.
+        m_db.execute(QStringLiteral("UPDATE chart_of_accounts SET name = ? WHERE code = ?"),
+                     {company::settingsOf(profile).taxAccountName(), kVatOutput});
 
         Voucher voucher(
             QStringLiteral("JV/OP-BAL/0001"), voucherDate, voucher_types::kJournal,

@@ -81,6 +81,7 @@ std::shared_ptr<Database> DatabaseHelper::initDB() {
     db->execute(QStringLiteral("PRAGMA mmap_size = 0"));
     db->execute(QStringLiteral("PRAGMA cache_size = -") + QString::number(kCacheKiB));
     ensureIndexes(*db);
+    SchemaUpgrade(*db).nameTaxAccountAfterRegime();
     if (const QString settled = PaidSaleBills::runAtOpening(*db, databasePath()); !settled.isEmpty())
         m_openingNotice = m_openingNotice.isEmpty() ? settled : m_openingNotice + QLatin1Char(' ') + settled;
     return db;

@@ -3,8 +3,10 @@
 // exactly as it was.
 #include "data/database_helper/schema_upgrade.h"
 
+#include "data/books/codes.h"
 #include "data/database_helper/schema.h"
 #include "data/database_helper/schema_sql.h"
+#include "domain/company_settings.h"
 #include "platform/platform.h"
 
 // Below version 18 the file is started afresh. Every table the creation makes is dropped (not
@@ -98,6 +100,24 @@ void SchemaUpgrade::upgradeFrom(int oldVersion) {
         addVersion22Columns();
     if (oldVersion < 23)
         upgradeToVersion23();
+}
+
+void SchemaUpgrade::nameTaxAccountAfterRegime() {
+    const sqlite::RowSet profile = m_db.rawQuery(QStringLiteral("SELECT tax_regime FROM company_profile"));
+    if (profile.isEmpty())
+        return;
+    const QString name = company::settingsOf(profile.first()).taxAccountName();
+    const QStringList given = company::Settings::taxAccountNames();
+    QString placeholders;
+    QVariantList values{name, books::accounts::kVatOutput, name};
+    for (const QString& old : given) {
+        placeholders += placeholders.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        values << old;
+    }
+    m_db.execute(
+        QStringLiteral("UPDATE chart_of_accounts SET name = ? WHERE code = ? AND name <> ? AND name IN (") +
+            placeholders + QLatin1Char(')'),
+        values);
 }
 
 void SchemaUpgrade::addColumnIfMissing(const QString& table, const QString& column,

@@ -13,6 +13,10 @@ public:
     void addColumnIfMissing(const QString& table, const QString& column, const QString& declaration);
     // Rebuilds region_master with ids numbered afresh, keeping every reference on its region.
     void migrateRegionMaster();
+    // Names the tax account 2004 after the company's tax, where it still bears a name the system
+    // gave it (a book set up before the account was named so, or whose regime changed since);
+    // a name the operator chose is kept. Runs on every open and writes nothing when all is named.
+    void nameTaxAccountAfterRegime();
 
 private:
     void restartFromScratch();

@@ -98,6 +98,7 @@ void AccountsScreen::refreshAccounts() {
 void AccountsScreen::showAddAccountDialog() {
     m_draft.title.clear();
     m_draft.opening.clear();
+    m_draft.places = m_company.places;
     auto* dialog = new AddAccountHeadDialog(this, m_draft);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &AddAccountHeadDialog::draftChanged, this, [this](const HeadDraft& draft) {

@@ -2,6 +2,7 @@
 #include "presentation/accounts/add_account_head_dialog.h"
 
 #include "domain/account_rules.h"
+#include "domain/money.h"
 #include "domain/number_readers.h"
 #include "presentation/accounts/accounts_style.h"
 #include "presentation/widgets/drop_down.h"
@@ -79,7 +80,7 @@ AddAccountHeadDialog::AddAccountHeadDialog(QWidget* screen, const HeadDraft& dra
     assetColumn->addWidget(labelledDropDown(QStringLiteral("Asset Sub-Type *"), m_subType));
     m_opening =
         new FormField(QStringLiteral("addHeadOpening"), QStringLiteral("Opening Balance (Initial Value)"),
-                      QStringLiteral("0.00"), openingCheck);
+                      money::zeroText(m_draft.places), openingCheck);
     m_opening->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_opening->setText(m_draft.opening);
     assetColumn->addWidget(m_opening);

@@ -15,6 +15,7 @@ struct HeadDraft {
     QString accountType = QStringLiteral("BANK");
     QString title;
     QString opening;
+    int places = 2; // the company's, which the opening's hint shows
 };
 
 class AddAccountHeadDialog : public DialogFrame {

@@ -25,8 +25,7 @@ AddToCartDialog::AddToCartDialog(QWidget* parent, const QVariantMap& product, co
     m_price = billing_ui::addLabelledInput(body(), QStringLiteral("addPrice"),
                                            QStringLiteral("Selling Unit Price (") + format.symbol +
                                                QStringLiteral(") *"));
-    m_price->setText(
-        money::real(billing::realOf(product.value(QStringLiteral("selling_price"))), format.places));
+    m_price->setText(money::real(billing::realOf(product.value(QStringLiteral("selling_price"))), format));
     m_price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     addCheck(m_price, numread::decimalFieldError);
     m_reference = billing_ui::addLabelledInput(body(), QStringLiteral("addReference"),

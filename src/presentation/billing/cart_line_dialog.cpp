@@ -22,7 +22,7 @@ CartLineDialog::CartLineDialog(QWidget* parent, const BillingCartLine& line, int
     m_price = billing_ui::addLabelledInput(body(), QStringLiteral("linePrice"),
                                            QStringLiteral("Override Unit Price (") + format.symbol +
                                                QStringLiteral(") *"));
-    m_price->setText(money::real(line.price, format.places));
+    m_price->setText(money::real(line.price, format));
     m_price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     addCheck(m_price, numread::decimalFieldError);
 

@@ -80,7 +80,7 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
     case CodeRole:
         return cell(m_columns.itemCode).toString();
     case PriceTextRole:
-        return m_money.symbol + money::real(billing::realOf(cell(m_columns.price)), m_money.places);
+        return m_money.symbol + money::real(billing::realOf(cell(m_columns.price)), m_money);
     case StockTextRole:
         return numtext::real(billing::realOf(cell(m_columns.stock))) + QLatin1Char(' ') +
                billing::unitOf(cell(m_columns.unit));

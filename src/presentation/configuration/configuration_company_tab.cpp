@@ -59,6 +59,10 @@ void CompanyTab::buildMarkupSection(QVBoxLayout* column) {
     column->addLayout(markupRow);
 }
 
+void CompanyTab::nameTaxNumber(const QString& taxNumberLabel) {
+    m_gstin->setLabel(QStringLiteral("Tax Registration ID / ") + taxNumberLabel);
+}
+
 void CompanyTab::fill(const ConfigurationForm& form) {
     m_companyName->setText(form.companyName);
     m_phone->setText(form.phone);

@@ -18,6 +18,8 @@ public:
     explicit CompanyTab(QWidget* parent = nullptr);
 
     void fill(const ConfigurationForm& form);
+    // The tax number field names the regime's number: "Tax Registration ID / GSTIN" under Indian GST.
+    void nameTaxNumber(const QString& taxNumberLabel);
     // The company's fields and the markup as typed.
     void readInto(ConfigurationForm& form) const;
     QString markupText() const;

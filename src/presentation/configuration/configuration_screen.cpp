@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "data/database_backup.h"
 #include "data/database_helper.h"
+#include "domain/company_settings.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 #include "platform/process_control.h"
@@ -175,8 +176,10 @@ void ConfigurationScreen::loadAllCurrentSystemData() {
     try {
         const QString defaultFolder = configuration::defaultBackupFolder(platform::paths().userDataFolder());
         const std::optional<QVariantMap> profile = DatabaseHelper::instance().getCompanyProfile();
-        if (profile)
+        if (profile) {
             fill(configuration::formFromProfile(*profile, defaultFolder));
+            m_company->nameTaxNumber(company::settingsOf(profile).taxNumberLabel());
+        }
         m_loaded = true;
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Failed to load company profile data maps: ") + errors::consoleText(e));

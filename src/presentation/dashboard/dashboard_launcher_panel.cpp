@@ -128,8 +128,12 @@ QWidget* LauncherPanel::buildAdvancedSection() {
     auto* chips = new FlowLayout(m_advancedBody, 8);
     chips->setContentsMargins(14, 4, 14, 14);
     chips->addWidget(buildExitLauncher(m_advancedBody));
-    for (const dashboard::LauncherChipSpec& spec : dashboard::launcherChips())
-        chips->addWidget(buildMiniLauncher(m_advancedBody, spec.open, spec.glyph, spec.label));
+    for (const dashboard::LauncherChipSpec& spec : dashboard::launcherChips()) {
+        QWidget* chip = buildMiniLauncher(m_advancedBody, spec.open, spec.glyph, spec.label);
+        if (spec.label == dashboard::kTaxDeskChip)
+            m_taxDeskChip = qobject_cast<QAbstractButton*>(chip);
+        chips->addWidget(chip);
+    }
     // The chips keep their room while collapsed, so opening or closing the section never moves
     // the launcher grid under a pointer that has not moved.
     QSizePolicy bodyPolicy = m_advancedBody->sizePolicy();
@@ -160,6 +164,11 @@ QWidget* LauncherPanel::buildExitLauncher(QWidget* parent) {
     chip->setCursor(Qt::PointingHandCursor);
     connect(chip, &QPushButton::clicked, this, &LauncherPanel::exitRequested);
     return chip;
+}
+
+void LauncherPanel::nameTaxDesk(const QString& label) {
+    if (m_taxDeskChip)
+        m_taxDeskChip->setText(label);
 }
 
 void LauncherPanel::setAdvancedExpanded(bool expanded) {

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QToolButton;
 
 namespace dashboard {
@@ -18,6 +19,8 @@ public:
     // The first card, which takes the focus when the dashboard opens.
     QWidget* firstCard() const { return m_firstCard; }
     void setAdvancedExpanded(bool expanded);
+    // The tax desk's chip names the company's own tax returns.
+    void nameTaxDesk(const QString& label);
 
 Q_SIGNALS:
     void launchRequested(dashboard::ScreenFactory factory);
@@ -35,6 +38,7 @@ private:
     QWidget* m_firstCard = nullptr;
     QToolButton* m_advancedToggle = nullptr;
     QWidget* m_advancedBody = nullptr;
+    QAbstractButton* m_taxDeskChip = nullptr;
 };
 
 } // namespace dashboard

@@ -27,6 +27,9 @@ struct LauncherCardSpec {
     ScreenFactory open;
 };
 
+// The tax desk's chip as the table names it; the dashboard names it after the company's tax.
+inline const QString kTaxDeskChip = QStringLiteral("GSTR-1 / GSTR-3B");
+
 struct LauncherChipSpec {
     QString label;
     Glyph glyph;

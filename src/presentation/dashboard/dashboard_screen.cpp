@@ -179,6 +179,7 @@ void DashboardScreen::calculateBusinessMetrics() {
 void DashboardScreen::showFigures() {
     m_snapshotCards->showFigures(m_snapshot);
     m_lowStockPanel->setProducts(m_snapshot.lowStockProducts);
+    m_launchers->nameTaxDesk(m_snapshot.taxReturnsLabel);
     // The body is laid out afresh after every calculation: the advanced section starts collapsed.
     m_launchers->setAdvancedExpanded(false);
     m_body->setCurrentWidget(m_contentPage);

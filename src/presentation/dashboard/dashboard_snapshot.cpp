@@ -16,7 +16,9 @@ namespace dashboard {
 void querySnapshot(Snapshot& snapshot, double lowStockLevel) {
     DatabaseHelper& helper = DatabaseHelper::instance();
     DashboardStore store(helper.database());
-    snapshot.money = company::settingsOf(helper.getCompanyProfile()).moneyFormat();
+    const company::Settings company = company::settingsOf(helper.getCompanyProfile());
+    snapshot.money = company.moneyFormat();
+    snapshot.taxReturnsLabel = company.taxReturnsLabel();
 
     snapshot.todaySales = store.todaySales(platform::clock().now().date());
     snapshot.cashAndBankBalance = store.cashAndBankBalance();

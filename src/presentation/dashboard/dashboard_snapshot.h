@@ -16,6 +16,7 @@ struct Snapshot {
     sqlite::RowSet lowStockProducts;
     // The snapshot cards' amounts: the company's mark and places.
     money::Format money{company::defaultMark(), money::kDefaultPlaces};
+    QString taxReturnsLabel = QStringLiteral("GSTR-1 / GSTR-3B"); // the tax desk's chip
 };
 
 // Takes the snapshot again into `snapshot`, figure by figure; throws what a query raised.

@@ -189,8 +189,8 @@ void ExpensesPaymentScreen::drillDownToVoucherDetailsView(int row) {
     m_selectedHistoryVoucher = voucher;
     m_isCreateMode = false;
     const QVariant total = voucher.value(QStringLiteral("total_amount"));
-    m_card->amountField()->setText(total.isNull() ? QStringLiteral("0.0")
-                                                  : money::real(total.toDouble(), m_company.places));
+    m_card->amountField()->setText(total.isNull() ? money::real(0.0, m_company.moneyFormat())
+                                                  : money::real(total.toDouble(), m_company.moneyFormat()));
     m_card->amountField()->clearError();
     m_card->descriptionField()->setText(voucher.value(QStringLiteral("narration")).toString());
     m_selectedExpenseCode = codeOf(voucher.value(QStringLiteral("expense_code")));

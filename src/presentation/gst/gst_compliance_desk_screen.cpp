@@ -94,11 +94,7 @@ void GstComplianceDeskScreen::exportGstr1ToExcelSpreadsheet() {
     platform::log(QStringLiteral("=== EXCEL CSV PAYLOAD GENERATED SHAPE ==="));
     for (const QString& line : lines)
         platform::log(line);
-    SnackBar::showMessage(
-        this,
-        QStringLiteral(
-            "📊 GSTR-1 Excel Spreadsheet generated successfully! Output compiled to console log trace."),
-        theme::kNoticeSuccess);
+    SnackBar::showMessage(this, gst::deskWords(m_company).exportDone, theme::kNoticeSuccess);
 }
 
 void GstComplianceDeskScreen::printGstr1Report() {
@@ -121,7 +117,8 @@ void GstComplianceDeskScreen::printGstr1Report() {
 void GstComplianceDeskScreen::sendReportToPrinter(const QString& report) {
     bool printed = false;
     try {
-        printed = gst_report_pdf::print(report);
+        const gst::DeskWords words = gst::deskWords(m_company);
+        printed = gst_report_pdf::print(report, words.printJob, words.printTitle);
     } catch (const std::exception& e) {
         SnackBar::showMessage(this,
                               QStringLiteral("Print execution failure trace: ") + errors::operatorText(e));

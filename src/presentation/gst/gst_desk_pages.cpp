@@ -86,6 +86,9 @@ Gstr1Panel::Gstr1Panel(QWidget* parent) : QWidget(parent) {
 }
 
 void Gstr1Panel::showRows(const QList<gst::Gstr1Row>& rows, const company::Settings& company) {
+    const gst::DeskWords words = gst::deskWords(company);
+    findChild<QLabel*>(QStringLiteral("gstr1Caption"))->setText(words.listCaption);
+    findChild<QPushButton*>(QStringLiteral("gstr1ExportButton"))->setText(words.exportButton);
     m_model->setRows(rows, company);
     for (int c = 0; c < Gstr1TableModel::ColumnCount; ++c)
         m_table->setColumnHidden(c, m_model->isUnusedColumn(c));
@@ -173,6 +176,9 @@ void Gstr3bPanel::showSummary(const QVariantMap& summary, const company::Setting
         m_rows[i]->setVisible(oneTax != company.isIndianGst());
     }
     const QString tax = company.taxLabel();
+    const gst::DeskWords words = gst::deskWords(company);
+    findChild<QLabel*>(QStringLiteral("gstr3bOutwardTitle"))->setText(words.outwardTitle);
+    findChild<QLabel*>(QStringLiteral("gstr3bItcTitle"))->setText(words.inputTitle);
     findChild<QLabel*>(QStringLiteral("gstr3bOutTaxLabel"))->setText(QStringLiteral("Output ") + tax);
     findChild<QLabel*>(QStringLiteral("gstr3bItcTaxLabel"))
         ->setText(QStringLiteral("Available %1 Credit").arg(tax));

@@ -89,6 +89,8 @@ PartiesScreen::PartiesScreen(QWidget* parent) : QWidget(parent) {
     loadCompanySettings();
     m_form->setMoney(m_company.moneyFormat());
     m_form->setRegime(m_company.regime);
+    m_list->setTaxNumberLabel(m_company.taxNumberLabel());
+    m_inspection->setTaxNumberLabel(m_company.taxNumberLabel());
     m_form->clearTexts(m_companyState);
     loadPartiesLedgerData();
     PageKeys::attach(this, {.save = findChild<QAbstractButton*>(QStringLiteral("partySaveButton")),

@@ -1,6 +1,7 @@
 // The party form.
 #include "presentation/parties/party_form_panel.h"
 
+#include "domain/company_settings.h"
 #include "domain/number_readers.h"
 #include "presentation/parties/party_state_field.h"
 #include "presentation/parties/party_type_card.h"
@@ -25,6 +26,11 @@ namespace {
 constexpr int kPairSpacing = 12;
 
 const QString kIndianPrefix = QStringLiteral("₹ ");
+
+// The tax number field's label: "GSTIN Identification Number" under Indian GST.
+QString taxNumberFieldLabel(const QString& taxNumber) {
+    return taxNumber + QStringLiteral(" Identification Number");
+}
 
 QString nameCheck(const QString& text) {
     return text.trimmed().isEmpty() ? QStringLiteral("Please enter party name") : QString();
@@ -124,7 +130,7 @@ QWidget* PartyFormPanel::buildIdentitySection() {
     // A GSTIN leads with the code of the state it was issued in: one of another state would bill
     // every local sale of the party as inter-state.
     m_gstin = new DenseField(
-        QStringLiteral("partyGstin"), QStringLiteral("GSTIN Identification Number"), {},
+        QStringLiteral("partyGstin"), taxNumberFieldLabel(QStringLiteral("GSTIN")), {},
         [this](const QString& text) { return parties::gstinCheck(text, m_state->text(), m_regime); });
     m_gstin->typeInCapitals();
     m_gstin->useMonospace();
@@ -213,6 +219,7 @@ void PartyFormPanel::setMoney(const money::Format& format) {
 
 void PartyFormPanel::setRegime(const QString& regime) {
     m_regime = regime;
+    m_gstin->setLabel(taxNumberFieldLabel(company::settingsUnder(regime).taxNumberLabel()));
     m_state->setRegime(regime);
 }
 

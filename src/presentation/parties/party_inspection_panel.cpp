@@ -70,7 +70,7 @@ QWidget* PartyInspectionPanel::buildReadOnlyInspectionTerminalView(const std::op
     divider->setObjectName(QStringLiteral("inspectionDivider"));
     divider->setFixedHeight(1);
     column->addWidget(divider);
-    for (const parties::InspectionLine& line : parties::inspectionLines(*party)) {
+    for (const parties::InspectionLine& line : parties::inspectionLines(*party, m_taxNumberLabel)) {
         const bool gstin = line.key == QLatin1String("gstin");
         column->addWidget(buildInspectionDataRow(QStringLiteral("inspectionValue_") + line.key, line.label,
                                                  line.value, gstin, gstin && line.present));

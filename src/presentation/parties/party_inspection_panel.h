@@ -17,9 +17,12 @@ public:
 
     // The party to show, with the opening it was created with; nothing shows the placeholder.
     // Amounts in the company's `format`.
+    // The tax number's line names the regime's number; "GSTIN" until set.
+    void setTaxNumberLabel(const QString& label) { m_taxNumberLabel = label; }
     void showParty(const std::optional<QVariantMap>& party, double opening, const money::Format& format);
 
 private:
+    QString m_taxNumberLabel = QStringLiteral("GSTIN");
     QWidget* buildReadOnlyInspectionTerminalView(const std::optional<QVariantMap>& party, double opening,
                                                  const money::Format& format);
     QWidget* buildPlaceholder();

@@ -27,7 +27,7 @@ PartyListPanel::PartyListPanel(QWidget* parent)
     m_search->setObjectName(QStringLiteral("partiesSearch"));
     keyboard::markAsFilter(m_search);
     showAsFilledEntry(m_search);
-    m_search->setPlaceholderText(QStringLiteral("Search by Name, Code, Phone, or GSTIN..."));
+    setTaxNumberLabel(QStringLiteral("GSTIN"));
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, &PartyListPanel::searchEdited);
     column->addWidget(m_search);
@@ -64,6 +64,10 @@ PartyListPanel::PartyListPanel(QWidget* parent)
     m_body->addWidget(m_none);
     column->addWidget(m_body, 1);
     showCount();
+}
+
+void PartyListPanel::setTaxNumberLabel(const QString& label) {
+    m_search->setPlaceholderText(QStringLiteral("Search by Name, Code, Phone, or %1...").arg(label));
 }
 
 void PartyListPanel::setParties(QList<QVariantMap> rows, const money::Format& format) {

@@ -25,6 +25,8 @@ public:
 
     // A fresh load, shown through the search as it stands.
     void setParties(QList<QVariantMap> rows, const money::Format& format);
+    // The search names the regime's tax number ("GSTIN", "TRN", "Tax ID").
+    void setTaxNumberLabel(const QString& label);
     // Shows the parties that match `query`.
     void showMatches(const QString& query);
     void setSelectedCode(std::optional<qint64> code);

@@ -91,9 +91,10 @@ InventoryScreen::InventoryScreen(QWidget* parent)
     // The page opens ready for typing a name (the navigator focuses a page's proxy).
     setFocusProxy(m_entry->nameInput());
 
-    clearAndResetFormState();
     refreshActiveInventoryRecords();
     loadTaxConfiguration();
+    // The empty form's prices take the company's places, so it is drawn once the settings are read.
+    clearAndResetFormState();
     PageKeys::attach(this, {.save = findChild<QAbstractButton*>(QStringLiteral("inventorySaveButton")),
                             .first = m_entry->nameInput()});
 }
@@ -136,7 +137,7 @@ void InventoryScreen::fitPanes() {
 }
 
 double InventoryScreen::defaultTaxPercent() const {
-    return products::defaultTaxPercent(m_taxEnabled, m_taxRegime);
+    return products::defaultTaxPercent(m_company);
 }
 
 void InventoryScreen::setBusy(bool busy) {
@@ -184,7 +185,8 @@ void InventoryScreen::handleLiveSearchFiltering() {
 
 void InventoryScreen::populateProductFieldsForEditing(const QVariantMap& product) {
     m_editedProductId = product.value(QStringLiteral("id")).toLongLong();
-    m_entry->setText(products::entryTextOf(product, defaultTaxPercent(), m_company.places));
+    m_entry->setText(products::entryTextOf(product, defaultTaxPercent(), m_company.places,
+                                           m_company.moneyFormat().fixedPlaces));
     m_entry->setEditMode(true);
     m_list->model()->setEditedId(m_editedProductId);
     m_entry->nameInput()->setFocus(Qt::OtherFocusReason);
@@ -192,8 +194,8 @@ void InventoryScreen::populateProductFieldsForEditing(const QVariantMap& product
 
 void InventoryScreen::clearAndResetFormState() {
     m_editedProductId.reset();
-    m_entry->setText({.sellingPrice = QStringLiteral("0.0"),
-                      .costRate = QStringLiteral("0.0"),
+    m_entry->setText({.sellingPrice = money::real(0.0, m_company.moneyFormat()),
+                      .costRate = money::real(0.0, m_company.moneyFormat()),
                       .stock = QStringLiteral("0"),
                       .taxPercent = products::taxFieldText(defaultTaxPercent()),
                       .unit = products::units().first()});
@@ -267,7 +269,8 @@ void InventoryScreen::executeBulkCsvProductImportRoutine() {
         setBusy(true);
         ProductStore productStore = store();
         const products::CsvImport import = productStore.readImportSheet(
-            readWholeFile(*path), QFileInfo(*path).fileName(), defaultTaxPercent(), m_company.places);
+            readWholeFile(*path), QFileInfo(*path).fileName(),
+            products::defaultTaxPercent(m_taxEnabled, m_taxRegime), m_company.places);
         // The busy flag is down while the operator reviews, and raised again for the posting. A
         // file with lines to correct is shown in full but cannot be confirmed.
         setBusy(false);

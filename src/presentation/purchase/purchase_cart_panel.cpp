@@ -167,7 +167,7 @@ QWidget* PurchaseCartPanel::buildTotals() {
         {QStringLiteral("purchaseCgst"), QStringLiteral("CGST (Inward Central Split):")},
         {QStringLiteral("purchaseSgst"), QStringLiteral("SGST (Inward State Split):")},
         {QStringLiteral("purchaseIgst"), QStringLiteral("IGST (Inward Interstate Total):")},
-        {QStringLiteral("purchaseVat"), QStringLiteral("UAE Purchase Input VAT (5%):")},
+        {QStringLiteral("purchaseVat"), QStringLiteral("Purchase Input VAT (5%):")},
     };
     for (const auto& [name, label] : rows) {
         auto* line = new QWidget;

@@ -13,6 +13,10 @@ AllocationGridModel::AllocationGridModel(Kind kind, QObject* parent)
 void AllocationGridModel::setCurrency(const QString& symbol, int decimals) {
     beginResetModel();
     m_symbol = symbol;
+    // An allocation still at its zero shows the zero at the new places.
+    for (AllocationGridRow& row : m_rows)
+        if (row.allocation == money::zeroText(m_decimals))
+            row.allocation = money::zeroText(decimals);
     m_decimals = decimals;
     endResetModel();
 }
@@ -25,6 +29,7 @@ void AllocationGridModel::setFetchedBills(const sqlite::RowSet& bills) {
         const QVariant balanceCell = bill.value(QStringLiteral("balance"));
         const double balance = balanceCell.isNull() ? 0.0 : balanceCell.toDouble();
         AllocationGridRow row;
+        row.allocation = money::zeroText(m_decimals);
         row.billNo = bill.value(QStringLiteral("bill_no")).toString();
         row.billDate = bill.value(QStringLiteral("bill_date")).toString();
         row.outstanding = std::abs(balance);
@@ -40,6 +45,7 @@ void AllocationGridModel::setFetchedBills(const sqlite::RowSet& bills) {
 
 void AllocationGridModel::appendManualRow(const QString& today) {
     AllocationGridRow row;
+    row.allocation = money::zeroText(m_decimals);
     row.manual = true;
     row.side = settlement::manualSide(m_kind);
     row.manualBillDate = today;

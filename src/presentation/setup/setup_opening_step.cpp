@@ -3,6 +3,7 @@
 #include "presentation/setup/setup_opening_step.h"
 
 #include "domain/company_settings.h"
+#include "domain/country_defaults.h"
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "presentation/setup/setup_step_parts.h"
@@ -29,8 +30,8 @@ QString amountCheck(const QString& text, int places) {
 
 } // namespace
 
-OpeningStep::OpeningStep(std::function<const QVariantMap*()> currency, QWidget* parent)
-    : QWidget(parent), m_currency(std::move(currency)) {
+OpeningStep::OpeningStep(MasterRow currency, MasterRow region, QWidget* parent)
+    : QWidget(parent), m_currency(std::move(currency)), m_region(std::move(region)) {
     setObjectName(QStringLiteral("setupStep3"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -48,9 +49,9 @@ OpeningStep::OpeningStep(std::function<const QVariantMap*()> currency, QWidget* 
                       QStringLiteral("e.g. HDFC Bank, Emirates NBD"));
     m_bankOpening = new FormField(QStringLiteral("setupBankOpening"),
                                   QStringLiteral("Bank Opening Balance *"), QString(), openingCheck);
-    m_cashOpening->setText(QStringLiteral("0.00"));
-    m_bankName->setText(QStringLiteral("STATE BANK OF INDIA"));
-    m_bankOpening->setText(QStringLiteral("0.00"));
+    m_cashOpening->setText(money::zeroText(money::kDefaultPlaces));
+    m_bankName->setText(country::defaultsOf(company::kIndianGst).bankName);
+    m_bankOpening->setText(money::zeroText(money::kDefaultPlaces));
     for (FormField* amount : {m_cashOpening, m_bankOpening}) {
         amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         amount->lineEdit()->installEventFilter(this);
@@ -72,6 +73,19 @@ void OpeningStep::refreshOpeningCaption() {
         QStringLiteral("Seed opening liquidity counts. Values scale using standard baseline "
                        "currency: (") +
         symbol + QStringLiteral(")."));
+    // A zero left as it was shown, at whatever places, takes the currency's.
+    for (FormField* amount : {m_cashOpening, m_bankOpening})
+        for (int places = 0; places <= 6; ++places)
+            if (amount->text() == money::zeroText(places)) {
+                amount->setText(money::zeroText(openingPlaces()));
+                break;
+            }
+    if (country::isStartingBankName(m_bankName->text())) {
+        const QVariantMap* region = m_region();
+        m_bankName->setText(
+            country::defaultsOf(region ? region->value(QStringLiteral("tax_regime")).toString() : QString())
+                .bankName);
+    }
 }
 
 bool OpeningStep::validate() {

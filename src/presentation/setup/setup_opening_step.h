@@ -15,9 +15,13 @@ namespace setup {
 class OpeningStep : public QWidget {
     Q_OBJECT
 public:
-    // `currency` answers the chosen currency's master row (or none) whenever the step needs it.
-    explicit OpeningStep(std::function<const QVariantMap*()> currency, QWidget* parent = nullptr);
+    using MasterRow = std::function<const QVariantMap*()>;
+    // `currency` and `region` answer the chosen currency's and region's master rows (or none)
+    // whenever the step needs them.
+    OpeningStep(MasterRow currency, MasterRow region, QWidget* parent = nullptr);
 
+    // Shows the chosen currency and country: the caption's symbol, an untouched opening's zero at
+    // the currency's places and an untouched bank name the country's starting one.
     void refreshOpeningCaption();
     bool validate();
     void clearErrors();
@@ -33,7 +37,8 @@ private:
     int openingPlaces() const;
     void handleAmountFieldSelection(QObject* field);
 
-    std::function<const QVariantMap*()> m_currency;
+    MasterRow m_currency;
+    MasterRow m_region;
     QLabel* m_openingLine = nullptr;
     FormField* m_cashOpening = nullptr;
     FormField* m_bankName = nullptr;

@@ -1,6 +1,7 @@
 // The corporate profile step: four fields, three of them required.
 #include "presentation/setup/setup_profile_step.h"
 
+#include "domain/country_defaults.h"
 #include "presentation/setup/setup_step_parts.h"
 #include "presentation/widgets/form_field.h"
 
@@ -21,7 +22,7 @@ ProfileStep::ProfileStep(QWidget* parent) : QWidget(parent) {
                       QStringLiteral("e.g. Sunrise Traders Private Limited"),
                       required(QStringLiteral("Company identity required.")));
     m_phone = new FormField(QStringLiteral("setupPhone"), QStringLiteral("Official Phone Number *"),
-                            QStringLiteral("e.g. +91 98400 12345"),
+                            country::defaultsOf(QString()).phoneHint,
                             required(QStringLiteral("Contact number required.")));
     m_email = new FormField(QStringLiteral("setupEmail"), QStringLiteral("Official Email Address"),
                             QStringLiteral("e.g. accounts@sunrisetraders.in"));
@@ -36,6 +37,10 @@ ProfileStep::ProfileStep(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_companyName);
     layout->addLayout(pair);
     layout->addWidget(m_address);
+}
+
+void ProfileStep::setPhoneHint(const QString& hint) {
+    m_phone->setHint(hint);
 }
 
 bool ProfileStep::validate() {

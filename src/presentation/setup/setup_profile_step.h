@@ -16,6 +16,8 @@ public:
 
     // Checks every field, marking each that fails; true when all pass.
     bool validate();
+    // The phone field's example, the chosen country's.
+    void setPhoneHint(const QString& hint);
     void clearErrors();
     // The name, phone, address and email as typed.
     void fillAnswers(Answers& answers) const;

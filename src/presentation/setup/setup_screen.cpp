@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "data/database_helper.h"
+#include "domain/country_defaults.h"
 #include "domain/number_readers.h"
 #include "platform/platform.h"
 #include "presentation/dashboard/dashboard_screen.h"
@@ -129,7 +130,8 @@ QWidget* SetupScreen::buildStepArea() {
     cardLayout->setContentsMargins(28, 24, 28, 24);
     m_profileStep = new setup::ProfileStep;
     m_localizationStep = new setup::LocalizationStep;
-    m_openingStep = new setup::OpeningStep([this] { return m_localizationStep->selectedCurrency(); });
+    m_openingStep = new setup::OpeningStep([this] { return m_localizationStep->selectedCurrency(); },
+                                           [this] { return m_localizationStep->selectedRegion(); });
     m_stepPages << m_profileStep << m_localizationStep << m_openingStep;
     for (QWidget* page : m_stepPages)
         cardLayout->addWidget(page);
@@ -175,6 +177,11 @@ QWidget* SetupScreen::buildButtonBar() {
 // which buttons.
 void SetupScreen::refreshChrome() {
     m_pageStack->setCurrentIndex(m_isLoading ? 0 : 1);
+    // The phone's example is the chosen country's, once the operator comes back to it.
+    const QVariantMap* region = m_localizationStep->selectedRegion();
+    m_profileStep->setPhoneHint(
+        country::defaultsOf(region ? region->value(QStringLiteral("tax_regime")).toString() : QString())
+            .phoneHint);
     for (int i = 0; i < m_stepPages.size(); ++i)
         m_stepPages.at(i)->setVisible(i + 1 == m_currentStep);
     for (int i = 0; i < m_indicatorLines.size(); ++i) {

@@ -93,6 +93,11 @@ void DenseField::setText(const QString& text) {
     m_edit->setText(text);
 }
 
+void DenseField::setLabel(const QString& label) {
+    if (auto* shown = m_box->findChild<QLabel*>(QStringLiteral("denseFieldLabel")))
+        shown->setText(label);
+}
+
 void DenseField::setPrefix(const QString& prefix) {
     if (auto* label = m_box->findChild<QLabel*>(QStringLiteral("denseFieldPrefix")))
         label->setText(prefix);

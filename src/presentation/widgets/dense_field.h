@@ -27,6 +27,8 @@ public:
     void setText(const QString& text);
     // Changes the text before the value; only a field made with a prefix has one.
     void setPrefix(const QString& prefix);
+    // Changes the label inside the box.
+    void setLabel(const QString& label);
     // Letters typed become capitals, as the stored value will be.
     void typeInCapitals();
     void useMonospace();

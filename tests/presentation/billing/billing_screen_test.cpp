@@ -456,6 +456,39 @@ TEST_F(BillingScreenTest, ABalanceAndAPriceShowAtTheCompanysDecimalsWithoutTheir
     }
 }
 
+// A company outside Indian GST reads a price at its places in the catalogue and the add dialog.
+TEST_F(BillingScreenTest, OutsideIndianGstAPriceShowsEveryPlaceOfTheCurrency) {
+    struct Case {
+        const char* regime;
+        const char* currency;
+        const char* mark;
+        int places;
+        double price;
+        const char* shown; // the field's text; the catalogue puts the mark before it
+    };
+    const Case cases[] = {
+        {"UAE_VAT", "OMR", "RO", 3, 1.25, "1.250"},
+        {"UAE_VAT", "AED", "AED", 2, 45.5, "45.50"},
+        {"US_SALES_TAX", "USD", "$", 2, 3.0, "3.00"},
+        {"INDIAN_GST", "INR", "₹", 2, 45.5, "45.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.currency);
+        db().execute("UPDATE company_profile SET tax_regime = ?, currency_code = ?, currency_symbol = ?, "
+                     "decimal_places = ?",
+                     {c.regime, c.currency, c.mark, c.places});
+        db().execute("UPDATE products SET selling_price = ? WHERE id = ?", {c.price, m_pen});
+        BillingScreen& screen = open();
+        EXPECT_EQ(screen.catalogueModel()->index(1).data(CatalogueModel::PriceTextRole).toString(),
+                  QString::fromUtf8(c.mark) + c.shown);
+        AddToCartDialog* add = tapProduct("PEN");
+        ASSERT_NE(add, nullptr);
+        EXPECT_EQ(ui::ScreenDriver(add).textOf("addPrice"), c.shown);
+        ui::ScreenDriver(add).click("addCancel");
+        QTest::qWait(0);
+    }
+}
+
 TEST_F(BillingScreenTest, TheDateIsLockedWhileTheCartHasLinesAndNewResetsIt) {
     BillingScreen& screen = open();
     m_answers.pickNext(QDate(2026, 12, 1));

@@ -4,13 +4,20 @@
 // another currency's, and the company's places.
 #include "data/database_helper.h"
 #include "data/stores/settlement_store.h"
+#include "documents/pdf_gst_report.h"
+#include "domain/company_settings.h"
+#include "domain/gst_return_texts.h"
 #include "domain/money.h"
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/layout/every_page.h"
 #include "presentation/layout/long_book.h"
 #include "presentation/layout/screen_states.h"
+#include "presentation/products/inventory_screen.h"
+#include "presentation/statements/financial_cockpit_screen.h"
 #include "presentation/widgets/navigator.h"
 #include "support/company_fixture.h"
+#include "support/fake_print_dialog.h"
+#include "support/pdf_reading.h"
 #include "support/posting_scenarios.h"
 #include "support/settlement_scenarios.h"
 #include "support/ui/dialog_answers.h"
@@ -18,9 +25,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 
@@ -154,7 +165,7 @@ QString bookOf(const Company& c) {
 
 // Every text the visible widgets under `root` show, each with the widget that shows it: labels,
 // buttons, fields, drop-down entries and every text an item view's rows hold in any role.
-QList<std::pair<QString, QString>> shownTexts(QWidget* root) {
+QList<std::pair<QString, QString>> shownTexts(QWidget* root, bool everyEntry = true) {
     QList<std::pair<QString, QString>> texts;
     const auto add = [&texts](const QWidget* w, const QString& text) {
         if (!text.trimmed().isEmpty())
@@ -175,16 +186,29 @@ QList<std::pair<QString, QString>> shownTexts(QWidget* root) {
             add(w, field->text());
             add(w, field->placeholderText());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            for (int i = 0; i < combo->count(); ++i)
-                add(w, combo->itemText(i));
+            if (!everyEntry)
+                add(w, combo->currentText());
+            else
+                for (int i = 0; i < combo->count(); ++i)
+                    add(w, combo->itemText(i));
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
             const QAbstractItemModel* model = view->model();
             if (!model)
                 continue;
+            // Where only what is shown counts, a hidden column shows nothing.
+            const auto* table = qobject_cast<const QTableView*>(view);
+            const auto* header = qobject_cast<const QHeaderView*>(view);
+            const auto hidden = [&](int column) {
+                return !everyEntry && ((table && table->isColumnHidden(column)) ||
+                                       (header && header->isSectionHidden(column)));
+            };
             for (int column = 0; column < model->columnCount(); ++column)
-                add(w, model->headerData(column, Qt::Horizontal).toString());
+                if (!hidden(column))
+                    add(w, model->headerData(column, Qt::Horizontal).toString());
             for (int row = 0; row < std::min(model->rowCount(), 60); ++row)
                 for (int column = 0; column < model->columnCount(); ++column) {
+                    if (hidden(column))
+                        continue;
                     const QModelIndex index = model->index(row, column);
                     add(w, index.data(Qt::DisplayRole).toString());
                     for (int role = Qt::UserRole; role < Qt::UserRole + 40; ++role) {
@@ -263,11 +287,11 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
 // returns' own texts, which its suite looks at.
 const QStringList kNotInTheTable = {"setup", "GSTR-1 / GSTR-3B"};
 
-QList<Case> everyCase() {
+QList<Case> everyCase(const QStringList& notInTheTable = kNotInTheTable) {
     QList<Case> cases;
     for (const Company& company : kCompanies) {
         for (const layout_pages::Screen& s : layout_pages::everyScreen())
-            if (!kNotInTheTable.contains(QString::fromLatin1(s.name)))
+            if (!notInTheTable.contains(QString::fromLatin1(s.name)))
                 cases << Case{company, QString::fromLatin1(s.name), QString(), s.make, s.prepare};
         for (const layout_states::ScreenState& s : layout_states::everyScreenState())
             if (!s.writes)
@@ -279,14 +303,24 @@ QList<Case> everyCase() {
 
 class CompanyAmountsTest : public testing::TestWithParam<Case> {
 protected:
-    void SetUp() override { layout_book::installPlatform(bookOf(GetParam().company)); }
-    void TearDown() override { layout_book::uninstallPlatform(); }
+    void SetUp() override {
+        layout_book::installPlatform(bookOf(GetParam().company));
+        m_answers = std::make_unique<ui::DialogAnswers>();
+        m_nav = std::make_unique<Navigator>();
+    }
+    // The screens go before the book they read.
+    void TearDown() override {
+        m_nav.reset();
+        m_answers.reset();
+        layout_book::uninstallPlatform();
+    }
+
+    std::unique_ptr<ui::DialogAnswers> m_answers;
+    std::unique_ptr<Navigator> m_nav;
 };
 
-TEST_P(CompanyAmountsTest, EveryAmountShowsTheCompanysMarkAndPlaces) {
-    const Case& c = GetParam();
-    ui::DialogAnswers answers;
-    Navigator nav;
+// Shows the case's screen in a window of its own, brought to its state.
+void showCase(const Case& c, Navigator& nav) {
     QWidget* screen = c.make();
     if (!qobject_cast<DashboardScreen*>(screen))
         nav.push(new DashboardScreen);
@@ -297,9 +331,126 @@ TEST_P(CompanyAmountsTest, EveryAmountShowsTheCompanysMarkAndPlaces) {
     if (c.reach)
         c.reach(screen);
     QTest::qWait(20);
-    EXPECT_EQ(screenFaults(nav.window(), c.company).join('\n').toStdString(), "");
+}
+
+TEST_P(CompanyAmountsTest, EveryAmountShowsTheCompanysMarkAndPlaces) {
+    const Case& c = GetParam();
+    showCase(c, *m_nav);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(screenFaults(m_nav->window(), c.company).join('\n').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CompanyAmountsTest, testing::ValuesIn(everyCase()), caseName);
+
+// The words of India's tax, and the country of the VAT regime where the tax is another's.
+QStringList foreignTaxWords(const QString& shown, const Company& c) {
+    // The Indian heads 2001 to 2003 keep their seeded names in every book; every other text speaks
+    // of the company's own tax.
+    static const QStringList indianHeads = {"Central GST (CGST) Output A/c", "State GST (SGST) Output A/c",
+                                            "Integrated GST (IGST) Output A/c"};
+    QString text = shown;
+    for (const QString& head : indianHeads)
+        text.remove(head, Qt::CaseInsensitive);
+    QStringList found;
+    static const QRegularExpression gst(
+        QStringLiteral("(?<![A-Za-z_])(GSTIN|GSTR|GST|CGST|SGST|IGST|ITC)(?![A-Za-z_])"));
+    for (auto it = gst.globalMatch(text); it.hasNext();)
+        found << it.next().captured(1);
+    if (text.contains(QStringLiteral("₹")))
+        found << QStringLiteral("₹");
+    if (c.regime == QStringLiteral("US_SALES_TAX") && text.contains(QStringLiteral("UAE")))
+        found << QStringLiteral("UAE");
+    found.removeDuplicates();
+    return found;
+}
+
+class CompanyTaxWordsTest : public CompanyAmountsTest {};
+
+TEST_P(CompanyTaxWordsTest, NoShownTextNamesAnotherRegimesTax) {
+    const Case& c = GetParam();
+    showCase(c, *m_nav);
+    if (HasFatalFailure())
+        return;
+    QStringList faults;
+    for (const auto& [widget, text] : shownTexts(m_nav->window(), false))
+        if (const QStringList words = foreignTaxWords(text, c.company); !words.isEmpty())
+            faults << QStringLiteral("%1 \"%2\": %3")
+                          .arg(widget, QString(text).replace('\n', " | "), words.join(", "));
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join('\n').toStdString(), "");
+}
+
+// The tax desk is looked at too: its words are the company's tax.
+INSTANTIATE_TEST_SUITE_P(Screens, CompanyTaxWordsTest, testing::ValuesIn(everyCase({"setup"})), caseName);
+
+} // namespace
+
+namespace {
+
+class CompanyPapersTest : public testing::TestWithParam<Company> {
+protected:
+    void SetUp() override { layout_book::installPlatform(bookOf(GetParam())); }
+    void TearDown() override { layout_book::uninstallPlatform(); }
+};
+
+// The statements as the financial reports print them and the tax desk's report as it prints it:
+// the tax account by the company's tax, and no word of another regime's.
+TEST_P(CompanyPapersTest, TheStatementsAndTheTaxReportSpeakOfTheCompanysTax) {
+    const Company& c = GetParam();
+    const company::Settings company = company::settingsOf(DatabaseHelper::instance().getCompanyProfile());
+    const QString taxAccount = c.regime == "UAE_VAT" ? "VAT Output Ledger A/c" : "Sales Tax Ledger A/c";
+    ScopedFakePrintDialog dialog;
+    ui::DialogAnswers answers;
+    Navigator nav;
+    auto* screen = new FinancialCockpitScreen;
+    nav.push(screen);
+    nav.resize(1366, 768);
+    nav.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+    QStringList papers;
+    for (int tab = 0; tab < screen->tabController()->count(); ++tab) {
+        screen->tabController()->setCurrentIndex(tab);
+        QTest::mouseClick(screen->findChild<QPushButton*>("financialPrintButton"), Qt::LeftButton);
+        ASSERT_EQ(dialog.jobs().size(), tab + 1);
+        papers << PdfReading(dialog.jobs().last().pdf).text();
+    }
+    ASSERT_EQ(papers.size(), 3);
+    // The trial balance and the balance sheet hold the tax account.
+    const QRegularExpression taxRow("#2004\\s+" + QRegularExpression::escape(taxAccount) + "\\s");
+    for (int tab : {0, 2})
+        EXPECT_TRUE(papers[tab].contains(taxRow)) << papers[tab].toStdString();
+    const QDate first(2026, 12, 1);
+    const QList<gst::Gstr1Row> rows =
+        gst::readGstr1Rows(DatabaseHelper::instance().getGstr1Report(first, QDate(2026, 12, 31)).toMaps());
+    ASSERT_FALSE(rows.isEmpty());
+    const gst::DeskWords words = gst::deskWords(company);
+    papers << PdfReading(gst_report_pdf::layout(gst::gstr1Report(rows, first, company), words.printTitle))
+                  .text();
+    for (const QString& paper : papers)
+        EXPECT_EQ(foreignTaxWords(paper, c).join(", ").toStdString(), "") << paper.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Companies, CompanyPapersTest, testing::ValuesIn(kCompanies),
+                         [](const testing::TestParamInfo<Company>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+
+namespace {
+
+// An empty form's amounts read the company's zero: "0.000" for rials, "0.00" for dirhams and dollars.
+TEST_P(CompanyPapersTest, TheProductFormsEmptyPricesShowTheCompanysPlaces) {
+    const Company& c = GetParam();
+    ui::DialogAnswers answers;
+    Navigator nav;
+    auto* screen = new InventoryScreen;
+    nav.push(screen);
+    nav.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+    for (const char* field : {"inventorySellingPrice", "inventoryCostRate"})
+        EXPECT_EQ(screen->findChild<QLineEdit*>(field)->text(), money::figure(0.0, c.places)) << field;
+}
 
 } // namespace

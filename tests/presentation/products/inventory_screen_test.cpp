@@ -61,23 +61,28 @@ TEST_F(InventoryScreenTest, TheTaxFieldAndAnEmptyTaxFollowTheCompanysSettings) {
         bool profile;
         QString regime;
         bool taxEnabled;
+        double rate; // the company's
         QString field;
         const char* stored;
     };
+    // Under Indian GST a new product takes 18 whatever the company's rate; under another regime
+    // the company's own rate.
     const Case cases[] = {
-        {"Indian GST", true, "INDIAN_GST", true, "18.0", "18.0"},
-        {"UAE VAT", true, "UAE_VAT", true, "5.0", "5.0"},
-        {"US sales tax", true, "US_SALES_TAX", true, "0.0", "0.0"},
-        {"tax switched off", true, "INDIAN_GST", false, "0.0", "0.0"},
-        {"no company yet", false, "", false, "0.0", "0.0"},
+        {"Indian GST", true, "INDIAN_GST", true, 12.0, "18.0", "18.0"},
+        {"UAE VAT", true, "UAE_VAT", true, 5.0, "5.0", "5.0"},
+        {"UAE VAT at another rate", true, "UAE_VAT", true, 7.5, "7.5", "7.5"},
+        {"US sales tax", true, "US_SALES_TAX", true, 8.25, "8.25", "8.25"},
+        {"US sales tax at none", true, "US_SALES_TAX", true, 0.0, "0.0", "0.0"},
+        {"tax switched off", true, "US_SALES_TAX", false, 8.25, "0.0", "0.0"},
+        {"no company yet", false, "", false, 0.0, "0.0", "0.0"},
     };
     setUpCompany();
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         if (c.profile)
-            db().execute("UPDATE company_profile SET tax_regime = ?, tax_enabled = ?",
-                         {c.regime, c.taxEnabled ? 1 : 0});
+            db().execute("UPDATE company_profile SET tax_regime = ?, tax_enabled = ?, tax_rate = ?",
+                         {c.regime, c.taxEnabled ? 1 : 0, c.rate});
         else
             db().execute("DELETE FROM company_profile");
         openScreen();

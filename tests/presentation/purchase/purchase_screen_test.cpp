@@ -292,7 +292,7 @@ TEST_F(PurchaseScreenTest, TheTaxRowsFollowTheSupplierStateAndTheRegime) {
          "UAE_VAT",
          true,
          QVariant("KERALA"),
-         {"Sub-Total Inward Value: ₹1500.00", "UAE Purchase Input VAT (18%): ₹270.00",
+         {"Sub-Total Inward Value: ₹1500.00", "Purchase Input VAT (18%): ₹270.00",
           "GRAND TOTAL BILL VALUE: ₹1770.00"}},
         {"tax switched off", "INDIAN_GST", false, QVariant("KERALA"), {"GRAND TOTAL BILL VALUE: ₹1500.00"}},
     };

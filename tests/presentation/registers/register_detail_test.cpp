@@ -192,8 +192,11 @@ TEST_F(RegisterDetailTest, ThePurchaseFooterFollowsTheStoredRegime) {
         QStringList footer;
     };
     const QList<Case> cases = {
-        {"UAE VAT", "UAE_VAT", 50.0, {"UAE Output VAT (5%): ₹50.00", "TOTAL PURCHASE: ₹1050.00"}},
-        {"US sales tax", "US_SALES_TAX", 50.0, {"Output Sales Tax (5%): ₹50.00", "TOTAL PURCHASE: ₹1050.00"}},
+        {"UAE VAT", "UAE_VAT", 50.0, {"Purchase Input VAT (5%): ₹50.00", "TOTAL PURCHASE: ₹1050.00"}},
+        {"US sales tax",
+         "US_SALES_TAX",
+         50.0,
+         {"Purchase Input Sales Tax (5%): ₹50.00", "TOTAL PURCHASE: ₹1050.00"}},
         {"no VAT", "UAE_VAT", 0.0, {"TOTAL PURCHASE: ₹1050.00"}},
         {"Indian GST",
          "INDIAN_GST",

@@ -772,3 +772,67 @@ TEST_F(SetupScreenTest, InALargeWindowTheFieldsStayTogether) {
 }
 
 } // namespace
+
+namespace {
+
+// --- The chosen country's starting texts
+
+struct CountryRun {
+    const char* label;
+    const char* regionEntry;
+    const char* currencyEntry; // empty: the region's own currency
+    const char* bankName;      // the bank field's starting text, and the bank account's name
+    const char* phoneHint;
+    const char* zero; // each opening's starting text
+    const char* taxAccount;
+};
+
+void PrintTo(const CountryRun& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class SetupScreenCountryTest : public SetupScreenTest, public ::testing::WithParamInterface<CountryRun> {};
+
+TEST_P(SetupScreenCountryTest, TheChosenCountryGivesItsBankPhoneHintAndZeros) {
+    const CountryRun& c = GetParam();
+    openWizard();
+    fillProfileStep();
+    m_driver.click("CONTINUE STEP");
+    m_driver.choose("setupRegion", c.regionEntry);
+    if (QString(c.currencyEntry) != "")
+        m_driver.choose("setupCurrency", c.currencyEntry);
+    m_driver.click("CONTINUE STEP");
+    ASSERT_EQ(m_screen->currentStep(), 3);
+    EXPECT_EQ(m_driver.textOf("setupBankName"), c.bankName);
+    EXPECT_EQ(m_driver.textOf("setupCashOpening"), c.zero);
+    EXPECT_EQ(m_driver.textOf("setupBankOpening"), c.zero);
+
+    m_driver.click("BACK STEP");
+    m_driver.click("BACK STEP");
+    ASSERT_EQ(m_screen->currentStep(), 1);
+    EXPECT_EQ(m_driver.named<QLineEdit>("setupPhone")->placeholderText(), c.phoneHint);
+    m_driver.click("CONTINUE STEP");
+    m_driver.click("CONTINUE STEP");
+    ASSERT_EQ(m_screen->currentStep(), 3);
+    m_driver.click("FINALIZE & DEPLOY");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_screen.isNull(); }, 5000));
+    // The bank left as it started names the bank account; the tax account is the country's tax.
+    EXPECT_EQ(
+        rowsAsText(db(), "SELECT code, name FROM chart_of_accounts WHERE code IN (1002, 2004) ORDER BY code"),
+        QStringList({QString("1002|") + c.bankName, QString("2004|") + c.taxAccount}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Countries, SetupScreenCountryTest,
+    ::testing::Values(CountryRun{"India", "India (INDIAN_GST)", "", "STATE BANK OF INDIA",
+                                 "e.g. +91 98400 12345", "0.00", "UAE VAT Output Ledger A/c"},
+                      CountryRun{"Emirates", "United Arab Emirates (UAE_VAT)", "", "EMIRATES NBD",
+                                 "e.g. +971 4 123 4567", "0.00", "VAT Output Ledger A/c"},
+                      CountryRun{"EmiratesRegionInRials", "United Arab Emirates (UAE_VAT)",
+                                 "Omani Rial (RO - OMR)", "EMIRATES NBD", "e.g. +971 4 123 4567", "0.000",
+                                 "VAT Output Ledger A/c"},
+                      CountryRun{"UnitedStates", "United States (US_SALES_TAX)", "", "BANK OF AMERICA",
+                                 "e.g. +1 512 555 0147", "0.00", "Sales Tax Ledger A/c"}),
+    [](const ::testing::TestParamInfo<CountryRun>& info) { return std::string(info.param.label); });
+
+} // namespace
