@@ -15,6 +15,10 @@ namespace products {
 const QStringList& units();
 // 18 under "INDIAN_GST", 5 under "UAE_VAT", 0 under any other regime or with tax off.
 double defaultTaxPercent(bool taxEnabled, const QString& regime);
+// The tax of a product an import sheet brings without one: defaultTaxPercent's under Indian GST and
+// UAE VAT, and under any other regime with tax on the company's own rate (a US shop's 8.25), which
+// that regime has no standard rate in place of.
+double sheetTaxPercent(bool taxEnabled, const QString& regime, double companyRate);
 // The count of milliseconds since the epoch less its first seven characters.
 QString postingSuffix(qint64 msecsSinceEpoch);
 
@@ -53,11 +57,15 @@ inline constexpr int kLongestCode = 64; // item code, barcode and alternate code
 enum class TextField { Name, ItemCode, Barcode, AlternateCode };
 // What the books will not keep of one of a product's texts, in the form it is stored (the name
 // upper-cased, every text trimmed): longer than its bound ("The name is longer than 200
-// characters.") or holding a control character ("The item code holds a control character.");
-// empty when it may be stored.
+// characters.") or holding a control character ("The item code holds a control character.") or an
+// invisible format or direction mark, Unicode's category Cf (U+200B, U+202E, U+FEFF: "The item code
+// holds an invisible format character.", for a code typed with one is never found by the code
+// without it, and a name with one shows other than it reads); empty when it may be stored.
 QString textRefusal(TextField field, const QString& stored);
 // True when the text holds a control character (NUL, tab, escape, DEL and the like).
 bool holdsControlCharacter(const QString& text);
+// True when the text holds a character of Unicode's category Cf (format and direction marks).
+bool holdsFormatCharacter(const QString& text);
 
 // A product as it is stored.
 struct ProductEntry {

@@ -101,6 +101,7 @@ private:
     bool m_billDayPicked = false;
     // The bill as it was posted, and its figures as stored, until NEW.
     PostedPurchase m_posted;
+    QString m_postedCardText; // the supplier card of the bill as it was posted
 
     PurchaseCatalogPane* m_catalog;
     PurchaseCartPanel* m_cart;
