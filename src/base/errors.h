@@ -20,8 +20,15 @@ public:
 // wrong, what was kept, where the newest backup is), shown as it is.
 class BookFault : public std::runtime_error {
 public:
-    explicit BookFault(const QString& message) : std::runtime_error(message.toStdString()) {}
+    // `newBookOffered`: the file cannot be read as a book at all (empty, not a database, its
+    // pages unreadable), so the operator may set it aside and start a new book in its place.
+    explicit BookFault(const QString& message, bool newBookOffered = false)
+        : std::runtime_error(message.toStdString()), m_newBookOffered(newBookOffered) {}
     QString message() const { return QString::fromUtf8(what()); }
+    bool newBookOffered() const { return m_newBookOffered; }
+
+private:
+    bool m_newBookOffered;
 };
 
 namespace sqlite {
@@ -44,8 +51,12 @@ private:
 
 namespace errors {
 
-// What a screen shows: "Exception: " and the message for a refusal, SQLite's message alone for a
-// storage error, the plain text of anything else.
+inline const QString kDiskFullText = QStringLiteral("The disk is full: nothing was saved.");
+// A storage error of a write the disk had no room for (SQLite's SQLITE_FULL and its extended codes).
+bool isDiskFull(const std::exception& e);
+
+// What a screen shows: "Exception: " and the message for a refusal, kDiskFullText for a disk with
+// no room, SQLite's message alone for any other storage error, the plain text of anything else.
 QString operatorText(const std::exception& e);
 // The diagnostic form: as above, plus the statement a storage error was running.
 QString consoleText(const std::exception& e);

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -158,6 +160,56 @@ QString copyToBackupFolder(sqlite::Database& db, const QString& bookPath, const 
         throw Refusal(QStringLiteral("Active local database binary file not found on disk storage paths."));
     const QString name = configuration::backupFileName(now);
     snapshotDatabase(db, target, name);
+    return name;
+}
+
+namespace {
+
+QStringList closeCopiesListed(const QDir& dir) {
+    QFile list(dir.filePath(kCloseCopyList));
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QString name = QString::fromUtf8(line).trimmed();
+        // Only a plain name of a backup: a list edited by hand removes nothing outside the folder.
+        if (name.startsWith(QLatin1String("quenlo_backup_")) && !name.contains(QLatin1Char('/')) &&
+            !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+void writeCloseCopyList(const QDir& dir, const QStringList& names) {
+    QSaveFile list(dir.filePath(kCloseCopyList));
+    if (!list.open(QIODevice::WriteOnly))
+        return; // the copy is made; the next close lists what it finds again
+    list.write((names.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    list.commit();
+}
+
+} // namespace
+
+QString copyOnCloseToBackupFolder(sqlite::Database& db, const QString& bookPath, const QString& folder,
+                                  const QDateTime& now) {
+    const QString name = copyToBackupFolder(db, bookPath, folder, now);
+    const QDir dir(folder.trimmed());
+    QStringList kept;
+    for (const QString& listed : closeCopiesListed(dir))
+        if (listed != name && QFileInfo(dir.filePath(listed)).isFile())
+            kept << listed;
+    kept << name;
+    // The list is written before anything is removed: a removal cut short leaves a file listed
+    // that the next close removes.
+    const qsizetype surplus = std::max<qsizetype>(0, kept.size() - kCloseCopiesKept);
+    const QStringList removed = kept.mid(0, surplus);
+    writeCloseCopyList(dir, kept);
+    QStringList left = kept.mid(surplus);
+    for (const QString& old : removed)
+        if (!QFile::remove(dir.filePath(old)))
+            left.prepend(old);
+    if (!removed.isEmpty())
+        writeCloseCopyList(dir, left);
     return name;
 }
 

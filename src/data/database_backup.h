@@ -33,6 +33,19 @@ QString keepCopyBeside(sqlite::Database& db, const QString& bookPath, const QStr
 QString copyToBackupFolder(sqlite::Database& db, const QString& bookPath, const QString& folder,
                            const QDateTime& now);
 
+// The copies the close makes that a backup folder keeps: the newest of them, so that a shop's
+// closes do not fill its disk in the end.
+inline constexpr int kCloseCopiesKept = 10;
+// The list, in the backup folder, of the copies the close made there, oldest first: only these are
+// ever removed, never the operator's own copies or those kept before an upgrade.
+inline const QString kCloseCopyList = QStringLiteral(".quenlo_close_backups");
+
+// The copy on close: copyToBackupFolder's, then, once it is whole under its name, the copies the
+// close made before it beyond the newest kCloseCopiesKept (this one counted) are removed. Yields
+// the new file's name; throws as copyToBackupFolder does, and removes nothing then.
+QString copyOnCloseToBackupFolder(sqlite::Database& db, const QString& bookPath, const QString& folder,
+                                  const QDateTime& now);
+
 // The newest whole copy of the book in any of `folders`: a backup or a copy kept before an
 // upgrade. Not existing when there is none.
 QFileInfo newestCopy(const QStringList& folders);

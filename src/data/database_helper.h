@@ -146,6 +146,11 @@ public:
     std::optional<QString> bookFault();
     // Where the newest backup of the book is, in a sentence.
     QString newestBackupText();
+    // Moves a book that cannot be read as one (BookFault::newBookOffered) aside beside itself, as
+    // "<book's name>_unreadable_<now>.db", so that the next open starts a new book; the start says
+    // where it is kept (takeOpeningNotice). Yields the path it is kept at; throws Refusal when it
+    // cannot be moved.
+    QString setUnreadableBookAside(const QDateTime& now);
 
     // The copy on close: when the profile's switch is on, the open book is copied into its backup
     // folder as the operator's copy is. Yields the file's name, or nothing when the switch is off

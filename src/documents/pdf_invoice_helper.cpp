@@ -12,6 +12,8 @@
 #include "platform/platform.h"
 #include "platform/print_dialog.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace pdf;
@@ -91,8 +93,8 @@ QList<Node> PdfInvoiceHelper::pageFlow(const A4InvoiceContent& c) {
 }
 
 Node PdfInvoiceHelper::heading(const A4InvoiceContent& c) {
-    QList<Node> company = {text(c.companyName.toUpper(), textStyle(16, c.accent(), true)), gap(4),
-                           text(c.companyAddress, textStyle(9, kSecondary)),
+    const Node name = text(c.companyName.toUpper(), textStyle(16, c.accent(), true));
+    QList<Node> company = {name, gap(4), text(c.companyAddress, textStyle(9, kSecondary)),
                            text(QStringLiteral("Phone: ") + c.companyPhone, textStyle(9, kSecondary))};
     if (c.hasTax())
         company << text(c.companyTaxIdLabel() + c.companyGstin, textStyle(9, c.accent(), true));
@@ -106,12 +108,17 @@ Node PdfInvoiceHelper::heading(const A4InvoiceContent& c) {
                << text(QStringLiteral("Payment Mode: ") + c.paymentMode, textStyle(9), Align::right);
     const Node reference = column(references, {0.0, CrossAlign::end});
     const BoxStyle frame{1.0, kRule, 4.0, QMarginsF(6, 6, 6, 6), QColor()};
-    const Node document = column(
-        {text(c.title(), textStyle(18, c.accent(), true), Align::right), gap(6), box(reference, frame)},
-        {0.0, CrossAlign::end});
-    // The document block keeps its width; the company block wraps in what is left.
-    return row({flex(column(company), 1.0, 150.0), natural(document)},
-               {Justify::spaceBetween, CrossAlign::start, kBlockGap});
+    const Node title = text(c.title(), textStyle(18, c.accent(), true), Align::right);
+    const Node referenceBox = box(reference, frame);
+    const Node document = column({title, gap(6), referenceBox}, {0.0, CrossAlign::end});
+    // The company's name keeps one line: a long title (a return note's) wraps in what the name
+    // leaves it, down to its longest word and its references; a name longer than that wraps.
+    const double room = kA4Portrait.width() - 2 * kMargin - kBlockGap;
+    const double documentLeast = std::max(title->narrowestWidth(), referenceBox->naturalWidth());
+    const double nameRoom = std::clamp(room - documentLeast, 150.0, room);
+    return row(
+        {flex(column(company), 1.0, std::clamp(name->naturalWidth(), 150.0, nameRoom)), natural(document)},
+        {Justify::spaceBetween, CrossAlign::start, kBlockGap});
 }
 
 Node PdfInvoiceHelper::partyBlock(const A4InvoiceContent& c) {

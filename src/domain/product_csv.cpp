@@ -2,11 +2,13 @@
 #include "domain/product_csv.h"
 
 #include "base/errors.h"
+#include "domain/minor_units.h"
 #include "domain/number_readers.h"
 
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -33,27 +35,24 @@ QString unquoted(const QString& text) {
     return QString(text).remove(QLatin1Char('"'));
 }
 
-// Lines end at LF, CR LF or a lone CR; a terminator at the very end makes no further line.
-QStringList physicalLines(const QString& text) {
-    QStringList lines;
-    QString current;
-    bool pending = false; // a line has begun (text or a terminator not yet counted)
+// Lines end at LF, CR LF or a lone CR; a terminator at the very end makes no further line. Each
+// line is handed on as it is found, with the offset after it, so that no copy of the whole sheet's
+// lines is ever held.
+template <class Visit> void forEachLine(const QString& text, Visit&& visit) {
+    qsizetype begin = 0;
+    qsizetype index = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            lines << current;
-            current.clear();
-            pending = false;
-        } else {
-            current += c;
-            pending = true;
-        }
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        const qsizetype end = i;
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        visit(index++, QStringView(text).mid(begin, end - begin), i + 1);
+        begin = i + 1;
     }
-    if (pending)
-        lines << current;
-    return lines;
+    if (begin < text.size())
+        visit(index, QStringView(text).mid(begin), text.size());
 }
 
 QString decode(const QByteArray& bytes, const QString& fileName) {
@@ -151,35 +150,69 @@ QStringList textProblems(const QStringList& fields, const ProductEntry& row) {
             problems << QStringLiteral("A cell holds a control character.");
             break;
         }
+        if (holdsFormatCharacter(fields.at(i))) {
+            problems << QStringLiteral("A cell holds an invisible format character.");
+            break;
+        }
     }
     return problems;
 }
 
+// A first line naming the columns. A product line has figures where the header has words, so a
+// first product called "PRICE TAG" with a price, cost or stock is read as the product it is.
 bool isHeader(const QString& line) {
     const QString lower = line.toLower();
-    return lower.contains(QLatin1String("name")) || lower.contains(QLatin1String("sku")) ||
-           lower.contains(QLatin1String("price"));
+    if (!lower.contains(QLatin1String("name")) && !lower.contains(QLatin1String("sku")) &&
+        !lower.contains(QLatin1String("price")))
+        return false;
+    const QStringList fields = line.split(QLatin1Char(','));
+    for (int i = 4; i < std::min<qsizetype>(fields.size(), kSheetColumns); ++i)
+        if (numread::readDecimal(field(fields, i)))
+            return false;
+    return true;
 }
+
+// The opening values of the lines read so far, in the books' minor units, and the stock they add,
+// each kept within what the books can hold: the line that would carry either past it is refused
+// by its number, never added into a figure that wraps.
+struct RunningTotals {
+    int places;
+    money::Money value;
+    qint64 units = 0;
+
+    QStringList passedBy(const ProductEntry& row) const {
+        QStringList problems;
+        const money::Money lineValue = money::Money::of(row.costRate * double(row.stock), places);
+        if (lineValue.minor() > money::largestMinor(places) - value.minor())
+            problems << QStringLiteral("Ledger Valuation: ") + numread::kTooLargeText;
+        if (double(row.stock) >= numread::kLargestMagnitude - double(units))
+            problems << QStringLiteral("Total Volume: ") + numread::kTooLargeText;
+        return problems;
+    }
+    void add(const ProductEntry& row) {
+        value += money::Money::of(row.costRate * double(row.stock), places);
+        units += row.stock;
+    }
+};
 
 } // namespace
 
-CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, double defaultTax,
-                         const BookClash& clashInBooks, int places) {
-    const QStringList lines = physicalLines(decode(bytes, fileName));
-    if (lines.isEmpty())
-        throw Refusal(QStringLiteral("Selected CSV inventory sheet contains zero rows."));
+namespace {
 
-    CsvImport result;
-    QSet<QString> codesSeen;
-    QSet<QString> barcodesSeen;
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString line = trimmed(lines.at(n));
-        if (line.isEmpty() || (n == 0 && isHeader(line)))
-            continue;
+void readLine(qsizetype n, const QString& line, CsvImport& result, RunningTotals& totals,
+              QSet<QString>& codesSeen, QSet<QString>& barcodesSeen, double defaultTax,
+              const BookClash& clashInBooks, int places) {
+    {
+        if (line.isEmpty())
+            return;
+        if (n == 0 && isHeader(line)) {
+            result.headerRead = true;
+            return;
+        }
         const QStringList fields = line.split(QLatin1Char(','));
         if (fields.size() < 3) {
             ++result.skipped;
-            continue;
+            return;
         }
         ProductEntry row;
         row.name = unquoted(trimmed(fields.at(0))).toUpper();
@@ -188,13 +221,13 @@ CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, doubl
         row.barcode = barcode.isEmpty() ? row.itemCode : unquoted(barcode);
         if (row.name.isEmpty() || row.itemCode.isEmpty()) {
             ++result.skipped;
-            continue;
+            return;
         }
         // The sheet has no quoting: "12,5" typed for a price splits into two fields and moves every
         // number after it one column on, so a longer line is never read by position.
         if (fields.size() > kSheetColumns) {
             result.problems << lineProblem(n, {kMoreFieldsText});
-            continue;
+            return;
         }
         if (fields.size() > 3) {
             const QString alternate = unquoted(trimmed(fields.at(3)));
@@ -203,7 +236,7 @@ CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, doubl
         }
         if (const QStringList texts = textProblems(fields, row); !texts.isEmpty()) {
             result.problems << lineProblem(n, texts);
-            continue;
+            return;
         }
         const LineNumbers numbers = readNumbers(fields, places, row.itemCode, defaultTax);
         row.sellingPrice = numbers.sellingPrice;
@@ -225,12 +258,37 @@ CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, doubl
         barcodesSeen.insert(row.barcode);
         if (!numbers.problems.isEmpty()) {
             result.problems << lineProblem(n, numbers.problems);
-            continue;
+            return;
         }
+        if (const QStringList passed = totals.passedBy(row); !passed.isEmpty()) {
+            result.problems << lineProblem(n, passed);
+            return;
+        }
+        totals.add(row);
         result.valuation += double(row.stock) * row.costRate;
         result.units += row.stock;
         result.rows << row;
     }
+}
+
+} // namespace
+
+CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, double defaultTax,
+                         const BookClash& clashInBooks, int places, const ReadProgress& progress) {
+    const QString text = decode(bytes, fileName);
+    if (text.isEmpty())
+        throw Refusal(QStringLiteral("Selected CSV inventory sheet contains zero rows."));
+
+    CsvImport result;
+    RunningTotals totals{places, {}, 0};
+    QSet<QString> codesSeen;
+    QSet<QString> barcodesSeen;
+    forEachLine(text, [&](qsizetype n, QStringView physical, qsizetype readTo) {
+        if (progress && n % kLinesPerStep == 0)
+            progress(readTo, text.size());
+        readLine(n, trimmed(physical.toString()), result, totals, codesSeen, barcodesSeen, defaultTax,
+                 clashInBooks, places);
+    });
     // Each line within bounds can still add up to a journal line the books cannot keep.
     if (!(std::fabs(result.valuation) < numread::kLargestMagnitude))
         result.problems << QStringLiteral("Ledger Valuation: ") + numread::kTooLargeText;

@@ -107,6 +107,20 @@ bool holdsControlCharacter(const QString& text) {
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+bool holdsFormatCharacter(const QString& text) {
+    // By code point: the tag characters (U+E0001 and on) lie beyond the first plane.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (QChar::category(c) == QChar::Other_Format)
+            return true;
+    }
+    return false;
+}
+
 QString textRefusal(TextField field, const QString& stored) {
     const TextBound bound = boundOf(field);
     if (longerThan(stored, bound.limit))
@@ -114,6 +128,8 @@ QString textRefusal(TextField field, const QString& stored) {
             .arg(QLatin1String(bound.label), QString::number(bound.limit));
     if (holdsControlCharacter(stored))
         return QStringLiteral("The %1 holds a control character.").arg(QLatin1String(bound.label));
+    if (holdsFormatCharacter(stored))
+        return QStringLiteral("The %1 holds an invisible format character.").arg(QLatin1String(bound.label));
     return QString();
 }
 

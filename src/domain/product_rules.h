@@ -58,11 +58,15 @@ inline constexpr int kLongestCode = 64; // item code, barcode and alternate code
 enum class TextField { Name, ItemCode, Barcode, AlternateCode };
 // What the books will not keep of one of a product's texts, in the form it is stored (the name
 // upper-cased, every text trimmed): longer than its bound ("The name is longer than 200
-// characters.") or holding a control character ("The item code holds a control character.");
-// empty when it may be stored.
+// characters.") or holding a control character ("The item code holds a control character.") or an
+// invisible format or direction mark, Unicode's category Cf (U+200B, U+202E, U+FEFF: "The item code
+// holds an invisible format character.", for a code typed with one is never found by the code
+// without it, and a name with one shows other than it reads); empty when it may be stored.
 QString textRefusal(TextField field, const QString& stored);
 // True when the text holds a control character (NUL, tab, escape, DEL and the like).
 bool holdsControlCharacter(const QString& text);
+// True when the text holds a character of Unicode's category Cf (format and direction marks).
+bool holdsFormatCharacter(const QString& text);
 
 // A product as it is stored.
 struct ProductEntry {

@@ -38,7 +38,7 @@ template <class Voucher, class Item> Voucher voucherOf(const NoteKindSpec& kind,
                             .name = line.name.isEmpty() ? QStringLiteral("Item") : line.name,
                             .price = line.price,
                             .qty = line.qty,
-                            .unit = QStringLiteral("Pcs"),
+                            .unit = line.unit,
                             .taxPercent = line.taxPercent});
     }
     v.taxEnabled = note.taxEnabled;

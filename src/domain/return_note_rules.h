@@ -78,8 +78,9 @@ struct ReturnLine {
     QString name;
     double price = 0.0; // the kind's rate: cost for a debit note, selling price for a credit note
     double taxPercent = 18.0;
-    int maxAllowedQty = 0; // the returnable quantity, at least 1
-    int qty = 0;           // from 0 to maxAllowedQty
+    int maxAllowedQty = 0;                // the returnable quantity, at least 1
+    int qty = 0;                          // from 0 to maxAllowedQty
+    QString unit = QStringLiteral("PCS"); // the product's, as stored, for the note's paper
 };
 // A document line (product_id, item_name, rate, tax_rate) with its cap; a missing rate reads
 // 0.0 and a missing tax rate 18.0.

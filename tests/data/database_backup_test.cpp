@@ -3,6 +3,7 @@
 // and a failure that leaves nothing new.
 #include "base/errors.h"
 #include "data/database_backup.h"
+#include "domain/configuration_rules.h"
 #include "support/company_fixture.h"
 #include "support/fresh_database.h"
 
@@ -55,6 +56,34 @@ TEST_F(DatabaseBackupTest, ACopyUnderTheSameNameReplacesTheEarlierOne) {
     backup::snapshotDatabase(db(), folder(), "same.db");
     EXPECT_EQ(firstValue(QDir(folder()).filePath("same.db"), "SELECT name FROM products"), "LATER");
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);
+}
+
+// The closes of a shop's weeks keep the newest ten of their copies, each whole; the operator's
+// own copy and the copy kept before an upgrade stay whatever their age.
+TEST_F(DatabaseBackupTest, TheClosesKeepTheirNewestTenCopiesAndNoOtherIsRemoved) {
+    setUpCompany({.name = "ACME TRADERS"});
+    const QDateTime first(QDate(2026, 12, 1), QTime(18, 0));
+    const QString own = backup::copyToBackupFolder(db(), db().path(), folder(), first.addSecs(-60));
+    backup::snapshotDatabase(db(), folder(), "quenlo_erp_before_upgrade_3.db");
+    QStringList closes;
+    for (int i = 0; i < 12; ++i) {
+        addProduct(QStringLiteral("ITEM %1").arg(i), 1, 2, 0);
+        closes << backup::copyOnCloseToBackupFolder(db(), db().path(), folder(), first.addDays(i));
+    }
+    QStringList expected = closes.mid(2);
+    expected << own << "quenlo_erp_before_upgrade_3.db";
+    expected.sort();
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), expected);
+    for (int i = 2; i < 12; ++i) {
+        const QString copy = QDir(folder()).filePath(closes[i]);
+        EXPECT_EQ(firstValue(copy, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(firstValue(copy, "SELECT COUNT(*) FROM products"), QString::number(i + 1));
+    }
+    // A copy that cannot be put under its name (a folder stands there) removes none of those kept.
+    const QString blocked = configuration::backupFileName(first.addDays(20));
+    ASSERT_TRUE(QDir(folder()).mkpath(blocked + "/inside"));
+    EXPECT_ANY_THROW(backup::copyOnCloseToBackupFolder(db(), db().path(), folder(), first.addDays(20)));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), expected);
 }
 
 TEST_F(DatabaseBackupTest, AFolderThatCannotBeMadeFailsAndLeavesNothing) {

@@ -2,6 +2,7 @@
 #include "base/errors.h"
 #include "data/sqlite/database.h"
 #include "data/sqlite/one_pass_cache.h"
+#include "support/full_disk.h"
 #include "support/schema_probe.h"
 
 #include <QTemporaryDir>
@@ -109,6 +110,31 @@ TEST_F(SqliteLayerTest, AStorageErrorKeepsSqliteMessageAndCarriesTheStatementApa
         }
         db().execute("DELETE FROM t");
     }
+}
+
+// A write the disk has no room for is rolled back whole and reads as such; any other storage
+// error keeps SQLite's words.
+TEST_F(SqliteLayerTest, AFullDiskReadsInPlainWordsAndTheTransactionLeavesNothing) {
+    db().execute("INSERT INTO t (k) VALUES ('kept')");
+    try {
+        FullDisk full(db());
+        sqlite::inTransaction(db(), [&] {
+            for (int i = 0; i < 50; ++i)
+                db().execute("INSERT INTO t (k, b) VALUES (?, ?)",
+                             {QString::number(i), QByteArray(2000, 'b')});
+        });
+        ADD_FAILURE() << "the commit found room";
+    } catch (const sqlite::DatabaseError& e) {
+        EXPECT_TRUE(errors::isDiskFull(e));
+        EXPECT_EQ(errors::operatorText(e), "The disk is full: nothing was saved.");
+        // The console keeps SQLite's words and the statement.
+        EXPECT_TRUE(errors::consoleText(e).startsWith("database or disk is full (code 13) while running: "))
+            << errors::consoleText(e).toStdString();
+    }
+    EXPECT_EQ(rowsAsText(db(), "SELECT k FROM t"), QStringList{"kept"});
+    const sqlite::DatabaseError locked("database is locked", SQLITE_BUSY);
+    EXPECT_FALSE(errors::isDiskFull(locked));
+    EXPECT_EQ(errors::operatorText(locked), "database is locked");
 }
 
 TEST_F(SqliteLayerTest, ARefusalReadsAsTheSystemsOwnException) {

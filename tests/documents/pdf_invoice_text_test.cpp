@@ -214,6 +214,30 @@ TEST_F(A4TextTest, TheCompanyIsReadOnEveryPrintWithDefaultsBeforeSetUp) {
         EXPECT_EQ(defaults.find(s).size(), 1) << s;
 }
 
+// Beside a return note's long title the company's name still reads on one line: the title takes
+// two rather than the name.
+TEST_F(A4TextTest, TheCompanysNameKeepsOneLineBesideEveryTitle) {
+    DatabaseHelper::instance().updateCompanyProfileFields({{"company_name", "Anand Wholesale Agencies"}});
+    const WriterInputs in = writerInputs(threeAtFifty());
+    struct Case {
+        ErpDocumentType type;
+        const char* title;
+    };
+    const Case cases[] = {{ErpDocumentType::salesInvoice, "TAX INVOICE"},
+                          {ErpDocumentType::purchaseInvoice, "PURCHASE BILL"},
+                          {ErpDocumentType::salesReturn, "CREDIT NOTE (SALES RETURN)"},
+                          {ErpDocumentType::purchaseReturn, "DEBIT NOTE (PURCHASE RETURN)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const PdfReading pdf = print(in, c.type);
+        const PdfWord name = pdf.only("ANAND WHOLESALE AGENCIES");
+        EXPECT_LT(name.box.height(), 1.5 * pdf.only("ANAND").box.height()) << pdf.text().toStdString();
+        const PdfWord title = pdf.only(c.title);
+        EXPECT_GT(title.box.left(), name.box.right());
+        EXPECT_LE(title.box.right(), 595.28 - 32.0 + 0.5);
+    }
+}
+
 TEST_F(A4TextTest, TheConsoleGetsTheTaxDiagnosticsOfEveryLineAsReceived) {
     SampleDocument d;
     d.lines = sampleLines(2);

@@ -1,6 +1,7 @@
 // The product import file's reader: line endings, the header, the byte-order mark, short lines,
 // quotes, whole-number stock, and the four refusals plus the invalid price.
 #include "base/errors.h"
+#include "domain/number_readers.h"
 #include "domain/product_csv.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,58 @@ TEST(ProductCsv, LinesAreReadByTheirRules) {
     }
 }
 
+// The first line is passed over as a header only where it has words where the figures stand, and
+// the import says that it was.
+TEST(ProductCsv, AFirstLineTakenForTheHeaderIsSaid) {
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        QStringList rows;
+        bool headerRead;
+    };
+    const Case cases[] = {
+        {"a header naming the columns",
+         "Name,SKU,Barcode,Alternate,Selling,Cost,Stock\nPen,P1,,,10,5,3\n",
+         {"PEN|P1|P1|NULL|10|5|3|18"},
+         true},
+        {"a first product called PRICE TAG with its figures",
+         "PRICE TAG,T1,B1,,12,8,3\nPen,P1,B2\n",
+         {"PRICE TAG|T1|B1|NULL|12|8|3|18", "PEN|P1|B2|NULL|0|0|0|18"},
+         false},
+        {"one with its stock alone", "Name badge,N1,B1,,,,4\n", {"NAME BADGE|N1|B1|NULL|0|0|4|18"}, false},
+        {"a first line of words only", "Price Tag,T1,B1\nPen,P1,B2\n", {"PEN|P1|B2|NULL|0|0|0|18"}, true},
+        {"no header", "Pen,P1,B1\n", {"PEN|P1|B1|NULL|0|0|0|18"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const CsvImport r = read(c.bytes);
+        EXPECT_EQ(describe(r), c.rows);
+        EXPECT_EQ(r.headerRead, c.headerRead);
+    }
+}
+
+// The sheet's totals stay within what the books hold: the line that would carry the units or the
+// valuation past the bound is refused by its number, and the figures never wrap.
+TEST(ProductCsv, ALineCarryingTheTotalsPastTheBoundIsRefused) {
+    const QByteArray most = QByteArray::number(numread::kLargestMagnitude - 1, 'f', 0);
+    QByteArray units;
+    for (int i = 0; i < 3; ++i)
+        units += "Bolt" + QByteArray::number(i) + ",B" + QByteArray::number(i) + ",,,1,0," + most + "\n";
+    const CsvImport u = read(units);
+    EXPECT_EQ(u.problems, QStringList({"Line 2: Total Volume: Amount is too large.",
+                                       "Line 3: Total Volume: Amount is too large."}));
+    EXPECT_EQ(u.units, numread::kLargestMagnitude - 1);
+    EXPECT_EQ(u.rows.size(), 1);
+
+    // At three places the books keep 999,999,999,999.999: two lines of 600,000,000,000 pass it.
+    const QByteArray value = "A,A1,A1,,1,1,600000000000\nB,B1,B1,,1,1,600000000000\nC,C1,C1,,1,1,2\n";
+    const CsvImport v = readProductCsv(
+        value, "items.csv", 18.0, [](const QString&, const QString&) { return std::optional<QString>(); }, 3);
+    EXPECT_EQ(v.problems, QStringList{"Line 2: Ledger Valuation: Amount is too large."});
+    EXPECT_EQ(v.valuation, 600000000002.0);
+    EXPECT_EQ(v.units, 600000000002);
+}
+
 TEST(ProductCsv, ValuationAndUnitsCountEveryRow) {
     const CsvImport a = read("A,A1,A1,,1,5.0,3\nB,B1,B1,,1,10.0,2\n");
     EXPECT_EQ(a.valuation, 35.0);
@@ -118,11 +171,11 @@ TEST(ProductCsv, LinesTheBooksCannotKeepAreListedByTheirLineNumber) {
          3,
          {},
          {"A|A1|A1|NULL|12.345|1.005|2|18"}},
-        {"rows each within bounds whose valuation is not",
+        {"rows each within bounds whose valuation is not: the line that passes it",
          "A,A1,A1,,1,9e12,1\nB,B1,B1,,1,9e12,1\n",
          2,
-         {"Ledger Valuation: Amount is too large."},
-         {"A|A1|A1|NULL|1|9e+12|1|18", "B|B1|B1|NULL|1|9e+12|1|18"}},
+         {"Line 2: Ledger Valuation: Amount is too large."},
+         {"A|A1|A1|NULL|1|9e+12|1|18"}},
         {"nan and inf are listed, never read as 0",
          "A,A1,A1,,nan,inf,0\n",
          2,
@@ -198,6 +251,14 @@ TEST(ProductCsv, TextsTheBooksCannotKeepAreListedByTheirLineNumber) {
         {"two faults on one line", QByteArray("Pe") + '\0' + "n," + code64 + "cc,B1\n",
          "The name holds a control character. The item code is longer than 64 characters."},
         {"tabs and blanks around a cell are trimmed", "\tPen\t, P1 ,B1\n", ""},
+        {"a zero-width space after the item code", "Pen,P1\u200B,B1\n",
+         "The item code holds an invisible format character."},
+        {"a right-to-left override in the name", "Pe\u202En,P1,B1\n",
+         "The name holds an invisible format character."},
+        {"a byte-order mark inside the barcode", "Pen,P1,B\uFEFF1\n",
+         "The barcode holds an invisible format character."},
+        {"a word joiner in a price", "Pen,P1,B1,,1\u20600,2,3\n",
+         "A cell holds an invisible format character."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -180,6 +180,21 @@ TEST(ProductRules, TheFormChecksEachTextUnderItsField) {
         {"a C1 control in the alternate code", TextField::AlternateCode,
          QStringLiteral("A") + QChar(0x9B) + "B", "The alternate code holds a control character."},
         {"letters of every script pass", TextField::Name, "பேனா ペン قلم", ""},
+        // Invisible format and direction marks (Unicode's Cf): a code with one is never found by
+        // the code without it, and a name with one shows other than it reads.
+        {"a zero-width space in the item code", TextField::ItemCode, QStringLiteral("P1") + QChar(0x200B),
+         "The item code holds an invisible format character."},
+        {"a right-to-left override in the name", TextField::Name, QStringLiteral("PE") + QChar(0x202E) + "N",
+         "The name holds an invisible format character."},
+        {"a byte-order mark inside the barcode", TextField::Barcode,
+         QStringLiteral("B") + QChar(0xFEFF) + "1", "The barcode holds an invisible format character."},
+        {"a soft hyphen in the alternate code", TextField::AlternateCode,
+         QStringLiteral("A") + QChar(0xAD) + "B", "The alternate code holds an invisible format character."},
+        {"a tag character beyond the first plane", TextField::Name,
+         QStringLiteral("PEN") + QString::fromUcs4(U"\U000E0041"),
+         "The name holds an invisible format character."},
+        {"a joiner inside the name", TextField::Name, QStringLiteral("A") + QChar(0x200D) + "B",
+         "The name holds an invisible format character."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -194,6 +209,9 @@ TEST(ProductRules, TheFormChecksEachTextUnderItsField) {
     e = pen;
     e.alternateCode = QStringLiteral("A") + QChar(0);
     EXPECT_EQ(refusalOf(e), "The alternate code holds a control character.");
+    e = pen;
+    e.itemCode = QStringLiteral("P1") + QChar(0x2066);
+    EXPECT_EQ(refusalOf(e), "The item code holds an invisible format character.");
     EXPECT_THROW(captureEntry({.name = "Pen", .itemCode = QString(65, '1')}, 18.0), Refusal);
 }
 

@@ -248,7 +248,7 @@ TEST(ReturnNoteRulesTest, ThePrintedNoteFillsMissingDetailsWithEachKindsDefaults
     EXPECT_EQ(debit.voucherDate, note.postedAt);
     ASSERT_EQ(debit.items.size(), 1);
     EXPECT_EQ(debit.items[0].name, "Item");
-    EXPECT_EQ(debit.items[0].unit, "Pcs");
+    EXPECT_EQ(debit.items[0].unit, "PCS");
     EXPECT_EQ(debit.items[0].qty, 2);
     EXPECT_EQ(debit.items[0].taxPercent, 12.0);
     EXPECT_FALSE(debit.taxEnabled);

@@ -63,7 +63,7 @@ std::shared_ptr<Database> DatabaseHelper::initDB() {
         if (const QString fault = SchemaOpening::tablesFault(*db); !fault.isEmpty())
             throw BookFault(fault);
     } catch (const BookFault& fault) {
-        throw BookFault(fault.message() + QLatin1Char(' ') + newestBackupText());
+        throw BookFault(fault.message() + QLatin1Char(' ') + newestBackupText(), fault.newBookOffered());
     }
     if (!opening.keptCopy().isEmpty())
         m_openingNotice =
@@ -85,6 +85,35 @@ std::shared_ptr<Database> DatabaseHelper::initDB() {
     if (const QString settled = PaidSaleBills::runAtOpening(*db, databasePath()); !settled.isEmpty())
         m_openingNotice = m_openingNotice.isEmpty() ? settled : m_openingNotice + QLatin1Char(' ') + settled;
     return db;
+}
+
+QString DatabaseHelper::setUnreadableBookAside(const QDateTime& now) {
+    m_check.reset();
+    m_bookFault.reset();
+    m_database.reset();
+    const QString path = databasePath();
+    const QFileInfo book(path);
+    const QString stem = book.completeBaseName() + QStringLiteral("_unreadable_") +
+                         now.toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
+    QString aside;
+    for (int n = 1;; ++n) {
+        aside = book.absoluteDir().filePath(stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) +
+                                            QStringLiteral(".db"));
+        if (!QFileInfo::exists(aside))
+            break;
+    }
+    if (!QFile::rename(path, aside))
+        throw Refusal(
+            QStringLiteral("The book could not be set aside as %1.").arg(QDir::toNativeSeparators(aside)));
+    // What SQLite kept beside the file belongs to it, not to the new book.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        if (QFileInfo::exists(path + QLatin1String(suffix)))
+            QFile::rename(path + QLatin1String(suffix), aside + QLatin1String(suffix));
+    platform::log(QStringLiteral("The unreadable book is kept aside at ") + aside);
+    m_openingNotice = QStringLiteral("A new book was started. The file that could not be read as a book is "
+                                     "kept aside at %1.")
+                          .arg(QDir::toNativeSeparators(aside));
+    return aside;
 }
 
 void DatabaseHelper::resetForTests() {
@@ -163,7 +192,7 @@ std::optional<QString> DatabaseHelper::backupOnClose(const QDateTime& now) {
         *profile, configuration::defaultBackupFolder(platform::paths().userDataFolder()));
     if (!form.autoBackup)
         return std::nullopt;
-    return backup::copyToBackupFolder(*m_database, m_database->path(), form.backupFolder, now);
+    return backup::copyOnCloseToBackupFolder(*m_database, m_database->path(), form.backupFolder, now);
 }
 
 // --- schema, upgrade, indexes

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -110,6 +111,14 @@ void SchemaOpening::beforeChange(sqlite::Database& db, int fileVersion) {
 
 std::shared_ptr<sqlite::Database> SchemaOpening::open(const sqlite::Database::CreateFn& onCreate,
                                                       const sqlite::Database::UpgradeFn& onUpgrade) {
+    // SQLite takes an empty file for a new database and would write a new book into it: a book
+    // cut to nothing (a full disk, a copy that failed) would start afresh without a word.
+    const QFileInfo file(m_path);
+    if (file.exists() && file.isFile() && file.size() == 0)
+        throw BookFault(QStringLiteral("This book's file is empty (0 bytes): it holds no book, and none was "
+                                       "started in its place. ") +
+                            kLeftAsItWas,
+                        true);
     try {
         return sqlite::Database::open(
             m_path, m_version, onCreate, onUpgrade,
@@ -127,11 +136,13 @@ std::shared_ptr<sqlite::Database> SchemaOpening::open(const sqlite::Database::Cr
         if (code == SQLITE_NOTADB)
             throw BookFault(
                 QStringLiteral("This file is not a book of Velquor: it is not a database at all. It "
-                               "was left as it was."));
+                               "was left as it was."),
+                true);
         if (code == SQLITE_CORRUPT)
             throw BookFault(
                 QStringLiteral("This book is damaged: SQLite reads \"%1\" when it opens it. ").arg(said) +
-                kLeftAsItWas);
+                    kLeftAsItWas,
+                true);
         if (m_changing)
             throw BookFault(QStringLiteral("This book is at schema version %1 and could not be brought to "
                                            "version %2: a step of its upgrade failed (SQLite said \"%3\"). ")

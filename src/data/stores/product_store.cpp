@@ -98,7 +98,8 @@ std::optional<QVariantMap> ProductStore::findClash(const QString& itemCode, cons
 }
 
 products::CsvImport ProductStore::readImportSheet(const QByteArray& bytes, const QString& fileName,
-                                                  double defaultTax, int places) {
+                                                  double defaultTax, int places,
+                                                  const products::ReadProgress& progress) {
     // A sheet of a hundred thousand lines makes as many lookups; each on its own would lock the
     // file and check for a journal to roll back, which costs more than the lookup.
     sqlite::Transaction reading(m_db, sqlite::Transaction::Mode::Deferred);
@@ -109,7 +110,7 @@ products::CsvImport ProductStore::readImportSheet(const QByteArray& bytes, const
             return clash ? std::optional<QString>(clash->value(QStringLiteral("name")).toString())
                          : std::nullopt;
         },
-        places);
+        places, progress);
     reading.commit();
     return import;
 }
@@ -159,14 +160,18 @@ void ProductStore::updateProduct(qint64 id, const ProductEntry& entry) {
 }
 
 void ProductStore::importProducts(const products::CsvImport& import, const QString& suffix,
-                                  const QString& now) {
+                                  const QString& now, const products::ReadProgress& progress) {
     requirePostable(import);
     sqlite::inTransaction(m_db, [&] {
         const int places = books::moneyPlaces(m_db);
         const money::Money valuation = books::keptAmount(import.valuation, places);
         const qint64 document = books::insertStockDocument(
             m_db, places, openingDocument(QStringLiteral("IV-BLK-") + suffix, now, valuation));
-        for (const ProductEntry& row : import.rows) {
+        const qint64 total = import.rows.size();
+        for (qint64 n = 0; n < total; ++n) {
+            if (progress && n % products::kLinesPerStep == 0)
+                progress(n, total);
+            const ProductEntry& row = import.rows.at(n);
             if (row.stock <= 0) {
                 insertProduct(row, double(row.stock));
                 continue;

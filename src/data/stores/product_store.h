@@ -21,7 +21,8 @@ public:
     // A product sheet read and checked line by line against the books (products::readProductCsv
     // with findClash as its clash check), its lookups inside one read transaction.
     products::CsvImport readImportSheet(const QByteArray& bytes, const QString& fileName, double defaultTax,
-                                        int places = money::kDefaultPlaces);
+                                        int places = money::kDefaultPlaces,
+                                        const products::ReadProgress& progress = {});
 
     // Writes the product and, with a stock above zero, its opening stock ("IV-OP-" and "JV/OP-"
     // with `suffix`, dated `now`) in one transaction; yields the product's id.
@@ -29,7 +30,10 @@ public:
     // Writes the descriptive fields of one product; price, cost and stock are never changed here.
     void updateProduct(qint64 id, const products::ProductEntry& entry);
     // Writes the whole import ("IV-BLK-" and "JV/BLK-STOCK/" with `suffix`) in one transaction.
-    void importProducts(const products::CsvImport& import, const QString& suffix, const QString& now);
+    // `progress` is told the rows written of the whole, every products::kLinesPerStep rows; what
+    // it throws (products::ImportCancelled) rolls the whole import back.
+    void importProducts(const products::CsvImport& import, const QString& suffix, const QString& now,
+                        const products::ReadProgress& progress = {});
 
 private:
     qint64 insertProduct(const products::ProductEntry& entry, double storedStock);

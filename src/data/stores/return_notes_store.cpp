@@ -15,6 +15,13 @@ int ReturnNotesStore::returnableCap(qint64 documentId, qint64 productId) {
     return int(std::min(std::trunc(remaining), double(std::numeric_limits<int>::max())));
 }
 
+QString ReturnNotesStore::unitOf(qint64 productId) {
+    const QVariant unit =
+        m_db.rawQueryFirst(QStringLiteral("SELECT unit FROM products WHERE id = ?"), {productId})
+            .value(QStringLiteral("unit"));
+    return unit.isNull() || unit.toString().trimmed().isEmpty() ? QStringLiteral("PCS") : unit.toString();
+}
+
 QList<int> ReturnNotesStore::returnableCaps(qint64 documentId, const QList<qint64>& productIds) {
     QList<int> caps;
     caps.reserve(productIds.size());

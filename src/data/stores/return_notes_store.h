@@ -12,6 +12,8 @@ public:
     // the notes filed under it took back), cut down to a whole number, never below 0. A cap shown
     // from here is never more than the posting's guard lets through.
     int returnableCap(qint64 documentId, qint64 productId);
+    // The unit the product is kept in, as stored ("PCS" when it has none or is gone).
+    QString unitOf(qint64 productId);
     // The caps of `productIds` on the document, in the same order.
     QList<int> returnableCaps(qint64 documentId, const QList<qint64>& productIds);
 

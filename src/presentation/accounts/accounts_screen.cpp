@@ -129,8 +129,10 @@ void AccountsScreen::saveAccountHead(AddAccountHeadDialog* dialog) {
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Error executing data entry processing loop: ") +
                       errors::consoleText(e));
-        SnackBar::showMessage(this, QStringLiteral("Error executing data entry processing loop."),
-                              theme::kNoticeError);
+        const QString fault = QStringLiteral("Error executing data entry processing loop.");
+        SnackBar::showMessage(
+            this, errors::isDiskFull(e) ? fault + QLatin1Char(' ') + errors::kDiskFullText : fault,
+            theme::kNoticeError);
         return;
     }
     dialog->accept();

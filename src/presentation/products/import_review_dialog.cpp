@@ -45,6 +45,12 @@ ImportReviewDialog::ImportReviewDialog(QWidget* parent, const products::CsvImpor
     body()->addSpacing(4);
     body()->addWidget(fieldCaption(QStringLiteral("PARSED SPREADSHEET DATAGRID VIEW")));
     body()->addWidget(buildGrid(import, format), 1);
+    if (import.headerRead) {
+        auto* header = new QLabel(kHeaderNote);
+        header->setObjectName(QStringLiteral("reviewHeaderNote"));
+        header->setWordWrap(true);
+        body()->addWidget(header);
+    }
     if (!import.postable())
         body()->addWidget(buildProblems(import.problems));
     auto* note = new QLabel(kNote);
@@ -149,7 +155,8 @@ bool ImportReviewDialog::review(QWidget* parent, const products::CsvImport& impo
     // A file with lines to correct is reviewed like any other, but no answer posts it.
     if (dialog_hooks::answering())
         return testHook().take({products::importFigures(import, format), int(import.rows.size()),
-                                import.problems, import.postable()},
+                                import.problems, import.postable(),
+                                import.headerRead ? kHeaderNote : QString()},
                                false) &&
                import.postable();
     ImportReviewDialog dialog(parent, import, format);

@@ -17,6 +17,7 @@ struct ImportReviewRequest {
     int lines = 0;
     QStringList problems;
     bool confirmable = true;
+    QString headerNote; // kHeaderNote when the sheet's first line was passed over as its header
 };
 
 class ImportReviewDialog : public DialogFrame {
@@ -26,6 +27,7 @@ public:
     static inline const QString kConfirm = QStringLiteral("CONFIRM & POST LEDGER");
     static inline const QString kAbort = QStringLiteral("ABORT IMPORT");
 
+    static inline const QString kHeaderNote = QStringLiteral("Line 1 was read as the sheet's header.");
     static inline const QString kProblemsCaption = QStringLiteral("LINES TO CORRECT BEFORE POSTING");
     static inline const QString kProblemsNote = QStringLiteral(
         "Correct these lines in the file and import it again: nothing can be posted until then.");

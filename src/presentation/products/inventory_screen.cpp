@@ -12,6 +12,7 @@
 #include "platform/file_open_dialog.h"
 #include "platform/platform.h"
 #include "presentation/products/alternate_item_lookup_dialog.h"
+#include "presentation/products/import_progress_dialog.h"
 #include "presentation/products/import_review_dialog.h"
 #include "presentation/products/product_entry_panel.h"
 #include "presentation/products/product_list_model.h"
@@ -267,22 +268,46 @@ void InventoryScreen::executeBulkCsvProductImportRoutine() {
     // The import's own refusals are shown whole, "Exception: " and all.
     runReportingFaults(false, [this, &path] {
         setBusy(true);
-        ProductStore productStore = store();
-        const products::CsvImport import = productStore.readImportSheet(
-            readWholeFile(*path), QFileInfo(*path).fileName(),
-            products::defaultTaxPercent(m_taxEnabled, m_taxRegime), m_company.places);
+        // The reading and the posting each run on a connection and a thread of their own, so that
+        // the window paints and answers while a sheet of a million lines is read and posted.
+        const QString book = DatabaseHelper::instance().database().path();
+        const QString fileName = QFileInfo(*path).fileName();
+        const double tax = products::defaultTaxPercent(m_company);
+        const int places = m_company.places;
+        std::optional<products::CsvImport> import;
+        const bool read = ImportProgressDialog::run(
+            this, ImportProgressDialog::kReadingText, [&](const products::ReadProgress& progress) {
+                auto connection = sqlite::Database::openPlain(book);
+                import = ProductStore(*connection)
+                             .readImportSheet(readWholeFile(*path), fileName, tax, places, progress);
+            });
         // The busy flag is down while the operator reviews, and raised again for the posting. A
         // file with lines to correct is shown in full but cannot be confirmed.
         setBusy(false);
-        if (!ImportReviewDialog::review(this, import, m_company.moneyFormat()) || !import.postable())
+        if (!read) {
+            SnackBar::showMessage(this, kImportCancelledText, theme::kNoticeError);
+            return;
+        }
+        if (!ImportReviewDialog::review(this, *import, m_company.moneyFormat()) || !import->postable())
             return;
         setBusy(true);
+        // A book found damaged takes no posting, on this connection as on the window's.
+        if (const std::optional<QString> fault = DatabaseHelper::instance().bookFault())
+            throw BookFault(*fault);
         const products::PostingStamp stamp = products::postingStamp(platform::clock().now());
-        productStore.importProducts(import, stamp.suffix, stamp.when);
+        const bool posted = ImportProgressDialog::run(
+            this, ImportProgressDialog::kPostingText, [&](const products::ReadProgress& progress) {
+                auto connection = sqlite::Database::openPlain(book);
+                ProductStore(*connection).importProducts(*import, stamp.suffix, stamp.when, progress);
+            });
+        if (!posted) {
+            SnackBar::showMessage(this, kImportCancelledText, theme::kNoticeError);
+            return;
+        }
         reloadProducts();
         SnackBar::showMessage(
             this,
-            QStringLiteral("🎉 Bulk sheet containing %1 items integrated safely.").arg(import.rows.size()),
+            QStringLiteral("🎉 Bulk sheet containing %1 items integrated safely.").arg(import->rows.size()),
             theme::kSuccess);
     });
 }

@@ -20,6 +20,10 @@ class InventoryScreen : public QWidget {
 public:
     explicit InventoryScreen(QWidget* parent = nullptr);
 
+    // Said when the operator cancels the import's reading or posting.
+    static inline const QString kImportCancelledText =
+        QStringLiteral("Import cancelled: nothing was written.");
+
     bool isBusy() const { return m_isBusy; }
     bool taxEnabled() const { return m_taxEnabled; }
     QString taxRegime() const { return m_taxRegime; }

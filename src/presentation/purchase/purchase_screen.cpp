@@ -351,7 +351,7 @@ void PurchaseScreen::refresh() {
          // A day not picked follows the clock; once posted, the days the bill was stored at.
          .voucherDate = shownDate(m_voucherDate, m_voucherDayPicked, m_postedVoucherMoment),
          .billDate = shownDate(m_billDate, m_billDayPicked, m_postedBillMoment),
-         .cardText = frozen ? frozen->partyName : m_partyDisplayName,
+         .cardText = frozen ? m_postedCardText : m_partyDisplayName,
          .mode = frozen ? frozen->paymentMode : m_paymentMode,
          .supplierLinked = frozen ? frozen->partyCode.has_value() : m_selectedPartyCode.has_value(),
          .saved = m_isSaved || m_isPosting,
@@ -422,6 +422,7 @@ void PurchaseScreen::submitWholesalePurchase() {
     m_postedBillMoment = billMoment;
     m_postedVoucherMoment = voucherMoment;
     m_posted.record(bill, number, m_company.places);
+    m_postedCardText = m_partyDisplayName;
     refresh();
     AppUtils::toastSuccess(this, kSaved);
     // The bill is posted whatever the reload does: a failed one shows its own page, never an error
@@ -474,7 +475,8 @@ PurchaseInvoice PurchaseScreen::billOnScreen() const {
     // Our number is drawn by the posting; the supplier's stands beside it, as on a register's copy.
     return {.voucherDate = m_billDate,
             .partyCode = m_selectedPartyCode,
-            .partyName = m_partyDisplayName,
+            // The paper names the supplier as stored; the card's tag ("[SUPPLIER]") is the screen's.
+            .partyName = supplier.isEmpty() ? m_partyDisplayName : textOr(supplier, QStringLiteral("name")),
             .partyAddress = textOr(supplier, QStringLiteral("address")),
             .partyPhone = textOr(supplier, QStringLiteral("phone")),
             .partyGstin = textOr(supplier, QStringLiteral("gstin")),

@@ -109,6 +109,7 @@ private:
     PostedPurchase m_posted;
     QDateTime m_postedBillMoment;
     QDateTime m_postedVoucherMoment;
+    QString m_postedCardText; // the supplier card of the bill as it was posted
 
     PurchaseCatalogPane* m_catalog;
     PurchaseCartPanel* m_cart;

@@ -199,8 +199,11 @@ QList<returns::ReturnLine> ReturnNoteScreen::returnableLinesOf(qint64 documentId
     for (const QVariantMap& item : items) {
         // The same count the posting's guard refuses by, so the cap never lets through more.
         const int cap = store.returnableCap(documentId, keyOf(item, QStringLiteral("product_id")));
-        if (cap >= 1)
-            lines.append(returns::returnLineOf(item, cap));
+        if (cap >= 1) {
+            returns::ReturnLine line = returns::returnLineOf(item, cap);
+            line.unit = store.unitOf(line.id);
+            lines.append(line);
+        }
     }
     return lines;
 }

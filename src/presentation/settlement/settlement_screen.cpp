@@ -236,11 +236,13 @@ void SettlementScreen::submitItemizedAllocation() {
         platform::log(QStringLiteral("Settlement Posting Error: ") + errors::consoleText(e));
         m_isSaving = false;
         refreshTotals();
-        // A refusal says what to do (a bill settled since the fetch names the bill); a storage
-        // error's text stays on the console.
+        // A refusal says what to do (a bill settled since the fetch names the bill), and a full
+        // disk that nothing was kept; any other storage error's text stays on the console.
         const auto* refusal = dynamic_cast<const Refusal*>(&e);
         SnackBar::showMessage(this, refusal ? kPostingFault + QLatin1Char(' ') + refusal->message()
-                                            : kPostingFault);
+                                    : errors::isDiskFull(e)
+                                        ? kPostingFault + QLatin1Char(' ') + errors::kDiskFullText
+                                        : kPostingFault);
         return;
     }
     SnackBar::showMessage(this, m_kind.savedMessage, theme::kNoticeSuccess);

@@ -47,7 +47,8 @@ void AppBootRouter::resolveStartupRoute() {
         m_isLoading = false;
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Company profile read failed: ") + errors::consoleText(e));
-        showFailure(errors::operatorText(e));
+        const auto* fault = dynamic_cast<const BookFault*>(&e);
+        showFailure(errors::operatorText(e), fault && fault->newBookOffered());
         return;
     }
     showRoute();
@@ -80,7 +81,20 @@ void AppBootRouter::showRoute() {
                        });
 }
 
-void AppBootRouter::showFailure(const QString& error) {
+void AppBootRouter::startNewBook() {
+    try {
+        DatabaseHelper::instance().setUnreadableBookAside(platform::clock().now());
+    } catch (const std::exception& e) {
+        platform::log(QStringLiteral("The unreadable book could not be set aside: ") +
+                      errors::consoleText(e));
+        showFailure(errors::operatorText(e));
+        return;
+    }
+    m_stack->setCurrentWidget(m_bootPage);
+    QTimer::singleShot(0, this, &AppBootRouter::resolveStartupRoute);
+}
+
+void AppBootRouter::showFailure(const QString& error, bool newBookOffered) {
     // The page is made the first time it is needed: a start that opens its book never shows it.
     if (!m_errorPage) {
         m_errorPage = new BootErrorPage(
@@ -93,5 +107,8 @@ void AppBootRouter::showFailure(const QString& error) {
         m_stack->addWidget(m_errorPage);
     }
     m_errorPage->setText(error);
+    // Only the operator's click starts a new book: the file stays as it is until then.
+    m_errorPage->offerNewBook(newBookOffered ? std::function<void()>([this] { startNewBook(); })
+                                             : std::function<void()>());
     m_stack->setCurrentWidget(m_errorPage);
 }

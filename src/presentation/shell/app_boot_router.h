@@ -22,7 +22,9 @@ public:
 private:
     void resolveStartupRoute();
     void showRoute();
-    void showFailure(const QString& error);
+    void showFailure(const QString& error, bool newBookOffered = false);
+    // Sets the unreadable book aside and opens a new one in its place.
+    void startNewBook();
 
     bool m_isLoading = true;
     bool m_hasCompanyProfile = false;

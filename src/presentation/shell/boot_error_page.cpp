@@ -28,7 +28,20 @@ BootErrorPage::BootErrorPage(const QString& heading, std::function<void()> retry
         connect(button, &QPushButton::clicked, this, std::move(retry));
         layout->addWidget(button, 0, Qt::AlignCenter);
     }
+    m_newBook = new QPushButton(kNewBookText, this);
+    m_newBook->setObjectName(QStringLiteral("bootNewBookButton"));
+    m_newBook->hide();
+    connect(m_newBook, &QPushButton::clicked, this, [this] {
+        if (m_startNewBook)
+            m_startNewBook();
+    });
+    layout->addWidget(m_newBook, 0, Qt::AlignCenter);
     layout->addStretch();
+}
+
+void BootErrorPage::offerNewBook(std::function<void()> start) {
+    m_startNewBook = std::move(start);
+    m_newBook->setVisible(bool(m_startNewBook));
 }
 
 void BootErrorPage::setText(const QString& text) {

@@ -6,10 +6,13 @@
 
 #include "platform/modules.h"
 #include "platform/pdf_pages.h"
+#include "platform/platform.h"
+#include "platform/print_service.h"
 #include "presentation/widgets/printer/printer_job.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -91,6 +95,33 @@ void writeFile(const QString& path, const platform::PdfDocument& pdf) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !pdf.writeTo(file) || !file.commit())
         throw std::runtime_error("the PDF file " + path.toStdString() + " cannot be written");
+}
+
+// The document itself to a printer of the system's print service: the file it is in, or one
+// written for the job (owner-only, in the temp folder) and removed once the service has read it.
+bool sendToPrintService(const printer::PrinterTarget& target, const QString& jobName,
+                        const platform::PdfDocument& pdf, bool fixedLayout) {
+    platform::PrintService& service = platform::printService();
+    if (!service.takesPdf(target.printer))
+        return false;
+    QTemporaryFile written(
+        QDir(platform::paths().tempFolder()).filePath(QStringLiteral("velquor-print-XXXXXX.pdf")));
+    QString path = pdf.filePath();
+    if (path.isEmpty()) {
+        if (!written.open() || !pdf.writeTo(written) || !written.flush())
+            throw std::runtime_error("the document cannot be written for the printer " +
+                                     target.printer.toStdString());
+        path = written.fileName();
+    }
+    service.submit({.printer = target.printer,
+                    .title = jobName,
+                    .pdfPath = path,
+                    .copies = target.copies,
+                    .collate = target.collate,
+                    .firstPage = target.firstPage,
+                    .lastPage = target.lastPage,
+                    .fitToPage = !fixedLayout});
+    return true;
 }
 
 // One page of the preview: as large as its picture, drawn when it is painted.
@@ -249,6 +280,9 @@ void PrintPreviewDialog::print() {
         return m_document->picture(page, dpi, strip);
     };
     job.writeWholeTo = [this](const QString& path) { writeFile(path, m_pdf); };
+    job.sendToService = [this](const printer::PrinterTarget& target) {
+        return sendToPrintService(target, m_jobName, m_pdf, m_fixedLayout);
+    };
     QString why;
     const auto entry =
         reinterpret_cast<printer::Entry>(platform::moduleEntry(printer::kModule, printer::kEntry, &why));

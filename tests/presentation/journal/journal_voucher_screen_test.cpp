@@ -10,6 +10,7 @@
 #include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/theme.h"
+#include "support/full_disk.h"
 #include "support/ui/screen_driver.h"
 
 #include <QLabel>
@@ -273,6 +274,25 @@ TEST_F(JournalScreenTest, FailedPostingKeepsTheFormAndTheCounter) {
     EXPECT_EQ(m_driver.textOf("journalNarration"), "Kept");
     EXPECT_EQ(m_driver.textOf("journalDebitButton"), "Spare Head");
     EXPECT_FALSE(screen.isLoading());
+}
+
+// A disk with no room refuses the posting whole, and the operator reads that nothing was saved.
+TEST_F(JournalScreenTest, AFullDiskIsSaidInPlainWordsAndNothingIsSaved) {
+    JournalVoucherScreen& screen = open();
+    choose(true, m_rent);
+    choose(false, 1001);
+    m_driver.type("journalAmount", "90");
+    m_driver.type("journalNarration", "Kept");
+    const QStringList before = everything();
+    {
+        FullDisk full(db());
+        m_driver.click("journalSaveButton");
+        EXPECT_TRUE(full.struck());
+    }
+    EXPECT_EQ(snackText(&screen),
+              "Voucher execution anomaly encountered: The disk is full: nothing was saved.");
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(m_driver.textOf("journalNarration"), "Kept");
 }
 
 // A second press, or an Enter in the narration, queued while the first posting runs, posts nothing.

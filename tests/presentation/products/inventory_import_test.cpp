@@ -2,6 +2,11 @@
 // review's figures, a confirmed sheet posted in one go, an aborted one leaving no trace, and each
 // fault of the file shown whole in the fault dialog with nothing written.
 #include "inventory_fixture.h"
+#include "presentation/products/import_progress_dialog.h"
+
+#include <QThread>
+
+#include <thread>
 
 using namespace testing_support;
 
@@ -42,6 +47,7 @@ TEST_F(InventoryImportTest, AConfirmedSheetIsPostedAndTheListShowsIt) {
     EXPECT_EQ(review.figures.skipped, "1 Rows");
     EXPECT_EQ(review.figures.valuation, "₹35.00");
     EXPECT_EQ(review.lines, 2);
+    EXPECT_EQ(review.headerNote, "Line 1 was read as the sheet's header.");
 
     EXPECT_TRUE(faults().isEmpty());
     expectSuccessMessage("🎉 Bulk sheet containing 2 items integrated safely.");
@@ -71,6 +77,112 @@ TEST_F(InventoryImportTest, ImportedProductsTakeTheCompanysDefaultTaxAndEitherBu
     EXPECT_EQ(rows("SELECT voucher_number FROM voucher_headers WHERE voucher_number LIKE 'JV/BLK%'"),
               QStringList());
     expectBooksBalance(db(), m_baseline);
+}
+
+// A sheet of many lines, each a product with a unit of stock.
+QByteArray manyLines(int count) {
+    QByteArray sheet;
+    sheet.reserve(count * 24);
+    for (int i = 0; i < count; ++i)
+        sheet += "Item " + QByteArray::number(i) + ",C" + QByteArray::number(i) + ",,,2,1,1\n";
+    return sheet;
+}
+
+struct Step {
+    qint64 done = 0;
+    qint64 total = 0;
+    bool onTheWindowsThread = false;
+    bool workElsewhere = false;
+};
+
+// The reading and the posting run on another thread, and the window's loop runs between their
+// steps: each step reaches the dialog, on the window's thread, while the work is under way. (The
+// gaps of the loop are measured by hand and on the bench; here the steps wait to be shown.)
+TEST_F(InventoryImportTest, ALargeSheetIsReadAndPostedOffTheWindowsThread) {
+    openScreen();
+    constexpr int kLines = 20000;
+    m_files.answerPath(writeFile("many.csv", manyLines(kLines)));
+    ImportReviewDialog::testHook().answerNext(true);
+    QList<Step> steps;
+    ImportProgressDialog::setStepHook(
+        [&](ImportProgressDialog& dialog, qint64 done, qint64 total) {
+            steps << Step{done, total, QThread::currentThread() == qApp->thread(),
+                          dialog.workThread() != std::this_thread::get_id()};
+        },
+        true);
+    startImport();
+    ImportProgressDialog::setStepHook(nullptr);
+
+    expectSuccessMessage("🎉 Bulk sheet containing 20000 items integrated safely.");
+    EXPECT_EQ(countRows(db(), "products"), kLines);
+    // Every step of both: a step every products::kLinesPerStep lines read and rows posted.
+    const int perPhase = (kLines + int(products::kLinesPerStep) - 1) / int(products::kLinesPerStep);
+    ASSERT_EQ(steps.size(), 2 * perPhase);
+    int midway = 0;
+    for (const Step& step : steps) {
+        EXPECT_TRUE(step.onTheWindowsThread);
+        EXPECT_TRUE(step.workElsewhere);
+        midway += step.done > 0 && step.done < step.total;
+    }
+    // All but the posting's first, told before its first row.
+    EXPECT_EQ(midway, 2 * perPhase - 1);
+    EXPECT_EQ(steps.last().total, kLines);
+    expectBooksBalance(db(), m_baseline);
+}
+
+// A cancel leaves every table as it was: in the reading, before any review; in the posting,
+// halfway through its rows.
+TEST_F(InventoryImportTest, ACancelMidwayLeavesTheBookAsItWas) {
+    storeProduct("CAP", "C1", "C1", 1);
+    openScreen();
+    const QStringList before = writtenTables();
+    for (const bool inPosting : {false, true}) {
+        SCOPED_TRACE(inPosting ? "posting" : "reading");
+        m_files.answerPath(writeFile("many.csv", manyLines(12000).replace("C1,", "X1,")));
+        ImportReviewDialog::testHook().answerNext(true);
+        int phase = 0;
+        qint64 lastDone = -1;
+        ImportProgressDialog::setStepHook(
+            [&](ImportProgressDialog& dialog, qint64 done, qint64 total) {
+                phase += done < lastDone || lastDone < 0 ? 1 : 0;
+                lastDone = done;
+                if ((phase == 2) == inPosting && done * 2 >= total)
+                    dialog.cancel();
+            },
+            true);
+        startImport();
+        ImportProgressDialog::setStepHook(nullptr);
+        EXPECT_EQ(ImportReviewDialog::testHook().asked().size(), inPosting ? 1 : 0);
+        ImportReviewDialog::testHook().reset();
+        EXPECT_EQ(snackText(), "Import cancelled: nothing was written.");
+        EXPECT_EQ(writtenTables(), before);
+        EXPECT_TRUE(faults().isEmpty());
+        expectIdle();
+    }
+}
+
+// A regime without a standard rate of its own takes the company's: a US shop at 8.25 % imports
+// its sheet at 8.25 %, not at 0.
+TEST_F(InventoryImportTest, ASheetWithoutTaxTakesTheCompanysOwnRate) {
+    struct Case {
+        const char* regime;
+        int taxEnabled;
+        QString stored;
+    };
+    const Case cases[] = {{"US_SALES_TAX", 1, "8.25"}, {"US_SALES_TAX", 0, "0.0"}, {"INDIAN_GST", 1, "18.0"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regime);
+        db().execute("UPDATE company_profile SET tax_regime = ?, tax_enabled = ?, tax_rate = 8.25",
+                     {c.regime, c.taxEnabled});
+        openScreen();
+        const QString code = QStringLiteral("P%1").arg(++n);
+        m_files.answerPath(writeFile("a.csv", "Pen," + code.toUtf8() + ",\n"));
+        ImportReviewDialog::testHook().answerNext(true);
+        startImport();
+        EXPECT_EQ(rows("SELECT tax_percent FROM products WHERE item_code = ?", {code}),
+                  QStringList{c.stored});
+    }
 }
 
 TEST_F(InventoryImportTest, AbortingTheReviewOrCancellingTheFileWritesAndSaysNothing) {

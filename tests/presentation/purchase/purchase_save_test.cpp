@@ -339,10 +339,11 @@ TEST_F(PurchaseSaveTest, PrintPrintsTheBillAsPostedWhateverWasEditedAfterwards) 
     const QString text = lastPrintedText();
     for (const char* expected :
          {"PURCHASE BILL", "SUPPLIER / VENDOR:", "PUR/26-27/0001", "Supplier Bill No: SUP-77", "2026-12-01",
-          "RAVI TRADERS [SUPPLIER]", "4 Harbour Road, Kochi", "Contact: 9840012345",
-          "Party GSTIN: 32ABCDE1234F1Z5", "BOLT", "IGST", "1770.00"})
+          "RAVI TRADERS", "4 Harbour Road, Kochi", "Contact: 9840012345", "Party GSTIN: 32ABCDE1234F1Z5",
+          "BOLT", "IGST", "1770.00"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
-    for (const char* absent : {"HEX NUT", "2026-12-09", "PUR/26-27/0002", "CGST"})
+    // The supplier's name as stored: the card's tag is the screen's, not the paper's.
+    for (const char* absent : {"HEX NUT", "2026-12-09", "PUR/26-27/0002", "CGST", "[SUPPLIER]", "SUPPLIER]"})
         EXPECT_FALSE(text.contains(absent)) << absent << "\n" << text.toStdString();
     // The posted document carries IGST, as the print does.
     EXPECT_EQ(rows("SELECT igst_total FROM inventory_vouchers"), QStringList{"270.0"});

@@ -127,6 +127,8 @@ TEST_F(ReturnNotePrintTest, PrintPrintsTheNoteAsPostedOnEveryPressWhateverTheDay
         db().execute("UPDATE chart_of_accounts SET address = '4 Bazaar Street', phone = '9000000001', "
                      "gstin = '33ABCDE1234F1Z5' WHERE code = ?",
                      {party});
+    // The note prints the unit the product is kept in, as the invoice does.
+    db().execute("UPDATE products SET unit = 'KGS' WHERE id = ?", {m_gadget});
     const qint64 bought = purchase({{m_widget, 10, 100.0}, {m_gadget, 5, 20.0}});
     const qint64 sold = sale({{m_widget, 4, 200.0}, {m_gadget, 2, 50.0}});
     for (const Case& c : cases) {
@@ -158,7 +160,7 @@ TEST_F(ReturnNotePrintTest, PrintPrintsTheNoteAsPostedOnEveryPressWhateverTheDay
         EXPECT_EQ(printed.originalBillRef, numberOf(document));
         EXPECT_EQ(printed.partyAddress, "4 Bazaar Street");
         ASSERT_EQ(printed.items.size(), 1);
-        EXPECT_EQ(printed.items[0].unit, "Pcs");
+        EXPECT_EQ(printed.items[0].unit, "KGS");
         EXPECT_EQ(printed.items[0].qty, 2);
         EXPECT_EQ(printed.items[0].productId, m_gadget);
 
@@ -171,6 +173,8 @@ TEST_F(ReturnNotePrintTest, PrintPrintsTheNoteAsPostedOnEveryPressWhateverTheDay
         EXPECT_EQ(pdf.find("Contact: 9000000001").size(), 1);
         EXPECT_EQ(pdf.find("Party GSTIN: 33ABCDE1234F1Z5").size(), 1);
         EXPECT_EQ(pdf.find("GADGET").size(), 1);
+        EXPECT_EQ(pdf.find("2 KGS").size(), 1) << pdf.text().toStdString();
+        EXPECT_TRUE(pdf.find("Pcs").isEmpty());
         EXPECT_TRUE(pdf.find("WIDGET").isEmpty());
     }
 }

@@ -9,6 +9,7 @@
 #include "presentation/widgets/snack_bar.h"
 #include "presentation/widgets/theme.h"
 #include "support/failing_statement.h"
+#include "support/full_disk.h"
 
 #include <optional>
 
@@ -326,6 +327,21 @@ TEST_F(SettlementScreenTest, CreditItemOfTheCustomerAddsToThePool) {
                    {m_customer}),
               QStringList{"0"});
     EXPECT_DOUBLE_EQ(balance(m_customer), 0.0);
+}
+
+TEST_F(SettlementScreenTest, AFullDiskIsSaidAfterThePrefixAndNothingIsWritten) {
+    fetchOneBillOnReceipts("500");
+    SettlementScreen& screen = *m_screen;
+    allocateFull(0);
+    const QStringList before = everything();
+    {
+        FullDisk full(db());
+        m_driver.click("settlementSave");
+        EXPECT_TRUE(full.struck());
+    }
+    EXPECT_EQ(snackText(&screen), kFault + " The disk is full: nothing was saved.");
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(allocationOf(0), "500.00");
 }
 
 TEST_F(SettlementScreenTest, AFailedPostingKeepsTheFormAndWritesNothing) {

@@ -1,6 +1,9 @@
 // The boot router: the spinner first, then the setup wizard or the dashboard; a failed read shows
 // the error and a retry.
 #include "base/errors.h"
+#include "data/database_helper.h"
+#include "domain/configuration_rules.h"
+#include "platform/platform.h"
 #include "presentation/shell/app_boot_router.h"
 #include "presentation/shell/velquor_app.h"
 #include "presentation/widgets/navigator.h"
@@ -133,6 +136,71 @@ TEST_F(BootRouterTest, ABookOfAVersionThatCannotBeReadIsRefusedOnTheErrorPage) {
         << text->text().toStdString();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+    // A book this program can read but will not use is no reason to start another.
+    EXPECT_TRUE(page->findChild<QPushButton*>("bootNewBookButton")->isHidden());
+}
+
+// A file that is no book at all (cut to nothing, or not a database) is never started afresh
+// without a word: the page says what was found and names the newest backup, nothing is written,
+// and only the operator's click sets the file aside, under a name that says so, for a new book.
+TEST_F(BootRouterTest, AnUnreadableBookIsSaidAndANewOneStartsOnlyWhenAsked) {
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        QString said;
+    };
+    const Case cases[] = {
+        {"a book of 0 bytes", QByteArray(),
+         "This book's file is empty (0 bytes): it holds no book, and none was started in its place. The "
+         "book was left as it was. The newest backup of the book is "},
+        {"a file that is not a database", QByteArray(8192, 'x'),
+         "This file is not a book of Velquor: it is not a database at all. It was left as it was. The "
+         "newest backup of the book is "},
+    };
+    const QString folder = configuration::defaultBackupFolder(platform::paths().userDataFolder());
+    db().execute("INSERT INTO company_profile (company_name, phone, backup_path) VALUES ('A', '1', ?)",
+                 {folder});
+    const QString backup = QDir(folder).filePath(
+        DatabaseHelper::instance().backupOnClose(QDateTime(QDate(2026, 12, 14), QTime(18, 0))).value());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        reopen();
+        QFile book(dbPath());
+        ASSERT_TRUE(book.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        book.write(c.bytes);
+        book.close();
+        testing_support::ui::DialogAnswers answers;
+
+        AppBootRouter router;
+        QWidget* page = routedScreen(router);
+        ASSERT_EQ(page->objectName(), "bootErrorPage");
+        const QString text = page->findChild<QLabel*>("bootErrorText")->text();
+        EXPECT_TRUE(text.startsWith(c.said + QDir::toNativeSeparators(backup))) << text.toStdString();
+        // Nothing is written while the operator reads it, nor by trying again.
+        QTest::mouseClick(page->findChild<QPushButton*>("bootRetryButton"), Qt::LeftButton);
+        EXPECT_EQ(routedScreen(router)->objectName(), "bootErrorPage");
+        ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+        EXPECT_EQ(book.readAll(), c.bytes);
+        book.close();
+
+        auto* start = router.content()->findChild<QPushButton*>("bootNewBookButton");
+        ASSERT_NE(start, nullptr);
+        EXPECT_FALSE(start->isHidden());
+        EXPECT_EQ(start->text(), "Start a New Book");
+        setNow(QDateTime(QDate(2026, 12, 15), QTime(10, 30 + n++)));
+        QTest::mouseClick(start, Qt::LeftButton);
+        EXPECT_EQ(routedScreen(router)->objectName(), "setupScreen");
+        const QString aside = QFileInfo(dbPath()).absolutePath() +
+                              QStringLiteral("/quenlo_erp_unreadable_2026-12-15T10-%1-00.db").arg(29 + n);
+        QFile kept(aside);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << aside.toStdString();
+        EXPECT_EQ(kept.readAll(), c.bytes);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers.messagesShown().size() == 1; }, 5000));
+        EXPECT_EQ(answers.messagesShown()[0].text,
+                  "A new book was started. The file that could not be read as a book is kept aside at " +
+                      QDir::toNativeSeparators(aside) + ".");
+    }
 }
 
 // The operator is told where the copy kept before an upgrade is, over the chosen screen.

@@ -10,6 +10,7 @@
 #include "platform/pdf_document.h"
 #include "presentation/widgets/print_preview_dialog.h"
 #include "support/a4_samples.h"
+#include "support/fake_print_service.h"
 #include "support/fakes.h"
 #include "support/pdf_reading.h"
 #include "support/pdf_tools.h"
@@ -197,6 +198,63 @@ TEST_F(PrintPreviewDialogTest, ARangeOfPagesGoesAsPicturesOfThosePages) {
     EXPECT_NEAR(fill.red(), 0x0F, 6);
     EXPECT_NEAR(fill.green(), 0x17, 6);
     EXPECT_NEAR(fill.blue(), 0x2A, 6);
+}
+
+// A printer of the system's print service is handed the document itself, with the copies and
+// the pages the dialog chose: its text stays text, and nothing is drawn as pictures.
+TEST_F(PrintPreviewDialogTest, APrinterOfThePrintServiceGetsTheDocumentItself) {
+    const A4Document doc = invoice(60);
+    const int pages = PdfReading(doc.pdf).pageCount();
+    ASSERT_GE(pages, 2);
+    struct Case {
+        const char* label;
+        int copies;
+        int from, to;
+        bool inFile;
+    };
+    const Case cases[] = {{"three copies of every page", 3, 0, 0, false},
+                          {"the second page once, from a spooled document", 1, 2, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScopedFakePrintService service;
+        PrintPreviewDialog::setPrinterChooser([&](QPrinter& printer, int, QWidget*) {
+            // A printer, not a file: no output file is named.
+            printer.setOutputFileName(QString());
+            printer.setCopyCount(c.copies);
+            if (c.from > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(c.from, c.to);
+            }
+            return true;
+        });
+        PrintPreviewDialog::setShownHook(
+            [](PrintPreviewDialog& dialog) { click(dialog, "printPreviewPrint"); });
+        platform::PdfDocument document = doc.pdf;
+        if (c.inFile) {
+            platform::PdfSpool spool(16);
+            ASSERT_TRUE(spool.open(QIODevice::WriteOnly));
+            spool.write(doc.pdf);
+            document = spool.finish();
+            ASSERT_TRUE(document.inFile());
+        }
+        PreviewPrintDialog layer;
+        EXPECT_TRUE(layer.present(
+            doc.jobName, [&] { return document; }, false));
+
+        ASSERT_EQ(service.jobs().size(), 1);
+        const ServiceJob& job = service.jobs().first();
+        EXPECT_EQ(job.pdf, doc.pdf);
+        EXPECT_TRUE(pdfToText(job.pdf).contains("ITEM DESCRIPTION"));
+        EXPECT_EQ(job.job.title, doc.jobName);
+        EXPECT_EQ(job.job.copies, c.copies);
+        EXPECT_EQ(job.job.firstPage, c.from);
+        EXPECT_EQ(job.job.lastPage, c.to);
+        EXPECT_TRUE(job.job.fitToPage);
+        // A document in memory went through a file of the job's own, gone once it was handed on.
+        if (!c.inFile) {
+            EXPECT_FALSE(QFile::exists(job.job.pdfPath));
+        }
+    }
 }
 
 TEST_F(PrintPreviewDialogTest, CancellingThePrinterChoiceReturnsToThePreview) {

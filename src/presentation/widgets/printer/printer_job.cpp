@@ -1,7 +1,7 @@
-// The printer module: the system's print dialog, then each page drawn at the printer's resolution
-// in strips, so that a fine printer does not need a whole page in memory; or, when the printer is a
-// PDF file that takes the whole document, the document's own bytes, whose text stays text and whose
-// fonts stay embedded.
+// The printer module: the system's print dialog, then the document's own PDF, whose text stays
+// text and whose fonts stay embedded, to a PDF file that takes the whole document or to a printer
+// of the system's print service; else each page drawn at the printer's resolution in strips, so
+// that a fine printer does not need a whole page in memory.
 #include "presentation/widgets/printer/printer_job.h"
 
 #include <QPageLayout>
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -61,16 +62,37 @@ bool printsWholeDocumentToFile(const QPrinter& printer, int pages) {
     return printer.fromPage() <= 1 && printer.toPage() >= pages;
 }
 
+bool printsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+// The pages the dialog chose, counted from 1.
+std::pair<int, int> chosenPages(const QPrinter& printer, int pages) {
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
+        return {std::max(1, printer.fromPage()), std::min(pages, printer.toPage())};
+    return {1, pages};
+}
+
+printer::PrinterTarget targetOf(const QPrinter& printer, int pages) {
+    printer::PrinterTarget target{.printer = printer.printerName(),
+                                  .copies = std::max(1, printer.copyCount()),
+                                  .collate = printer.collateCopies()};
+    const auto [first, last] = chosenPages(printer, pages);
+    if (first > 1 || last < pages) {
+        target.firstPage = first;
+        target.lastPage = last;
+    }
+    return target;
+}
+
 void printPages(const printer::PrinterJob& job, QPrinter& printer) {
     if (printsWholeDocumentToFile(printer, job.pages)) {
         job.writeWholeTo(printer.outputFileName());
         return;
     }
-    int first = 1, last = job.pages;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::max(1, printer.fromPage());
-        last = std::min(last, printer.toPage());
-    }
+    if (!printsToFile(printer) && job.sendToService && job.sendToService(targetOf(printer, job.pages)))
+        return;
+    const auto [first, last] = chosenPages(printer, job.pages);
     QPainter painter;
     if (!painter.begin(&printer))
         throw std::runtime_error("the printer cannot start the job " + job.name.toStdString());

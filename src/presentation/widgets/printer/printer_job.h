@@ -17,6 +17,15 @@ class QWidget;
 
 namespace printer {
 
+// Where and how the print dialog said to print, when it is not to a PDF file.
+struct PrinterTarget {
+    QString printer;
+    int copies = 1;
+    bool collate = false;
+    int firstPage = 0; // with lastPage, the pages counted from 1; 0: every page
+    int lastPage = 0;
+};
+
 struct PrinterJob {
     QString name;
     // Pages printed at their own size from the paper's corner, on paper of the first page's size;
@@ -30,6 +39,10 @@ struct PrinterJob {
     // The document itself written into the file at `path`, for a PDF printer that takes all of
     // it; throws std::runtime_error when it cannot be written.
     std::function<void(const QString& path)> writeWholeTo;
+    // The document itself handed to the system's print service for a printer of it: true when it
+    // took it, false when there is no such service for the printer (the pages are drawn for it
+    // then); throws std::runtime_error when the service refuses the job.
+    std::function<bool(const PrinterTarget& target)> sendToService;
 };
 
 // Asks where and how to print `pages` pages on `printer`; false when the operator cancels.
