@@ -249,8 +249,8 @@ TEST_F(BillingStoreTest, AnOldBooksPaidSalesAreSettledWhenItIsOpened) {
     EXPECT_TRUE(kept.at(0).contains("before_settling_paid_sales_")) << kept.at(0).toStdString();
     EXPECT_EQ(rowsAsText(*sqlite::Database::openPlain(folder.filePath(kept.at(0))), registerSql),
               oldRegister);
-    EXPECT_EQ(notice, "Sales paid at the counter to named customers were still listed as open bills in this "
-                      "book; 2 of them were settled. A copy of the book as it was is kept at " +
+    EXPECT_EQ(notice, "This book still listed 2 sales paid at the counter to named customers as open bills; "
+                      "they are now settled. A copy of the book as it was is kept at " +
                           QDir::toNativeSeparators(folder.filePath(kept.at(0))) + ".");
 
     // Once settled, the next opening finds nothing to do.

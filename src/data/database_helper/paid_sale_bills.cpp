@@ -94,7 +94,12 @@ QString PaidSaleBills::runAtOpening(sqlite::Database& db, const QString& bookPat
     platform::log(QStringLiteral("Settled the bills of %1 sales paid at the counter; a copy of the book as "
                                  "it was is kept at %2")
                       .arg(QString::number(settled), copy));
-    return QStringLiteral("Sales paid at the counter to named customers were still listed as open bills in "
-                          "this book; %1 of them were settled. A copy of the book as it was is kept at %2.")
-        .arg(QString::number(settled), QDir::toNativeSeparators(copy));
+    const QString kept = QDir::toNativeSeparators(copy);
+    if (settled == 1)
+        return QStringLiteral("This book still listed a sale paid at the counter to a named customer as an "
+                              "open bill; it is now settled. A copy of the book as it was is kept at %1.")
+            .arg(kept);
+    return QStringLiteral("This book still listed %1 sales paid at the counter to named customers as open "
+                          "bills; they are now settled. A copy of the book as it was is kept at %2.")
+        .arg(QString::number(settled), kept);
 }
