@@ -2,9 +2,12 @@
 // the commit of what the tabs hold, and the three operations that act at once.
 #include "presentation/configuration/configuration_screen.h"
 
+#include "domain/company_settings.h"
+
 #include "base/errors.h"
 #include "data/database_backup.h"
 #include "data/database_helper.h"
+#include "domain/company_settings.h"
 #include "domain/number_text.h"
 #include "platform/platform.h"
 #include "platform/process_control.h"
@@ -171,8 +174,11 @@ void ConfigurationScreen::loadAllCurrentSystemData() {
     try {
         const QString defaultFolder = configuration::defaultBackupFolder(platform::paths().userDataFolder());
         const std::optional<QVariantMap> profile = DatabaseHelper::instance().getCompanyProfile();
-        if (profile)
+        if (profile) {
             fill(configuration::formFromProfile(*profile, defaultFolder));
+            const company::Settings company = company::settingsOf(profile);
+            m_company->setTaxRules(company.regime, company.state);
+        }
         m_loaded = true;
     } catch (const std::exception& e) {
         platform::log(QStringLiteral("Failed to load company profile data maps: ") + errors::consoleText(e));
@@ -212,7 +218,10 @@ void ConfigurationScreen::closePage() {
 }
 
 void ConfigurationScreen::saveModifiedConfigurations() {
-    if (m_isSaving || !m_loaded || !m_company->validateMarkup())
+    if (m_isSaving || !m_loaded)
+        return;
+    const bool markupPasses = m_company->validateMarkup();
+    if (!m_company->validateGstin() || !markupPasses)
         return;
     setSaving(true);
     try {
