@@ -135,6 +135,7 @@ StatementDocument layout(const LedgerBookRequest& r) {
     const money::Format format = bookFormat(r);
     // The table reads the postings once as it is made: the totals are known before the flow.
     BookRead read;
+    read.sum = ledger::TotalsSum(format.places);
     const Node postings = postingsTable(r, format, read);
     const ledger::Totals totals = read.sum.closedAt(r.opening);
     const Node closing = balanceBox(QStringLiteral("STATEMENT CLOSING RUNNING BALANCE: ") +

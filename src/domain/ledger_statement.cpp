@@ -5,8 +5,8 @@
 
 namespace ledger {
 
-Totals totalsOf(double opening, const QList<Posting>& postings) {
-    TotalsSum sum;
+Totals totalsOf(double opening, const QList<Posting>& postings, int places) {
+    TotalsSum sum(places);
     for (const Posting& p : postings)
         sum.add(p.amount, p.accountSign);
     return sum.closedAt(opening);

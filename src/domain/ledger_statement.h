@@ -3,6 +3,7 @@
 // on the screen and in the printed ledger book.
 #pragma once
 
+#include "domain/minor_units.h"
 #include "domain/money.h"
 
 #include <QDate>
@@ -26,18 +27,27 @@ struct Totals {
     double credits = 0.0;
     double closing = 0.0; // opening + debits - credits
 };
-Totals totalsOf(double opening, const QList<Posting>& postings);
+// Summed in whole minor units at `places`, so the totals are exact however many lines they take.
+Totals totalsOf(double opening, const QList<Posting>& postings, int places = money::kDefaultPlaces);
 
 // The totals summed line by line, for lines held in a form of their own: a sign of 1 is a debit,
 // any other a credit.
+// Counted in whole minor units at the places given.
 class TotalsSum {
 public:
-    void add(double amount, qint64 accountSign) { (accountSign == 1 ? m_debits : m_credits) += amount; }
-    Totals closedAt(double opening) const { return {m_debits, m_credits, opening + m_debits - m_credits}; }
+    explicit TotalsSum(int places = money::kDefaultPlaces) : m_places(places) {}
+    void add(double amount, qint64 accountSign) {
+        (accountSign == 1 ? m_debits : m_credits) += money::Money::of(amount, m_places);
+    }
+    Totals closedAt(double opening) const {
+        const money::Money closing = money::Money::of(opening, m_places) + m_debits - m_credits;
+        return {m_debits.toDouble(m_places), m_credits.toDouble(m_places), closing.toDouble(m_places)};
+    }
 
 private:
-    double m_debits = 0.0;
-    double m_credits = 0.0;
+    int m_places;
+    money::Money m_debits;
+    money::Money m_credits;
 };
 
 // The mark and the amount at the company's places (1250.5 -> "₹1250.50" in India).

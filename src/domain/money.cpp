@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace money {
 
@@ -52,6 +54,55 @@ double toleranceAt(double scaled) {
 
 } // namespace
 
+namespace {
+
+// The significant digits a double carries through a decimal text and back: every decimal of at
+// most this many digits is the one text its nearest double reads as.
+constexpr int kTextDigits = 15;
+
+// |value| in minor units as its decimal text of kTextDigits significant digits reads, a tie and
+// above going up: the digits themselves, as readMoney reads a typed text.
+qint64 minorOfText(double magnitude, int places) {
+    char text[40];
+    const auto written = std::to_chars(std::begin(text), std::end(text), magnitude,
+                                       std::chars_format::scientific, kTextDigits - 1);
+    // "d.dddddddddddddde+XX": the digits, and where the point stands among them.
+    char digits[kTextDigits];
+    digits[0] = text[0];
+    std::copy(text + 2, text + 1 + kTextDigits, digits + 1);
+    int exponent = 0;
+    const char* e = std::find(text, written.ptr, 'e');
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), written.ptr, exponent);
+    const int kept = exponent + 1 + std::clamp(places, 0, 6); // digits above the minor unit
+    qint64 minor = 0;
+    for (int i = 0; i < kept; ++i)
+        minor = minor * 10 + (i < kTextDigits ? digits[i] - '0' : 0);
+    if (kept >= 0 && kept < kTextDigits && digits[kept] >= '5')
+        ++minor;
+    return minor;
+}
+
+// True when |value| is the double nearest the tie `below` + one half minor unit.
+bool isTieAbove(double magnitude, qint64 below, int places) {
+    char text[40];
+    auto end = std::to_chars(std::begin(text), std::end(text), below).ptr;
+    *end++ = '5';
+    *end++ = 'e';
+    *end++ = '-';
+    end = std::to_chars(end, std::end(text), std::clamp(places, 0, 6) + 1).ptr;
+    double tie = 0.0;
+    std::from_chars(text, end, tie);
+    return tie == magnitude;
+}
+
+} // namespace
+
+// The double is read as the decimal text it stands for: that of its first 15 significant digits,
+// which is the text itself for any text of up to 15 digits (as an amount typed within the bound
+// is) and rounds away the binary residue of a computed figure; and the double nearest a tie is
+// the tie, whose text may need more digits than that far up the bound. Far from a tie the scaled
+// value decides alone: a fraction at least a small margin off the half cannot cross it in the
+// text.
 qint64 toMinor(double value, int places) {
     if (!std::isfinite(value))
         return 0;
@@ -59,11 +110,22 @@ qint64 toMinor(double value, int places) {
     // Beyond what a count of minor units holds: no amount the program accepts comes near it.
     if (std::fabs(scaled) >= 9.0e18)
         return scaled < 0 ? -qint64(9'000'000'000'000'000'000) : qint64(9'000'000'000'000'000'000);
-    const double whole = std::trunc(scaled);
-    const double fraction = std::fabs(scaled - whole);
-    const double tolerance = toleranceAt(scaled);
-    const double minor = fraction + tolerance >= 0.5 ? whole + (scaled < 0 ? -1.0 : 1.0) : whole;
-    return qint64(minor);
+    const double magnitude = std::fabs(scaled);
+    const double whole = std::trunc(magnitude);
+    const double fraction = magnitude - whole;
+    const double margin = 1e-13 * magnitude + 1e-9;
+    qint64 minor = 0;
+    if (std::fabs(fraction - 0.5) > margin) {
+        minor = qint64(whole) + (fraction > 0.5 ? 1 : 0);
+    } else {
+        const double unscaled = std::fabs(value);
+        minor = minorOfText(unscaled, places);
+        // A tie of more digits than the text keeps (scaled values from 10^14 on): the text may
+        // have rounded it down.
+        if (magnitude >= 1e14 && isTieAbove(unscaled, minor, places))
+            ++minor;
+    }
+    return value < 0 ? -minor : minor;
 }
 
 Money Money::of(double value, int places) {

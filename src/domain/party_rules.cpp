@@ -94,8 +94,13 @@ QString stateCheck(const QString& state, const QString& regime) {
     return listed && states::listedEntry(*listed, state).isEmpty() ? kStateNotListedText : QString();
 }
 
-QString gstinCheck(const QString& gstin, const QString& state, const QString& regime) {
-    return company::isIndianGst(regime) ? states::gstinStateRefusal(gstin, state) : QString();
+QString gstinCheck(const QString& gstin, const QString& state, const QString& regime, const QString& stored) {
+    if (!company::isIndianGst(regime))
+        return QString();
+    const QString id = gstin.trimmed().toUpper();
+    if (!id.isEmpty() && id == stored.trimmed().toUpper())
+        return states::gstinStateRefusal(gstin, state);
+    return states::gstinRefusal(gstin, state);
 }
 
 bool matchesSearch(const QVariantMap& party, const QString& query) {

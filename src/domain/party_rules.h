@@ -68,9 +68,11 @@ QString newPartyState(const QVariant& companyState);
 // text when it passes or the regime's states are typed.
 inline const QString kStateNotListedText = QStringLiteral("Choose the state from the list.");
 QString stateCheck(const QString& state, const QString& regime);
-// The check of a party's GSTIN under Indian GST: states::gstinStateRefusal against its state;
-// empty text under any other regime.
-QString gstinCheck(const QString& gstin, const QString& state, const QString& regime);
+// The check of a party's GSTIN under Indian GST: states::gstinRefusal against its state; empty
+// text under any other regime. The GSTIN the party already has (`stored`), kept as it is, is
+// judged by its state alone: a registration saved before GSTINs were checked whole still saves.
+QString gstinCheck(const QString& gstin, const QString& state, const QString& regime,
+                   const QString& stored = QString());
 
 // True when the query (trimmed, upper-cased) is in the name, the code, the phone or the GSTIN.
 bool matchesSearch(const QVariantMap& party, const QString& query);

@@ -3,6 +3,8 @@
 
 #include "domain/company_settings.h"
 
+#include <QRegularExpression>
+
 namespace states {
 
 namespace {
@@ -107,6 +109,48 @@ QString listedEntry(const QStringList& list, const QString& stored) {
         if (sameState(entry, stored))
             return entry;
     return QString();
+}
+
+namespace {
+
+// The 36 characters a GSTIN is written in, in the order of their values for its check character.
+const QLatin1String kGstinCharacters("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+// The check character of the first fourteen characters (all of kGstinCharacters): each value
+// weighted 1 and 2 in turn from the left, each product's two base-36 digits added, and the
+// character that brings the sum to a multiple of 36.
+QChar gstinCheckCharacter(const QString& id) {
+    int sum = 0;
+    for (int i = 0; i < 14; ++i) {
+        const int product = int(kGstinCharacters.indexOf(id.at(i))) * (i % 2 == 0 ? 1 : 2);
+        sum += product / 36 + product % 36;
+    }
+    return kGstinCharacters.at((36 - sum % 36) % 36);
+}
+
+} // namespace
+
+QString gstinFormRefusal(const QString& gstin) {
+    const QString id = gstin.trimmed().toUpper();
+    if (id.isEmpty())
+        return QString();
+    // The state's two digits, the PAN (five letters, four digits, a letter), the entity's number
+    // (1 to 9, then letters), "Z", and the check character.
+    static const QRegularExpression pattern(
+        QStringLiteral("^[0-9]{2}[A-Z]{5}[0-9]{4}[A-Z][1-9A-Z]Z[0-9A-Z]$"));
+    if (!pattern.match(id).hasMatch())
+        return QStringLiteral("A GSTIN is 15 characters: the 2 digits of the state code, the 10 of "
+                              "the PAN, the entity number, \"Z\" and the check character.");
+    if (!byCode(id.left(2).toInt()))
+        return QStringLiteral("This GSTIN begins with %1, which is the code of no state.").arg(id.left(2));
+    if (gstinCheckCharacter(id) != id.at(14))
+        return QStringLiteral("This GSTIN's last character does not check: a character of it is mistyped.");
+    return QString();
+}
+
+QString gstinRefusal(const QString& gstin, const QString& state) {
+    const QString form = gstinFormRefusal(gstin);
+    return form.isEmpty() ? gstinStateRefusal(gstin, state) : form;
 }
 
 QString gstinStateRefusal(const QString& gstin, const QString& state) {

@@ -26,4 +26,13 @@ QString listedEntry(const QStringList& list, const QString& stored);
 // begins with a code of no state, or the state is not one of the list.
 QString gstinStateRefusal(const QString& gstin, const QString& state);
 
+// The refusal of a text that is not a GSTIN: one is fifteen characters (case and surrounding
+// blanks aside) of the state's two digits (the code of one of the states above), the PAN (five
+// letters, four digits, a letter), the entity's number, "Z" and a check character, which is the
+// one the fourteen before it give (their values, 0-9 then A-Z as 0 to 35, weighted 1 and 2 in
+// turn, modulo 36). Empty text for a GSTIN, and for a blank text, which names no registration.
+QString gstinFormRefusal(const QString& gstin);
+// The GSTIN's form first, then its state as gstinStateRefusal judges it.
+QString gstinRefusal(const QString& gstin, const QString& state);
+
 } // namespace states

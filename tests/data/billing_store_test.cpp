@@ -353,7 +353,9 @@ TEST_F(BillingStoreTest, TaxGoesWhereThePartysStateAndTheRegimeSendIt) {
     }
 }
 
-TEST_F(BillingStoreTest, CostOfGoodsComesFromTheLoadedCostsAndTheItemsFromTodaysCost) {
+// The cost of goods is what the sale takes off the stock at the products' costs when it is
+// committed, as the stock account holds them, whatever cost the screen loaded.
+TEST_F(BillingStoreTest, CostOfGoodsIsTheFallOfTheStockValueAtTodaysCost) {
     const qint64 free = product("SAMPLE", 0.0, 10.0, 5.0);
     const BillingCartLine sample{.id = free, .name = "SAMPLE", .qty = 2, .price = 10.0, .taxPercent = 0.0};
 
@@ -368,8 +370,8 @@ TEST_F(BillingStoreTest, CostOfGoodsComesFromTheLoadedCostsAndTheItemsFromTodays
     SaleRequest r = request({ink(2), sample});
     r.loadedCosts[m_ink] = 38.0;
     const PostedSale mixed = commit(r);
-    EXPECT_DOUBLE_EQ(mixed.costOfGoods, 76.0);
-    EXPECT_EQ(linesOf(mixed.number).mid(4), (QStringList{"5001|76.0|1", "1003|76.0|-1"}));
+    EXPECT_DOUBLE_EQ(mixed.costOfGoods, 80.0);
+    EXPECT_EQ(linesOf(mixed.number).mid(4), (QStringList{"5001|80.0|1", "1003|80.0|-1"}));
     EXPECT_EQ(
         rows("SELECT item_name, cost_rate FROM inventory_voucher_items WHERE voucher_id = ? ORDER BY id",
              {mixed.stockDocumentId}),

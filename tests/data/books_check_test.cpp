@@ -24,6 +24,7 @@ TEST_F(BooksCheckTest, EachKindOfDamageIsNamed) {
         QString damage;
         QString problem;
         QString statement; // of books.h
+        int decimals = 2;
     };
     const Case cases[] = {
         {"one-sided voucher",
@@ -48,6 +49,20 @@ TEST_F(BooksCheckTest, EachKindOfDamageIsNamed) {
          "missing voucher 99", "B2"},
         {"stock without a movement", "UPDATE products SET stock_quantity = stock_quantity + 1", "product 1",
          "B3"},
+        // One minor unit off at three places, the balance moved with it: well within 0.005.
+        {"voucher a minor unit off",
+         "UPDATE chart_of_accounts SET current_balance = current_balance + 0.001 * (SELECT account_sign FROM "
+         "voucher_lines WHERE id = 1) WHERE code = (SELECT account_code FROM voucher_lines WHERE id = 1); "
+         "UPDATE voucher_lines SET amount = amount + 0.001 WHERE id = 1",
+         "does not balance", "B1", 3},
+        {"counter behind its documents",
+         "INSERT INTO voucher_headers (voucher_number, voucher_date, voucher_type, narration) "
+         "VALUES ('INV/26-27/0007', '2026-06-01T10:00:00.000', 'SALES_INVOICE', 'Sale')",
+         "counter SALES_INVOICE stands at 0, but its documents are numbered up to 7", "B4"},
+        {"open bill without its posting",
+         "INSERT INTO party_outstanding_ledger (voucher_number, party_code, bill_no, bill_date, amount, "
+         "account_sign) VALUES ('INV/26-27/0001', 100001, 'INV/26-27/0001', '2026-06-01', 100.0, 1)",
+         "open bill 1 of party 100001", "B5"},
         {"party opening kept outside the journal",
          "UPDATE chart_of_accounts SET opening_balance = 300.0, current_balance = 300.0 WHERE code = 100001",
          "account 100001", "B2"},
@@ -56,7 +71,7 @@ TEST_F(BooksCheckTest, EachKindOfDamageIsNamed) {
         SCOPED_TRACE(c.label);
         reopen();
         QFile::remove(dbPath());
-        setUpCompany({.cash = 5000, .bank = 2500});
+        setUpCompany({.cash = 5000, .bank = 2500, .decimals = c.decimals});
         addCustomer("MEENA STORES");
         addProduct("WIDGET", 10.0, 12.0, 4.0);
         const StockBaseline baseline = takeStockBaseline(db());

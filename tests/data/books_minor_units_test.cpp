@@ -27,21 +27,41 @@ protected:
         m_customer = addCustomer("MEENA STORES");
     }
 
+    // The sale the bills are raised by and the receipt that knocks one off, numbered from their
+    // counters (B4, B5).
+    void postSaleAndReceipt() {
+        sqlite::inTransaction(db(), [&] {
+            m_sale = books::drawNumber(db(), "SALES_INVOICE");
+            Voucher(m_sale, kDate, "SALES_INVOICE", "Sale")
+                .debit(m_customer, m(100))
+                .credit(4001, m(100))
+                .post(db(), 2);
+            m_receipt = books::drawNumber(db(), "CASH_RECEIPT");
+            m_receiptHeader = Voucher(m_receipt, kDate, "RECEIPT", "Receipt")
+                                  .debit(1001, m(100))
+                                  .credit(m_customer, m(100))
+                                  .post(db(), 2);
+        });
+    }
+
     books::OpenBill bill(Money amount, Money cleared, int sign = +1) {
-        return {"INV/26-27/0001", m_customer, "INV/26-27/0001", kDate, amount, sign, cleared};
+        return {m_sale, m_customer, m_sale, kDate, amount, sign, cleared};
     }
 
     qint64 m_customer = 0;
+    QString m_sale, m_receipt;
+    qint64 m_receiptHeader = 0;
 };
 
 TEST_F(BooksMinorUnitsTest, OpenBillsAndKnockOffsAreKeptInWholeMinorUnits) {
+    postSaleAndReceipt();
     sqlite::inTransaction(db(), [&] {
         const qint64 id = books::fileOpenBill(db(), 2, bill(books::keptAmount(500.005, 2), m(0.125)));
         books::knockOff(db(), 2, id, m(50.555));
         books::knockOff(db(), 2, id, m(0.1));
         books::knockOff(db(), 2, id, m(0.2));
-        books::fileKnockOff(
-            db(), 2, {"REC/26-27/0001", m_customer, "INV/26-27/0001", kDate, m(100.004), -1, m(99.996)}, 42);
+        books::fileKnockOff(db(), 2, {m_receipt, m_customer, m_sale, kDate, m(100.004), -1, m(99.996)},
+                            m_receiptHeader);
     });
     EXPECT_EQ(rows("SELECT amount, account_sign, cleared_amount FROM party_outstanding_ledger ORDER BY id"),
               (QStringList{"500.01|1|50.99", "100.0|-1|100.0"}));
@@ -64,6 +84,7 @@ TEST_F(BooksMinorUnitsTest, AStockDocumentsTotalAndTaxHeadsAreKeptInWholeMinorUn
 }
 
 TEST_F(BooksMinorUnitsTest, AnyAmountBeyondTheBoundIsRefusedBeforeAnythingIsWritten) {
+    postSaleAndReceipt();
     const qint64 open =
         sqlite::inTransaction(db(), [&] { return books::fileOpenBill(db(), 2, bill(m(100), Money())); });
     const Money beyond = Money::ofMinor(money::largestMinor(2) + 1);

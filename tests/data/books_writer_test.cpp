@@ -193,6 +193,12 @@ TEST_F(BooksWriterTest, TheReturnableQuantityCountsTheDocumentLessEveryDocumentF
 
 TEST_F(BooksWriterTest, OpenBillsAreFiledAndKnockedOffAndAMissingBillIsRefused) {
     const qint64 id = sqlite::inTransaction(db(), [&] {
+        // The sale that raises the bill (B5), numbered from its counter (B4).
+        books::Voucher(books::drawNumber(db(), "SALES_INVOICE"), "2026-12-15T10:00:00.000", "SALES_INVOICE",
+                       "Sale")
+            .debit(m_customer, m(500.0))
+            .credit(4001, m(500.0))
+            .post(db(), 2);
         return books::fileOpenBill(db(), 2,
                                    {"INV/26-27/0001", m_customer, "INV/26-27/0001", "2026-12-15T10:00:00.000",
                                     m(500.0), +1, Money()});
@@ -221,7 +227,16 @@ TEST_F(BooksWriterTest, NumbersAreDrawnOnlyInsideATransactionAndGivenBackWithIt)
                                        }),
                  Refusal);
     EXPECT_EQ(counter("EXPENSES"), 0);
-    EXPECT_EQ(sqlite::inTransaction(db(), [&] { return books::drawNumber(db(), "EXPENSES"); }),
+    // A number drawn in a posting that lands is kept by its document (B4).
+    EXPECT_EQ(sqlite::inTransaction(db(),
+                                    [&] {
+                                        const QString number = books::drawNumber(db(), "EXPENSES");
+                                        books::Voucher(number, "2026-12-15T10:00:00.000", "EXPENSES", "Power")
+                                            .debit(1001, m(1.0))
+                                            .credit(1002, m(1.0))
+                                            .post(db(), 2);
+                                        return number;
+                                    }),
               "EXP/26-27/0001");
     EXPECT_EQ(books::peekNumber(db(), "NO_SUCH_SEQUENCE"), std::nullopt);
 }

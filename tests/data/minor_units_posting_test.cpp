@@ -115,15 +115,6 @@ protected:
         EXPECT_EQ(documentsThatDoNotAdd(), QStringList());
     }
 
-    // A note's figures as the return screen works them out for this customer or supplier.
-    returns::NotePosting notePosting(const returns::NoteKindSpec& kind,
-                                     const QList<returns::ReturnLine>& lines, qint64 party) {
-        const QVariantMap account =
-            db().rawQueryFirst(QStringLiteral("SELECT * FROM chart_of_accounts WHERE code = ?"), {party});
-        return returns::notePostingOf(kind, lines, returns::noteTaxSettingsOf(helper().getCompanyProfile()),
-                                      account);
-    }
-
     qint64 m_customer = 0, m_supplier = 0, m_soap = 0, m_clip = 0;
 };
 

@@ -81,8 +81,9 @@ TEST_F(PurchasePostingTest, MovingAverageCostAndMarkupPrice) {
     const Case cases[] = {
         {10, 50.0, 10, 60.0, "20.0|55.0|66.0"},
         {3, 10.0, 1, 11.0, "4.0|10.25|12.3"},
-        // The price follows the unrounded average 10.0049, not the rounded cost.
-        {9, 10.0, 1, 10.049, "10.0|10.0|12.01"},
+        // The cost is kept unrounded, carrying the value the stock was booked at (90.00 and the
+        // line's 10.05), and the price follows it.
+        {9, 10.0, 1, 10.049, "10.0|10.005|12.01"},
         {0, 40.0, 5, 12.0, "5.0|12.0|14.4"},
         {-2, 40.0, 5, 12.0, "3.0|12.0|14.4"},
     };

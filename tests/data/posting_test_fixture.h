@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/errors.h"
+#include "domain/return_note_rules.h"
 #include "support/books_check.h"
 #include "support/books_snapshot.h"
 #include "support/company_fixture.h"
@@ -71,6 +72,15 @@ protected:
 
     // Every row a posting can write or change, as text.
     QStringList everything() { return booksSnapshot(db()); }
+
+    // A note's figures as the return screen works them out for this customer or supplier.
+    returns::NotePosting notePosting(const returns::NoteKindSpec& kind,
+                                     const QList<returns::ReturnLine>& lines, qint64 party) {
+        const QVariantMap account =
+            db().rawQueryFirst(QStringLiteral("SELECT * FROM chart_of_accounts WHERE code = ?"), {party});
+        return returns::notePostingOf(kind, lines, returns::noteTaxSettingsOf(helper().getCompanyProfile()),
+                                      account);
+    }
 
     bool m_opened = false;
     StockBaseline m_baseline;

@@ -191,7 +191,7 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          "voucher_date<?)"},
         {"earlier movement of few lines",
          kEarlierMovementOfFewLines,
-         {1001, from},
+         {100, 1001, from},
          "SEARCH l USING COVERING INDEX idx_voucher_lines_account (account_code=?) / SEARCH h USING INTEGER "
          "PRIMARY KEY (rowid=?)"},
         {"first header from",
@@ -201,17 +201,17 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
         {"header after last", kHeaderAfterLast, {}, "SEARCH voucher_headers"},
         {"movement below header",
          kMovementBelowHeader,
-         {1003, 40},
+         {100, 1003, 40},
          "SEARCH voucher_lines USING COVERING INDEX idx_voucher_lines_account (account_code=? AND "
          "header_id<?)"},
         {"movement below header from",
          kMovementBelowHeaderFrom,
-         {1003, from, 40},
+         {100, 1003, from, 40},
          "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date>?) / SEARCH l USING COVERING "
          "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
         {"movement from header before",
          kMovementFromHeaderBefore,
-         {1003, from, 40},
+         {100, 1003, from, 40},
          "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date<?) / SEARCH l USING COVERING "
          "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
         {"account lines in ids up to",
@@ -221,13 +221,13 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          "(account_code=? AND header_id>? AND header_id<?) / SCAN (subquery-1)"},
         {"movement below header from, by ids",
          kMovementBelowHeaderFromByIds,
-         {1003, 40, from},
+         {100, 1003, 40, from},
          "SEARCH h USING INTEGER PRIMARY KEY (rowid<?) / SEARCH l USING COVERING INDEX "
          "idx_voucher_lines_account "
          "(account_code=? AND header_id=?)"},
         {"movement from header before, by ids",
          kMovementFromHeaderBeforeByIds,
-         {1003, 40, from},
+         {100, 1003, 40, from},
          "SEARCH h USING INTEGER PRIMARY KEY (rowid>?) / SEARCH l USING COVERING INDEX "
          "idx_voucher_lines_account "
          "(account_code=? AND header_id=?)"},
@@ -244,23 +244,23 @@ TEST_F(IndexQueryTest, TheReportReadsUseTheirIndexes) {
          "header_id<?) / SEARCH h USING INTEGER PRIMARY KEY (rowid=?) / USE TEMP B-TREE FOR ORDER BY"},
         {"range totals",
          kRangeTotals,
-         {1001, 1, 40, from, until},
+         {100, 1001, 1, 40, from, until},
          "SEARCH l USING COVERING INDEX idx_voucher_lines_account (account_code=? AND header_id>? AND "
          "header_id<?) / SEARCH h USING INTEGER PRIMARY KEY (rowid=?)"},
         {"run totals",
          kRunTotals,
-         {1003, 1, 40},
+         {100, 1003, 1, 40},
          "SEARCH voucher_lines USING COVERING INDEX idx_voucher_lines_account (account_code=? AND "
          "header_id>? "
          "AND header_id<?)"},
         {"run totals dated before",
          kRunTotalsDatedBefore,
-         {1003, from, 1, 40},
+         {100, 1003, from, 1, 40},
          "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date<?) / SEARCH l USING COVERING "
          "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
         {"run totals dated from",
          kRunTotalsDatedFrom,
-         {1003, until, 1, 40},
+         {100, 1003, until, 1, 40},
          "SEARCH h USING COVERING INDEX idx_voucher_headers_date (voucher_date>?) / SEARCH l USING COVERING "
          "INDEX idx_voucher_lines_account (account_code=? AND header_id=?)"},
         {"ledger page after a line",

@@ -245,7 +245,8 @@ TEST_F(SettlementStoreTest, NumberForms) {
     const Case cases[] = {
         {"padding of six", "UPDATE voucher_sequences SET padding_length = 6", december, "REC/26-27/000001",
          "PAY/26-27/000001"},
-        {"a counter longer than its padding", "UPDATE voucher_sequences SET last_counter = 9999", december,
+        {"a counter longer than its padding",
+         "UPDATE voucher_sequences SET last_counter = 9999 WHERE voucher_type LIKE 'CASH_%'", december,
          "REC/26-27/10000", "PAY/26-27/10000"},
         {"the calendar year, not the financial one", "SELECT 1", february, "REC/27-28/0001",
          "PAY/27-28/0001"},
@@ -254,6 +255,13 @@ TEST_F(SettlementStoreTest, NumberForms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        // Each form on a book of its own: a counter set back under numbers already drawn from it
+        // would draw them again (B4).
+        reopen();
+        QFile::remove(dbPath());
+        company({.cash = 1000, .bank = 2000});
+        m_customer = addCustomer("MEENA STORES");
+        m_supplier = addSupplier("RAVI DISTRIBUTORS");
         db().execute("DELETE FROM voucher_sequences WHERE voucher_type LIKE 'CASH_%'");
         db().execute(
             "INSERT INTO voucher_sequences (voucher_type, prefix, last_counter, padding_length) VALUES "
@@ -266,6 +274,7 @@ TEST_F(SettlementStoreTest, NumberForms) {
         if (c.receipt.contains('-' + millis)) {
             EXPECT_EQ(rows("SELECT * FROM voucher_sequences ORDER BY voucher_type"), sequencesBefore);
         }
+        expectBooksBalance(db());
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -228,6 +229,54 @@ TEST(Money, ATypedAmountIsReadFromItsDigits) {
         const money::TypedMoney read = money::readMoney(QString::fromLatin1(c.text), c.places);
         EXPECT_EQ(read.refusal, c.refusal);
         EXPECT_EQ(read.value ? std::optional<qint64>(read.value->minor()) : std::nullopt, c.minor);
+    }
+}
+
+// A figure reaches Money by the rule typed text does: the double nearest a text reads as that
+// text, for every tie up to the bound and every other text of up to 15 significant digits (a
+// double tells no more apart). A seeded spread of amounts at every size the places allow, with
+// their ties, the texts just either side of each tie, and the doubles one binary step either side
+// of a tie (the residue of a computed figure).
+TEST(Money, TypedTextAndTheFigureItReadsAsAgreeOnTiesAndNearTiesAtEverySize) {
+    std::mt19937_64 random(65);
+    for (int places = 0; places <= 6; ++places) {
+        const int wholeDigits = int(QString::number(money::largestMinor(places)).size()) - places;
+        for (int digits = 1; digits <= wholeDigits; ++digits) {
+            for (int draw = 0; draw < 40; ++draw) {
+                QString amount = QString::number(1 + random() % 9);
+                while (amount.size() < digits)
+                    amount += QChar(u'0' + int(random() % 10));
+                if (draw == 0)
+                    amount = QString(digits, u'9'); // the top of the size
+                QString units;
+                while (units.size() < places)
+                    units += QChar(u'0' + int(random() % 10));
+                const QString at = units.isEmpty() ? amount + "." : amount + "." + units;
+                QStringList texts = {at + "5"};
+                for (const char* near : {"49", "51", "4999", "5001", "4999999", "5000001", "499999999999"})
+                    texts << at + near;
+                for (const QString& positive : texts) {
+                    const int significant = int(positive.size()) - 1;
+                    const bool tie = positive.endsWith(QLatin1Char('5')) && positive.size() == at.size() + 1;
+                    if (!tie && significant > 15)
+                        continue;
+                    for (const QString& text : {positive, "-" + positive}) {
+                        SCOPED_TRACE(testing::Message() << text.toStdString() << " at " << places);
+                        const money::TypedMoney typed = money::readMoney(text, places);
+                        if (!typed)
+                            continue; // a tie at the very top rounds past the bound
+                        const double figure = text.toDouble();
+                        ASSERT_EQ(money::Money::of(figure, places).minor(), typed.value->minor());
+                        if (tie && significant <= 15) {
+                            ASSERT_EQ(money::Money::of(std::nextafter(figure, 0.0), places).minor(),
+                                      typed.value->minor());
+                            ASSERT_EQ(money::Money::of(std::nextafter(figure, 2 * figure), places).minor(),
+                                      typed.value->minor());
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -82,7 +82,8 @@ TEST(RegionStates, AGstinOfAnotherStateIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gstin) + " / " + c.state);
         EXPECT_EQ(states::gstinStateRefusal(c.gstin, c.state), c.refusal);
-        EXPECT_EQ(parties::gstinCheck(c.gstin, c.state, "INDIAN_GST"), c.refusal);
+        // A party's stored GSTIN, kept as it is, is judged by its state alone.
+        EXPECT_EQ(parties::gstinCheck(c.gstin, c.state, "INDIAN_GST", c.gstin), c.refusal);
         EXPECT_EQ(parties::gstinCheck(c.gstin, c.state, "UAE_VAT"), "") << "a GSTIN is Indian";
     }
 }
@@ -95,6 +96,89 @@ TEST(RegionStates, AGstinTypedWithBlanksAroundItIsStillReadAgainstItsState) {
         EXPECT_FALSE(refusal.isEmpty());
         EXPECT_EQ(refusal, parties::gstinCheck("29ABCDE1234F1Z5", "TAMIL NADU", "INDIAN_GST"));
     }
+}
+
+const QString kNotAGstin = QStringLiteral("A GSTIN is 15 characters: the 2 digits of the state code, the 10 "
+                                          "of the PAN, the entity number, \"Z\" and the check character.");
+const QString kMistyped =
+    QStringLiteral("This GSTIN's last character does not check: a character of it is mistyped.");
+
+// GSTINs of four states whose check characters are right.
+const char* const kValidGstins[][2] = {
+    {"27AAPFU0939F1ZV", "MAHARASHTRA"},
+    {"29AAGCB7383J1Z4", "KARNATAKA"},
+    {"33AAACH7409R1Z8", "TAMIL NADU"},
+    {"07AAACP0165G2ZQ", "DELHI"},
+};
+
+TEST(RegionStates, AGstinOfItsPatternWithItsCheckCharacterIsTaken) {
+    for (const auto& [gstin, state] : kValidGstins) {
+        SCOPED_TRACE(gstin);
+        EXPECT_EQ(states::gstinFormRefusal(gstin), "");
+        EXPECT_EQ(states::gstinRefusal(gstin, state), "");
+        EXPECT_EQ(parties::gstinCheck(gstin, state, "INDIAN_GST"), "");
+        // Typed in small letters with blanks around, as the fields upper-case and trim it.
+        EXPECT_EQ(
+            states::gstinRefusal(QStringLiteral(" %1 ").arg(QString::fromLatin1(gstin).toLower()), state),
+            "");
+    }
+    EXPECT_EQ(states::gstinFormRefusal(""), "") << "a blank GSTIN names no registration";
+}
+
+TEST(RegionStates, ATextThatIsNotAGstinIsRefused) {
+    struct Case {
+        const char* gstin;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"33ab", kNotAGstin},
+        {"33abc12", kNotAGstin},
+        {"33AAACH7409R1Z", kNotAGstin},   // fourteen characters
+        {"33AAACH7409R1Z88", kNotAGstin}, // sixteen
+        {"33AAACH7409R0Z8", kNotAGstin},  // entity number 0
+        {"33AAACH7409R1X8", kNotAGstin},  // no "Z"
+        {"33AAAC17409R1Z8", kNotAGstin},  // a digit among the PAN's letters
+        {"3AAAACH7409R1Z8", kNotAGstin},  // one digit of state code
+        {"99AAACH7409R1Z8", "This GSTIN begins with 99, which is the code of no state."},
+        {"33AAACH7409R1Z9", kMistyped},
+        {"33AAACH7490R1Z8", kMistyped}, // two digits swapped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gstin);
+        EXPECT_EQ(states::gstinFormRefusal(c.gstin), c.refusal);
+        EXPECT_EQ(states::gstinRefusal(c.gstin, "TAMIL NADU"), c.refusal);
+        EXPECT_EQ(parties::gstinCheck(c.gstin, "TAMIL NADU", "INDIAN_GST"), c.refusal);
+        EXPECT_EQ(parties::gstinCheck(c.gstin, "TAMIL NADU", "US_SALES_TAX"), "");
+    }
+    // A GSTIN of the right form but of another state.
+    EXPECT_EQ(states::gstinRefusal("29AAGCB7383J1Z4", "TAMIL NADU"),
+              "This GSTIN is registered in KARNATAKA (29), not in TAMIL NADU (33).");
+}
+
+TEST(RegionStates, EveryMistypedCharacterOfAGstinIsCaught) {
+    const QString alphabet = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (const auto& [gstin, state] : kValidGstins) {
+        const QString valid = QString::fromLatin1(gstin);
+        for (int at = 0; at < valid.size(); ++at) {
+            for (const QChar other : alphabet) {
+                if (other == valid.at(at))
+                    continue;
+                QString typo = valid;
+                typo[at] = other;
+                SCOPED_TRACE(typo.toStdString());
+                EXPECT_NE(states::gstinRefusal(typo, state), "");
+            }
+        }
+    }
+}
+
+TEST(RegionStates, AStoredGstinThatFailsItsFormIsKeptOnlyAsItIs) {
+    // Saved before GSTINs were checked whole: the party still saves with it, but not with another
+    // text that fails.
+    EXPECT_EQ(parties::gstinCheck("33ab", "TAMIL NADU", "INDIAN_GST", "33AB"), "");
+    EXPECT_EQ(parties::gstinCheck("33abc", "TAMIL NADU", "INDIAN_GST", "33AB"), kNotAGstin);
+    EXPECT_EQ(parties::gstinCheck("29ab", "TAMIL NADU", "INDIAN_GST", "29AB"),
+              "This GSTIN is registered in KARNATAKA (29), not in TAMIL NADU (33).");
 }
 
 } // namespace

@@ -10,13 +10,13 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace testing_support {
 
 namespace {
 
-constexpr double kMoneyTolerance = 0.005;
 constexpr double kQuantityTolerance = 1e-6;
 
 bool agrees(double a, double b, double tolerance) {
@@ -27,17 +27,82 @@ QString num(const QVariant& v) {
     return numtext::real(v.toDouble());
 }
 
-// B1: every voucher's signed lines sum to zero.
-void unbalancedVouchers(sqlite::Database& db, QStringList& problems) {
-    const sqlite::RowSet rows = db.rawQuery(QStringLiteral(
-        "SELECT h.id, h.voucher_number, TOTAL(l.amount * l.account_sign) AS net FROM voucher_headers h "
-        "LEFT JOIN voucher_lines l ON l.header_id = h.id GROUP BY h.id ORDER BY h.id"));
-    for (const sqlite::Row& r : rows) {
-        if (!agrees(r.value("net").toDouble(), 0.0, kMoneyTolerance))
-            problems << QStringLiteral("B1: voucher %1 (%2) does not balance: lines sum to %3")
-                            .arg(r.value("id").toString(), r.value("voucher_number").toString(),
-                                 num(r.value("net")));
+int moneyPlaces(sqlite::Database& db) {
+    return money::placesOf(
+        db.rawQueryFirst(QStringLiteral("SELECT decimal_places FROM company_profile ORDER BY id LIMIT 1"))
+            .value(QStringLiteral("decimal_places")));
+}
+
+// B1: every voucher's signed lines sum to zero in minor units at the company's places, each line
+// counted as the books read it (less than half a minor unit off is no minor unit off).
+void unbalancedVouchers(sqlite::Database& db, int places, QStringList& problems) {
+    QMap<qint64, qint64> net;
+    QHash<qint64, QString> numbers;
+    for (const sqlite::Row& r : db.rawQuery(
+             QStringLiteral("SELECT h.id, h.voucher_number, l.amount, l.account_sign FROM voucher_headers h "
+                            "LEFT JOIN voucher_lines l ON l.header_id = h.id ORDER BY h.id, l.id"))) {
+        const qint64 id = r.value("id").toLongLong();
+        numbers.insert(id, r.value("voucher_number").toString());
+        net[id] +=
+            money::toMinor(r.value("amount").toDouble(), places) * r.value("account_sign").toLongLong();
     }
+    for (auto it = net.cbegin(); it != net.cend(); ++it) {
+        if (it.value() != 0)
+            problems << QStringLiteral("B1: voucher %1 (%2) does not balance: lines sum to %3")
+                            .arg(QString::number(it.key()), numbers.value(it.key()),
+                                 money::figure(money::fromMinor(it.value(), places), places));
+    }
+}
+
+// B4: no counter stands behind a number drawn from it that a document carries, or it would draw
+// that number again. A number reads prefix/years/counter. (A counter ahead of its documents is
+// left alone: a quotation may be deleted after its number was drawn.)
+void driftingCounters(sqlite::Database& db, QStringList& problems) {
+    if (db.rawQueryFirst(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table' AND "
+                                        "name = 'voucher_sequences'"))
+            .value("n")
+            .toLongLong() == 0)
+        return;
+    QHash<QString, qint64> highest;
+    for (const sqlite::Row& r : db.rawQuery(QStringLiteral(
+             "SELECT voucher_number FROM voucher_headers UNION SELECT voucher_number FROM inventory_vouchers "
+             "UNION SELECT voucher_number FROM document_vouchers"))) {
+        const QStringList parts = r.value("voucher_number").toString().split(QLatin1Char('/'));
+        bool ok = false;
+        const qint64 counter = parts.size() == 3 ? parts.at(2).toLongLong(&ok) : 0;
+        if (ok)
+            highest[parts.at(0)] = std::max(highest.value(parts.at(0)), counter);
+    }
+    for (const sqlite::Row& r : db.rawQuery(QStringLiteral(
+             "SELECT voucher_type, prefix, last_counter FROM voucher_sequences ORDER BY voucher_type"))) {
+        const qint64 counter = r.value("last_counter").toLongLong();
+        const qint64 numbered = highest.value(r.value("prefix").toString());
+        if (counter < numbered)
+            problems << QStringLiteral("B4: counter %1 stands at %2, but its documents are numbered up to %3")
+                            .arg(r.value("voucher_type").toString(), QString::number(counter),
+                                 QString::number(numbered));
+    }
+}
+
+// B5: every open bill came with the voucher that raised it (the bill's voucher number, or for a
+// sale's bill the sale's own number in bill_no), and a knock-off names the header of the voucher
+// that settled it.
+void strayOpenBills(sqlite::Database& db, QStringList& problems) {
+    for (const sqlite::Row& r : db.rawQuery(QStringLiteral(
+             "SELECT b.id, b.party_code, COALESCE(b.voucher_number, b.bill_no) AS raised_by, "
+             "b.clearing_voucher_id FROM party_outstanding_ledger b "
+             "WHERE NOT EXISTS (SELECT 1 FROM voucher_headers h "
+             "  WHERE h.voucher_number = COALESCE(b.voucher_number, b.bill_no)) "
+             "OR (b.clearing_voucher_id IS NOT NULL AND NOT EXISTS (SELECT 1 FROM voucher_headers h "
+             "  WHERE h.id = b.clearing_voucher_id)) "
+             "ORDER BY b.id")))
+        problems << QStringLiteral("B5: open bill %1 of party %2 has no posting of its own (voucher %3%4)")
+                        .arg(r.value("id").toString(), r.value("party_code").toString(),
+                             r.value("raised_by").toString(),
+                             r.value("clearing_voucher_id").isNull()
+                                 ? QString()
+                                 : QStringLiteral(", settled by header ") +
+                                       r.value("clearing_voucher_id").toString());
 }
 
 // B2 (a line's account exists), and the rows that belong to a voucher or document (B2, B3).
@@ -63,10 +128,7 @@ void danglingRows(sqlite::Database& db, QStringList& problems) {
 // minor unit when its lines do (a book written before whole minor units carries its residue in
 // both). A party keeps its opening in opening_balance and also books it as a voucher, so only
 // other accounts start from their opening_balance.
-void driftingBalances(sqlite::Database& db, QStringList& problems) {
-    const int places = money::placesOf(
-        db.rawQueryFirst(QStringLiteral("SELECT decimal_places FROM company_profile ORDER BY id LIMIT 1"))
-            .value(QStringLiteral("decimal_places")));
+void driftingBalances(sqlite::Database& db, int places, QStringList& problems) {
     QHash<qint64, qint64> lines;
     QSet<qint64> withResidue;
     for (const sqlite::Row& r :
@@ -136,10 +198,13 @@ StockBaseline takeStockBaseline(sqlite::Database& db) {
 
 QStringList booksProblems(sqlite::Database& db, const StockBaseline& baseline) {
     QStringList problems;
-    unbalancedVouchers(db, problems);
+    const int places = moneyPlaces(db);
+    unbalancedVouchers(db, places, problems);
     danglingRows(db, problems);
-    driftingBalances(db, problems);
+    driftingBalances(db, places, problems);
     driftingStock(db, baseline, problems);
+    driftingCounters(db, problems);
+    strayOpenBills(db, problems);
     return problems;
 }
 

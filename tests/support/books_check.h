@@ -17,12 +17,14 @@ struct StockBaseline {
 StockBaseline takeStockBaseline(sqlite::Database& db);
 
 // Every disagreement, one text each; empty when the books hold together:
-// 1. every voucher's signed lines sum to zero (within half a minor unit);
+// 1. every voucher's signed lines sum to zero, exactly in minor units at the company's places;
 // 2. every line's account and header exist, and every stock line's document exists;
 // 3. each account's current_balance is its base plus its signed lines, exactly in minor units at
 //    the company's places, and a whole minor unit itself; the base being the opening_balance a
 //    head may carry without a voucher (a party's opening is a voucher, so a party's base is 0);
-// 4. each product's stock_quantity is its baseline plus its signed movements.
+// 4. each product's stock_quantity is its baseline plus its signed movements;
+// 5. no voucher counter stands behind a number its documents carry (B4);
+// 6. each open bill has the voucher that raised it, and a knock-off the one that settled it (B5).
 QStringList booksProblems(sqlite::Database& db, const StockBaseline& baseline = {});
 
 // gtest form of booksProblems: one failure listing every problem.

@@ -39,8 +39,21 @@ qint64 SmallBook::journal(const QVariant& number, const QString& date, const QSt
                          "UPDATE chart_of_accounts SET current_balance = current_balance + ? WHERE code = ?"),
                      {l.amount * l.sign, l.account});
     }
+    keepCounterAt(number);
     tx.commit();
     return header;
+}
+
+// A number of the program's form (prefix/years/counter) was drawn from its prefix's counter, which
+// therefore stands at least at it, as the writer would leave it (B4).
+void SmallBook::keepCounterAt(const QVariant& number) {
+    const QStringList parts = number.toString().split(QLatin1Char('/'));
+    bool ok = false;
+    const qint64 counter = parts.size() == 3 ? parts.at(2).toLongLong(&ok) : 0;
+    if (ok)
+        m_db.execute(QStringLiteral("UPDATE voucher_sequences SET last_counter = MAX(last_counter, ?) "
+                                    "WHERE prefix = ?"),
+                     {counter, parts.at(0)});
 }
 
 qint64 SmallBook::document(const QVariant& number, const QString& date, const QString& direction,
@@ -52,7 +65,9 @@ qint64 SmallBook::document(const QVariant& number, const QString& date, const QS
                        "cgst_total, sgst_total, igst_total, vat_total) VALUES (?, ?, ?, ?, ?, ?, ?, "
                        "'INDIAN_GST', ?, ?, ?, ?)"),
         {parent, number, party, date, total, mode, direction, taxes.cgst, taxes.sgst, taxes.igst, taxes.vat});
-    return m_db.lastInsertRowId();
+    const qint64 id = m_db.lastInsertRowId();
+    keepCounterAt(number);
+    return id;
 }
 
 qint64 SmallBook::item(qint64 voucher, qint64 product, const QString& name, double qty, int multiplier,

@@ -31,8 +31,8 @@ public:
                    const QString& state = QStringLiteral("TAMIL NADU"));
     // A product with its own barcode and item code; yields its id.
     qint64 product(const QString& name, const QVariant& cost, double price, double stock = 0.0);
-    // A journal voucher with its lines; each line moves its account's running balance. Yields the
-    // header id.
+    // A journal voucher with its lines; each line moves its account's running balance, and a
+    // number of the program's form keeps its counter at it. Yields the header id.
     qint64 journal(const QVariant& number, const QString& date, const QString& type, const QString& narration,
                    const QList<BookLine>& lines);
     // A stock document (tax regime "INDIAN_GST"); yields its id.
@@ -44,6 +44,8 @@ public:
                 const QVariant& costRate = 0.0, double taxRate = 18.0);
 
 private:
+    void keepCounterAt(const QVariant& number);
+
     sqlite::Database& m_db;
     int m_products = 0;
 };

@@ -1,9 +1,10 @@
 // The one writer of the books. Every posting of the program writes its vouchers, stock, open bills
 // and numbers through this folder, which keeps the statements below. Code that keeps one cites it
-// by number ("B2"); the books check of the tests verifies each over a whole file.
+// by number ("B2"); the books check of the tests verifies B1 to B7 over a whole file.
 //
-// B1. Every voucher balances: the sum of amount x account_sign over its lines is zero, within half
-//     a minor unit. An unbalanced voucher is refused before anything is written.
+// B1. Every voucher balances: the sum of amount x account_sign over its lines, each line counted
+//     in minor units at the company's places, is zero. An unbalanced voucher is refused before
+//     anything is written.
 // B2. Every journal line names an account that exists, and that account's current_balance moves by
 //     amount x account_sign in the same transaction as the line is written. A line whose account
 //     is missing is refused before anything is written.
@@ -21,9 +22,27 @@
 //     is a whole number of minor units at the company's decimal places (money_places.h; 2 without
 //     a profile), rounded half away from zero. A balance is moved in minor units, so it equals the
 //     sum of its lines exactly however many moves it takes. A voucher posted now therefore
-//     balances exactly in minor units; B1's tolerance is for books written before this held. Any
-//     such amount of 10^13 or more is refused ("Amount is too large.") before it is written.
-//     Quantities, rates, a line's own tax and cost rates keep their precision.
+//     balances exactly in minor units, as B1 counts it. Any
+//     such amount or balance beyond money::largestMinor(places) is refused ("Amount is too
+//     large.") before it is written:
+//       places 0: 9,999,999,999,999        places 4: 99,999,999,999.9999
+//       places 1: 9,999,999,999,999.9      places 5: 9,999,999,999.99999
+//       places 2: 9,999,999,999,999.99     places 6: 999,999,999.999999
+//       places 3: 999,999,999,999.999
+//     A figure reaches Money by the rule typed text does (money::toMinor): the double nearest a
+//     text gives the same count as money::readMoney of that text for every tie within the bound
+//     and every other text of up to 15 significant digits (a double holds no more); so a near-tie
+//     of one digit past the tie agrees below 10^(13 - places) major units, and any near-tie of
+//     more digits where its text keeps to 15. Quantities, rates, a line's own tax and cost rates
+//     keep their precision; a product's cost is kept unrounded (B8).
+// B8. The stock account (1003) moves by exactly the change of the products' stock values
+//     (books::stockValue: a product's stock at its cost, in whole minor units): a purchase adds
+//     each line's booked value to its product's value and re-averages the cost to carry it, a
+//     return to the supplier takes its lines' values off the same way, and a sale or a sales
+//     return takes out or puts back the fall or rise of the value at the product's cost. So the
+//     account stays the sum of the stock values wherever it started from; books written before
+//     keep the difference they had, and no posting widens it (but a return that leaves no stock
+//     of a product, or no stock above zero, which no cost can carry).
 #pragma once
 
 #include "data/books/codes.h"

@@ -78,6 +78,31 @@ ProductStock productStock(Database& db, qint64 productId) {
             row.value(QStringLiteral("purchase_price")).toDouble()};
 }
 
+money::Money stockValue(double stock, double cost, int places) {
+    return money::Money::of(stock * cost, places);
+}
+
+std::optional<double> costValuing(money::Money value, double stock, int places) {
+    if (!(stock > 0) || value < money::Money())
+        return std::nullopt;
+    // One division, so that a value and a stock that divide evenly give the cost's own double.
+    return double(value.minor()) / (double(money::scaleOf(places)) * stock);
+}
+
+QList<money::Money> lineValues(const QList<std::pair<double, double>>& quantityAndRate, money::Money booked,
+                               int places) {
+    QList<money::Money> values;
+    money::Money left = booked;
+    for (qsizetype i = 0; i < quantityAndRate.size(); ++i) {
+        const auto& [quantity, rate] = quantityAndRate.at(i);
+        const money::Money value =
+            i + 1 == quantityAndRate.size() ? left : money::Money::of(quantity * rate, places);
+        values << value;
+        left -= value;
+    }
+    return values;
+}
+
 double returnableQuantity(Database& db, qint64 documentId, qint64 productId) {
     // One read: the lines on the document, less the lines of every document filed under it.
     return db

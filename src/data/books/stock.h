@@ -6,7 +6,10 @@
 #include "domain/book_figures.h"
 #include "domain/minor_units.h"
 
+#include <QList>
+
 #include <optional>
+#include <utility>
 
 namespace books {
 
@@ -59,6 +62,21 @@ qint64 insertStockDocument(sqlite::Database& db, int places, const StockDocument
 void insertStockLine(sqlite::Database& db, qint64 documentId, const StockLine& line,
                      const ProductPrices& prices = {});
 ProductStock productStock(sqlite::Database& db, qint64 productId);
+
+// A product's part of the stock account (1003): its stock valued at its cost, in whole minor units
+// at `places` (B8). A posting moves the account by exactly the change of the parts it moves, so
+// the account stays their sum: a sale or a return takes out or puts back the fall or the rise of
+// the value at the product's cost, and a receipt at a new cost is the value before plus what was
+// booked for it.
+money::Money stockValue(double stock, double cost, int places);
+// The cost, unrounded, at which `stock` (above zero) is valued at `value`; nothing when no such
+// cost of zero or more exists (no stock left, or a value below zero).
+std::optional<double> costValuing(money::Money value, double stock, int places);
+// The value of a line of `quantity` at `rate` (one line of a document whose lines together are
+// booked at `booked`): each line's own value, the last taking what the rounding of the whole
+// left over, so that the lines add up to what was booked.
+QList<money::Money> lineValues(const QList<std::pair<double, double>>& quantityAndRate, money::Money booked,
+                               int places);
 
 // How much of a product a document still holds for a return: every line of the product on the
 // document, less what the documents filed under it (earlier notes, and lines of the note being

@@ -28,8 +28,10 @@ qint64 integer(sqlite::Database& db, const QString& sql, const sqlite::Args& arg
     return db.rawQueryFirst(sql, args).value(QStringLiteral("n")).toLongLong();
 }
 
-double total(sqlite::Database& db, const QString& sql, const sqlite::Args& args) {
-    return db.rawQueryFirst(sql, args).value(QStringLiteral("movement")).toDouble();
+// A sum of the statements below, which count whole minor units and take the scale first.
+money::Money total(sqlite::Database& db, const QString& sql, int places, sqlite::Args args) {
+    args.prepend(money::scaleOf(places));
+    return money::Money::ofMinor(db.rawQueryFirst(sql, args).value(QStringLiteral("movement")).toLongLong());
 }
 
 bool isBusy(sqlite::Database& db, qint64 account) {
@@ -83,14 +85,16 @@ ledger_lines::Read ledger_lines::readFor(sqlite::Database& db, qint64 account, c
     return Read{query_sql::kLedgerLinesOfHeaders, {account, days.from, days.until}};
 }
 
-ledger_lines::Head ledger_lines::headOf(sqlite::Database& db, qint64 account, const DayRange& days) {
+ledger_lines::Head ledger_lines::headOf(sqlite::Database& db, qint64 account, const DayRange& days,
+                                        int places) {
     const sqlite::Row head = db.rawQueryFirst(query_sql::kLedgerAccount, {account});
     if (head.isEmpty())
         throw Refusal(QStringLiteral("Target ledger chart profile not found."));
     return {textOr(head.value(QStringLiteral("name")), QStringLiteral("Unknown Account")),
             textOr(head.value(QStringLiteral("account_type")), QStringLiteral("GENERAL")),
-            openingAmount(head.value(QStringLiteral("opening_balance"))) +
-                earlierMovement(db, account, days.from)};
+            (money::Money::of(openingAmount(head.value(QStringLiteral("opening_balance"))), places) +
+             earlierMovement(db, account, days.from, places))
+                .toDouble(places)};
 }
 
 // The signed total of the account's lines dated before `from`.
@@ -108,9 +112,10 @@ ledger_lines::Head ledger_lines::headOf(sqlite::Database& db, qint64 account, co
 // header but the factory wipe, which deletes the lines with it.
 // Outside a transaction the memo (LedgerMemo) does the same sums in memory; the walks serve inside one
 // and on a book whose dates are not all held as text.
-double ledger_lines::earlierMovement(sqlite::Database& db, qint64 account, const QString& from) {
+money::Money ledger_lines::earlierMovement(sqlite::Database& db, qint64 account, const QString& from,
+                                           int places) {
     if (!isBusy(db, account))
-        return total(db, query_sql::kEarlierMovementOfFewLines, {account, from});
+        return total(db, query_sql::kEarlierMovementOfFewLines, places, {account, from});
 
     const qint64 end = integer(db, query_sql::kHeaderAfterLast, {});
     const sqlite::Row first = db.rawQueryFirst(query_sql::kFirstHeaderFrom, {from});
@@ -122,15 +127,15 @@ double ledger_lines::earlierMovement(sqlite::Database& db, qint64 account, const
     const bool fewerBelow = pivot - 1 <= end - pivot;
     const qint64 walked = fewerBelow ? pivot - 1 : end - pivot;
     if (LedgerMemo* memo = walked <= kShortWalk ? LedgerMemo::ifKept(db) : LedgerMemo::current(db))
-        return memo->earlierMovement(db, account, pivot, from.toUtf8());
+        return memo->earlierMovement(db, account, pivot, from.toUtf8(), places);
 
-    const double belowPivot = total(db, query_sql::kMovementBelowHeader, {account, pivot});
-    const double belowPivotButLater =
-        fewerBelow ? total(db, query_sql::kMovementBelowHeaderFromByIds, {account, pivot, from})
-                   : total(db, query_sql::kMovementBelowHeaderFrom, {account, from, pivot});
-    const double fromPivotButEarlier =
-        fewerBelow ? total(db, query_sql::kMovementFromHeaderBefore, {account, from, pivot})
-                   : total(db, query_sql::kMovementFromHeaderBeforeByIds, {account, pivot, from});
+    const money::Money belowPivot = total(db, query_sql::kMovementBelowHeader, places, {account, pivot});
+    const money::Money belowPivotButLater =
+        fewerBelow ? total(db, query_sql::kMovementBelowHeaderFromByIds, places, {account, pivot, from})
+                   : total(db, query_sql::kMovementBelowHeaderFrom, places, {account, from, pivot});
+    const money::Money fromPivotButEarlier =
+        fewerBelow ? total(db, query_sql::kMovementFromHeaderBefore, places, {account, from, pivot})
+                   : total(db, query_sql::kMovementFromHeaderBeforeByIds, places, {account, pivot, from});
     return belowPivot - belowPivotButLater + fromPivotButEarlier;
 }
 
@@ -140,16 +145,18 @@ double ledger_lines::earlierMovement(sqlite::Database& db, qint64 account, const
 // outside the range, which for a year of a book of a year or so are few. Where those outnumber
 // the headers inside, the range's lines are summed through their headers instead.
 ledger_lines::RangeTotals ledger_lines::rangeTotals(sqlite::Database& db, qint64 account,
-                                                    const DayRange& days) {
-    return rangeTotals(db, account, days, headerRunOf(db, days));
+                                                    const DayRange& days, int places) {
+    return rangeTotals(db, account, days, headerRunOf(db, days), places);
 }
 
 ledger_lines::RangeTotals ledger_lines::rangeTotals(sqlite::Database& db, qint64 account,
-                                                    const DayRange& days, const HeaderRun& headers) {
-    const auto totalsOf = [&db](const QString& sql, const sqlite::Args& args) {
+                                                    const DayRange& days, const HeaderRun& headers,
+                                                    int places) {
+    const auto totalsOf = [&db, places](const QString& sql, sqlite::Args args) {
+        args.prepend(money::scaleOf(places));
         const sqlite::Row sums = db.rawQueryFirst(sql, args);
-        return RangeTotals{sums.value(QStringLiteral("debits")).toDouble(),
-                           sums.value(QStringLiteral("credits")).toDouble()};
+        return RangeTotals{money::Money::ofMinor(sums.value(QStringLiteral("debits")).toLongLong()),
+                           money::Money::ofMinor(sums.value(QStringLiteral("credits")).toLongLong())};
     };
     const qint64 inside = headers.headers;
     if (inside == 0)
@@ -162,7 +169,7 @@ ledger_lines::RangeTotals ledger_lines::rangeTotals(sqlite::Database& db, qint64
     if (!isBusy(db, account))
         return direct();
     if (LedgerMemo* memo = LedgerMemo::ifKept(db))
-        return memo->totalsWithin(db, account, days.from.toUtf8(), days.until.toUtf8());
+        return memo->totalsWithin(db, account, days.from.toUtf8(), days.until.toUtf8(), places);
     const qint64 all = integer(db, query_sql::kHeaderAfterLast, {}) - 1;
     if (all - inside > inside)
         return direct();

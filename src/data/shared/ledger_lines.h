@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/report_types.h"
+#include "domain/minor_units.h"
 
 namespace ledger_lines {
 
@@ -27,23 +28,25 @@ Read readFor(sqlite::Database& db, qint64 account, const DayRange& days, const H
 
 // The account's name and type ("Unknown Account" and "GENERAL" when it has none) and its period
 // opening: the stored opening amount and every line dated before the range. Throws "Target ledger
-// chart profile not found." for a code no account has.
+// chart profile not found." for a code no account has. Every sum here is counted in whole minor
+// units at `places` (the books' places), so it is exact however many lines it takes.
 struct Head {
     QString accountName;
     QString accountType;
     double openingBalance = 0.0;
 };
-Head headOf(sqlite::Database& db, qint64 account, const DayRange& days);
+Head headOf(sqlite::Database& db, qint64 account, const DayRange& days, int places);
 
 // The signed total of the account's lines dated before `from`.
-double earlierMovement(sqlite::Database& db, qint64 account, const QString& from);
+money::Money earlierMovement(sqlite::Database& db, qint64 account, const QString& from, int places);
 
 // The amounts of the account's lines dated within the range: those of sign 1, and all others.
 struct RangeTotals {
-    double debits = 0.0;
-    double credits = 0.0;
+    money::Money debits;
+    money::Money credits;
 };
-RangeTotals rangeTotals(sqlite::Database& db, qint64 account, const DayRange& days);
-RangeTotals rangeTotals(sqlite::Database& db, qint64 account, const DayRange& days, const HeaderRun& headers);
+RangeTotals rangeTotals(sqlite::Database& db, qint64 account, const DayRange& days, int places);
+RangeTotals rangeTotals(sqlite::Database& db, qint64 account, const DayRange& days, const HeaderRun& headers,
+                        int places);
 
 } // namespace ledger_lines

@@ -19,9 +19,11 @@ qint64 integer(sqlite::Database& db, const QString& sql) {
 } // namespace
 
 ledger_lines::RangeTotals LedgerMemo::totalsWithin(sqlite::Database& db, qint64 account,
-                                                   const QByteArray& from, const QByteArray& until) {
-    const AccountMovement& a = movementOf(db, account);
-    ledger_lines::RangeTotals totals;
+                                                   const QByteArray& from, const QByteArray& until,
+                                                   int places) {
+    const AccountMovement& a = movementOf(db, account, places);
+    qint64 debits = 0;
+    qint64 credits = 0;
     qsizetype i = 0;
     for (qsizetype k = 0; k < qsizetype(a.headers.size()); ++k) {
         while (i < qsizetype(m_ids.size()) && m_ids[i] < a.headers[k])
@@ -29,18 +31,18 @@ ledger_lines::RangeTotals LedgerMemo::totalsWithin(sqlite::Database& db, qint64 
         if (i == qsizetype(m_ids.size()))
             break;
         if (m_ids[i] == a.headers[k] && !dateBefore(i, from) && dateBefore(i, until)) {
-            totals.debits += a.debits[k];
-            totals.credits += a.credits[k];
+            debits += a.debits[k];
+            credits += a.credits[k];
         }
     }
-    return totals;
+    return {money::Money::ofMinor(debits), money::Money::ofMinor(credits)};
 }
 
-double LedgerMemo::earlierMovement(sqlite::Database& db, qint64 account, qint64 pivot,
-                                   const QByteArray& from) {
-    const AccountMovement& a = movementOf(db, account);
+money::Money LedgerMemo::earlierMovement(sqlite::Database& db, qint64 account, qint64 pivot,
+                                         const QByteArray& from, int places) {
+    const AccountMovement& a = movementOf(db, account, places);
     const auto below = std::lower_bound(a.headers.begin(), a.headers.end(), pivot) - a.headers.begin();
-    double sum = a.runningBelow[below];
+    qint64 sum = a.runningBelow[below];
     const auto split = std::lower_bound(m_ids.begin(), m_ids.end(), pivot) - m_ids.begin();
     for (qsizetype i = 0; i < qsizetype(m_ids.size()); ++i) {
         const bool before = dateBefore(i, from);
@@ -49,7 +51,7 @@ double LedgerMemo::earlierMovement(sqlite::Database& db, qint64 account, qint64 
         else if (i >= split && before)
             sum += a.under(m_ids[i]);
     }
-    return sum;
+    return money::Money::ofMinor(sum);
 }
 
 LedgerMemo* LedgerMemo::of(sqlite::Database& db, bool read) {
@@ -73,14 +75,14 @@ LedgerMemo::Stamp LedgerMemo::Stamp::of(sqlite::Database& db) {
             integer(db, QStringLiteral("SELECT schema_version AS n FROM pragma_schema_version"))};
 }
 
-double LedgerMemo::AccountMovement::under(qint64 header) const {
+qint64 LedgerMemo::AccountMovement::under(qint64 header) const {
     const auto at = std::lower_bound(headers.begin(), headers.end(), header);
-    return at != headers.end() && *at == header ? movement[at - headers.begin()] : 0.0;
+    return at != headers.end() && *at == header ? movement[at - headers.begin()] : 0;
 }
 
-const LedgerMemo::AccountMovement& LedgerMemo::movementOf(sqlite::Database& db, qint64 account) {
+const LedgerMemo::AccountMovement& LedgerMemo::movementOf(sqlite::Database& db, qint64 account, int places) {
     for (auto it = m_accounts.begin(); it != m_accounts.end(); ++it) {
-        if (it->account == account) {
+        if (it->account == account && it->places == places) {
             std::rotate(it, it + 1, m_accounts.end()); // the latest asked for goes last
             return m_accounts.back();
         }
@@ -89,20 +91,22 @@ const LedgerMemo::AccountMovement& LedgerMemo::movementOf(sqlite::Database& db, 
         m_accounts.erase(m_accounts.begin());
     AccountMovement a;
     a.account = account;
-    const sqlite::CompactRowSet rows = db.compactQuery(query_sql::kAccountMovementByHeader, {account});
+    a.places = places;
+    const sqlite::CompactRowSet rows =
+        db.compactQuery(query_sql::kAccountMovementByHeader, {money::scaleOf(places), account});
     a.headers.reserve(rows.size());
     a.movement.reserve(rows.size());
     a.debits.reserve(rows.size());
     a.credits.reserve(rows.size());
     a.runningBelow.reserve(rows.size() + 1);
-    double running = 0.0;
+    qint64 running = 0;
     a.runningBelow.push_back(running);
     for (qsizetype r = 0; r < rows.size(); ++r) {
         a.headers.push_back(rows.integer(r, 0));
-        a.movement.push_back(rows.real(r, 1));
-        a.debits.push_back(rows.real(r, 2));
-        a.credits.push_back(rows.real(r, 3));
-        running += rows.real(r, 1);
+        a.movement.push_back(rows.integer(r, 1));
+        a.debits.push_back(rows.integer(r, 2));
+        a.credits.push_back(rows.integer(r, 3));
+        running += rows.integer(r, 1);
         a.runningBelow.push_back(running);
     }
     m_accounts.push_back(std::move(a));

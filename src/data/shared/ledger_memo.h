@@ -25,12 +25,13 @@ public:
     // The debits and credits of the account's lines under headers dated within [from, until):
     // one pass over the account's headers beside every header, both in id order.
     ledger_lines::RangeTotals totalsWithin(sqlite::Database& db, qint64 account, const QByteArray& from,
-                                           const QByteArray& until);
+                                           const QByteArray& until, int places);
 
     // The signed total of the account's lines under headers dated before `from`: those under a
     // header below `pivot`, less those of such headers dated from `from` on, plus those of headers
     // from `pivot` on dated before it (see ledger_lines::earlierMovement() for the pivot).
-    double earlierMovement(sqlite::Database& db, qint64 account, qint64 pivot, const QByteArray& from);
+    money::Money earlierMovement(sqlite::Database& db, qint64 account, qint64 pivot, const QByteArray& from,
+                                 int places);
 
 private:
     static constexpr qsizetype kAccountsKept = 4;
@@ -44,18 +45,20 @@ private:
         static Stamp of(sqlite::Database& db);
     };
 
+    // In whole minor units at `places`.
     struct AccountMovement {
         qint64 account = 0;
+        int places = 0;
         std::vector<qint64> headers;      // ascending: the headers with lines of the account
-        std::vector<double> movement;     // the account's signed total under each
-        std::vector<double> debits;       // its lines of sign 1 under each
-        std::vector<double> credits;      // its other lines under each
-        std::vector<double> runningBelow; // runningBelow[k]: the total under headers[0..k)
-        double under(qint64 header) const;
+        std::vector<qint64> movement;     // the account's signed total under each
+        std::vector<qint64> debits;       // its lines of sign 1 under each
+        std::vector<qint64> credits;      // its other lines under each
+        std::vector<qint64> runningBelow; // runningBelow[k]: the total under headers[0..k)
+        qint64 under(qint64 header) const;
     };
 
     static LedgerMemo* of(sqlite::Database& db, bool read);
-    const AccountMovement& movementOf(sqlite::Database& db, qint64 account);
+    const AccountMovement& movementOf(sqlite::Database& db, qint64 account, int places);
     void readDates(sqlite::Database& db);
     // date < from as SQLite compares two texts without a collation: byte by byte, a prefix first.
     bool dateBefore(qsizetype i, const QByteArray& from) const;

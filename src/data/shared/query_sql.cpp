@@ -112,67 +112,75 @@ const QString kHeadersInRange =
 const QString kAccountLinesInIdsUpTo =
     QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT 1 FROM voucher_lines WHERE account_code = ? AND "
                    "header_id BETWEEN ? AND ? LIMIT ?)");
-const QString kEarlierMovementOfFewLines =
-    QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
-                   "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
-                   "WHERE l.account_code = ? AND h.voucher_date < ?");
+const QString kEarlierMovementOfFewLines = QStringLiteral(
+    "SELECT COALESCE(SUM(CAST(ROUND(l.amount * ?1) AS INTEGER) * l.account_sign), 0) AS movement "
+    "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
+    "WHERE l.account_code = ? AND h.voucher_date < ?");
 const QString kFirstHeaderFrom = QStringLiteral(
     "SELECT id FROM voucher_headers WHERE voucher_date >= ? ORDER BY voucher_date, id LIMIT 1");
 const QString kHeaderAfterLast = QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 AS n FROM voucher_headers");
-const QString kMovementBelowHeader =
-    QStringLiteral("SELECT TOTAL(amount * account_sign) AS movement FROM voucher_lines "
-                   "WHERE account_code = ? AND header_id < ?");
+const QString kMovementBelowHeader = QStringLiteral("SELECT COALESCE(SUM(CAST(ROUND(amount * account_sign * "
+                                                    "?1) AS INTEGER)), 0) AS movement FROM voucher_lines "
+                                                    "WHERE account_code = ? AND header_id < ?");
 // The id bound is written +h.id so that SQLite does not carry it over to the lines as a range on
 // header_id, which would turn the join into a scan of the account per header.
-const QString kMovementBelowHeaderFrom = QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
-                                                        "FROM voucher_headers h CROSS JOIN voucher_lines l "
-                                                        "ON l.header_id = h.id AND l.account_code = ? "
-                                                        "WHERE h.voucher_date >= ? AND +h.id < ?");
-const QString kMovementFromHeaderBefore =
-    QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
-                   "FROM voucher_headers h CROSS JOIN voucher_lines l "
-                   "ON l.header_id = h.id AND l.account_code = ? "
-                   "WHERE h.voucher_date < ? AND +h.id >= ?");
+const QString kMovementBelowHeaderFrom = QStringLiteral(
+    "SELECT COALESCE(SUM(CAST(ROUND(l.amount * ?1) AS INTEGER) * l.account_sign), 0) AS movement "
+    "FROM voucher_headers h CROSS JOIN voucher_lines l "
+    "ON l.header_id = h.id AND l.account_code = ? "
+    "WHERE h.voucher_date >= ? AND +h.id < ?");
+const QString kMovementFromHeaderBefore = QStringLiteral(
+    "SELECT COALESCE(SUM(CAST(ROUND(l.amount * ?1) AS INTEGER) * l.account_sign), 0) AS movement "
+    "FROM voucher_headers h CROSS JOIN voucher_lines l "
+    "ON l.header_id = h.id AND l.account_code = ? "
+    "WHERE h.voucher_date < ? AND +h.id >= ?");
 // The same two sums walking the headers by id instead, each one's date tested. Here the join is
 // written +h.id, for the same reason as above.
-const QString kMovementBelowHeaderFromByIds =
-    QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
-                   "FROM voucher_headers h CROSS JOIN voucher_lines l "
-                   "ON l.header_id = +h.id AND l.account_code = ? "
-                   "WHERE h.id < ? AND +h.voucher_date >= ?");
-const QString kMovementFromHeaderBeforeByIds =
-    QStringLiteral("SELECT TOTAL(l.amount * l.account_sign) AS movement "
-                   "FROM voucher_headers h CROSS JOIN voucher_lines l "
-                   "ON l.header_id = +h.id AND l.account_code = ? "
-                   "WHERE h.id >= ? AND +h.voucher_date < ?");
+const QString kMovementBelowHeaderFromByIds = QStringLiteral(
+    "SELECT COALESCE(SUM(CAST(ROUND(l.amount * ?1) AS INTEGER) * l.account_sign), 0) AS movement "
+    "FROM voucher_headers h CROSS JOIN voucher_lines l "
+    "ON l.header_id = +h.id AND l.account_code = ? "
+    "WHERE h.id < ? AND +h.voucher_date >= ?");
+const QString kMovementFromHeaderBeforeByIds = QStringLiteral(
+    "SELECT COALESCE(SUM(CAST(ROUND(l.amount * ?1) AS INTEGER) * l.account_sign), 0) AS movement "
+    "FROM voucher_headers h CROSS JOIN voucher_lines l "
+    "ON l.header_id = +h.id AND l.account_code = ? "
+    "WHERE h.id >= ? AND +h.voucher_date < ?");
 // Every header's date in id order, with whether it is held as text.
 const QString kHeaderDates = QStringLiteral(
     "SELECT id, voucher_date, typeof(voucher_date) = 'text' AS is_text FROM voucher_headers ORDER BY id");
 // An account's signed total under each header it has lines in, in header order, from its index.
 // A sign of 1 is a debit, any other a credit, as the statement's footer counts them.
-const QString kAccountMovementByHeader =
-    QStringLiteral("SELECT header_id, TOTAL(amount * account_sign) AS movement, "
-                   "TOTAL(CASE WHEN account_sign = 1 THEN amount ELSE 0.0 END) AS debits, "
-                   "TOTAL(CASE WHEN account_sign = 1 THEN 0.0 ELSE amount END) AS credits FROM voucher_lines "
-                   "WHERE account_code = ? GROUP BY header_id ORDER BY header_id");
+const QString kAccountMovementByHeader = QStringLiteral(
+    "SELECT header_id, COALESCE(SUM(CAST(ROUND(amount * ?1) AS INTEGER) * account_sign), 0) AS movement, "
+    "COALESCE(SUM(CASE WHEN account_sign = 1 THEN CAST(ROUND(amount * ?1) AS INTEGER) END), 0) AS debits, "
+    "COALESCE(SUM(CASE WHEN account_sign = 1 THEN 0 ELSE CAST(ROUND(amount * ?1) AS INTEGER) END), 0) AS "
+    "credits FROM voucher_lines "
+    "WHERE account_code = ? GROUP BY header_id ORDER BY header_id");
 const QString kRunTotals =
-    QStringLiteral("SELECT TOTAL(CASE WHEN account_sign = 1 THEN amount ELSE 0.0 END) AS debits, "
-                   "TOTAL(CASE WHEN account_sign = 1 THEN 0.0 ELSE amount END) AS credits "
+    QStringLiteral("SELECT COALESCE(SUM(CASE WHEN account_sign = 1 THEN CAST(ROUND(amount * ?1) AS INTEGER) "
+                   "END), 0) AS debits, "
+                   "COALESCE(SUM(CASE WHEN account_sign = 1 THEN 0 ELSE CAST(ROUND(amount * ?1) AS INTEGER) "
+                   "END), 0) AS credits "
                    "FROM voucher_lines WHERE account_code = ? AND header_id BETWEEN ? AND ?");
 // The account's lines under the headers of an id run dated before a range or from its end on
 // (voucher_date is NOT NULL), each from the headers' date index; the id bounds are written +h.id so that
 // SQLite keeps to the dates.
 const QString kRunTotalsHead = QStringLiteral(
-    "SELECT TOTAL(CASE WHEN l.account_sign = 1 THEN l.amount ELSE 0.0 END) AS debits, "
-    "TOTAL(CASE WHEN l.account_sign = 1 THEN 0.0 ELSE l.amount END) AS credits "
+    "SELECT COALESCE(SUM(CASE WHEN l.account_sign = 1 THEN CAST(ROUND(l.amount * ?1) AS INTEGER) END), 0) AS "
+    "debits, "
+    "COALESCE(SUM(CASE WHEN l.account_sign = 1 THEN 0 ELSE CAST(ROUND(l.amount * ?1) AS INTEGER) END), 0) AS "
+    "credits "
     "FROM voucher_headers h CROSS JOIN voucher_lines l ON l.header_id = h.id AND l.account_code = ? WHERE ");
 const QString kRunTotalsDatedBefore =
     kRunTotalsHead + QStringLiteral("h.voucher_date < ? AND +h.id BETWEEN ? AND ?");
 const QString kRunTotalsDatedFrom =
     kRunTotalsHead + QStringLiteral("h.voucher_date >= ? AND +h.id BETWEEN ? AND ?");
 const QString kRangeTotals =
-    QStringLiteral("SELECT TOTAL(CASE WHEN l.account_sign = 1 THEN l.amount ELSE 0.0 END) AS debits, "
-                   "TOTAL(CASE WHEN l.account_sign = 1 THEN 0.0 ELSE l.amount END) AS credits "
+    QStringLiteral("SELECT COALESCE(SUM(CASE WHEN l.account_sign = 1 THEN CAST(ROUND(l.amount * ?1) AS "
+                   "INTEGER) END), 0) AS debits, "
+                   "COALESCE(SUM(CASE WHEN l.account_sign = 1 THEN 0 ELSE CAST(ROUND(l.amount * ?1) AS "
+                   "INTEGER) END), 0) AS credits "
                    "FROM voucher_lines l INNER JOIN voucher_headers h ON l.header_id = h.id "
                    "WHERE l.account_code = ? AND l.header_id BETWEEN ? AND ? AND h.voucher_date >= ? AND "
                    "h.voucher_date < ?");

@@ -33,24 +33,27 @@ extern const QString kGstr3bCreditBetween; // "INWARD", from, to
 extern const QString kGstr3bCreditWholeDays;
 
 // --- general ledger (ledger_lines, LedgerMemo, GeneralLedger)
+// The sums read whole minor units: each line's amount is scaled by the first argument (10^places,
+// money::scaleOf) and rounded to a whole count before it is added, so a sum is exact however many
+// lines it takes. Their other arguments follow it.
 extern const QString kLedgerAccount;                 // account code
 extern const QString kAccountLinesUpTo;              // account code, cap
 extern const QString kHeadersInRange;                // from, until
 extern const QString kAccountLinesInIdsUpTo;         // account code, first and last header id, cap
-extern const QString kEarlierMovementOfFewLines;     // account code, from
+extern const QString kEarlierMovementOfFewLines;     // scale, account code, from
 extern const QString kFirstHeaderFrom;               // from
 extern const QString kHeaderAfterLast;               // no arguments
-extern const QString kMovementBelowHeader;           // account code, pivot header id
-extern const QString kMovementBelowHeaderFrom;       // account code, from, pivot
-extern const QString kMovementFromHeaderBefore;      // account code, from, pivot
-extern const QString kMovementBelowHeaderFromByIds;  // account code, pivot, from
-extern const QString kMovementFromHeaderBeforeByIds; // account code, pivot, from
+extern const QString kMovementBelowHeader;           // scale, account code, pivot header id
+extern const QString kMovementBelowHeaderFrom;       // scale, account code, from, pivot
+extern const QString kMovementFromHeaderBefore;      // scale, account code, from, pivot
+extern const QString kMovementBelowHeaderFromByIds;  // scale, account code, pivot, from
+extern const QString kMovementFromHeaderBeforeByIds; // scale, account code, pivot, from
 extern const QString kHeaderDates;
-extern const QString kAccountMovementByHeader; // account code
-extern const QString kRangeTotals; // account code, first and last header id of the range, from, until
-extern const QString kRunTotals;   // account code, first and last header id
-extern const QString kRunTotalsDatedBefore; // account code, from, first and last header id
-extern const QString kRunTotalsDatedFrom;   // account code, until, first and last header id
+extern const QString kAccountMovementByHeader; // scale, account code
+extern const QString kRangeTotals; // scale, account code, first and last header id of the range, from, until
+extern const QString kRunTotals;   // scale, account code, first and last header id
+extern const QString kRunTotalsDatedBefore; // scale, account code, from, first and last header id
+extern const QString kRunTotalsDatedFrom;   // scale, account code, until, first and last header id
 extern const QString kLedgerLines; // account code, first and last header id of the range, from, until
 extern const QString kLedgerLinesOfHeaders; // account code, from, until
 

@@ -55,11 +55,6 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
     const QString date = moments::storedText(r.moment);
     const company::Settings company = posting::companySettings(m_db);
     const int places = company.places;
-    double costOfGoods = 0.0;
-    for (const BillingCartLine& line : r.cart)
-        costOfGoods += r.loadedCosts.value(line.id, 0.0) * double(line.qty);
-    const money::Money cost = keptAmount(costOfGoods, places);
-    sale.costOfGoods = cost.toDouble(places);
 
     sale.regime = company.regime;
     sale.interState = company.isInterState(
@@ -85,8 +80,14 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
                                                     .direction = directions::kOutward,
                                                     .regime = company.regime,
                                                     .taxes = figures.heads});
+        // The cost of goods is what the sale takes off the products' stock values at their costs
+        // (B8), line by line as the stock falls.
+        money::Money cost;
         for (const BillingCartLine& line : r.cart) {
             const double qty = double(line.qty);
+            const ProductStock product = productStock(m_db, line.id);
+            cost += stockValue(product.stock, product.purchasePrice, places) -
+                    stockValue(product.stock - qty, product.purchasePrice, places);
             insertStockLine(m_db, sale.stockDocumentId,
                             {.productId = line.id,
                              .name = line.name,
@@ -98,6 +99,9 @@ PostedSale BillingStore::commitSale(const SaleRequest& r) {
                              .taxAmount = qty * line.price * (line.taxPercent / 100.0),
                              .costRate = purchasePriceNow(m_db, line.id)});
         }
+
+        requireFits(cost, places);
+        sale.costOfGoods = cost.toDouble(places);
 
         Voucher voucher(sale.number, date, voucher_types::kSalesInvoice,
                         QStringLiteral("Aggregated POS Counter checkout sale to %1 (Inv Ref ID: #%2)")

@@ -2,6 +2,7 @@
 // the range's headers in date order from the key the block before ended on.
 #include "data/stores/general_ledger_store.h"
 
+#include "data/books/money_places.h"
 #include "data/shared/ledger_lines.h"
 #include "data/shared/query_sql.h"
 #include "data/sqlite/statement.h"
@@ -74,9 +75,11 @@ LedgerFigures GeneralLedgerStore::figures(qint64 account, const DayRange& days) 
 
 LedgerFigures GeneralLedgerStore::figures(qint64 account, const DayRange& days,
                                           const ledger_lines::HeaderRun& run) {
-    const ledger_lines::Head head = ledger_lines::headOf(m_db, account, days);
-    const ledger_lines::RangeTotals totals = ledger_lines::rangeTotals(m_db, account, days, run);
-    return {head.accountName, head.openingBalance, totals.debits, totals.credits};
+    const int places = books::moneyPlaces(m_db);
+    const ledger_lines::Head head = ledger_lines::headOf(m_db, account, days, places);
+    const ledger_lines::RangeTotals totals = ledger_lines::rangeTotals(m_db, account, days, run, places);
+    return {head.accountName, head.openingBalance, totals.debits.toDouble(places),
+            totals.credits.toDouble(places), places};
 }
 
 LedgerStatementPages GeneralLedgerStore::statement(qint64 account, const DayRange& days, int blockRows) {

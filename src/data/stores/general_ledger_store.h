@@ -17,9 +17,15 @@
 struct LedgerFigures {
     QString accountName;
     double openingBalance = 0.0;
-    double debits = 0.0;  // the lines of sign 1
-    double credits = 0.0; // every other line
-    double closing() const { return openingBalance + debits - credits; }
+    double debits = 0.0;                // the lines of sign 1
+    double credits = 0.0;               // every other line
+    int places = money::kDefaultPlaces; // the books' places, which the figures are whole at
+    // Counted in minor units, so it is exact at every size the books hold.
+    double closing() const {
+        return (money::Money::of(openingBalance, places) + money::Money::of(debits, places) -
+                money::Money::of(credits, places))
+            .toDouble(places);
+    }
 };
 
 // The lines of one account over one range as a paged list: every line of the range once, in the

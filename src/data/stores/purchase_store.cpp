@@ -56,24 +56,28 @@ QList<PurchaseLine> readLines(Database& db, const QList<Item>& items, bool taxEn
     return lines;
 }
 
-// Moving average cost after the purchase. A stock that the purchase would not leave above zero
-// has no average to carry (and would divide by zero), so the purchase rate becomes the cost.
-double averageCost(double stock, double oldCost, const PurchaseLine& line, bool productExists) {
-    if (productExists && stock > 0 && stock + line.qty > 0)
-        return (oldCost * stock + line.rate * line.qty) / (stock + line.qty);
-    return line.rate;
+// Moving average cost after the purchase: the product's stock value before it plus the line's
+// booked value, over the stock after it, kept unrounded so that the stock still values at exactly
+// what the stock account holds for it (B8). A stock that the purchase would not leave above zero
+// has no average to carry, so the purchase rate becomes the cost.
+double averageCost(const books::ProductStock& product, const PurchaseLine& line, money::Money value,
+                   int places) {
+    if (!product.exists)
+        return line.rate;
+    const money::Money before = books::stockValue(product.stock, product.purchasePrice, places);
+    return books::costValuing(before + value, product.stock + line.qty, places).value_or(line.rate);
 }
 
-void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line,
+void receiveLine(Database& db, qint64 documentId, const PurchaseLine& line, money::Money value,
                  const company::Settings& company) {
     const books::ProductStock product = books::productStock(db, line.productId);
-    const double cost = averageCost(product.stock, product.purchasePrice, line, product.exists);
-    // Both prices are kept at the books' places by the books' own rule, so that the cost the next
-    // sale takes out of stock is the cost the stock account was charged. The selling price follows
-    // the unrounded average, so a cost that rounds down still prices up.
+    const double cost = averageCost(product, line, value, company.places);
+    // The cost is kept unrounded (it is shown at the books' places); the selling price is kept at
+    // the places by the books' own rule, following the unrounded average, so a cost that rounds
+    // down still prices up.
     books::insertStockLine(
         db, documentId, posting::stockLineOf(line, +1, cost),
-        {.purchasePrice = money::round(cost, company.places),
+        {.purchasePrice = cost,
          .sellingPrice = money::round((company.markupPercent / 100 + 1) * cost, company.places)});
 }
 
@@ -176,8 +180,13 @@ QString PurchaseStore::post(const Request& r) {
         if (onCredit)
             books::fileOpenBill(m_db, company.places, {number, *partyCode, billNo, billDate, total, -1, {}});
 
+        // The stock account took the bill's value: each product's stock value takes its line's.
+        QList<std::pair<double, double>> quantities;
         for (const PurchaseLine& line : lines)
-            receiveLine(m_db, documentId, line, company);
+            quantities << std::pair{line.qty, line.rate};
+        const QList<money::Money> values = books::lineValues(quantities, figures.taxable, company.places);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            receiveLine(m_db, documentId, lines.at(i), values.at(i), company);
         return number;
     });
 }

@@ -8,6 +8,8 @@
 #include "domain/number_text.h"
 #include "platform/platform.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using money::Money;
@@ -23,6 +25,7 @@ struct BookedLine {
     Line line;
     double taxAmount = 0.0;
     double costRate = 0.0; // the product's purchase price now (credit note)
+    Money value;           // what the line moves the stock account by (B8)
 };
 
 // What a debit note and a credit note book differently.
@@ -111,23 +114,25 @@ void guardQuantity(Database& db, const KindBooking& kind, qint64 documentId, con
         throw Refusal(kind.guardText + numtext::real(remaining) + QStringLiteral(" max)."));
 }
 
-// The average cost without the returned goods; never below 0, and the return's rate when no
-// stock remains to carry an average.
-double averageCostAfter(Database& db, const Line& line) {
+// The average cost without the returned goods: the stock value less the line's booked value,
+// over the stock left, unrounded (B8); never below 0, and the return's rate when no stock remains
+// to carry an average.
+double averageCostAfter(Database& db, const BookedLine& booked, int places) {
+    const Line& line = booked.line;
     const books::ProductStock product = books::productStock(db, line.productId);
-    if (product.stock - line.qty > 0)
-        return std::max(0.0, (product.stock * product.purchasePrice - line.qty * line.rate) /
-                                 (product.stock - line.qty));
-    return line.rate;
+    if (!(product.stock - line.qty > 0))
+        return line.rate;
+    const Money before = books::stockValue(product.stock, product.purchasePrice, places);
+    return books::costValuing(before - booked.value, product.stock - line.qty, places).value_or(0.0);
 }
 
 void writeLine(Database& db, const KindBooking& kind, const Request& r, qint64 documentId,
-               const BookedLine& booked) {
+               const BookedLine& booked, int places) {
     guardQuantity(db, kind, r.parentVoucherId, booked.line);
     const posting::ItemLine item{booked.line.productId, booked.line.name, booked.line.qty, booked.line.rate,
                                  booked.line.taxRate,   booked.taxAmount, booked.costRate};
     if (kind.reaverageCost) {
-        const double cost = averageCostAfter(db, booked.line);
+        const double cost = averageCostAfter(db, booked, places);
         books::insertStockLine(db, documentId, posting::stockLineOf(item, kind.stockMultiplier, cost),
                                {.purchasePrice = cost});
     } else {
@@ -161,18 +166,22 @@ QString ReturnPostingStore::post(const Request& r) {
 
         QList<BookedLine> booked;
         double netValue = 0.0;
-        double costOfGoods = 0.0;
+        Money cost;
+        QHash<qint64, double> comingBack; // of each product, by the note's lines before
         for (const Line& line : r.lines) {
-            BookedLine b{line, kind.lineTax(line), 0.0};
-            if (kind.costOfGoods)
-                // Goods come back at the cost the books carry now, not at the cost of the day they left.
-                b.costRate =
-                    m_db.rawQueryFirst(QStringLiteral("SELECT purchase_price FROM products WHERE id = ?"),
-                                       {line.productId})
-                        .value(QStringLiteral("purchase_price"))
-                        .toDouble();
+            BookedLine b{line, kind.lineTax(line), 0.0, Money()};
+            if (kind.costOfGoods) {
+                // Goods come back at the cost the books carry now, not at the cost of the day they
+                // left: the stock account takes the rise of the product's stock value at it.
+                const books::ProductStock product = books::productStock(m_db, line.productId);
+                b.costRate = product.purchasePrice;
+                const double stock = product.stock + comingBack.value(line.productId);
+                b.value = books::stockValue(stock + line.qty, b.costRate, places) -
+                          books::stockValue(stock, b.costRate, places);
+                comingBack[line.productId] += line.qty;
+                cost += b.value;
+            }
             netValue += line.qty * line.rate;
-            costOfGoods += line.qty * b.costRate;
             log(kind, QStringLiteral("absolute : ") + numtext::real(netValue));
             booked << b;
         }
@@ -183,7 +192,16 @@ QString ReturnPostingStore::post(const Request& r) {
         const double bookedValue = kind.costOfGoods || netValue > 0 ? netValue : 0.0;
         const posting::NoteMoney note = posting::requireReturnTotalsAgree(
             kind.noteName, netValue, bookedValue, r.grandTotal, r.taxTotal, r.breakdown, places);
-        const Money cost = books::keptAmount(costOfGoods, places);
+        books::requireFits(cost, places);
+        if (kind.reaverageCost && netValue > 0) {
+            // The stock account gives up the note's value: each product's stock value its line's.
+            QList<std::pair<double, double>> quantities;
+            for (const BookedLine& b : booked)
+                quantities << std::pair{b.line.qty, b.line.rate};
+            const QList<Money> values = books::lineValues(quantities, note.value, places);
+            for (qsizetype i = 0; i < booked.size(); ++i)
+                booked[i].value = values.at(i);
+        }
 
         const qint64 documentId = books::insertStockDocument(
             m_db, places,
@@ -215,7 +233,7 @@ QString ReturnPostingStore::post(const Request& r) {
         voucher.add(note.taxLines(kind.taxSign));
         if (!kind.settlementFirst)
             voucher.add(settlement);
-        if (kind.costOfGoods && costOfGoods > 0)
+        if (kind.costOfGoods && cost > Money())
             voucher.debit(books::accounts::kStockInventory, cost)
                 .credit(books::accounts::kCostOfGoodsSold, cost);
         voucher.post(m_db, places);
@@ -235,7 +253,7 @@ QString ReturnPostingStore::post(const Request& r) {
         }
 
         for (const BookedLine& line : booked)
-            writeLine(m_db, kind, r, documentId, line);
+            writeLine(m_db, kind, r, documentId, line, places);
         return number;
     });
 }

@@ -2,6 +2,7 @@
 #include "presentation/configuration/configuration_company_tab.h"
 
 #include "domain/number_readers.h"
+#include "domain/party_rules.h"
 #include "presentation/configuration/configuration_tab_parts.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/page_chrome.h"
@@ -33,7 +34,11 @@ void CompanyTab::buildAccountSection(QVBoxLayout* column) {
         new FormField(QStringLiteral("configAddress"), QStringLiteral("Registered Trade Address"), {});
     column->addWidget(m_address);
     m_email = new FormField(QStringLiteral("configEmail"), QStringLiteral("Corporate Email Address"), {});
-    m_gstin = new FormField(QStringLiteral("configGstin"), QStringLiteral("Tax Registration ID / GSTIN"), {});
+    // Under Indian GST the tax number is a GSTIN of the company's state; the one stored, kept as
+    // it is, saves as before.
+    m_gstin = new FormField(
+        QStringLiteral("configGstin"), QStringLiteral("Tax Registration ID / GSTIN"), {},
+        [this](const QString& text) { return parties::gstinCheck(text, m_state, m_regime, m_storedGstin); });
     column->addLayout(halves(m_email, m_gstin, kFieldPairSpacing));
 }
 
@@ -69,6 +74,7 @@ void CompanyTab::fill(const ConfigurationForm& form) {
     m_address->setText(form.address);
     m_email->setText(form.email);
     m_gstin->setText(form.gstin);
+    m_storedGstin = form.gstin;
     m_markup->setText(form.markup);
 }
 
@@ -87,6 +93,15 @@ QString CompanyTab::markupText() const {
 
 bool CompanyTab::validateMarkup() {
     return m_markup->validate();
+}
+
+void CompanyTab::setTaxRules(const QString& regime, const QString& state) {
+    m_regime = regime;
+    m_state = state;
+}
+
+bool CompanyTab::validateGstin() {
+    return m_gstin->validate();
 }
 
 void CompanyTab::setRepriceEnabled(bool enabled) {

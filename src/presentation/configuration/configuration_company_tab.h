@@ -25,6 +25,10 @@ public:
     QString markupText() const;
     // Checks the markup, marking it when it fails; true when it passes.
     bool validateMarkup();
+    // The company's regime and state, which its GSTIN is checked under.
+    void setTaxRules(const QString& regime, const QString& state);
+    // Checks the GSTIN, marking it when it fails; true when it passes.
+    bool validateGstin();
     // The chip is off while a save or a re-pricing runs.
     void setRepriceEnabled(bool enabled);
 
@@ -42,6 +46,9 @@ private:
     FormField* m_gstin = nullptr;
     FormField* m_markup = nullptr;
     QPushButton* m_repriceChip = nullptr;
+    QString m_regime;
+    QString m_state;
+    QString m_storedGstin;
 };
 
 } // namespace configuration

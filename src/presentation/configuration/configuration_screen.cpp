@@ -2,6 +2,8 @@
 // the commit of what the tabs hold, and the three operations that act at once.
 #include "presentation/configuration/configuration_screen.h"
 
+#include "domain/company_settings.h"
+
 #include "base/errors.h"
 #include "data/database_backup.h"
 #include "data/database_helper.h"
@@ -178,7 +180,9 @@ void ConfigurationScreen::loadAllCurrentSystemData() {
         const std::optional<QVariantMap> profile = DatabaseHelper::instance().getCompanyProfile();
         if (profile) {
             fill(configuration::formFromProfile(*profile, defaultFolder));
-            m_company->nameTaxNumber(company::settingsOf(profile).taxNumberLabel());
+            const company::Settings company = company::settingsOf(profile);
+            m_company->setTaxRules(company.regime, company.state);
+            m_company->nameTaxNumber(company.taxNumberLabel());
         }
         m_loaded = true;
     } catch (const std::exception& e) {
@@ -219,7 +223,10 @@ void ConfigurationScreen::closePage() {
 }
 
 void ConfigurationScreen::saveModifiedConfigurations() {
-    if (m_isSaving || !m_loaded || !m_company->validateMarkup())
+    if (m_isSaving || !m_loaded)
+        return;
+    const bool markupPasses = m_company->validateMarkup();
+    if (!m_company->validateGstin() || !markupPasses)
         return;
     setSaving(true);
     try {

@@ -129,9 +129,10 @@ QWidget* PartyFormPanel::buildIdentitySection() {
     m_phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     // A GSTIN leads with the code of the state it was issued in: one of another state would bill
     // every local sale of the party as inter-state.
-    m_gstin = new DenseField(
-        QStringLiteral("partyGstin"), taxNumberFieldLabel(QStringLiteral("GSTIN")), {},
-        [this](const QString& text) { return parties::gstinCheck(text, m_state->text(), m_regime); });
+    m_gstin = new DenseField(QStringLiteral("partyGstin"), taxNumberFieldLabel(QStringLiteral("GSTIN")), {},
+                             [this](const QString& text) {
+                                 return parties::gstinCheck(text, m_state->text(), m_regime, m_storedGstin);
+                             });
     m_gstin->typeInCapitals();
     m_gstin->useMonospace();
     m_address = new DenseField(QStringLiteral("partyAddress"),
@@ -245,6 +246,7 @@ void PartyFormPanel::loadTexts(const parties::PartyForm& form, const QString& op
     m_address->setText(form.address);
     m_email->setText(form.email);
     m_gstin->setText(form.gstin);
+    m_storedGstin = form.gstin;
     m_creditLimit->setText(form.creditLimit);
     m_state->setText(form.state);
     m_opening->setText(opening);

@@ -69,6 +69,7 @@ private:
     DenseField* m_name = nullptr;
     DenseField* m_phone = nullptr;
     DenseField* m_gstin = nullptr;
+    QString m_storedGstin; // the GSTIN of the party being edited, as loaded
     DenseField* m_address = nullptr;
     DenseField* m_email = nullptr;
     PartyStateField* m_state = nullptr;

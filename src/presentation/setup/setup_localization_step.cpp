@@ -130,11 +130,11 @@ FormField* LocalizationStep::buildTaxIdField() {
         if (text.trimmed().isEmpty())
             return QStringLiteral("Statutory ") + m_taxLabel +
                    QStringLiteral(" identification number is strictly mandatory.");
-        // A GSTIN names the state it was issued in; one of another state would bill every local
-        // sale as inter-state.
+        // A GSTIN is checked whole, and names the state it was issued in; one of another state
+        // would bill every local sale as inter-state.
         const QVariantMap* region = selectedRegion();
         if (region && company::isIndianGst(region->value("tax_regime").toString()))
-            return states::gstinStateRefusal(text, m_stateText);
+            return states::gstinRefusal(text, m_stateText);
         return QString();
     });
     return m_taxId;

@@ -141,6 +141,38 @@ TEST_F(ConfigurationScreenTest, TheCommitStoresAllFourTabsAndClosesThePage) {
         EXPECT_EQ(after[kept], before[kept]) << kept;
 }
 
+// Under Indian GST the company's tax number is checked whole and against its state; the one
+// stored, kept as it is, still saves with the rest.
+TEST_F(ConfigurationScreenTest, AGstinThatIsNotOneIsRefusedAndAStoredOneIsKept) {
+    db().execute("UPDATE company_profile SET gstin = '33ABC', tax_regime = 'INDIAN_GST', "
+                 "state_region = 'TAMIL NADU' WHERE id = 1");
+    const CheckedRow before = profile();
+    open();
+    const struct {
+        const char* typed;
+        const char* refusal;
+    } refused[] = {
+        {"33abc12", "A GSTIN is 15 characters: the 2 digits of the state code, the 10 of the PAN, the entity "
+                    "number, \"Z\" and the check character."},
+        {"33AAACH7409R1Z9", "This GSTIN's last character does not check: a character of it is mistyped."},
+        {"29AAGCB7383J1Z4", "This GSTIN is registered in KARNATAKA (29), not in TAMIL NADU (33)."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        m_driver.type("configGstin", c.typed);
+        m_driver.click("configurationCommitButton");
+        EXPECT_FALSE(closed());
+        EXPECT_EQ(m_driver.textOf("configGstinError"), c.refusal);
+        EXPECT_EQ(profile().map(), before.map());
+    }
+    m_driver.type("configGstin", "33ABC");
+    m_driver.type("configPhone", "9840012345");
+    m_driver.click("configurationCommitButton");
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(profile().map().value("gstin").toString(), "33ABC");
+    EXPECT_EQ(profile().map().value("phone").toString(), "9840012345");
+}
+
 TEST_F(ConfigurationScreenTest, TheCommitSucceedsWithoutAProfileRow) {
     db().execute("DELETE FROM company_profile");
     open();

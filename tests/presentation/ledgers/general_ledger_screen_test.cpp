@@ -142,7 +142,7 @@ TEST_F(GeneralLedgerScreenTest, AmountsOfABookWrittenBeforeShowAtTheCompanysPlac
         const char *opening, *debit, *credit, *closing;
     };
     const Case cases[] = {{2, "100.00", "33.58", "0.30", "133.28"},
-                          {0, "100", "34", "0", "133"},
+                          {0, "100", "34", "0", "134"},
                           {3, "100.005", "33.575", "0.300", "133.280"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.places);

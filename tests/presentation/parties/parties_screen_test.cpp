@@ -178,7 +178,7 @@ TEST_P(PartyCreateTest, APartyWithAnOpeningIsCreatedOverTheBillsMappedInTheDialo
     QTest::keyClicks(m_driver.named("partyName"), "new wholesale mart");
     EXPECT_EQ(m_driver.textOf("partyName"), "NEW WHOLESALE MART");
     m_driver.type("partyPhone", " 98400 12345 ");
-    QTest::keyClicks(m_driver.named("partyGstin"), "32abcde1234f1z5");
+    QTest::keyClicks(m_driver.named("partyGstin"), "32aaach7409r1za");
     m_driver.type("partyAddress", "4 Car Street, Madurai");
     m_driver.type("partyEmail", "accounts@mart.in");
     m_driver.choose("partyState", "KERALA");
@@ -209,7 +209,7 @@ TEST_P(PartyCreateTest, APartyWithAnOpeningIsCreatedOverTheBillsMappedInTheDialo
     const QString code = QString::number(c.code);
     EXPECT_EQ(rows(kPartySql, {c.code}),
               QStringList({QStringLiteral("%1|NEW WHOLESALE MART|%2|%3|0.0|%4|98400 12345|4 Car Street, "
-                                          "Madurai|32ABCDE1234F1Z5|accounts@mart.in|5000.0|KERALA")
+                                          "Madurai|32AAACH7409R1ZA|accounts@mart.in|5000.0|KERALA")
                                .arg(code, c.header, c.type, c.balance)}));
     const QString number = "JV/OP/" + code;
     EXPECT_EQ(
@@ -449,7 +449,7 @@ TEST_F(PartiesScreenTest, AStateOutsideTheListShowsAsStoredAndCannotBeSaved) {
 TEST_F(PartiesScreenTest, AGstinOfAnotherStateIsRefusedUnderTheField) {
     PartiesScreen& screen = open();
     m_driver.type("partyName", "BANGALORE TRADERS");
-    m_driver.type("partyGstin", "29ABCDE1234F1Z5");
+    m_driver.type("partyGstin", "29AAGCB7383J1Z4");
     EXPECT_EQ(m_driver.textOf("partyState"), "TAMIL NADU");
     const QStringList before = everything();
     m_driver.click("partySaveButton");
@@ -462,7 +462,45 @@ TEST_F(PartiesScreenTest, AGstinOfAnotherStateIsRefusedUnderTheField) {
     EXPECT_EQ(errorOf("partyGstin"), "");
     ASSERT_EQ(snackText(&screen), kSavedText);
     EXPECT_EQ(rows("SELECT gstin, state_region FROM chart_of_accounts WHERE code = 100001"),
-              QStringList{"29ABCDE1234F1Z5|KARNATAKA"});
+              QStringList{"29AAGCB7383J1Z4|KARNATAKA"});
+}
+
+// A GSTIN is taken only whole: fifteen characters of its pattern whose last checks the rest. A
+// party's GSTIN stored before that still shows, and the party saves with it as long as it is kept.
+TEST_F(PartiesScreenTest, ATextThatIsNotAGstinIsRefusedUnderTheFieldAndAStoredOneIsKept) {
+    const qint64 stored = storeParty(parties::customerKind(), "OLD NAME", 0, {}, "98400", "33OLD");
+    PartiesScreen& screen = open();
+    const struct {
+        const char* typed;
+        const char* refusal;
+    } refused[] = {
+        {"33AB", "A GSTIN is 15 characters: the 2 digits of the state code, the 10 of the PAN, the entity "
+                 "number, \"Z\" and the check character."},
+        {"33AAACH7409R1Z9", "This GSTIN's last character does not check: a character of it is mistyped."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        m_driver.type("partyName", "CHENNAI TRADERS");
+        m_driver.type("partyGstin", c.typed);
+        const QStringList before = everything();
+        m_driver.click("partySaveButton");
+        EXPECT_EQ(errorOf("partyGstin"), c.refusal);
+        EXPECT_EQ(snackText(&screen), "");
+        EXPECT_EQ(everything(), before);
+    }
+    m_driver.type("partyGstin", " 33AAACH7409R1Z8 ");
+    m_driver.click("partySaveButton");
+    ASSERT_EQ(snackText(&screen), kSavedText);
+    EXPECT_EQ(rows("SELECT gstin FROM chart_of_accounts WHERE name = 'CHENNAI TRADERS'"),
+              QStringList{"33AAACH7409R1Z8"});
+
+    tapRow(stored, true);
+    EXPECT_EQ(m_driver.textOf("partyGstin"), "33OLD");
+    m_driver.type("partyPhone", "98411");
+    m_driver.click("partySaveButton");
+    EXPECT_EQ(errorOf("partyGstin"), "");
+    EXPECT_EQ(rows("SELECT phone, gstin FROM chart_of_accounts WHERE code = ?", {stored}),
+              QStringList{"98411|33OLD"});
 }
 
 // A state stored in another case and with blanks around it is the company's own state: the sale is
@@ -667,7 +705,7 @@ TEST_F(PartiesScreenTest, AnEditChangesTheDetailsOnlyWithTheTypeAndOpeningLocked
     const QStringList billsBefore = rows("SELECT * FROM party_outstanding_ledger ORDER BY id");
     m_driver.type("partyName", "NEW NAME");
     m_driver.type("partyPhone", " ");
-    m_driver.type("partyGstin", "29XYZ");
+    m_driver.type("partyGstin", "29AAGCB7383J1Z4");
     m_driver.choose("partyState", "KARNATAKA");
     m_driver.type("partyCreditLimit", "2500.5");
     m_driver.click("partySaveButton");
@@ -676,7 +714,8 @@ TEST_F(PartiesScreenTest, AnEditChangesTheDetailsOnlyWithTheTypeAndOpeningLocked
     EXPECT_EQ(
         rows(kPartySql, {code}),
         QStringList(
-            {"100001|NEW NAME|ASSETS|CUSTOMER|0.0|1000.0|NULL|NULL|29XYZ|old@mail.in|2500.5|KARNATAKA"}));
+            {"100001|NEW "
+             "NAME|ASSETS|CUSTOMER|0.0|1000.0|NULL|NULL|29AAGCB7383J1Z4|old@mail.in|2500.5|KARNATAKA"}));
     EXPECT_EQ(rows("SELECT * FROM voucher_lines ORDER BY id"), journalBefore);
     EXPECT_EQ(rows("SELECT * FROM party_outstanding_ledger ORDER BY id"), billsBefore);
     EXPECT_FALSE(screen.isEditing());

@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "  12, Anna Salai, Chennai  ",
                   "India (INDIAN_GST)",
                   true,
-                  " 33abcde1234f1z5 ",
+                  " 33aaach7409r1z8 ",
                   "",
                   "",
                   "",
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "  city bank ",
                   "2500",
                   "ACME STORES|044 2345 6789|12, Anna Salai, Chennai|Accounts@Acme.in|INR|₹|2|1|TAMIL NADU|1|"
-                  "33ABCDE1234F1Z5|INDIAN_GST|18.0",
+                  "33AAACH7409R1Z8|INDIAN_GST|18.0",
                   "TAMIL NADU",
                   {"Cash-in-Hand|5000.0", "CITY BANK|2500.0", "OWNER'S CAPITAL EQUITY|-7500.0"},
                   {"1001|5000.0|1", "1002|2500.0|1", "3001|7500.0|-1"}},
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "12 MG Road, Bengaluru",
                   "India (INDIAN_GST)",
                   true,
-                  "29abcde1234f1z5",
+                  "29aagcb7383j1z4",
                   "setupIndianState",
                   "KARNATAKA",
                   "",
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "state bank",
                   "",
                   "ACME STORES|080 2345 6789|12 MG Road, "
-                  "Bengaluru||INR|₹|2|1|KARNATAKA|1|29ABCDE1234F1Z5|INDIAN_GST|"
+                  "Bengaluru||INR|₹|2|1|KARNATAKA|1|29AAGCB7383J1Z4|INDIAN_GST|"
                   "18.0",
                   "KARNATAKA",
                   {"Cash-in-Hand|100.0", "STATE BANK|0.0", "OWNER'S CAPITAL EQUITY|-100.0"},
@@ -531,8 +531,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Regional jurisdiction identification required."},
         BadInput{"BlankGstNumber", 2, "India (INDIAN_GST)", true, "setupTaxId", " ",
                  "Statutory GST identification number is strictly mandatory."},
-        BadInput{"GstinOfAnotherState", 2, "India (INDIAN_GST)", true, "setupTaxId", "29ABCDE1234F1Z5",
+        BadInput{"GstinOfAnotherState", 2, "India (INDIAN_GST)", true, "setupTaxId", "29AAGCB7383J1Z4",
                  "This GSTIN is registered in KARNATAKA (29), not in TAMIL NADU (33)."},
+        BadInput{"NotAGstin", 2, "India (INDIAN_GST)", true, "setupTaxId", "33abc12",
+                 "A GSTIN is 15 characters: the 2 digits of the state code, the 10 of the PAN, the entity "
+                 "number, \"Z\" and the check character."},
+        BadInput{"GstinMistyped", 2, "India (INDIAN_GST)", true, "setupTaxId", "33AAACH7409R1Z9",
+                 "This GSTIN's last character does not check: a character of it is mistyped."},
         BadInput{"BlankVatNumber", 2, "United Arab Emirates (UAE_VAT)", true, "setupTaxId", "",
                  "Statutory VAT identification number is strictly mandatory."},
         BadInput{"CashWord", 3, "India (INDIAN_GST)", false, "setupCashOpening", "abc",
