@@ -150,10 +150,15 @@ bool moveOn(QWidget* field) {
         saveAhead = saveAhead || next == save;
         if (takesTabFocus(next, scope) && isField(next)) {
             next->setFocus(Qt::TabFocusReason);
-            // Into a list from its search: on its first row, which the next Enter takes.
+            // Into a list from its search: on its first row, which the next Enter takes; a list
+            // of one row is taken by this Enter, as every picker does.
             auto* view = qobject_cast<QAbstractItemView*>(next);
             if (view && view->model() && !view->currentIndex().isValid() && view->model()->rowCount() > 0)
                 view->setCurrentIndex(view->model()->index(0, 0));
+            if (view && view->model() && view->model()->rowCount() == 1) {
+                QKeyEvent take(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(view, &take);
+            }
             return true;
         }
     }
@@ -435,7 +440,8 @@ void install(QApplication& app) {
 QWidget* firstField(QWidget* root) {
     if (!root)
         return nullptr;
-    if (QWidget* proxy = root->focusProxy())
+    // The proxy while it takes input (a page locked after its posting has its search disabled).
+    if (QWidget* proxy = root->focusProxy(); proxy && proxy->isEnabled() && proxy->isVisibleTo(root))
         return proxy;
     // A page of nothing but its header's actions opens on the first of them; never on the
     // control that leaves it, which the first Enter would press. A scroll area that is there only
@@ -459,9 +465,13 @@ QWidget* firstField(QWidget* root) {
 }
 
 void focusFirstField(QWidget* root) {
-    if (QWidget* field = firstField(root))
+    if (QWidget* field = firstField(root)) {
         field->setFocus(Qt::TabFocusReason);
-    else if (root)
+        // In sight, as Tab brings it: a small window may have its page scrolled elsewhere.
+        for (QWidget* p = field->parentWidget(); p && p != root; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p))
+                area->ensureWidgetVisible(field);
+    } else if (root)
         // Nothing to type in or press: the page itself takes the keys (its Esc among them).
         root->setFocus(Qt::OtherFocusReason);
 }

@@ -391,6 +391,42 @@ TEST_F(JournalScreenTest, AtThreeDecimalsTheFieldTakesThreeAndTheTilesAndSlipSho
     EXPECT_EQ(shown.last().lines[1].amount, "₹12.345");
 }
 
+// One rule for pickers: with one account listed Enter in the search takes it; with more, Enter
+// goes into the list on its first row, shown selected, and the next Enter takes the row Down
+// reached.
+TEST_F(JournalScreenTest, PickerTakesItsOneRowOnEnter) {
+    const sqlite::RowSet accounts = DatabaseHelper::instance().getAllChartOfAccounts();
+    struct Case {
+        QString typed;
+        int downs;
+    };
+    for (const Case& c : {Case{"shop rent", 0}, Case{"", 1}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        AccountPickerDialog picker(nullptr, true, accounts, {"INR", 2});
+        picker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+        ScreenDriver in(&picker);
+        in.activate();
+        auto* list = in.named<QListView>("accountPickerList");
+        QTest::keyClicks(in.named("accountPickerSearch"), c.typed);
+        const int listed = int(picker.listed().size());
+        ASSERT_TRUE(c.typed.isEmpty() ? listed > 2 : listed == 1) << listed;
+        in.named("accountPickerSearch")->setFocus(Qt::TabFocusReason);
+        in.press(Qt::Key_Return);
+        if (listed > 1) {
+            ASSERT_FALSE(picker.chosen().has_value());
+            ASSERT_EQ(in.focused(), list);
+            EXPECT_EQ(list->currentIndex().row(), 0);
+            for (int i = 0; i < c.downs; ++i)
+                in.press(Qt::Key_Down);
+            in.press(Qt::Key_Return);
+        }
+        ASSERT_TRUE(picker.chosen().has_value());
+        EXPECT_EQ(picker.chosen()->value("name").toString(),
+                  picker.listed().toMap(listed > 1 ? c.downs : 0).value("name").toString());
+    }
+}
+
 TEST_F(JournalScreenTest, PickerSearchesByGroupNameOrType) {
     expenseHead("Electricity");
     const sqlite::RowSet accounts = DatabaseHelper::instance().getAllChartOfAccounts();

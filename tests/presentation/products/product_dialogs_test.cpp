@@ -100,21 +100,33 @@ TEST_F(ProductDialogsTest, TheLookupClosesWithoutAChoiceByItsButtonOrEscape) {
     }
 }
 
-TEST_F(ProductDialogsTest, TheKeyboardAlonePicksAnEntryAndEnterInTheSearchClosesNothing) {
-    AlternateItemLookupDialog dialog(&m_host, lookupProducts());
-    ScreenDriver d(&dialog);
-    d.activate();
-    EXPECT_EQ(d.focused(), d.named<QWidget>("lookupSearch"));
-    QTest::keyClicks(d.focused(), "p");
-    d.press(Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
-    // "p" leaves PEN alone; Down walks from the search box onto it.
-    d.press(Qt::Key_Down);
-    EXPECT_EQ(d.focused(), d.named<QWidget>("lookupList"));
-    d.press(Qt::Key_Return);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    ASSERT_TRUE(dialog.chosen().has_value());
-    EXPECT_EQ(dialog.chosen()->value("name").toString(), "PEN");
+// From the keys alone: with one entry listed Enter in the search takes it, as every picker does;
+// with more, Enter leaves the dialog open and moves into the list, where Down and Enter take one.
+TEST_F(ProductDialogsTest, TheKeyboardAlonePicksAnEntryAndEnterInTheSearchTakesOnlyTheOneListed) {
+    struct Case {
+        QString typed;
+        int downs; // in the list, after Enter went into it
+        QString chosen;
+    };
+    for (const Case& c : {Case{"p", -1, "PEN"}, Case{"", 1, "SLAB <b>"}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        AlternateItemLookupDialog dialog(&m_host, lookupProducts());
+        ScreenDriver d(&dialog);
+        d.activate();
+        EXPECT_EQ(d.focused(), d.named<QWidget>("lookupSearch"));
+        QTest::keyClicks(d.focused(), c.typed);
+        d.press(Qt::Key_Return);
+        if (c.downs >= 0) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(d.focused(), d.named<QWidget>("lookupList"));
+            for (int i = 0; i < c.downs; ++i)
+                d.press(Qt::Key_Down);
+            d.press(Qt::Key_Return);
+        }
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        ASSERT_TRUE(dialog.chosen().has_value());
+        EXPECT_EQ(dialog.chosen()->value("name").toString(), c.chosen);
+    }
 }
 
 products::CsvImport sampleImport() {

@@ -428,6 +428,9 @@ TEST_F(ReturnNoteScreenTest, ANoteOfEachKindIsMadeAndPostedByKeysAlone) {
         m_driver.press(Qt::Key_S, Qt::ControlModifier);
         ASSERT_TRUE(screen.isPosted());
         ASSERT_TRUE(screen.postedNote());
+        // The locked note leaves the keys on its next step, PRINT.
+        ASSERT_NE(m_driver.focused(), nullptr);
+        EXPECT_EQ(m_driver.focused()->objectName(), "returnPrintButton");
         EXPECT_EQ(rows("SELECT i.product_id, i.quantity, i.stock_multiplier FROM inventory_voucher_items i "
                        "JOIN inventory_vouchers v ON v.id = i.voucher_id WHERE v.voucher_number = ? "
                        "ORDER BY i.id",

@@ -1,6 +1,6 @@
 // A receipt from the keyboard alone: the page opens at its party, the picker filters as typed and
-// takes its row on Enter, Enter on a row's full button allocates it, Tab leaves the grid (an open
-// editor too, keeping what it holds), Ctrl+S posts and the next receipt starts at its party again.
+// takes the one row it lists on Enter, Enter on a row's full button allocates it, Tab leaves the grid (an
+// open editor too, keeping what it holds), Ctrl+S posts and the next receipt starts at its party again.
 #include "presentation/settlement/settlement_screen_fixture.h"
 
 using namespace testing_support;
@@ -26,9 +26,7 @@ TEST_F(SettlementScreenTest, AReceiptFromTheKeyboardAlone) {
     ASSERT_EQ(in.focused(), in.named("settlementPartySearch"));
     QTest::keyClicks(in.focused(), "meena");
     EXPECT_EQ(d->shownCount(), 1);
-    // Enter in the search moves to the list, whose Enter takes its current row.
-    in.press(Qt::Key_Return);
-    ASSERT_EQ(in.focused(), d->list());
+    // With one party listed, Enter in the search takes it, as every picker does.
     in.press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return picker() == nullptr; }));
     EXPECT_EQ(m_driver.textOf("settlementPartyName"), "MEENA STORES");
