@@ -1,33 +1,12 @@
 // The purchase bill the purchase entry screen prints; a line's price is its purchase cost.
-// A plain record: every field is given when it is made; it carries no behaviour.
+// A plain record: the common fields of a trade document (trade_document.h) and its own.
 #pragma once
 
-#include "model/document_line.h"
-
-#include <QDateTime>
-#include <QList>
-#include <QString>
-
-#include <optional>
+#include "model/trade_document.h"
 
 using PurchaseItem = DocumentLine;
 
-struct PurchaseInvoice {
-    QString voucherNumber;
-    QDateTime voucherDate;
-    std::optional<qint64> partyCode; // none: no party account is linked
-    QString partyName;
-    QString partyAddress;
-    QString partyPhone;
-    QString partyGstin;
-    QString paymentMode; // "CASH", "UPI" or "CREDIT"
-    QList<PurchaseItem> items;
-    bool taxEnabled = false; // false: every line prints with tax percent 0
-    // An Indian GST supply across states: its tax prints as one IGST amount, not CGST and SGST
-    // halves. Left false, the document prints the within-state split.
-    bool interState = false;
-    // A copy printed again from a register: every page says it is a duplicate.
-    bool duplicateCopy = false;
+struct PurchaseInvoice : TradeDocument {
     // The supplier's own number of the bill, printed beside ours; empty: none was recorded.
     QString supplierBillNo;
 };

@@ -1,31 +1,9 @@
 // The sales invoice the billing screen prints: the document, its party and its lines, in cart order.
-// A plain record: every field is given when it is made; it carries no behaviour.
+// A plain record: the common fields of a trade document (trade_document.h) and its own.
 #pragma once
 
-#include "model/document_line.h"
-
-#include <QDateTime>
-#include <QList>
-#include <QString>
-
-#include <optional>
+#include "model/trade_document.h"
 
 using InvoiceItem = DocumentLine;
 
-struct SalesInvoice {
-    QString voucherNumber;
-    QDateTime voucherDate;
-    std::optional<qint64> partyCode; // none: no party account is linked
-    QString partyName;
-    QString partyAddress;
-    QString partyPhone;
-    QString partyGstin;
-    QString paymentMode; // "CASH", "UPI" or "CREDIT"
-    QList<InvoiceItem> items;
-    bool taxEnabled = false; // false: every line prints with tax percent 0
-    // An Indian GST supply across states: its tax prints as one IGST amount, not CGST and SGST
-    // halves. Left false, the document prints the within-state split.
-    bool interState = false;
-    // A copy printed again from a register: every page says it is a duplicate.
-    bool duplicateCopy = false;
-};
+struct SalesInvoice : TradeDocument {};

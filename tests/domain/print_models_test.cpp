@@ -22,17 +22,17 @@ TEST(ErpDocumentTypeTest, KindsKeepTheirOrderAndTextForm) {
 }
 
 SalesInvoice walkInSale(bool taxEnabled) {
-    return SalesInvoice{"INV/26-27/0007",
-                        QDateTime(QDate(2026, 12, 15), QTime(10, 30, 5, 250)),
-                        std::nullopt,
-                        "Walk-in Customer",
-                        "",
-                        "",
-                        "",
-                        "CASH",
-                        {InvoiceItem{11, "SOAP BAR", 25.5, 2, "PCS", 18.0},
-                         InvoiceItem{std::nullopt, "LOOSE SUGAR", 42.0, 3, "KG", 5.0}},
-                        taxEnabled};
+    return SalesInvoice{{"INV/26-27/0007",
+                         QDateTime(QDate(2026, 12, 15), QTime(10, 30, 5, 250)),
+                         std::nullopt,
+                         "Walk-in Customer",
+                         "",
+                         "",
+                         "",
+                         "CASH",
+                         {InvoiceItem{11, "SOAP BAR", 25.5, 2, "PCS", 18.0},
+                          InvoiceItem{std::nullopt, "LOOSE SUGAR", 42.0, 3, "KG", 5.0}},
+                         taxEnabled}};
 }
 
 std::string rowText(const A4PrintRow& row) {
@@ -94,11 +94,11 @@ TEST(PrintModelsTest, AWalkInSaleHandsOverAPartyWithoutId) {
 
 TEST(PrintModelsTest, EachDocumentGivesItsHeader) {
     const QDateTime date(QDate(2026, 12, 15), QTime(10, 30, 5, 250));
-    const PurchaseInvoice bill{"PUR/26-27/0001", date, 200001, "ASHOK", "", "", "", "CREDIT", {}, true};
-    const SalesReturnVoucher credit{
-        "SRN/26-27/0001", "INV/26-27/0007", date, 100001, "RAVI", "", "", "", "CASH", {}, true};
-    const PurchaseReturnVoucher debit{"PRN/26-27/0001", "SUP-INV-88", date, 200001, "ASHOK", "", "", "",
-                                      "CREDIT",         {},           false};
+    const PurchaseInvoice bill{{"PUR/26-27/0001", date, 200001, "ASHOK", "", "", "", "CREDIT", {}, true}};
+    const SalesReturnVoucher credit{{"SRN/26-27/0001", date, 100001, "RAVI", "", "", "", "CASH", {}, true},
+                                    "INV/26-27/0007"};
+    const PurchaseReturnVoucher debit{
+        {"PRN/26-27/0001", date, 200001, "ASHOK", "", "", "", "CREDIT", {}, false}, "SUP-INV-88"};
     auto text = [](const A4PrintHeader& h) {
         QStringList parts;
         for (auto it = h.cbegin(); it != h.cend(); ++it)
@@ -125,11 +125,11 @@ TEST(PrintModelsTest, EachDocumentGivesItsHeader) {
 TEST(PrintModelsTest, OnlyAnInterStateDocumentMarksItsHeader) {
     const QDateTime date(QDate(2026, 12, 15), QTime(10, 30));
     SalesInvoice sale = walkInSale(true);
-    PurchaseInvoice bill{"PUR/26-27/0001", date, 200001, "ASHOK", "", "", "", "CREDIT", {}, true};
-    SalesReturnVoucher credit{
-        "SRN/26-27/0001", "INV/26-27/0007", date, 100001, "RAVI", "", "", "", "CASH", {}, true};
-    PurchaseReturnVoucher debit{"PRN/26-27/0001", "SUP-INV-88", date, 200001, "ASHOK", "", "", "",
-                                "CREDIT",         {},           true};
+    PurchaseInvoice bill{{"PUR/26-27/0001", date, 200001, "ASHOK", "", "", "", "CREDIT", {}, true}};
+    SalesReturnVoucher credit{{"SRN/26-27/0001", date, 100001, "RAVI", "", "", "", "CASH", {}, true},
+                              "INV/26-27/0007"};
+    PurchaseReturnVoucher debit{{"PRN/26-27/0001", date, 200001, "ASHOK", "", "", "", "CREDIT", {}, true},
+                                "SUP-INV-88"};
     // Made without the flag, every document is within the state and its header has no mark.
     for (const A4PrintHeader& h :
          {toA4PrintHeader(sale), toA4PrintHeader(bill), toA4PrintHeader(credit), toA4PrintHeader(debit)})

@@ -10,27 +10,29 @@ QList<DocumentLine> sampleLines(int count, double price, int qty, double rate) {
     return lines;
 }
 
+namespace {
+
+TradeDocument tradeDocument(const SampleDocument& d) {
+    return TradeDocument{d.number,     d.date,        d.partyCode, d.partyName,  d.partyAddress, d.partyPhone,
+                         d.partyGstin, d.paymentMode, d.lines,     d.taxEnabled, d.interState};
+}
+
+} // namespace
+
 SalesInvoice salesInvoice(const SampleDocument& d) {
-    return SalesInvoice{d.number,     d.date,        d.partyCode, d.partyName,  d.partyAddress, d.partyPhone,
-                        d.partyGstin, d.paymentMode, d.lines,     d.taxEnabled, d.interState};
+    return SalesInvoice{tradeDocument(d)};
 }
 
 PurchaseInvoice purchaseInvoice(const SampleDocument& d) {
-    return PurchaseInvoice{d.number,       d.date,       d.partyCode,  d.partyName,
-                           d.partyAddress, d.partyPhone, d.partyGstin, d.paymentMode,
-                           d.lines,        d.taxEnabled, d.interState};
+    return PurchaseInvoice{tradeDocument(d)};
 }
 
 SalesReturnVoucher salesReturn(const SampleDocument& d) {
-    return SalesReturnVoucher{d.number,      d.originalRef,  d.date,       d.partyCode,
-                              d.partyName,   d.partyAddress, d.partyPhone, d.partyGstin,
-                              d.paymentMode, d.lines,        d.taxEnabled, d.interState};
+    return SalesReturnVoucher{tradeDocument(d), d.originalRef};
 }
 
 PurchaseReturnVoucher purchaseReturn(const SampleDocument& d) {
-    return PurchaseReturnVoucher{d.number,      d.originalRef,  d.date,       d.partyCode,
-                                 d.partyName,   d.partyAddress, d.partyPhone, d.partyGstin,
-                                 d.paymentMode, d.lines,        d.taxEnabled, d.interState};
+    return PurchaseReturnVoucher{tradeDocument(d), d.originalRef};
 }
 
 A4PrintPipeline testPipeline(ErpDocumentType type) {

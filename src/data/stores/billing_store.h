@@ -34,7 +34,7 @@ struct PostedSale {
     QString number;
     qint64 stockDocumentId = 0;
     qint64 journalId = 0;
-    QString date;        // the voucher_date stored
+    QString date;                 // the voucher_date stored
     billing::SaleFigures figures; // the total, the taxable value and the split, at the company's places
     QList<BillingCartLine> lines;
     std::optional<qint64> partyCode;

@@ -220,7 +220,8 @@ void BillingScreen::refreshView() {
                             .saved = m_isSaved,
                             .money = moneyFormat()};
     if (frozen) {
-        const posted::Figures stored = posted::figuresOf(m_posted->figures.taxes, m_posted->figures.total, m_company.places);
+        const posted::Figures stored =
+            posted::figuresOf(m_posted->figures.taxes, m_posted->figures.total, m_company.places);
         view.totals.subtotal = stored.subtotal;
         view.totals.tax = stored.tax;
         view.totals.grandTotal = stored.total;

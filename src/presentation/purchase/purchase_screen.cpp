@@ -473,17 +473,20 @@ PurchaseInvoice PurchaseScreen::billOnScreen() const {
     const QVariantMap supplier = selectedSupplierRow().value_or(QVariantMap());
     const purchase::InwardTaxMetrics metrics = calculateInwardTaxBreakdownMetrics();
     // Our number is drawn by the posting; the supplier's stands beside it, as on a register's copy.
-    return {.voucherDate = m_billDate,
-            .partyCode = m_selectedPartyCode,
-            // The paper names the supplier as stored; the card's tag ("[SUPPLIER]") is the screen's.
-            .partyName = supplier.isEmpty() ? m_partyDisplayName : textOr(supplier, QStringLiteral("name")),
-            .partyAddress = textOr(supplier, QStringLiteral("address")),
-            .partyPhone = textOr(supplier, QStringLiteral("phone")),
-            .partyGstin = textOr(supplier, QStringLiteral("gstin")),
-            .paymentMode = m_paymentMode,
-            .items = purchase::printItemsOf(purchaseCart()),
-            .taxEnabled = m_company.taxEnabled,
-            // The posting books IGST exactly when the shown split does.
-            .interState = m_company.taxEnabled && metrics.igst > 0,
-            .supplierBillNo = m_cart->billNoEdit()->text().trimmed()};
+    PurchaseInvoice bill;
+    static_cast<TradeDocument&>(bill) = {
+        .voucherDate = m_billDate,
+        .partyCode = m_selectedPartyCode,
+        // The paper names the supplier as stored; the card's tag ("[SUPPLIER]") is the screen's.
+        .partyName = supplier.isEmpty() ? m_partyDisplayName : textOr(supplier, QStringLiteral("name")),
+        .partyAddress = textOr(supplier, QStringLiteral("address")),
+        .partyPhone = textOr(supplier, QStringLiteral("phone")),
+        .partyGstin = textOr(supplier, QStringLiteral("gstin")),
+        .paymentMode = m_paymentMode,
+        .items = purchase::printItemsOf(purchaseCart()),
+        .taxEnabled = m_company.taxEnabled,
+        // The posting books IGST exactly when the shown split does.
+        .interState = m_company.taxEnabled && metrics.igst > 0};
+    bill.supplierBillNo = m_cart->billNoEdit()->text().trimmed();
+    return bill;
 }
