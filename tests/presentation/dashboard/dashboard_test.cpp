@@ -7,6 +7,7 @@
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/fit_label.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_scroll_area.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 #include "support/fake_process_control.h"
@@ -20,6 +21,7 @@
 #include <QListView>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -594,6 +596,31 @@ TEST_F(DashboardTest, ItOpensWithTheFocusOnTheFirstStationAndEnterOpensIt) {
     first->setFocus();
     driver.press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(opened.count(), 2);
+}
+
+// Back from a page on a small window whose dashboard was scrolled down: the first station the
+// focus returns to is scrolled into sight, as Tab would bring it.
+TEST_F(DashboardTest, BackFromAPageTheFocusedStationIsInSight) {
+    insertProfile();
+    Navigator nav;
+    nav.resize(1024, 640);
+    nav.show();
+    ScreenDriver driver(&nav);
+    driver.activate();
+    auto* dash = new DashboardScreen;
+    nav.push(dash);
+    auto* scroll = dash->findChild<PageScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    nav.push(new QWidget);
+    nav.pop();
+    QWidget* focused = driver.focused();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_TRUE(scroll->isAncestorOf(focused));
+    const QRect inViewport(focused->mapTo(scroll->viewport(), QPoint(0, 0)), focused->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport)) << inViewport.y();
 }
 
 TEST_F(DashboardTest, EveryTabStopIsANamedVisibleControlThatShowsItsFocus) {
