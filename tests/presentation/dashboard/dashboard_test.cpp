@@ -40,6 +40,15 @@ const QString kRupee = QStringLiteral("₹");
 
 class DashboardTest : public FreshDatabaseTest {
 protected:
+    // The dashboard pushed into `nav`, shown at `size` in the active window; a driver over it all.
+    static ScreenDriver openInActiveWindow(Navigator& nav, QSize size) {
+        nav.resize(size);
+        nav.show();
+        ScreenDriver driver(&nav);
+        driver.activate();
+        nav.push(new DashboardScreen);
+        return driver;
+    }
     void insertProfile(const QVariant& currencySymbol = QStringLiteral("₹")) {
         db().execute(
             "INSERT INTO company_profile (id, company_name, phone, currency_symbol) VALUES (1, ?, ?, ?)",
@@ -578,12 +587,7 @@ DashboardScreen* openAtTheSmallestWindow(Navigator& nav) {
 TEST_F(DashboardTest, ItOpensWithTheFocusOnTheFirstStationAndEnterOpensIt) {
     insertProfile();
     Navigator nav;
-    nav.resize(1280, 800);
-    nav.show();
-    ScreenDriver driver(&nav);
-    driver.activate();
-    auto* dash = new DashboardScreen;
-    nav.push(dash);
+    ScreenDriver driver = openInActiveWindow(nav, {1280, 800});
     auto* first = qobject_cast<ClickableCard*>(driver.focused());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->findChild<QLabel*>("launcherCardTitle")->text(), "SALES / INVOICE");
@@ -603,13 +607,8 @@ TEST_F(DashboardTest, ItOpensWithTheFocusOnTheFirstStationAndEnterOpensIt) {
 TEST_F(DashboardTest, BackFromAPageTheFocusedStationIsInSight) {
     insertProfile();
     Navigator nav;
-    nav.resize(1024, 640);
-    nav.show();
-    ScreenDriver driver(&nav);
-    driver.activate();
-    auto* dash = new DashboardScreen;
-    nav.push(dash);
-    auto* scroll = dash->findChild<PageScrollArea*>();
+    ScreenDriver driver = openInActiveWindow(nav, {1024, 640});
+    auto* scroll = nav.top()->findChild<PageScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     QCoreApplication::processEvents();
     ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
