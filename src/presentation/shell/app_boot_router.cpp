@@ -8,9 +8,11 @@
 #include "presentation/setup/setup_screen.h"
 #include "presentation/shell/book_check_watch.h"
 #include "presentation/shell/boot_error_page.h"
+#include "presentation/widgets/keyboard.h"
 #include "presentation/widgets/message_dialog.h"
 #include "presentation/widgets/navigator.h"
 #include "presentation/widgets/spinner.h"
+#include "presentation/widgets/tab_order.h"
 #include "presentation/widgets/theme.h"
 
 #include <QPointer>
@@ -66,6 +68,9 @@ void AppBootRouter::showRoute() {
                                           : static_cast<QWidget*>(new SetupScreen(this));
     m_stack->addWidget(screen);
     m_stack->setCurrentWidget(screen);
+    // Ready for the keys, as a page the navigator opens is.
+    tab_order::applyReadingOrder(screen);
+    keyboard::focusFirstField(screen);
     // The watch outlives the router, which the setup wizard replaces by the dashboard.
     Navigator* navigator = Navigator::of(this);
     QPointer<AppBootRouter> self(this);

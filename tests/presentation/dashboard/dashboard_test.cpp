@@ -7,6 +7,7 @@
 #include "presentation/widgets/cards.h"
 #include "presentation/widgets/fit_label.h"
 #include "presentation/widgets/navigator.h"
+#include "presentation/widgets/page_scroll_area.h"
 #include "presentation/widgets/style_roles.h"
 #include "presentation/widgets/theme.h"
 #include "support/fake_process_control.h"
@@ -20,6 +21,7 @@
 #include <QListView>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -38,6 +40,15 @@ const QString kRupee = QStringLiteral("₹");
 
 class DashboardTest : public FreshDatabaseTest {
 protected:
+    // The dashboard pushed into `nav`, shown at `size` in the active window; a driver over it all.
+    static ScreenDriver openInActiveWindow(Navigator& nav, QSize size) {
+        nav.resize(size);
+        nav.show();
+        ScreenDriver driver(&nav);
+        driver.activate();
+        nav.push(new DashboardScreen);
+        return driver;
+    }
     void insertProfile(const QVariant& currencySymbol = QStringLiteral("₹")) {
         db().execute(
             "INSERT INTO company_profile (id, company_name, phone, currency_symbol) VALUES (1, ?, ?, ?)",
@@ -576,12 +587,7 @@ DashboardScreen* openAtTheSmallestWindow(Navigator& nav) {
 TEST_F(DashboardTest, ItOpensWithTheFocusOnTheFirstStationAndEnterOpensIt) {
     insertProfile();
     Navigator nav;
-    nav.resize(1280, 800);
-    nav.show();
-    ScreenDriver driver(&nav);
-    driver.activate();
-    auto* dash = new DashboardScreen;
-    nav.push(dash);
+    ScreenDriver driver = openInActiveWindow(nav, {1280, 800});
     auto* first = qobject_cast<ClickableCard*>(driver.focused());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->findChild<QLabel*>("launcherCardTitle")->text(), "SALES / INVOICE");
@@ -594,6 +600,26 @@ TEST_F(DashboardTest, ItOpensWithTheFocusOnTheFirstStationAndEnterOpensIt) {
     first->setFocus();
     driver.press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(opened.count(), 2);
+}
+
+// Back from a page on a small window whose dashboard was scrolled down: the first station the
+// focus returns to is scrolled into sight, as Tab would bring it.
+TEST_F(DashboardTest, BackFromAPageTheFocusedStationIsInSight) {
+    insertProfile();
+    Navigator nav;
+    ScreenDriver driver = openInActiveWindow(nav, {1024, 640});
+    auto* scroll = nav.top()->findChild<PageScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    nav.push(new QWidget);
+    nav.pop();
+    QWidget* focused = driver.focused();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_TRUE(scroll->isAncestorOf(focused));
+    const QRect inViewport(focused->mapTo(scroll->viewport(), QPoint(0, 0)), focused->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport)) << inViewport.y();
 }
 
 TEST_F(DashboardTest, EveryTabStopIsANamedVisibleControlThatShowsItsFocus) {

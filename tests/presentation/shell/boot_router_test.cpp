@@ -65,6 +65,24 @@ TEST_F(BootRouterTest, TheRoutedScreenIsTheOnlyPageOfTheWindow) {
     EXPECT_EQ(app.navigator()->depth(), 1);
 }
 
+// The routed screen opens ready for the keys, as a page the navigator opens does: the
+// dashboard's first card has the focus, never nothing (the first Tab would then start in the header).
+TEST_F(BootRouterTest, TheRoutedScreenOpensWithTheFocusOnItsFirstField) {
+    db().execute("INSERT INTO company_profile (company_name, phone) VALUES ('A', '1')");
+    VelquorApp app;
+    app.resize(1366, 768);
+    app.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
+    auto* router = app.navigator()->findChild<AppBootRouter*>();
+    ASSERT_NE(router, nullptr);
+    QWidget* screen = routedScreen(*router);
+    ASSERT_EQ(screen->objectName(), "dashboardScreen");
+    QWidget* focus = app.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(screen->isAncestorOf(focus));
+    EXPECT_EQ(focus->objectName(), "launcherCard");
+}
+
 TEST_F(BootRouterTest, AFailedReadShowsTheErrorAndRetries) {
     // A plain file where the data folder should be: the database cannot be opened.
     const QString folder = platform::paths().userDataFolder();
