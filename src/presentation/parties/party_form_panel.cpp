@@ -2,6 +2,7 @@
 #include "presentation/parties/party_form_panel.h"
 
 #include "domain/number_readers.h"
+#include "domain/party_rules.h"
 #include "presentation/parties/party_state_field.h"
 #include "presentation/parties/party_type_card.h"
 #include "presentation/widgets/dense_field.h"
@@ -27,7 +28,7 @@ constexpr int kPairSpacing = 12;
 const QString kIndianPrefix = QStringLiteral("₹ ");
 
 QString nameCheck(const QString& text) {
-    return text.trimmed().isEmpty() ? QStringLiteral("Please enter party name") : QString();
+    return parties::nameCheck(text);
 }
 
 // A blank amount is 0; a typo, or one too large to keep, is refused.

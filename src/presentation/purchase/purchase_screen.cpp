@@ -371,7 +371,11 @@ void PurchaseScreen::submitWholesalePurchase() {
     } catch (const std::exception& e) {
         m_isPosting = false;
         refresh();
-        AppUtils::toastError(this);
+        // A full disk says that nothing was kept; any other storage error's text is the console's.
+        if (errors::isDiskFull(e))
+            AppUtils::toastError(this, errors::kDiskFullText);
+        else
+            AppUtils::toastError(this);
         platform::log(QStringLiteral("Purchase Submission Exception: ") + errors::consoleText(e));
         return;
     }
