@@ -6,6 +6,7 @@
 #include "domain/money.h"
 #include "domain/number_readers.h"
 #include "domain/number_text.h"
+#include "domain/product_rules.h"
 #include "domain/region_states.h"
 
 #include <cmath>
@@ -61,6 +62,19 @@ PartyValues captureParty(const PartyForm& form) {
     v.creditLimit = readAmount(form.creditLimit);
     v.state = form.state.trimmed().toUpper();
     return v;
+}
+
+QString nameCharacterRefusal(const QString& name) {
+    if (products::holdsControlCharacter(name))
+        return QStringLiteral("The name holds a control character.");
+    if (products::holdsFormatCharacter(name))
+        return QStringLiteral("The name holds an invisible format character.");
+    return QString();
+}
+
+QString nameCheck(const QString& typed) {
+    return typed.trimmed().isEmpty() ? QStringLiteral("Please enter party name")
+                                     : nameCharacterRefusal(typed);
 }
 
 double readOpening(const QString& text) {

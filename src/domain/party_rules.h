@@ -53,6 +53,13 @@ struct PartyValues {
 PartyValues captureParty(const PartyForm& form);
 // The opening amount: 0 when blank; Refusal "Enter a number." when it does not read, "Amount is
 // too large." beyond 10^13.
+// What the books will not keep of a party's name: a control character ("The name holds a control
+// character.") or an invisible format or direction mark, Unicode's Cf ("The name holds an
+// invisible format character.": a name with U+202E shows reversed); empty when it may be kept.
+QString nameCharacterRefusal(const QString& name);
+// The form's check of the name: "Please enter party name" when blank, else nameCharacterRefusal.
+QString nameCheck(const QString& typed);
+
 double readOpening(const QString& text);
 // The same, also refusing (money::tooManyPlacesText) more decimals than the company keeps.
 double readOpening(const QString& text, int places);

@@ -149,6 +149,27 @@ TEST_F(PartyStoreTest, AFullBlockIsRefusedWithNothingWritten) {
                                        "No free CUSTOMER code left (100001 to 199999).");
 }
 
+// Whoever hands it the party, the store keeps no name that reads other than it shows.
+TEST_F(PartyStoreTest, ANameWithAnInvisibleMarkOrAControlCharacterIsRefused) {
+    const qint64 code = create(parties::customerKind(), "KEPT", 0.0);
+    struct Case {
+        QString name;
+        QString message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ANAND") + QChar(0x200B), "The name holds an invisible format character."},
+        {QChar(0x202E) + QStringLiteral("DNANA"), "The name holds an invisible format character."},
+        {QStringLiteral("AN\tAND"), "The name holds a control character."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        EXPECT_REFUSED_AND_NOTHING_WRITTEN(create(parties::customerKind(), c.name, 1000.0, kBills),
+                                           c.message);
+        parties::PartyValues v;
+        v.name = c.name;
+        EXPECT_REFUSED_AND_NOTHING_WRITTEN(store().updateParty(code, v), c.message);
+    }
+}
+
 TEST_F(PartyStoreTest, AnUpdateChangesTheDetailsOnly) {
     const qint64 code = create(parties::customerKind(), "OLD NAME", 1000.0, kBills);
     parties::PartyValues v;

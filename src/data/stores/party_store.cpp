@@ -41,6 +41,12 @@ void ensureCapitalAccount(sqlite::Database& db) {
                 books::parent_headers::kEquity, books::account_types::kEquity});
 }
 
+// Whoever hands the store a party, its name is never one that reads other than it shows.
+void requireKeepableName(const QString& name) {
+    if (const QString why = parties::nameCharacterRefusal(name); !why.isEmpty())
+        throw Refusal(why);
+}
+
 } // namespace
 
 sqlite::RowSet PartyStore::allParties() {
@@ -52,6 +58,7 @@ sqlite::RowSet PartyStore::allParties() {
 
 qint64 PartyStore::createParty(const PartyKind& kind, const PartyValues& v, double opening,
                                const QList<parties::OpeningBill>& bills, const QString& voucherDate) {
+    requireKeepableName(v.name);
     const int places = books::moneyPlaces(m_db);
     // The bills an opening is spread over are the opening: in minor units at the company's places,
     // to the last one, or the register would not agree with the party's balance.
@@ -100,6 +107,7 @@ qint64 PartyStore::createParty(const PartyKind& kind, const PartyValues& v, doub
 }
 
 void PartyStore::updateParty(qint64 code, const PartyValues& v) {
+    requireKeepableName(v.name);
     m_db.execute(
         QStringLiteral("UPDATE chart_of_accounts SET name = ?, phone = ?, address = ?, gstin = ?, email = ?, "
                        "credit_limit = ?, state_region = ? WHERE code = ?"),

@@ -3,6 +3,7 @@
 
 #include "domain/company_settings.h"
 #include "domain/number_readers.h"
+#include "domain/party_rules.h"
 #include "presentation/parties/party_state_field.h"
 #include "presentation/parties/party_type_card.h"
 #include "presentation/widgets/dense_field.h"
@@ -33,7 +34,7 @@ QString taxNumberFieldLabel(const QString& taxNumber) {
 }
 
 QString nameCheck(const QString& text) {
-    return text.trimmed().isEmpty() ? QStringLiteral("Please enter party name") : QString();
+    return parties::nameCheck(text);
 }
 
 // A blank amount is 0; a typo, or one too large to keep, is refused.

@@ -406,12 +406,15 @@ void PurchaseScreen::submitWholesalePurchase() {
         m_isPosting = false;
         refresh();
         platform::log(QStringLiteral("Purchase Submission Exception: ") + errors::consoleText(e));
-        // A supplier's bill entered twice is said in words, with the focus on its number; any
-        // other failure's text stays on the console.
+        // A supplier's bill entered twice is said in words, with the focus on its number, and a
+        // full disk as such; any other failure's text stays on the console.
         if (const auto* refusal = dynamic_cast<const purchase_posting::BillAlreadyOpen*>(&e)) {
             AppUtils::showToast(AppUtils::kErrorColor, this, ToastIcon::errorOutlineRounded,
                                 refusal->message());
             m_cart->billNoEdit()->setFocus(Qt::OtherFocusReason);
+        } else if (errors::isDiskFull(e)) {
+            // A full disk says that nothing was kept.
+            AppUtils::toastError(this, errors::kDiskFullText);
         } else {
             AppUtils::toastError(this);
         }

@@ -214,6 +214,10 @@ void AppUtils::toastError(QWidget* context) {
     showToast(kErrorColor, context, ToastIcon::errorOutlineRounded, kErrorText);
 }
 
+void AppUtils::toastError(QWidget* context, const QString& outcome) {
+    showToast(kErrorColor, context, ToastIcon::errorOutlineRounded, kErrorText + QLatin1Char(' ') + outcome);
+}
+
 void AppUtils::toastWarning(QWidget* context) {
     showToast(kWarningColor, context, ToastIcon::warningAmberRounded, kWarningText);
 }

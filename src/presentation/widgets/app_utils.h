@@ -32,5 +32,7 @@ public:
     static void showToast(const QColor& color, QWidget* context, ToastIcon icon, const QString& message);
     static void toastSuccess(QWidget* context, const QString& message);
     static void toastError(QWidget* context);
+    // kErrorText followed by `outcome` (a full disk's "nothing was saved").
+    static void toastError(QWidget* context, const QString& outcome);
     static void toastWarning(QWidget* context);
 };

@@ -362,6 +362,19 @@ TEST_F(PartiesScreenTest, FieldChecksStopTheSaveWithTheirMessages) {
         EXPECT_EQ(everything(), before);
         EXPECT_EQ(snackText(&screen), "");
     }
+    // An invisible format or direction mark, pasted into the name, is refused as a control
+    // character is: the name would show other than it reads.
+    auto* name = m_driver.named<QLineEdit>("partyName");
+    for (const char16_t mark : {u'\u200B', u'\u202E', u'\uFEFF'}) {
+        SCOPED_TRACE(int(mark));
+        name->clear();
+        QTest::keyClicks(name, "MEE");
+        name->insert(QString(QChar(mark)));
+        QTest::keyClicks(name, "NA");
+        m_driver.click("partySaveButton");
+        EXPECT_EQ(errorOf("partyName"), "The name holds an invisible format character.");
+        EXPECT_EQ(everything(), before);
+    }
     // Put right, the messages go with the save.
     m_driver.type("partyName", "MEENA");
     m_driver.type("partyCreditLimit", "9999999999999.99");

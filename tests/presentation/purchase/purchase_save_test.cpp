@@ -4,6 +4,7 @@
 #include "purchase_screen_fixture.h"
 
 #include "presentation/widgets/app_utils.h"
+#include "support/full_disk.h"
 
 #include <QLineEdit>
 
@@ -238,6 +239,22 @@ TEST_F(PurchaseSaveTest, AFailedPostingWritesNothingAndUnlocksSaveForAnotherTry)
     save();
     EXPECT_EQ(toastText(), PurchaseScreen::kSaved);
     EXPECT_EQ(documents(), 1);
+}
+
+TEST_F(PurchaseSaveTest, AFullDiskIsSaidAfterTheToastsTextAndNothingIsWritten) {
+    company();
+    storeProduct("BOLT", 50.0, 0);
+    openScreen();
+    enterBill();
+    const QStringList before = everything();
+    {
+        FullDisk full(db());
+        save();
+        EXPECT_TRUE(full.struck());
+    }
+    EXPECT_EQ(toastText(), AppUtils::kErrorText + " The disk is full: nothing was saved.");
+    EXPECT_EQ(everything(), before);
+    EXPECT_FALSE(m_screen->isSaved());
 }
 
 TEST_F(PurchaseSaveTest, AReloadFailingAfterThePostingKeepsTheSuccessAndTheSavedBill) {
