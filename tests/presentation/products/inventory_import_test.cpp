@@ -63,7 +63,8 @@ TEST_F(InventoryImportTest, AConfirmedSheetIsPostedAndTheListShowsIt) {
 }
 
 TEST_F(InventoryImportTest, ImportedProductsTakeTheCompanysDefaultTaxAndEitherButtonStartsTheImport) {
-    db().execute("UPDATE company_profile SET tax_regime = 'UAE_VAT'");
+    // A VAT book as the setup writes it: its regime and its rate.
+    db().execute("UPDATE company_profile SET tax_regime = 'UAE_VAT', tax_rate = 5");
     openScreen();
     m_files.answerPath(writeFile("a.csv", "Pen,P1,B1\n"));
     ImportReviewDialog::testHook().answerNext(true);
