@@ -41,8 +41,9 @@
 //     return to the supplier takes its lines' values off the same way, and a sale or a sales
 //     return takes out or puts back the fall or rise of the value at the product's cost. So the
 //     account stays the sum of the stock values wherever it started from; books written before
-//     keep the difference they had, and no posting widens it (but a return that leaves no stock
-//     of a product, or no stock above zero, which no cost can carry).
+//     keep the difference they had, and no posting widens it. Where a return to the supplier
+//     leaves a value no cost can carry (no stock above zero, or a value below zero), that value
+//     moves between the stock account and the cost of goods.
 #pragma once
 
 #include "data/books/codes.h"
