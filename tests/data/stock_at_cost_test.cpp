@@ -57,6 +57,26 @@ protected:
                                             false, kNow);
     }
 
+    // A debit note against the second bill (SUP-2), at its rates, of `quantities` of each product.
+    void returnToSupplier(const int (&quantities)[2]) {
+        const qint64 bought =
+            db().rawQueryFirst(QStringLiteral("SELECT id FROM inventory_vouchers WHERE bill_no = 'SUP-2'"))
+                .value("id")
+                .toLongLong();
+        QList<returns::ReturnLine> lines;
+        for (int i = 0; i < 2; ++i)
+            lines << returns::ReturnLine{.id = m_products[i],
+                                         .name = "X",
+                                         .price = GetParam().secondRates[i],
+                                         .taxPercent = 0.0,
+                                         .maxAllowedQty = quantities[i],
+                                         .qty = quantities[i]};
+        const returns::NotePosting debit = notePosting(returns::debitNote(), lines, m_supplier);
+        helper().executePurchaseReturnAndSubtractStock(bought, "CREDIT", "Short expiry", debit.lines, 1001,
+                                                       debit.grandTotal, debit.taxTotal, m_supplier,
+                                                       debit.split);
+    }
+
     qint64 m_customer = 0, m_supplier = 0;
     qint64 m_products[2] = {};
 };
@@ -86,32 +106,27 @@ TEST_P(StockAtCostTest, TheStockAccountIsTheStockAtCostAfterEveryPosting) {
                                            credit.taxTotal, m_customer, credit.split);
     expectStockAtCost("a sales return");
 
-    const qint64 bought =
-        db().rawQueryFirst(QStringLiteral("SELECT id FROM inventory_vouchers WHERE bill_no = 'SUP-2'"))
-            .value("id")
-            .toLongLong();
-    const returns::NotePosting debit = notePosting(returns::debitNote(),
-                                                   {{.id = m_products[0],
-                                                     .name = "SOAP",
-                                                     .price = s.secondRates[0],
-                                                     .taxPercent = 0.0,
-                                                     .maxAllowedQty = 24,
-                                                     .qty = 5},
-                                                    {.id = m_products[1],
-                                                     .name = "OIL",
-                                                     .price = s.secondRates[1],
-                                                     .taxPercent = 0.0,
-                                                     .maxAllowedQty = 5,
-                                                     .qty = 2}},
-                                                   m_supplier);
-    helper().executePurchaseReturnAndSubtractStock(bought, "CREDIT", "Short expiry", debit.lines, 1001,
-                                                   debit.grandTotal, debit.taxTotal, m_supplier, debit.split);
+    returnToSupplier({5, 2});
     expectStockAtCost("a purchase return");
 
     // What is left goes, and the account comes to nothing with it.
     recordSale(db(), {{m_products[0], 25 + 24 - 7 - 13 + 3 - 5, 20.0, 0.0},
                       {m_products[1], 3 + 5 - 1 - 2, 30.0, 0.0}});
     expectStockAtCost("the last of the stock sold");
+    EXPECT_EQ(Money::of(balance(books::accounts::kStockInventory), places()), Money());
+}
+
+// Goods returned to the supplier that leave no stock of the product: no cost can carry a value
+// for nothing, so what the stock held beyond the note's value goes to the cost of goods.
+TEST_P(StockAtCostTest, AReturnThatEmptiesTheStockLeavesTheAccountAtNothing) {
+    const Shape& s = GetParam();
+    purchase("SUP-1", s.firstRates, {3, 1});
+    purchase("SUP-2", s.secondRates, {2, 1});
+    recordSale(db(), {{m_products[0], 3, 20.0, 0.0}, {m_products[1], 1, 30.0, 0.0}});
+    expectStockAtCost("a sale of all but the second bill");
+
+    returnToSupplier({2, 1});
+    expectStockAtCost("the return of the rest");
     EXPECT_EQ(Money::of(balance(books::accounts::kStockInventory), places()), Money());
 }
 

@@ -1,6 +1,7 @@
 // The one writer of the books. Every posting of the program writes its vouchers, stock, open bills
 // and numbers through this folder, which keeps the statements below. Code that keeps one cites it
-// by number ("B2"); the books check of the tests verifies B1 to B7 over a whole file.
+// by number ("B2"); the books check of the tests verifies B1 to B5 and B7 over a whole file (B6 is
+// shown by the posting sweep, B8 by the stock-at-cost tests).
 //
 // B1. Every voucher balances: the sum of amount x account_sign over its lines, each line counted
 //     in minor units at the company's places, is zero. An unbalanced voucher is refused before
@@ -41,8 +42,9 @@
 //     return to the supplier takes its lines' values off the same way, and a sale or a sales
 //     return takes out or puts back the fall or rise of the value at the product's cost. So the
 //     account stays the sum of the stock values wherever it started from; books written before
-//     keep the difference they had, and no posting widens it (but a return that leaves no stock
-//     of a product, or no stock above zero, which no cost can carry).
+//     keep the difference they had, and no posting widens it. Where a return to the supplier
+//     leaves a value no cost can carry (no stock above zero, or a value below zero), that value
+//     moves between the stock account and the cost of goods.
 #pragma once
 
 #include "data/books/codes.h"

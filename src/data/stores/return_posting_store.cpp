@@ -117,13 +117,32 @@ void guardQuantity(Database& db, const KindBooking& kind, qint64 documentId, con
 // The average cost without the returned goods: the stock value less the line's booked value,
 // over the stock left, unrounded (B8); never below 0, and the return's rate when no stock remains
 // to carry an average.
-double averageCostAfter(Database& db, const BookedLine& booked, int places) {
+double averageCostAfter(const books::ProductStock& product, const BookedLine& booked, int places) {
     const Line& line = booked.line;
-    const books::ProductStock product = books::productStock(db, line.productId);
     if (!(product.stock - line.qty > 0))
         return line.rate;
     const Money before = books::stockValue(product.stock, product.purchasePrice, places);
     return books::costValuing(before - booked.value, product.stock - line.qty, places).value_or(0.0);
+}
+
+// What the goods going back take off their products' stock values beyond the lines' booked values:
+// nothing while a cost can carry what stays, else the value no cost can (no stock left above zero,
+// or a value below zero). It moves between the stock account and the cost of goods (B8). The
+// lines are followed in turn, as they are written.
+Money valueNoCostCarries(Database& db, const QList<BookedLine>& booked, int places) {
+    QHash<qint64, books::ProductStock> products;
+    Money beyond;
+    for (const BookedLine& b : booked) {
+        if (!products.contains(b.line.productId))
+            products.insert(b.line.productId, books::productStock(db, b.line.productId));
+        books::ProductStock& product = products[b.line.productId];
+        const double cost = averageCostAfter(product, b, places);
+        const Money before = books::stockValue(product.stock, product.purchasePrice, places);
+        product.stock -= b.line.qty;
+        product.purchasePrice = cost;
+        beyond += before - books::stockValue(product.stock, cost, places) - b.value;
+    }
+    return beyond;
 }
 
 void writeLine(Database& db, const KindBooking& kind, const Request& r, qint64 documentId,
@@ -132,7 +151,7 @@ void writeLine(Database& db, const KindBooking& kind, const Request& r, qint64 d
     const posting::ItemLine item{booked.line.productId, booked.line.name, booked.line.qty, booked.line.rate,
                                  booked.line.taxRate,   booked.taxAmount, booked.costRate};
     if (kind.reaverageCost) {
-        const double cost = averageCostAfter(db, booked, places);
+        const double cost = averageCostAfter(books::productStock(db, booked.line.productId), booked, places);
         books::insertStockLine(db, documentId, posting::stockLineOf(item, kind.stockMultiplier, cost),
                                {.purchasePrice = cost});
     } else {
@@ -236,6 +255,15 @@ QString ReturnPostingStore::post(const Request& r) {
         if (kind.costOfGoods && cost > Money())
             voucher.debit(books::accounts::kStockInventory, cost)
                 .credit(books::accounts::kCostOfGoodsSold, cost);
+        if (kind.reaverageCost) {
+            const Money beyond = valueNoCostCarries(m_db, booked, places);
+            if (beyond > Money())
+                voucher.debit(books::accounts::kCostOfGoodsSold, beyond)
+                    .credit(books::accounts::kStockInventory, beyond);
+            else if (beyond < Money())
+                voucher.debit(books::accounts::kStockInventory, -beyond)
+                    .credit(books::accounts::kCostOfGoodsSold, -beyond);
+        }
         voucher.post(m_db, places);
 
         if (onCredit) {
