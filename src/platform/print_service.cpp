@@ -21,7 +21,8 @@ QStringList lpArguments(const PrintServiceJob& job) {
                         QStringLiteral("-n"), QString::number(std::max(1, job.copies)),
                         QStringLiteral("-t"), job.title};
     if (job.firstPage > 0 && job.lastPage >= job.firstPage)
-        args << QStringLiteral("-P") << QStringLiteral("%1-%2").arg(job.firstPage).arg(job.lastPage);
+        args << QStringLiteral("-P")
+             << QStringLiteral("%1-%2").arg(QString::number(job.firstPage), QString::number(job.lastPage));
     if (job.copies > 1)
         args << QStringLiteral("-o")
              << (job.collate ? QStringLiteral("collate=true") : QStringLiteral("collate=false"));
