@@ -63,7 +63,9 @@ PartyFormPanel::PartyFormPanel(QWidget* parent) : QScrollArea(parent) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("partyForm"));
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(20, 16, 20, 16);
+    // Narrow sides: the type section's heading and its mode tag share one line within the pane a
+    // smallest window gives the form.
+    column->setContentsMargins(14, 16, 14, 16);
     column->setSpacing(12);
     column->addWidget(buildTypeSection());
     column->addWidget(buildIdentitySection());

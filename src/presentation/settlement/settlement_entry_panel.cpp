@@ -86,7 +86,7 @@ SettlementEntryPanel::SettlementEntryPanel(const SettlementScreenKind& kind, All
     foot->addWidget(buildTotals(), 3);
     auto* saving = new QVBoxLayout;
     saving->setSpacing(2);
-    m_save->setMinimumHeight(42);
+    m_save->setMinimumHeight(40);
     saving->addWidget(m_save);
     saving->addWidget(m_saveHint);
     foot->addLayout(saving, 2);
@@ -132,6 +132,10 @@ QLayout* SettlementEntryPanel::buildEntryRow() {
     entry->setSpacing(12);
     entry->addWidget(m_narration, 3);
     entry->addWidget(m_amount, 2);
+    // Neither field is checked as it is typed (the split's total is, below the grid): no message
+    // line under them, so the row is the boxes' height.
+    m_narration->keepNoMessageLine();
+    m_amount->keepNoMessageLine();
     m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_amount->setText(QStringLiteral("0.00"));
     m_amountPrefix = m_amount->findChild<QLabel*>(QStringLiteral("denseFieldPrefix"));

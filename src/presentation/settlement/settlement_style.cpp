@@ -40,7 +40,7 @@ QPushButton#settlementSave:disabled { background: @disabledFill; color: @disable
 QTableView#settlementGrid { background: @white; border: 1px solid @slateEdge; border-radius: 8px; }
 QTableView#settlementGrid QHeaderView::section {
     background: @slateFill; color: @blueGrey; border: none; border-bottom: 1px solid @slateEdge;
-    padding: 6px 8px; font-size: 8pt; font-weight: 700;
+    padding: 4px 8px; font-size: 8pt; font-weight: 700;
 }
 QTableView#settlementGrid QLineEdit { background: @white; border: 1px solid @slate; border-radius: 4px; }
 QFrame#settlementTotals { background: @slateFill; border: 1px solid @slateEdge; border-radius: 10px; }
@@ -48,7 +48,7 @@ QLabel#settlementTotalAllocated { color: @slateText; font-size: 12pt; font-weigh
 QLabel#settlementRemaining { color: @warningStrong; font-size: 12pt; font-weight: 700; }
 QLabel#settlementRemaining[settled="true"] { color: @ledgerGreen; }
 QLabel#settlementSaveHint { color: @warningStrong; font-weight: 600; }
-QPushButton#settlementSave { background: @slate; border-radius: 10px; padding: 10px 20px; font-weight: 700; }
+QPushButton#settlementSave { background: @slate; border-radius: 10px; padding: 8px 20px; font-weight: 700; }
 QPushButton#settlementSave:hover { background: @slateHover; }
 QLabel#slipCaption, QLabel#slipColon { color: @blueGrey; }
 QLabel#slipNumber, QLabel#slipDate, QLabel#slipParty, QLabel#slipMode, QLabel#slipNarration { color: @slateText; }

@@ -123,6 +123,14 @@ void DenseField::clearError() {
     m_error->showMessage(QString());
 }
 
+void DenseField::keepNoMessageLine() {
+    if (m_check)
+        return;
+    QSizePolicy gone = m_error->sizePolicy();
+    gone.setRetainSizeWhenHidden(false);
+    m_error->setSizePolicy(gone);
+}
+
 bool DenseField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         restyleBox();

@@ -35,6 +35,9 @@ public:
 
     bool validate();
     void clearError();
+    // A field made without a check never shows a message: it keeps no line under its box for one,
+    // for a row that needs the height.
+    void keepNoMessageLine();
 
 Q_SIGNALS:
     // The operator changed the text (not setText).

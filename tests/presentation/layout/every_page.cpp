@@ -18,6 +18,7 @@
 #include "presentation/quotations/customer_picker_dialog.h"
 #include "presentation/registers/purchase_detail_dialog.h"
 #include "presentation/setup/setup_screen.h"
+#include "presentation/shell/velquor_app.h"
 #include "presentation/update/update_prompt_dialog.h"
 #include "presentation/widgets/confirm_dialog.h"
 #include "presentation/widgets/date_picker_dialog.h"
@@ -31,6 +32,10 @@
 #include <QToolButton>
 
 namespace layout_pages {
+
+QList<QSize> everyWindowSize() {
+    return {VelquorApp::kMinimumSize, QSize(1366, 768), QSize(1920, 1080)};
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "presentation/dashboard/dashboard_launchers.h"
 
 #include <QList>
+#include <QSize>
 
 #include <functional>
 
@@ -12,6 +13,10 @@ class QDialog;
 class QWidget;
 
 namespace layout_pages {
+
+// The window's sizes each page is looked at in: the window's least, what a 1024x640 screen leaves it
+// under a window manager's frame, then a common laptop's and a desktop's.
+QList<QSize> everyWindowSize();
 
 using Prepare = std::function<void(QWidget* screen)>;
 

@@ -48,11 +48,11 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
         .toStdString();
 }
 
-// A small laptop's window, a common laptop's and a desktop's.
+// The window's least, a common laptop's window and a desktop's.
 template <class CaseOf, class What> QList<CaseOf> atEverySize(const QList<What>& whats) {
     QList<CaseOf> cases;
     for (const What& what : whats)
-        for (const QSize size : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080)})
+        for (const QSize size : layout_pages::everyWindowSize())
             cases << CaseOf{what, size};
     return cases;
 }

@@ -4,6 +4,7 @@
 // stay in view without scrolling.
 #include "presentation/dashboard/dashboard_launchers.h"
 #include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/layout/every_page.h"
 #include "presentation/parties/party_list_delegate.h"
 #include "presentation/parties/party_list_model.h"
 #include "presentation/returns/pick_delegates.h"
@@ -329,7 +330,7 @@ std::string areaCaseName(const testing::TestParamInfo<AreaCase>& info) {
 QList<AreaCase> atEverySize() {
     QList<AreaCase> cases;
     for (const Area& area : everyArea())
-        for (const QSize size : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080)})
+        for (const QSize size : layout_pages::everyWindowSize())
             cases << AreaCase{area, size};
     return cases;
 }

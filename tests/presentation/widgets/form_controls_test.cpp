@@ -1,12 +1,14 @@
 // The look of the form controls under the theme: the drop-down's popup is rounded with its chosen
 // row white on the primary colour, a long entry does not widen the field, and text areas scroll
 // with the thin bars.
+#include "presentation/widgets/dense_field.h"
 #include "presentation/widgets/drop_down.h"
 #include "presentation/widgets/form_field.h"
 #include "presentation/widgets/theme.h"
 #include "support/ui/screen_driver.h"
 
 #include <QAbstractItemView>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -70,6 +72,31 @@ TEST(FormControlsTest, AValueLongerThanTheFieldShowsItsStart) {
     field.setText(QStringLiteral("SRI LAKSHMI VENKATESWARA TRADING COMPANY OF MADURAI"));
     EXPECT_EQ(field.lineEdit()->cursorPosition(), 0);
     EXPECT_EQ(field.text(), "SRI LAKSHMI VENKATESWARA TRADING COMPANY OF MADURAI");
+}
+
+// A dense field keeps a line under its box for its check's message, so nothing moves when one shows;
+// a field with no check may give that line up, and one with a check never does.
+TEST(FormControlsTest, OnlyAFieldWithoutACheckGivesUpItsMessageLine) {
+    const struct {
+        const char* name;
+        DenseField::Check check;
+        bool lineKept;
+    } cases[] = {
+        {"without a check", {}, false},
+        {"with a check",
+         [](const QString& text) { return text.isEmpty() ? QStringLiteral("Required") : QString(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DenseField field(QStringLiteral("amount"), QStringLiteral("Total Amount"), {}, c.check);
+        const int kept = field.minimumSizeHint().height();
+        const int box = field.findChild<QFrame*>(QStringLiteral("denseFieldBox"))->minimumSizeHint().height();
+        ASSERT_GT(kept, box);
+        field.keepNoMessageLine();
+        EXPECT_EQ(field.minimumSizeHint().height(), c.lineKept ? kept : box);
+        field.validate();
+        EXPECT_EQ(field.minimumSizeHint().height(), c.lineKept ? kept : box);
+    }
 }
 
 TEST(FormControlsTest, TextAreasScrollWithTheThinBars) {
