@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,7 +42,10 @@ QByteArray readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read the sheet");
-    return file.readAll();
+    // As the products master reads it: into a buffer of the file's own size.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    bytes.truncate(std::max<qint64>(0, file.read(bytes.data(), bytes.size())));
+    return bytes;
 }
 
 } // namespace

@@ -36,6 +36,8 @@ public:
 
     // The bytes the rows keep: the records and the index of where each starts.
     qsizetype retainedBytes() const;
+    // Room for records of `bytes` in all, so that a sheet's rows are not copied as they grow.
+    void reserveBytes(qsizetype bytes) { m_records.reserve(bytes); }
     // Gives back what was reserved for rows to come.
     void squeeze() {
         m_records.squeeze();

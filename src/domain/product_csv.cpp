@@ -382,6 +382,8 @@ CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, doubl
     CsvImport result;
     RunningTotals totals{places, {}, 0};
     SeenCodes seen;
+    // A row's record is about as long as its line.
+    result.rows.reserveBytes(text.size());
     forEachLine(text, [&](qsizetype n, QByteArrayView physical, qsizetype readTo) {
         if (progress && n % kLinesPerStep == 0)
             progress(readTo, text.size());
