@@ -5,12 +5,14 @@
 #include "domain/minor_units.h"
 #include "domain/number_readers.h"
 
-#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace products {
 
@@ -37,32 +39,131 @@ QString unquoted(const QString& text) {
 
 // Lines end at LF, CR LF or a lone CR; a terminator at the very end makes no further line. Each
 // line is handed on as it is found, with the offset after it, so that no copy of the whole sheet's
-// lines is ever held.
-template <class Visit> void forEachLine(const QString& text, Visit&& visit) {
+// lines is ever held. The terminators are ASCII and never part of a longer UTF-8 sequence, so the
+// bytes are split as they stand.
+template <class Visit> void forEachLine(QByteArrayView text, Visit&& visit) {
     qsizetype begin = 0;
     qsizetype index = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+        const char c = text.at(i);
+        if (c != '\n' && c != '\r')
             continue;
         const qsizetype end = i;
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+        if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
             ++i;
-        visit(index++, QStringView(text).mid(begin, end - begin), i + 1);
+        visit(index++, text.sliced(begin, end - begin), i + 1);
         begin = i + 1;
     }
     if (begin < text.size())
-        visit(index, QStringView(text).mid(begin), text.size());
+        visit(index, text.sliced(begin), text.size());
 }
 
-QString decode(const QByteArray& bytes, const QString& fileName) {
+// The sheet's bytes after a byte-order mark, once they are known to be UTF-8 throughout; a file
+// that is not fails before any line is read, as a whole. The check decodes a piece at a time and
+// keeps none of it: a sheet of 50 MB would be 100 MB again as one string.
+QByteArrayView utf8Text(const QByteArray& bytes, const QString& fileName) {
+    constexpr qsizetype kPiece = 1 << 16;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
+    // Each piece ends before an ASCII byte, which no sequence of several bytes holds, so that no
+    // character is cut in two.
+    for (qsizetype at = 0; at < bytes.size() && !decoder.hasError();) {
+        qsizetype end = std::min(at + kPiece, bytes.size());
+        while (end < bytes.size() && quint8(bytes.at(end)) >= 0x80)
+            ++end;
+        // The decoding is done as the result becomes a string.
+        const QString piece = decoder.decode(QByteArrayView(bytes).sliced(at, end - at));
+        at = end;
+    }
     if (decoder.hasError())
         throw std::runtime_error(
             QStringLiteral("The file %1 is not UTF-8 text and cannot be read.").arg(fileName).toStdString());
+    QByteArrayView text(bytes);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
     return text;
 }
+
+// The item codes and barcodes met so far, each kept once as UTF-8 in one buffer and found by an
+// open-addressed table of where it starts: a sheet's worth of codes costs a few bytes each beyond
+// their own, not a string and a hash node apiece.
+class SeenCodes {
+public:
+    // False when `text` was met before (as the same kind); otherwise it is met now.
+    bool meet(char kind, const QString& text) {
+        QByteArray key = text.toUtf8();
+        key.prepend(kind);
+        if (2 * (m_count + 1) > qsizetype(m_slots.size()))
+            grow();
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = qHash(QByteArrayView(key)) & mask;; slot = (slot + 1) & mask) {
+            if (m_slots[slot] == 0) {
+                m_slots[slot] = store(key);
+                ++m_count;
+                return true;
+            }
+            if (keyAt(m_slots[slot]) == QByteArrayView(key))
+                return false;
+        }
+    }
+    bool contains(char kind, const QString& text) const {
+        if (m_slots.empty())
+            return false;
+        QByteArray key = text.toUtf8();
+        key.prepend(kind);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = qHash(QByteArrayView(key)) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask)
+            if (keyAt(m_slots[slot]) == QByteArrayView(key))
+                return true;
+        return false;
+    }
+
+private:
+    // A slot holds where its key's length starts, plus one; 0 is an empty slot. The length is one
+    // byte for a key shorter than 255 bytes, else 255 and four bytes more.
+    quint32 store(const QByteArray& key) {
+        const qsizetype start = m_keys.size();
+        if (start + key.size() + 8 >= qsizetype(std::numeric_limits<quint32>::max()))
+            throw std::length_error("the sheet's codes do not fit the reader's table");
+        if (key.size() < kLongKey) {
+            m_keys.append(char(key.size()));
+        } else {
+            const auto length = quint32(key.size());
+            m_keys.append(char(kLongKey));
+            m_keys.append(reinterpret_cast<const char*>(&length), sizeof length);
+        }
+        m_keys.append(key);
+        return quint32(start + 1);
+    }
+    QByteArrayView keyAt(quint32 slot) const {
+        const qsizetype start = qsizetype(slot) - 1;
+        quint32 length = quint8(m_keys.at(start));
+        if (length < kLongKey)
+            return QByteArrayView(m_keys).sliced(start + 1, length);
+        std::memcpy(&length, m_keys.constData() + start + 1, sizeof length);
+        return QByteArrayView(m_keys).sliced(start + 1 + qsizetype(sizeof length), length);
+    }
+    void grow() {
+        std::vector<quint32> old(std::max<size_t>(64, 2 * m_slots.size()), 0);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const quint32 start : old) {
+            if (start == 0)
+                continue;
+            size_t slot = qHash(keyAt(start)) & mask;
+            while (m_slots[slot] != 0)
+                slot = (slot + 1) & mask;
+            m_slots[slot] = start;
+        }
+    }
+
+    static constexpr quint32 kLongKey = 255;
+    QByteArray m_keys;
+    std::vector<quint32> m_slots;
+    qsizetype m_count = 0;
+};
+
+constexpr char kItemCodeKey = 'c';
+constexpr char kBarcodeKey = 'b';
 
 // The numbers of one line, with what stops the line from being posted.
 struct LineNumbers {
@@ -199,9 +300,8 @@ struct RunningTotals {
 
 namespace {
 
-void readLine(qsizetype n, const QString& line, CsvImport& result, RunningTotals& totals,
-              QSet<QString>& codesSeen, QSet<QString>& barcodesSeen, double defaultTax,
-              const BookClash& clashInBooks, int places) {
+void readLine(qsizetype n, const QString& line, CsvImport& result, RunningTotals& totals, SeenCodes& seen,
+              double defaultTax, const BookClash& clashInBooks, int places) {
     {
         if (line.isEmpty())
             return;
@@ -244,7 +344,7 @@ void readLine(qsizetype n, const QString& line, CsvImport& result, RunningTotals
         row.stock = numbers.stock;
         row.taxPercent = defaultTax;
 
-        if (codesSeen.contains(row.itemCode) || barcodesSeen.contains(row.barcode))
+        if (seen.contains(kItemCodeKey, row.itemCode) || seen.contains(kBarcodeKey, row.barcode))
             throw Refusal(
                 QStringLiteral("CSV FILE ERROR: Duplicate SKU or Barcode entry encountered within the file "
                                "(%1 / %2). Please clean file and re-import.")
@@ -254,8 +354,8 @@ void readLine(qsizetype n, const QString& line, CsvImport& result, RunningTotals
                 QStringLiteral("DATABASE CONFLICT: SKU or Barcode inside spreadsheet (%1 / %2) already "
                                "exists under product \"%3\". Process Interrupted.")
                     .arg(row.itemCode, row.barcode, *owner));
-        codesSeen.insert(row.itemCode);
-        barcodesSeen.insert(row.barcode);
+        seen.meet(kItemCodeKey, row.itemCode);
+        seen.meet(kBarcodeKey, row.barcode);
         if (!numbers.problems.isEmpty()) {
             result.problems << lineProblem(n, numbers.problems);
             return;
@@ -275,20 +375,22 @@ void readLine(qsizetype n, const QString& line, CsvImport& result, RunningTotals
 
 CsvImport readProductCsv(const QByteArray& bytes, const QString& fileName, double defaultTax,
                          const BookClash& clashInBooks, int places, const ReadProgress& progress) {
-    const QString text = decode(bytes, fileName);
+    const QByteArrayView text = utf8Text(bytes, fileName);
     if (text.isEmpty())
         throw Refusal(QStringLiteral("Selected CSV inventory sheet contains zero rows."));
 
     CsvImport result;
     RunningTotals totals{places, {}, 0};
-    QSet<QString> codesSeen;
-    QSet<QString> barcodesSeen;
-    forEachLine(text, [&](qsizetype n, QStringView physical, qsizetype readTo) {
+    SeenCodes seen;
+    // A row's record is about as long as its line.
+    result.rows.reserveBytes(text.size());
+    forEachLine(text, [&](qsizetype n, QByteArrayView physical, qsizetype readTo) {
         if (progress && n % kLinesPerStep == 0)
             progress(readTo, text.size());
-        readLine(n, trimmed(physical.toString()), result, totals, codesSeen, barcodesSeen, defaultTax,
-                 clashInBooks, places);
+        readLine(n, trimmed(QString::fromUtf8(physical)), result, totals, seen, defaultTax, clashInBooks,
+                 places);
     });
+    result.rows.squeeze();
     // Each line within bounds can still add up to a journal line the books cannot keep.
     if (!(std::fabs(result.valuation) < numread::kLargestMagnitude))
         result.problems << QStringLiteral("Ledger Valuation: ") + numread::kTooLargeText;

@@ -2,6 +2,7 @@
 // valuation and the units out, or the refusal that stops the import.
 #pragma once
 
+#include "domain/import_rows.h"
 #include "domain/money.h"
 #include "domain/product_rules.h"
 
@@ -13,10 +14,10 @@
 namespace products {
 
 struct CsvImport {
-    QList<ProductEntry> rows; // in file order, each with the default tax
-    int skipped = 0;          // lines with too few fields or an empty name or item code
-    double valuation = 0.0;   // stock x cost over every row
-    qint64 units = 0;         // the stocks added up
+    ImportRows rows;        // in file order, each with the default tax
+    int skipped = 0;        // lines with too few fields or an empty name or item code
+    double valuation = 0.0; // stock x cost over every row
+    qint64 units = 0;       // the stocks added up
     // Why the file cannot be posted as it stands, one text a line of the file ("Line 4: Amount is
     // too large.") and one for a valuation too large as a whole; such lines are not among the rows.
     QStringList problems;
@@ -26,8 +27,8 @@ struct CsvImport {
     bool postable() const { return problems.isEmpty(); }
 };
 
-// Told how far the reading is, every kLinesPerStep lines: the characters read of the sheet's
-// whole. It may throw (ImportCancelled) to stop the reading there.
+// Told how far the reading is, every kLinesPerStep lines: the bytes read of the sheet's whole.
+// It may throw (ImportCancelled) to stop the reading there.
 using ReadProgress = std::function<void(qint64 done, qint64 total)>;
 inline constexpr qsizetype kLinesPerStep = 1024;
 

@@ -339,3 +339,29 @@ TEST(ProductCsv, AFileThatIsNotUtf8FailsNamingTheFile) {
 }
 
 } // namespace
+
+namespace {
+
+// Codes kept apart from barcodes, and a repeat found however many codes stand between: the reader
+// meets every code of a long sheet once.
+TEST(ProductCsv, ARepeatIsFoundAmongManyCodesAndACodeIsNoOtherLinesBarcode) {
+    QByteArray sheet = "First,SAME,OTHER\nSecond,OTHER,SAME\n";
+    for (int i = 0; i < 30000; ++i)
+        sheet += "Item " + QByteArray::number(i) + ",C" + QByteArray::number(i) + ",B" +
+                 QByteArray::number(i) + ",,1,1,1\n";
+    const CsvImport apart = read(sheet);
+    EXPECT_EQ(apart.rows.size(), 30002);
+    EXPECT_EQ(apart.rows.at(1).barcode, "SAME");
+    for (const auto& [repeat, message] :
+         {std::pair{"Late,C7,LATE\n", "(C7 / LATE)"}, std::pair{"Late,LATE,B29999\n", "(LATE / B29999)"}}) {
+        SCOPED_TRACE(repeat);
+        try {
+            read(sheet + repeat);
+            ADD_FAILURE() << "the repeat was not refused";
+        } catch (const Refusal& refusal) {
+            EXPECT_TRUE(QString::fromUtf8(refusal.what()).contains(message)) << refusal.what();
+        }
+    }
+}
+
+} // namespace

@@ -12,7 +12,7 @@ Qt::Alignment alignmentOf(int column) {
 
 } // namespace
 
-void ImportReviewModel::setRows(const QList<products::ProductEntry>& rows, const money::Format& format) {
+void ImportReviewModel::setRows(const products::ImportRows& rows, const money::Format& format) {
     beginResetModel();
     m_rows = rows;
     m_money = format;

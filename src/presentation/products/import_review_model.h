@@ -1,4 +1,5 @@
-// The review grid of a parsed import file: one line per accepted row, in file order.
+// The review grid of a parsed import file: one line per accepted row, in file order, each read from
+// the import's compact rows as it is drawn.
 #pragma once
 
 #include "domain/money.h"
@@ -13,7 +14,7 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
     // The rows, with the company's form their amounts are shown in.
-    void setRows(const QList<products::ProductEntry>& rows, const money::Format& format);
+    void setRows(const products::ImportRows& rows, const money::Format& format);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,6 +22,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QList<products::ProductEntry> m_rows;
+    products::ImportRows m_rows; // shares the import's buffer
     money::Format m_money;
 };

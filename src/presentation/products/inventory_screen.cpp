@@ -45,11 +45,23 @@ ProductStore store() {
 
 QByteArray readWholeFile(const QString& path) {
     QFile file(path);
+    const auto unreadable = [&] {
+        return std::runtime_error(QStringLiteral("The file %1 cannot be read: %2")
+                                      .arg(QFileInfo(path).fileName(), file.errorString())
+                                      .toStdString());
+    };
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("The file %1 cannot be read: %2")
-                                     .arg(QFileInfo(path).fileName(), file.errorString())
-                                     .toStdString());
-    return file.readAll();
+        throw unreadable();
+    if (file.isSequential())
+        return file.readAll();
+    // Read into a buffer of the file's own size: readAll grows its buffer as it goes, and a sheet
+    // of 50 MB would hold more than its size in slack for as long as it is read.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    if (read < 0)
+        throw unreadable();
+    bytes.truncate(read);
+    return bytes;
 }
 
 QLabel* trailLabel(const QString& text) {
