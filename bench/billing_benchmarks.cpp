@@ -60,7 +60,6 @@ SaleRequest creditSale(const BenchContext& ctx) {
                                   .unit = p.value(QStringLiteral("unit")).toString(),
                                   .price = p.value(QStringLiteral("selling_price")).toDouble(),
                                   .taxPercent = p.value(QStringLiteral("tax_percent")).toDouble()};
-        r.loadedCosts.insert(id, p.value(QStringLiteral("purchase_price")).toDouble());
     }
     return r;
 }

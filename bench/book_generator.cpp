@@ -232,7 +232,6 @@ private:
                                             .unit = p.value("unit").toString(),
                                             .price = p.value("selling_price").toDouble(),
                                             .taxPercent = p.value("tax_percent").toDouble()};
-            request.loadedCosts.insert(id, p.value("purchase_price").toDouble());
         }
         m_saleIds << BillingStore(db).commitSale(request).stockDocumentId;
         ++m_sales;

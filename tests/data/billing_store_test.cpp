@@ -40,11 +40,6 @@ protected:
         r.partyLabel = billing::kWalkInLabel;
         r.paymentMode = "CASH";
         r.taxEnabled = true;
-        for (const BillingCartLine& line : cart)
-            r.loadedCosts.insert(
-                line.id, db().rawQueryFirst("SELECT purchase_price FROM products WHERE id = ?", {line.id})
-                             .value("purchase_price")
-                             .toDouble());
         return r;
     }
 
@@ -366,10 +361,8 @@ TEST_F(BillingStoreTest, CostOfGoodsIsTheFallOfTheStockValueAtTodaysCost) {
         rows("SELECT cost_rate FROM inventory_voucher_items WHERE voucher_id = ?", {noCost.stockDocumentId}),
         QStringList{"0.0"});
 
-    // The screen loaded a cost of 38; the product costs 40 by the time of the commit.
-    SaleRequest r = request({ink(2), sample});
-    r.loadedCosts[m_ink] = 38.0;
-    const PostedSale mixed = commit(r);
+    // The product costs 40 by the time of the commit, whatever the screen showed before.
+    const PostedSale mixed = commit(request({ink(2), sample}));
     EXPECT_DOUBLE_EQ(mixed.costOfGoods, 80.0);
     EXPECT_EQ(linesOf(mixed.number).mid(4), (QStringList{"5001|80.0|1", "1003|80.0|-1"}));
     EXPECT_EQ(

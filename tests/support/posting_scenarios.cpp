@@ -18,8 +18,6 @@ qint64 recordSale(sqlite::Database& db, const QList<SaleLine>& lines, std::optio
                                         .qty = qint64(line.qty),
                                         .price = line.price,
                                         .taxPercent = line.taxPercent};
-        request.loadedCosts.insert(line.productId,
-                                   product.value(QStringLiteral("purchase_price")).toDouble());
     }
     request.moment = platform::clock().now();
     request.partyCode = customer;

@@ -9,7 +9,6 @@
 #include "domain/sale_profit.h"
 #include "domain/tax_accounting_engine.h"
 
-#include <QHash>
 
 #include <optional>
 
@@ -24,9 +23,6 @@ struct SaleRequest {
     bool taxEnabled = false;
     // The linked customer's chart_of_accounts row; none for the walk-in and bank parties.
     std::optional<QVariantMap> customer;
-    // The purchase_price of each of the cart's products as the screen loaded it: the cost of goods
-    // is valued at it (0 for a product without one).
-    QHash<qint64, double> loadedCosts;
 };
 
 // The sale as it was stored, for the profit preview and the printed invoice.

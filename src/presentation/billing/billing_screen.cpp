@@ -29,7 +29,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSet>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -317,19 +316,6 @@ SaleRequest BillingScreen::saleRequest() const {
     r.paymentMode = m_paymentMode;
     r.taxEnabled = m_company.taxEnabled;
     r.customer = chosenCustomer();
-    // The cost of each of the cart's products, from its first loaded row: one pass over the
-    // catalogue that stops once every product of the cart is found.
-    QSet<qint64> wanted;
-    for (const BillingCartLine& line : r.cart)
-        wanted.insert(line.id);
-    const sqlite::CompactRowSet& products = m_catalogue->products();
-    const qsizetype idColumn = products.columnIndex("id");
-    const qsizetype costColumn = products.columnIndex("purchase_price");
-    for (qsizetype row = 0; idColumn >= 0 && !wanted.isEmpty() && row < products.size(); ++row) {
-        const qint64 id = products.integer(row, idColumn);
-        if (wanted.remove(id))
-            r.loadedCosts.insert(id, costColumn < 0 ? 0.0 : billing::realOf(products.cell(row, costColumn)));
-    }
     return r;
 }
 
