@@ -13,16 +13,19 @@ namespace {
 
 // A sale's bill as the counter files it (no voucher number, the sign of a charge, no clearing
 // voucher) whose sale was paid (its stock document's mode is not credit), with the sale's journal
-// header, lacking the row that settles it. `%1` narrows the search.
+// header, lacking the row that settles it. The counter files the bill on the sale's own moment, so
+// the stock document and the header are found through their date indexes. `%1` narrows the search.
 const QString kUnsettled = QStringLiteral(
     "SELECT p.id, p.party_code, p.bill_no, p.bill_date, p.amount, "
-    "(SELECT MIN(h.id) FROM voucher_headers h WHERE h.voucher_number = p.bill_no AND "
-    "h.voucher_type = ?1) AS header_id "
+    "(SELECT MIN(h.id) FROM voucher_headers h WHERE h.voucher_date = p.bill_date AND "
+    "h.voucher_number = p.bill_no AND h.voucher_type = ?1) AS header_id "
     "FROM party_outstanding_ledger p WHERE p.voucher_number IS NULL AND p.account_sign = 1 "
     "AND p.clearing_voucher_id IS NULL AND p.cleared_amount > 0 "
-    "AND EXISTS (SELECT 1 FROM inventory_vouchers v WHERE v.voucher_number = p.bill_no AND "
-    "v.party_code = p.party_code AND v.voucher_direction = ?2 AND v.payment_mode <> ?3) "
-    "AND EXISTS (SELECT 1 FROM voucher_headers h WHERE h.voucher_number = p.bill_no AND h.voucher_type = ?1) "
+    "AND EXISTS (SELECT 1 FROM inventory_vouchers v WHERE v.voucher_direction = ?2 AND "
+    "v.voucher_date = p.bill_date AND v.voucher_number = p.bill_no AND v.party_code = p.party_code AND "
+    "v.payment_mode <> ?3) "
+    "AND EXISTS (SELECT 1 FROM voucher_headers h WHERE h.voucher_date = p.bill_date AND "
+    "h.voucher_number = p.bill_no AND h.voucher_type = ?1) "
     "AND NOT EXISTS (SELECT 1 FROM party_outstanding_ledger s WHERE s.voucher_number = p.bill_no AND "
     "s.party_code = p.party_code AND s.bill_no = p.bill_no AND s.account_sign = -1) %1");
 
