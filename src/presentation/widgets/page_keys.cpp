@@ -113,6 +113,9 @@ void PageKeys::mendAt(QWidget* control) {
 void PageKeys::settleFocus() {
     if (std::exchange(m_mending, false))
         return;
+    // A page the save replaced (the setup by the dashboard) leaves the focus to the page shown.
+    if (!m_page->isVisible())
+        return;
     // A dialog the save opened keeps the focus; the page's turn comes when it closes.
     if (QWidget* active = QApplication::activeWindow(); active && active != m_page->window())
         return;

@@ -11,6 +11,7 @@
 #include "support/ui/screen_driver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -711,6 +712,15 @@ TEST_F(SetupScreenTest, EachStepOpensWithTheFocusInItsFirstField) {
     EXPECT_EQ(m_driver.focused(), m_driver.named("setupCashOpening"));
     m_driver.click("BACK STEP");
     EXPECT_EQ(m_driver.focused(), m_driver.named("setupTaxSwitch"));
+    // The last step hands the window to the dashboard, which opens on its first station.
+    m_driver.click("CONTINUE STEP");
+    m_driver.click("FINALIZE & DEPLOY");
+    QWidget* dashboard = m_navigator->top();
+    ASSERT_NE(dashboard, nullptr);
+    ASSERT_EQ(dashboard->objectName(), "dashboardScreen");
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(dashboard->isAncestorOf(focus)) << focus->objectName().toStdString();
 }
 
 TEST_F(SetupScreenTest, EnterMovesThroughTheStepsFromTheKeyboard) {
