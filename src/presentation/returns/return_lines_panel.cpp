@@ -10,6 +10,7 @@
 #include "presentation/widgets/elided_label.h"
 #include "presentation/widgets/page_chrome.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,12 @@ bool ReturnLinesPanel::step(int row, int delta) {
 
 bool ReturnLinesPanel::setQuantity(int row, int qty) {
     return m_model->setQuantity(row, qty);
+}
+
+void ReturnLinesPanel::finishTyping() {
+    // The quantity box is an editor inside the list: the focus on the list itself closes it.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != m_view && m_view->isAncestorOf(focus))
+        m_view->setFocus(Qt::OtherFocusReason);
 }
 
 void ReturnLinesPanel::focusLines() {

@@ -27,6 +27,8 @@ public:
     bool setQuantity(int row, int qty);
     // The focus to the lines, on the current one (the first when none is).
     void focusLines();
+    // A quantity still being typed is taken as it reads, as a move of the focus would take it.
+    void finishTyping();
 
     QString notes() const;
     void setNotes(const QString& text);

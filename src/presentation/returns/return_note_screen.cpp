@@ -258,6 +258,8 @@ void ReturnNoteScreen::notify(const QString& text, const QColor& colour) {
 }
 
 void ReturnNoteScreen::commitReturnToLedger() {
+    // Ctrl+S leaves the focus where it is: a quantity still being typed counts as typed.
+    m_lines->finishTyping();
     // Locked from its press to the end of the posting: a click queued meanwhile finds it so.
     if (m_isPosted || !m_totals->isPostEnabled() || !m_selectedInvoice)
         return;

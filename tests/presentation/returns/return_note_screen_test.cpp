@@ -440,6 +440,26 @@ TEST_F(ReturnNoteScreenTest, ANoteOfEachKindIsMadeAndPostedByKeysAlone) {
     }
 }
 
+// Ctrl+S with a quantity still being typed posts the quantity typed, as the screen shows it.
+TEST_F(ReturnNoteScreenTest, ASaveWithAQuantityStillBeingTypedPostsThatQuantity) {
+    company();
+    const qint64 bought = purchase({{m_widget, 4, 100.0}});
+    ReturnNoteScreen& screen = open<PurchaseReturnScreen>();
+    ASSERT_TRUE(pickAccount(m_supplier));
+    ASSERT_TRUE(pickDocument(bought));
+    m_driver.activate();
+    auto* lines = m_driver.named<QListView>("returnLines");
+    lines->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(lines, "3");
+    ASSERT_EQ(m_driver.focused()->objectName(), "returnQtyEditor");
+    m_driver.press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(screen.isPosted());
+    EXPECT_EQ(rows("SELECT i.quantity FROM inventory_voucher_items i JOIN inventory_vouchers v ON "
+                   "v.id = i.voucher_id WHERE v.voucher_number = ?",
+                   {screen.postedNote()->number}),
+              QStringList{"3.0"});
+}
+
 // Quick taps on a stepper: every second press reaches the list as a double-click, after which it
 // passes on no release, and each tap still counts.
 TEST_F(ReturnNoteScreenTest, EveryQuickClickOnAStepperCounts) {
