@@ -88,11 +88,9 @@ void QuotationScreen::wireKeys(PageHeader* header) {
 }
 
 bool QuotationScreen::hasUnsavedLines() const {
-    if (m_cart.isEmpty())
-        return false;
     if (!m_editingId)
-        return true;
-    // An edited quotation loses only what changed since it was loaded.
+        return !m_cart.isEmpty();
+    // An edited quotation loses only what changed since it was loaded, its lines taken out too.
     const auto same = [](const QuotationCartLine& a, const QuotationCartLine& b) {
         return a.productId == b.productId && a.name == b.name && a.quantityValue() == b.quantityValue() &&
                a.rate == b.rate && a.taxRate == b.taxRate && a.unit == b.unit;

@@ -230,6 +230,18 @@ TEST_F(QuotationKeysTest, CtrlNAndASavedQuotationOverUnsavedLinesAskAndKeepTheCa
     EXPECT_EQ(cartText(), QStringList());
     EXPECT_EQ(m_in.focused(), search());
     EXPECT_EQ(ConfirmDialog::testHook().asked().size(), 3);
+
+    // A loaded quotation with its lines taken out has changed too: Ctrl+N asks, and no keeps it.
+    list("savedQuotationsList")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(m_screen->editingId().has_value());
+    list("cartList")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Delete);
+    ASSERT_EQ(cartText(), QStringList());
+    ConfirmDialog::testHook().answerNext(false);
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(ConfirmDialog::testHook().asked().size(), 4);
+    EXPECT_TRUE(m_screen->editingId().has_value());
     ConfirmDialog::testHook().reset();
 }
 
