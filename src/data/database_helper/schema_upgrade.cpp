@@ -107,17 +107,14 @@ void SchemaUpgrade::nameTaxAccountAfterRegime() {
     if (profile.isEmpty())
         return;
     const QString name = company::settingsOf(profile.first()).taxAccountName();
-    const QStringList given = company::Settings::taxAccountNames();
-    QString placeholders;
-    QVariantList values{name, books::accounts::kVatOutput, name};
-    for (const QString& old : given) {
-        placeholders += placeholders.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-        values << old;
-    }
-    m_db.execute(
-        QStringLiteral("UPDATE chart_of_accounts SET name = ? WHERE code = ? AND name <> ? AND name IN (") +
-            placeholders + QLatin1Char(')'),
-        values);
+    // Read first: a book already named right, or named by the operator, takes no write at its opening.
+    const sqlite::Row account = m_db.rawQueryFirst(
+        QStringLiteral("SELECT name FROM chart_of_accounts WHERE code = ?"), {books::accounts::kVatOutput});
+    const QString current = account.value(QStringLiteral("name")).toString();
+    if (account.isEmpty() || current == name || !company::Settings::taxAccountNames().contains(current))
+        return;
+    m_db.execute(QStringLiteral("UPDATE chart_of_accounts SET name = ? WHERE code = ?"),
+                 {name, books::accounts::kVatOutput});
 }
 
 void SchemaUpgrade::addColumnIfMissing(const QString& table, const QString& column,
