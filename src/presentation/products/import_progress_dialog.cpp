@@ -44,8 +44,13 @@ struct ImportProgressDialog::Shared {
     std::mutex lock;
     std::condition_variable shown;
     qint64 shownDone = -1;
+    std::thread::id teller; // the thread that told the last step, under `lock`
 
     void tell(qint64 doneNow, qint64 totalNow) {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            teller = std::this_thread::get_id();
+        }
         total = totalNow;
         done = doneNow;
         if (lockstep) {
@@ -117,6 +122,11 @@ void ImportProgressDialog::showStep() {
     m_shared->acknowledge(done);
 }
 
+std::thread::id ImportProgressDialog::workThread() const {
+    const std::lock_guard<std::mutex> hold(m_shared->lock);
+    return m_shared->teller;
+}
+
 bool ImportProgressDialog::run(QWidget* parent, const QString& text,
                                const std::function<void(const products::ReadProgress& progress)>& work) {
     auto shared = std::make_shared<Shared>();
@@ -135,7 +145,6 @@ bool ImportProgressDialog::run(QWidget* parent, const QString& text,
         }
         shared->finished = true;
     });
-    dialog.m_workThread = worker.get_id();
     dialog.exec();
     // The dialog ends only once the work has: the join waits for nothing.
     worker.join();

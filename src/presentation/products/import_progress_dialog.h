@@ -34,8 +34,8 @@ public:
     // it, so that every step reaches the hook whatever the machine's speed.
     static void setStepHook(StepHook hook, bool lockstep = false);
 
-    // The thread the work runs on.
-    std::thread::id workThread() const { return m_workThread; }
+    // The thread the work told its last step from.
+    std::thread::id workThread() const;
     // As the Cancel button does.
     void cancel();
 
@@ -51,6 +51,5 @@ private:
     std::shared_ptr<Shared> m_shared;
     QProgressBar* m_bar = nullptr;
     QLabel* m_text = nullptr;
-    std::thread::id m_workThread;
     qint64 m_shownDone = -1;
 };
