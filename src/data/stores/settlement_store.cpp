@@ -116,11 +116,10 @@ QStringList namedBills(sqlite::Database& db, const PostingInput& in) {
     return names;
 }
 
-// What the rows of one posting do to one bill: what they take off it and what rows typed by hand
-// add to it, with the first row that may not add.
+// What the rows of one posting do to one bill: what they take off it, with the first row that
+// would add to it and may not.
 struct NamedBill {
     qint64 settles = 0;
-    qint64 adds = 0;
     int firstAdding = -1;
 };
 
@@ -172,11 +171,10 @@ void requireRowsOnlySettle(sqlite::Database& db, const PostingInput& in, const Q
         for (const int i : *it) {
             const PostingRow& row = in.rows.at(i);
             const qint64 allocation = settlement::typedMinor(row.allocationText, decimals);
+            const bool furtherAdvance = row.manual && advance && row.side == settlement::manualSide(in.kind);
             if (settlement::knockOffSign(in.kind, row.side) != billSide)
                 bill.settles += allocation;
-            else if (row.manual && advance && row.side == settlement::manualSide(in.kind))
-                bill.adds += allocation; // a further advance under the advance's number
-            else if (bill.firstAdding < 0)
+            else if (!furtherAdvance && bill.firstAdding < 0)
                 bill.firstAdding = i;
         }
         if (bill.firstAdding >= 0)
